@@ -258,7 +258,11 @@ GENERIC = [
 
 def base_of(name, parity, scale=1.0, mirror=False):
     if name in PICTURES:
-        rows = [line[::-1] for line in PICTURES[name]] if mirror else PICTURES[name]
+        rows = PICTURES[name]
+        if mirror:
+            flipped = [line[::-1] for line in rows]
+            # A picture that is its own mirror image is turned upside down instead.
+            rows = rows[::-1] if flipped == rows else flipped
         return art(rows, 1)
     fn = SHAPES[name]
     sx = -1.0 if mirror else 1.0
@@ -285,7 +289,9 @@ def generic_level(shape, parity, styles, total, rnd):
     mirrors it and shrinks it further; a shape too small for its tiles grows until they fit."""
     scale = (1.0, 0.82, 0.7)[rnd]
     if shape in PICTURES and rnd:
-        styles = [styles[0].split('|')[-1] + '|column'] if rnd == 2 else ['ridge|same|column']
+        styles = [styles[0].split('|')[-1] + '|column'] if rnd == 2 else \
+            (['bridge', 'column'] if styles[0].startswith(('pyramid', 'column'))
+             else ['pyramid', 'column'])
     while True:
         base = base_of(shape, parity if rnd != 1 else 1 - parity, scale, rnd == 2)
         if capacity(base, styles + ['column']) >= total or scale > 3:
@@ -450,6 +456,8 @@ def main():
         levels = design_all()
         for n, (_, layers) in enumerate(levels, start=1):
             check(n, layers)
+        texts = [str(layers) for _, layers in levels]
+        assert len(set(texts)) == len(texts), 'two levels came out alike'
         write_pictures(levels)
     embed()
 
