@@ -37,6 +37,7 @@ enum class PasquaWay { Horizontal = 0, Vertical = 1, Cross = 2 };
 
 // Pack sound numbers the drop games play.
 namespace sound {
+constexpr int kBottle = 1;
 constexpr int kBomb = 2;
 constexpr int kWater = 3;
 constexpr int kYahoo = 5;
@@ -45,7 +46,6 @@ constexpr int kWoosh = 7;
 constexpr int kOvation = 8;
 constexpr int kClick = 9;
 constexpr int kOhNo = 10;
-constexpr int kBottle = 1;
 }  // namespace sound
 
 struct DropEvent {
