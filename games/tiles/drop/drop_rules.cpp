@@ -1,0 +1,286 @@
+#include "games/tiles/drop/drop_rules.h"
+
+#include "games/tiles/drop/drop_texts.h"
+#include "games/tiles/drop/title_rules.h"
+#include "shell/board10.h"
+#include "shell/random.h"
+
+namespace drop {
+namespace {
+
+std::int16_t RandomPipe() {
+  const auto v = static_cast<std::int16_t>(shell::RandomBelow(7));
+  return v == 6 ? kCrossPipe : v;
+}
+
+std::int16_t RandomCellValue(Title t) {
+  switch (t) {
+    case Title::Tandry: {
+      // Four boards in five draw from the five pictures only; the fifth adds the joker.
+      const int kinds = 5 + static_cast<int>(shell::Rnd() * 5 / 4);
+      return static_cast<std::int16_t>(shell::Rnd() * kinds);
+    }
+    case Title::Gallendo: return RandomPipe();
+    default: return static_cast<std::int16_t>(shell::RandomBelow(6));
+  }
+}
+
+}  // namespace
+
+DropGame::DropGame(Title title, int storedImageSet) : title_(title) {
+  if (title_ == Title::Tandry) {
+    if (storedImageSet >= 0 && storedImageSet < kImageSetCount) {
+      imageSet_ = storedImageSet;
+    } else {
+      // The first board's cyclical step moves this on to a random set 0..9.
+      imageSet_ = shell::RandomBelow(10) - 1;
+      cyclical_ = true;
+    }
+  }
+  overlay_.fill(kNoOverlay);
+  newGame();
+}
+
+void DropGame::newGame() {
+  if (busy()) {
+    emit(DropEvent::Kind::Beep);
+    return;
+  }
+  purse_ = Purse{};
+  skillMenuEnabled_ = true;
+  newBoard();
+}
+
+void DropGame::newBoard() {
+  armed_ = Helper::None;
+  for (auto& v : cells_) v = RandomCellValue(title_);
+  clearMarks();
+  overlay_.fill(kNoOverlay);
+  // A selection left over from the old board would price and remove cells it never held.
+  selection_.clear();
+  if (title_ == Title::Tandry && cyclical_) imageSet_ = (imageSet_ + 1) % kImageSetCount;
+}
+
+void DropGame::clearMarks() { marks_.fill(0); }
+
+void DropGame::clickCell(int cell) {
+  if (busy() || cell < 0 || cell >= 100 || cells_[cell] == kEmpty) return;
+  if (title_ == Title::Vossel && selection_.selected[cell] && armed_ == Helper::None) return;
+  skillMenuEnabled_ = false;
+  clearMarks();
+  if (armed_ != Helper::None) {
+    useHelper(cell);
+    return;
+  }
+  if (title_ == Title::Vossel) {
+    selectBall(cell);
+    return;
+  }
+  std::vector<int> removed;
+  switch (title_) {
+    case Title::Pasqua: removed = PasquaRemoval(cells_, cell, way_); break;
+    case Title::Gallendo: removed = GallendoRemoval(cells_, cell); break;
+    default: removed = TandryRemoval(cells_, cell); break;
+  }
+  if (removed.empty()) {
+    sound(sound::kOhNo);
+    return;
+  }
+  purse_.cash += static_cast<int>(removed.size());
+  startRemoval(removed, kMoneyBagPicture, true);
+  sound(sound::kBottle);
+}
+
+void DropGame::startRemoval(const std::vector<int>& cells, std::int16_t picture, bool fall) {
+  for (int i : cells) {
+    marks_[i] = -1;
+    if (cells_[i] != kEmpty) overlay_[i] = picture;
+  }
+  fallAfterRemoval_ = fall;
+  phase_ = Phase::Removing;
+}
+
+void DropGame::useHelper(int cell) {
+  const int kind = static_cast<int>(armed_);
+  const shell::BlastEffect effect = shell::BlastEffectOf(kind);
+  // The vertical ladder empties its whole column, so there is nothing above to fall.
+  startRemoval(shell::BlastHitCells(cells_, cell, kind), static_cast<std::int16_t>(effect.picture),
+               armed_ != Helper::VerticalLadder);
+  sound(effect.sound);
+  armed_ = Helper::None;
+  selection_.clear();
+}
+
+void DropGame::selectBall(int cell) {
+  if (!selection_.accepts(cell)) {
+    sound(sound::kOhNo);
+    return;
+  }
+  selection_.add(cell, cells_[cell]);
+  sound(sound::kClick);
+}
+
+void DropGame::cashIn() {
+  if (busy() || title_ != Title::Vossel) return;
+  const int price = combination().price;
+  if (price == 0) {
+    sound(sound::kOhNo);
+    return;
+  }
+  std::vector<int> removed;
+  for (int i = 0; i < 100; ++i)
+    if (selection_.selected[i]) removed.push_back(i);
+  clearMarks();
+  purse_.cash += price;
+  startRemoval(removed, kMoneyBagPicture, true);
+  selection_.clear();
+  sound(sound::kBottle);
+}
+
+void DropGame::undoSelection() {
+  if (busy() || title_ != Title::Vossel) return;
+  if (selection_.empty()) {
+    sound(sound::kOhNo);
+    return;
+  }
+  selection_.clear();
+  sound(sound::kWoosh);
+}
+
+void DropGame::buyHelper(Helper h) {
+  if (busy() || !purse_.buy(h)) return;
+  armed_ = h;  // a helper armed before is lost, not refunded
+  sound(sound::kWoosh);
+}
+
+void DropGame::turnBoard(Turn t) {
+  if (busy() || !purse_.payUpperHelper(skill_)) return;
+  clearMarks();
+  selection_.clear();
+  pendingTurn_ = t;
+  phase_ = Phase::Turning;
+  emit(DropEvent::Kind::TurnAnimation, static_cast<int>(t));
+}
+
+void DropGame::applyTurn() {
+  switch (pendingTurn_) {
+    case Turn::Right: shell::RotateBoardRight(cells_); break;
+    case Turn::Left: shell::RotateBoardLeft(cells_); break;
+    case Turn::Half: shell::RotateBoard180(cells_); break;
+  }
+  selection_.clear();
+  // The turned board settles under gravity: every gap is a removed cell.
+  for (int i = 0; i < 100; ++i) marks_[i] = cells_[i] == kEmpty ? -1 : 0;
+  sound(sound::kRotate);
+}
+
+void DropGame::randomImage() {
+  if (busy() || purse_.cash < upperHelperPrice(skill_)) return;
+  clearMarks();
+  const int start = shell::RandomBelow(10);
+  int column = -1;
+  for (int look = 0; look < 11 && column < 0; ++look)
+    if (cells_[(start + look) % kSide] == kEmpty) column = (start + look) % kSide;
+  if (column < 0) return;
+  purse_.payUpperHelper(skill_);
+  cells_[column] = title_ == Title::Gallendo ? RandomPipe() : static_cast<std::int16_t>(shell::RandomBelow(6));
+  std::vector<int> below;
+  for (int r = 1; r < kSide; ++r)
+    if (cells_[r * kSide + column] == kEmpty) below.push_back(r * kSide + column);
+  startRemoval(below, kNoOverlay, true);
+  sound(sound::kClick);
+}
+
+void DropGame::levelDown() {
+  if (busy() || !purse_.levelDown()) {
+    emit(DropEvent::Kind::Beep);
+    return;
+  }
+  newBoard();
+}
+
+bool DropGame::saveBest() {
+  if (best_ >= purse_.level) {
+    emit(DropEvent::Kind::Beep);
+    return false;
+  }
+  best_ = purse_.level;
+  return true;
+}
+
+void DropGame::setSkill(Skill s) {
+  if (skillMenuEnabled_) skill_ = s;
+}
+
+void DropGame::chooseImageSet(int set) {
+  if (title_ != Title::Tandry || set < 0 || set >= kImageSetCount) return;
+  imageSet_ = set;
+  cyclical_ = false;
+}
+
+void DropGame::chooseCyclical() {
+  if (title_ == Title::Tandry) cyclical_ = true;
+}
+
+void DropGame::chooseWay(PasquaWay w) {
+  if (title_ != Title::Pasqua || w == way_) return;
+  way_ = w;
+  sound(sound::kWoosh);
+}
+
+void DropGame::levelCleared() {
+  ++purse_.level;
+  sound(sound::kOvation);
+  newBoard();
+}
+
+bool DropGame::step() {
+  switch (phase_) {
+    case Phase::Idle: return false;
+    case Phase::Turning:
+      applyTurn();
+      fall_.start(cells_, marks_);
+      phase_ = Phase::Falling;
+      return true;
+    case Phase::Removing:
+      overlay_.fill(kNoOverlay);
+      if (fallAfterRemoval_) {
+        fall_.start(cells_, marks_);
+        phase_ = Phase::Falling;
+      } else {
+        for (int i = 0; i < 100; ++i)
+          if (marks_[i] == -1) cells_[i] = kEmpty;
+        clearMarks();
+        close_.start();
+        phase_ = Phase::Closing;
+      }
+      return true;
+    case Phase::Falling:
+      if (fall_.step(cells_, marks_)) return true;
+      close_.start();
+      phase_ = Phase::Closing;
+      [[fallthrough]];
+    case Phase::Closing:
+      if (close_.step(cells_, marks_)) return true;
+      phase_ = Phase::Idle;
+      if (close_.cleared()) levelCleared();
+      return false;
+  }
+  return false;
+}
+
+std::vector<DropEvent> DropGame::takeEvents() {
+  std::vector<DropEvent> out;
+  out.swap(events_);
+  return out;
+}
+
+void DropGame::setCells(const Cells& cells) {
+  cells_ = cells;
+  clearMarks();
+  overlay_.fill(kNoOverlay);
+  selection_.clear();
+  phase_ = Phase::Idle;
+}
+
+}  // namespace drop
