@@ -3,6 +3,8 @@
 #include "shell/globals.h"
 #include "shell/picture_surface.h"
 
+#include <QBitmap>
+
 namespace shell {
 
 QRegion MainShapeRegion(QSize size, bool rounded, int screenMode) {
@@ -45,9 +47,13 @@ std::vector<QRect> RegionRuns(const QImage& bitmap, PackColor key, bool inverse)
 std::optional<QRegion> RegionFromBitmap(const QImage& bitmap, PackColor key, bool inverse) {
   const std::vector<QRect> runs = RegionRuns(bitmap, key, inverse);
   if (runs.empty()) return std::nullopt;
-  QRegion region;
-  region.setRects(runs.data(), int(runs.size()));
-  return region;
+  // A one-bit picture of the runs lets Qt build the banded region in a single pass.
+  QImage bits(bitmap.size(), QImage::Format_MonoLSB);
+  bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  bits.fill(0);
+  for (const QRect& run : runs)
+    for (int x = run.left(); x <= run.right(); ++x) bits.setPixel(x, run.top(), 1);
+  return QRegion(QBitmap::fromImage(bits));
 }
 
 void SkinFormRegion(PictureSurface& window, PackColor& key) {
