@@ -83,8 +83,9 @@ void PaintTitleBar(DrawnTitleBar& bar, int windowWidth, bool mainWindow) {
 
 void SetBoxTitle(DrawnTitleBar& bar, const QString& text) {
   bar.clear();
-  bar.drawText({60, 2}, text, Qt::black);
+  // The white edge goes under the black letters: white ones would fade on the light bar.
   bar.drawText({61, 3}, text, Qt::white);
+  bar.drawText({60, 2}, text, Qt::black);
   bar.refresh();
 }
 

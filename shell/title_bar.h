@@ -33,7 +33,8 @@ class DrawnTitleBar : public PictureSurface {
 // window uses the right cap shifted one pixel left), the right cap, and places the buttons.
 void PaintTitleBar(DrawnTitleBar& bar, int windowWidth, bool mainWindow);
 
-// Writes a title into a side window's bar from x = 60: white letters edged in black above left.
+// Writes a title into a side window's bar from x = 60: black letters with a white edge
+// to the lower right, as the main window's caption.
 void SetBoxTitle(DrawnTitleBar& bar, const QString& text);
 
 // True when a press at (x, y) of the bar may start a window drag in this screen mode.
