@@ -1,0 +1,54 @@
+#pragma once
+// The painters behind the art catalogue, one per kind of picture, and the few drawing aids
+// they share so that every picture keeps the same light, shading and palette.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+
+namespace shell::art {
+
+// Light falls from the upper left on every picture of the pack.
+inline constexpr QPointF kLightFrom{0.32, 0.28};
+
+// A repeatable pseudo-random value in [0, 1) for a pixel, so that textures are the same every run.
+double Noise(int x, int y, std::uint32_t seed);
+// Smooth value noise of the given cell size that wraps around a period (for seamless tiles).
+double SmoothNoise(double x, double y, int cell, int periodX, int periodY, std::uint32_t seed);
+
+QImage Blank(int width, int height, QColor fill);
+QImage BlankTransparent(int width, int height);
+QColor Mix(QColor a, QColor b, double t);
+
+// A shaded ball filling `ball` (radial light, dark rim, specular spot); `pattern` draws a
+// surface pattern clipped to the ball before the light is laid over it.
+void ShadedBall(QPainter& p, const QRectF& ball, QColor base,
+                void (*pattern)(QPainter&, const QRectF&) = nullptr);
+// A soft contact shadow under a round thing.
+void SoftShadow(QPainter& p, const QRectF& under, double strength);
+
+QImage Ball32(int index);          // kuglica32
+QImage Disc40(int index);          // disko
+QImage PiecesStrip();              // PicPieces
+QImage HoleTexture();              // picHole
+QImage WoodPlanks();               // imgWood(0)
+QImage LogWall();                  // imgWood(1)
+QImage Sky();                      // picSky
+QImage GroundStrip();              // picGround before its tile is repeated
+QImage SmallSquare();              // imgSquare
+QImage Flower();                   // imgFlower
+QImage Fire();                     // imgFire
+QImage SelectRing();               // iconSelect
+QImage DragIcon();                 // picDragIcon
+QImage Pointer();                  // the pointing hand
+QImage TitleButton(QChar letter);  // picMain, picGame
+QImage MinimiseButton();           // picMin
+QImage ExitButton();               // picExit
+QImage TitleBack();                // titleBack
+QImage TitleRight();               // titleRight
+QImage TitleLeft();                // titleLeft
+QImage MineFace(int index);        // Minesweeper imgFaces
+QImage ColourSquares();            // Bolvash picKvadrati32
+
+}  // namespace shell::art

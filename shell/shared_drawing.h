@@ -1,0 +1,46 @@
+#pragma once
+// The small drawing routines the game windows share: stock discs and the hole texture
+// stretched onto boards, tiled felt, gradient backgrounds, memory pictures and masks.
+#include <QColor>
+#include <QImage>
+
+namespace shell {
+
+class PictureSurface;
+
+// Stretches the 40 x 40 stock disc `disc` (0 to 3) to a size x size square at (x, y).
+void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refresh);
+// Stretches the square (0, 0, sourceSize, sourceSize) of the source to size x size at (x, y).
+void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,
+                   bool refresh);
+
+// A new memory picture; null when the size is empty.
+QImage NewMemDC(int width, int height);
+QImage NewMemDCFrom(const QImage& like, int width, int height);
+
+// Writes into the target area a mask of the source area: white where the source has the key
+// colour, black elsewhere.
+void MakeMask(QImage& target, int x, int y, int width, int height, const QImage& source, int sourceX, int sourceY,
+              QColor& key);
+void MakeMask(PictureSurface& target, int x, int y, int width, int height, const QImage& source, int sourceX,
+              int sourceY, QColor& key);
+
+// The hole texture stretched over the whole surface, kept as its background picture.
+void PaintHolePic(PictureSurface& box);
+void PaintHoleForm(PictureSurface& window);
+
+// (lastColumn + 1) x (lastRow + 1) cells of felt, 20 pixels (300 twips) square, kept as the
+// background picture. The twips flag says the surface measures in twips.
+void TileDiscPic(PictureSurface& box, int lastColumn, int lastRow, bool twips);
+void TileDiscForm(PictureSurface& window, int lastColumn, int lastRow, bool twips);
+
+// Four-corner backgrounds in the surface's back colour.
+void GradientPicBack(PictureSurface& box);
+void GradientFormBack(PictureSurface& window);
+
+// The main window's background: a white-to-colour column copied across the window, grey or
+// blue. It skips the work when nothing changed in the variable-size screen modes. Returns
+// whether it painted.
+bool PaintMainBack(PictureSurface& main, bool grey);
+
+}  // namespace shell
