@@ -4,6 +4,7 @@
 #include "shell/game_table.h"
 #include "shell/game_window.h"
 #include "shell/globals.h"
+#include "shell/main_menu.h"
 #include "shell/placeholder_window.h"
 #include "shell/waits.h"
 #include "shell_state.h"
@@ -246,6 +247,21 @@ TEST_F(GameHostTest, TheTwoLateLayoutWindowsLoadAgainAtTheirFinalSize) {
   EXPECT_EQ(gRecord.setups, 2);
   host_.OpenGame(mahjong_);
   EXPECT_EQ(gRecord.setups, 3);
+}
+
+TEST_F(GameHostTest, StartingAndLastGameReopenTheFirstAndTheOpenGame) {
+  host_.OpenGame(mahjong_);
+  host_.OpenGame(pasqua_);
+  mnuLast();  // restarts the open game
+  EXPECT_EQ(CurrentGameTitle(), "Pasqua");
+  EXPECT_EQ(gRecord.exits, 2);
+  mnuStarting();
+  EXPECT_EQ(CurrentGameTitle(), "Mahjong");
+  playRandom();
+  EXPECT_GE(gCurPos, 0);
+  EXPECT_LT(gCurPos, gGameCount);
+  EXPECT_EQ(CurrentGameTitle(), gTitles[gPosToIndex[gCurPos]]);
+  EXPECT_EQ(gRecord.exits, 4);
 }
 
 TEST_F(GameHostTest, PositionsOutsideTheTableAreIgnored) {
