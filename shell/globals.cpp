@@ -1,5 +1,7 @@
 #include "shell/globals.h"
 
+#include "shell/game_table.h"
+
 namespace shell {
 
 int gCurPos = kNoGame;
@@ -28,6 +30,10 @@ int gScreenH = 0;
 int gStartChoice = 0;
 QString gStartGame = QStringLiteral("none");
 
-QString CurrentGameTitle() { return gCurPos == kNoGame ? QString() : gCurGameTitle; }
+QString CurrentGameTitle() {
+  if (gCurPos < 0 || gCurPos >= gGameCount) return QString();
+  const QString& title = gTitles[gPosToIndex[gCurPos]];
+  return title.isEmpty() ? gCurGameTitle : title;
+}
 
 }  // namespace shell

@@ -38,7 +38,7 @@ extern QString gStartGame;
 inline constexpr const char* kAppTitle = "Quendara";
 inline constexpr int kTwipsPerPixel = 15;
 
-// The title of the open game; empty text when none is open.
+// The title of the game at gCurPos in the game table; empty text when no game is open.
 QString CurrentGameTitle();
 
 }  // namespace shell
