@@ -161,6 +161,7 @@ void frmXPbox::ShowInput(const QString& message, const QString& title, int xTw, 
   const QRect f = TwipsToPx(box.field.translated(box.inputFrame.topLeft()));
   field_->setGeometry(f);
   field_->show();
+  setFocusProxy(field_);  // keys go to the field from the moment the box shows
   field_->setFocus();
 }
 

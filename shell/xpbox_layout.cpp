@@ -33,6 +33,8 @@ XPBoxLayout LayOutMessageBox(int promptHeightTw, int buttonSet) {
   box.widthTw = std::max({box.prompt.width() + 600, kMinBoxWidthTw, buttons * kBoxButtonWidthTw + 100 + 100 * buttons});
   box.heightTw = kBoxPromptTopTw + promptHeightTw + 500 + kBoxButtonHeightTw;
   ApplyShapeMinimum(box);
+  // The three-button box is wider than the prompt needs; the prompt keeps to its middle.
+  box.prompt.moveLeft((box.widthTw - box.prompt.width()) / 2);
 
   const int top = kBoxPromptTopTw + promptHeightTw + 250;
   if (buttons == 1) {
