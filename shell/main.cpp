@@ -1,4 +1,5 @@
 #include "shell/pack_paths.h"
+#include "shell/pack_sounds.h"
 #include "shell/random.h"
 #include "shell/timers.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   shell::gDataPath = shell::DefaultDataPath();
   shell::CreateShellTimers();
+  shell::LoadPackSounds();
   shell::RandomizeFromClock();
   QLabel window(QStringLiteral("Quendara"));
   window.setWindowTitle(QStringLiteral("Quendara"));
