@@ -81,8 +81,12 @@ TEST_F(EnginePlay, AnswersTheUsersMoveAndPlaysWhenToldToGo) {
   ASSERT_NE(ApplyLine(game, reply), chess::kNoMove) << reply.move;
 
   // The engine now plays White, so a Black move is answered with a White move.
-  Send({"Nc6"});
-  game.MakeMove(chess::ParseMoveText(game, "Nc6"));
+  chess::MoveList legal;
+  chess::GenerateLegal(game, legal);
+  ASSERT_GT(legal.size, 0);
+  const std::string blackMove = chess::MoveToSan(game, legal.moves[0]);
+  Send({blackMove});
+  game.MakeMove(legal.moves[0]);
   reply = ReadMoveLine(TakeOutput());
   ASSERT_TRUE(reply.found);
   EXPECT_TRUE(reply.white);
