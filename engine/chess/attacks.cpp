@@ -1,6 +1,5 @@
 #include "engine/chess/attacks.h"
 
-#include <cstdlib>
 
 namespace chess {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "engine/chess/attacks.h"
 
-#include <array>
-#include <cstdlib>
 
 namespace chess {
 namespace {

@@ -174,7 +174,7 @@ TEST(EngineLibrary, InCheckReadsTheSideFromItsArgument) {
   EXPECT_EQ(lib.InCheck(&checked, 1) & 0xFFFF, 1);
   EXPECT_EQ(lib.InCheck(&checked, 0), 0);
   EXPECT_EQ(lib.InCheck(&p, 1), 0);
-  // The checked side has only king moves out of the rank.
+  // The checked king can only step off the rank.
   EngineMoveList list;
   lib.GetMove(&checked, 1, &list);
   EXPECT_EQ(list.count, 3);  // Kd7, Ke7, Kf7
