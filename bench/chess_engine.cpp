@@ -1,0 +1,83 @@
+// Prints the chess engine's move-generation speed (perft nodes per second) and its search
+// speed (nodes per second at a fixed thinking time) on a few well-known positions.
+#include "engine/chess/movegen.h"
+#include "engine/chess/search.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+}  // namespace
+
+int main() {
+  using namespace chess;
+  const struct {
+    const char* name;
+    const char* fen;
+    int depth;
+  } perfts[] = {
+      {"start", kStartFen, 5},
+      {"start", kStartFen, 6},
+      {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4},
+      {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 5},
+      {"position 3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", 6},
+      {"position 4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 5},
+      {"position 5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 4},
+  };
+  std::printf("perft (legal moves, each leaf made and taken back)\n");
+  std::uint64_t totalNodes = 0;
+  double totalSeconds = 0;
+  for (const auto& p : perfts) {
+    Position pos;
+    pos.SetFromFen(p.fen);
+    const Clock::time_point start = Clock::now();
+    const std::uint64_t nodes = Perft(pos, p.depth);
+    const double seconds = SecondsSince(start);
+    totalNodes += nodes;
+    totalSeconds += seconds;
+    std::printf("  %-10s depth %d  %12llu nodes  %7.3f s  %6.1f M nodes/s\n", p.name, p.depth,
+                static_cast<unsigned long long>(nodes), seconds, nodes / seconds / 1e6);
+  }
+  std::printf("  all        %26llu nodes  %7.3f s  %6.1f M nodes/s\n",
+              static_cast<unsigned long long>(totalNodes), totalSeconds,
+              totalNodes / totalSeconds / 1e6);
+
+  const char* searches[] = {
+      kStartFen,
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "r1bq1rk1/pp2bppp/2n2n2/3p4/3P4/2NBBN2/PP3PPP/R2QK2R w KQ - 0 9",
+      "8/8/4k3/3p4/3P4/4K3/8/8 w - - 0 1",
+  };
+  std::printf("search (full strength, 2 s a position)\n");
+  std::mt19937_64 random(1);
+  totalNodes = 0;
+  totalSeconds = 0;
+  for (const char* fen : searches) {
+    TranspositionTable table(64u << 20);
+    Searcher searcher(table);
+    Position pos;
+    pos.SetFromFen(fen);
+    SearchLimits limits;
+    limits.timeMs = 2000;
+    const Clock::time_point start = Clock::now();
+    const SearchResult r = searcher.Think(pos, limits, SearchHooks{}, random);
+    const double seconds = SecondsSince(start);
+    totalNodes += r.nodes;
+    totalSeconds += seconds;
+    std::printf("  depth %2d  score %6d  %10llu nodes  %5.2f s  %5.2f M nodes/s  %s\n", r.depth,
+                r.score, static_cast<unsigned long long>(r.nodes), seconds,
+                r.nodes / seconds / 1e6, fen);
+  }
+  std::printf("  all %38llu nodes  %5.2f s  %5.2f M nodes/s\n",
+              static_cast<unsigned long long>(totalNodes), totalSeconds,
+              totalNodes / totalSeconds / 1e6);
+  return 0;
+}

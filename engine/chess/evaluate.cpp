@@ -1,0 +1,146 @@
+#include "engine/chess/evaluate.h"
+
+#include "engine/chess/attacks.h"
+
+
+namespace chess {
+namespace {
+
+struct Score {
+  int mg = 0, eg = 0;
+  Score& operator+=(Score o) { mg += o.mg; eg += o.eg; return *this; }
+  Score& operator-=(Score o) { mg -= o.mg; eg -= o.eg; return *this; }
+};
+
+constexpr int kMaterialMg[6] = {90, 320, 330, 480, 950, 0};
+constexpr int kMaterialEg[6] = {120, 300, 320, 530, 980, 0};
+constexpr int kPhaseWeight[6] = {0, 1, 1, 2, 4, 0};
+
+// Distance from the four centre squares, 0 .. 6.
+constexpr int CentreDistance(int sq) {
+  const int f = FileOf(sq), r = RankOf(sq);
+  const int df = f < 4 ? 3 - f : f - 4, dr = r < 4 ? 3 - r : r - 4;
+  return df + dr;
+}
+
+// Square tables for White, built from a few shapes: pawns gain by advancing, minor pieces
+// and the queen like the centre, rooks the seventh rank, the king its corner in the middle
+// game and the centre in the end game.
+struct Tables {
+  Score square[6][64];
+};
+
+constexpr Tables BuildTables() {
+  Tables t{};
+  for (int sq = 0; sq < 64; ++sq) {
+    const int f = FileOf(sq), r = RankOf(sq), c = CentreDistance(sq);
+    const bool centreFile = f == 3 || f == 4;
+    t.square[kPawn][sq] = {(r - 1) * 4 + (centreFile && r >= 3 && r <= 4 ? 18 : 0) -
+                               (centreFile && r == 1 ? 6 : 0),
+                           (r - 1) * 10};
+    t.square[kKnight][sq] = {20 - c * 9, 15 - c * 6};
+    t.square[kBishop][sq] = {10 - c * 4, 10 - c * 4};
+    t.square[kRook][sq] = {(r == 6 ? 20 : 0) + (centreFile ? 5 : 0), 0};
+    t.square[kQueen][sq] = {6 - c * 2, 12 - c * 4};
+    const int cornerBonus = (f <= 2 || f >= 6) ? 20 : 0;
+    t.square[kKing][sq] = {cornerBonus - r * 30 + (r == 0 && (f == 1 || f == 6) ? 10 : 0),
+                           24 - c * 12};
+  }
+  return t;
+}
+
+constexpr Tables kTables = BuildTables();
+constexpr int kPassedBonusMg[8] = {0, 5, 10, 15, 25, 40, 60, 0};
+constexpr int kPassedBonusEg[8] = {0, 10, 20, 35, 60, 100, 150, 0};
+constexpr Bitboard kFileA = 0x0101010101010101ull;
+
+Bitboard FileMask(int f) { return kFileA << f; }
+Bitboard AdjacentFiles(int f) {
+  return (f > 0 ? FileMask(f - 1) : 0) | (f < 7 ? FileMask(f + 1) : 0);
+}
+// Squares in front of the square for the colour, on its file and the files beside it.
+Bitboard PassedSpan(int color, int sq) {
+  const int f = FileOf(sq), r = RankOf(sq);
+  const Bitboard files = FileMask(f) | AdjacentFiles(f);
+  const Bitboard ahead = color == kWhite ? (r == 7 ? 0 : ~0ull << (8 * (r + 1)))
+                                         : (r == 0 ? 0 : ~0ull >> (8 * (8 - r)));
+  return files & ahead;
+}
+
+Score EvaluateSide(const Position& pos, int us, int& phase) {
+  Score s;
+  const int them = us ^ 1;
+  const Bitboard occupied = pos.Occupied();
+  const Bitboard ownPawns = pos.Pieces(us, kPawn), theirPawns = pos.Pieces(them, kPawn);
+  const Bitboard theirPawnAttacks =
+      them == kWhite ? (((theirPawns & ~kFileA) << 7) | ((theirPawns & ~(kFileA << 7)) << 9))
+                     : (((theirPawns & ~kFileA) >> 9) | ((theirPawns & ~(kFileA << 7)) >> 7));
+  const Bitboard safe = ~pos.Occupied(us) & ~theirPawnAttacks;
+
+  for (int type = kPawn; type <= kKing; ++type) {
+    Bitboard pieces = pos.Pieces(us, type);
+    while (pieces) {
+      const int sq = PopLsb(pieces);
+      const int rel = us == kWhite ? sq : sq ^ 56;
+      s += Score{kMaterialMg[type], kMaterialEg[type]};
+      s += kTables.square[type][rel];
+      phase += kPhaseWeight[type];
+      switch (type) {
+        case kPawn: {
+          const int f = FileOf(sq);
+          if (!(PassedSpan(us, sq) & theirPawns)) {
+            const int r = RankOf(rel);
+            s += Score{kPassedBonusMg[r], kPassedBonusEg[r]};
+          }
+          if (!(AdjacentFiles(f) & ownPawns)) s -= Score{10, 15};
+          if (PopCount(FileMask(f) & ownPawns) > 1) s -= Score{6, 12};
+          break;
+        }
+        case kKnight:
+          s += Score{4 * (PopCount(gAttacks.knight[sq] & safe) - 4),
+                     4 * (PopCount(gAttacks.knight[sq] & safe) - 4)};
+          break;
+        case kBishop: {
+          const int n = PopCount(BishopAttacks(sq, occupied) & safe);
+          s += Score{5 * (n - 6), 5 * (n - 6)};
+          break;
+        }
+        case kRook: {
+          const int n = PopCount(RookAttacks(sq, occupied) & safe);
+          s += Score{2 * (n - 7), 4 * (n - 7)};
+          const Bitboard file = FileMask(FileOf(sq));
+          if (!(file & ownPawns)) s += (file & theirPawns) ? Score{10, 5} : Score{22, 10};
+          break;
+        }
+        case kQueen: {
+          const int n = PopCount(QueenAttacks(sq, occupied) & safe);
+          s += Score{1 * (n - 13), 2 * (n - 13)};
+          break;
+        }
+        case kKing: {
+          // Pawns in front of a castled king.
+          const Bitboard shield = gAttacks.king[sq] & ownPawns & PassedSpan(us, sq);
+          s += Score{8 * PopCount(shield), 0};
+          break;
+        }
+      }
+    }
+  }
+  if (PopCount(pos.Pieces(us, kBishop)) >= 2) s += Score{30, 45};
+  return s;
+}
+
+}  // namespace
+
+int Evaluate(const Position& pos) {
+  int phase = 0;
+  Score white = EvaluateSide(pos, kWhite, phase);
+  const Score black = EvaluateSide(pos, kBlack, phase);
+  white -= black;
+  if (phase > 24) phase = 24;
+  int score = (white.mg * phase + white.eg * (24 - phase)) / 24;
+  if (pos.SideToMove() == kBlack) score = -score;
+  return score + 10;  // the side to move has the tempo
+}
+
+}  // namespace chess

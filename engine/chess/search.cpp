@@ -1,0 +1,326 @@
+#include "engine/chess/search.h"
+
+#include "engine/chess/evaluate.h"
+#include "engine/chess/movegen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace chess {
+namespace {
+
+int ScoreToTable(int score, int ply) {
+  if (score >= kMateBound) return score + ply;
+  if (score <= -kMateBound) return score - ply;
+  return score;
+}
+
+int ScoreFromTable(int score, int ply) {
+  if (score >= kMateBound) return score - ply;
+  if (score <= -kMateBound) return score + ply;
+  return score;
+}
+
+// Moves the best-scored remaining move to position i.
+void PickNext(Move* moves, int* scores, int count, int i) {
+  int best = i;
+  for (int j = i + 1; j < count; ++j)
+    if (scores[j] > scores[best]) best = j;
+  std::swap(moves[i], moves[best]);
+  std::swap(scores[i], scores[best]);
+}
+
+bool HasPieces(const Position& pos, int color) {
+  return (pos.Occupied(color) & ~pos.Pieces(color, kPawn) & ~pos.Pieces(color, kKing)) != 0;
+}
+
+}  // namespace
+
+int SkillDepthLimit(int skill) { return skill >= 100 ? 0 : 1 + std::max(skill, 1) / 20; }
+int SkillNoise(int skill) { return skill >= 100 ? 0 : (100 - std::max(skill, 1)) * 3; }
+
+void Searcher::Poll() {
+  Clock::time_point now = Clock::now();
+  if (hooks_->yield && now - lastYield_ >= hooks_->yieldInterval) {
+    hooks_->yield();
+    now = lastYield_ = Clock::now();
+  }
+  if ((hooks_->stop && hooks_->stop->load(std::memory_order_relaxed)) || now >= deadline_)
+    aborted_ = true;
+}
+
+void Searcher::ScoreMoves(const Move* moves, int count, int* scores, Move ttMove,
+                          int ply) const {
+  for (int i = 0; i < count; ++i) {
+    const Move m = moves[i];
+    const int mover = pos_->PieceOn(FromOf(m));
+    if (m == ttMove) {
+      scores[i] = 1 << 30;
+    } else if (IsCapture(m) || IsPromotion(m)) {
+      const int victim = KindOf(m) == kEnPassant ? kPawn
+                         : IsCapture(m)          ? TypeOf(pos_->PieceOn(ToOf(m)))
+                                                 : kPawn;
+      scores[i] = (1 << 24) + kPieceValue[victim] * 16 - TypeOf(mover) +
+                  (IsPromotion(m) ? kPieceValue[PromotionType(m)] * 16 : 0);
+    } else if (m == killers_[ply][0]) {
+      scores[i] = (1 << 23) + 2;
+    } else if (m == killers_[ply][1]) {
+      scores[i] = (1 << 23) + 1;
+    } else {
+      scores[i] = history_[mover][ToOf(m)];
+    }
+  }
+}
+
+int Searcher::Quiescence(int alpha, int beta, int ply) {
+  if ((++nodes_ & 255) == 0) Poll();
+  if (aborted_) return 0;
+  if (ply >= kMaxPly) return Evaluate(*pos_);
+
+  const bool inCheck = pos_->InCheck();
+  int best = -kInfinite;
+  int standPat = 0;
+  if (!inCheck) {
+    standPat = best = Evaluate(*pos_);
+    if (best >= beta) return best;
+    alpha = std::max(alpha, best);
+  }
+
+  MoveList moves;
+  if (inCheck) GeneratePseudoLegal(*pos_, moves);
+  else GenerateNoisy(*pos_, moves);
+  int scores[MoveList::kCapacity];
+  ScoreMoves(moves.moves, moves.size, scores, kNoMove, ply);
+
+  const int us = pos_->SideToMove();
+  int legal = 0;
+  for (int i = 0; i < moves.size; ++i) {
+    PickNext(moves.moves, scores, moves.size, i);
+    const Move m = moves.moves[i];
+    if (!inCheck && IsCapture(m) && !IsPromotion(m)) {
+      const int victim = KindOf(m) == kEnPassant ? kPawn : TypeOf(pos_->PieceOn(ToOf(m)));
+      if (standPat + kPieceValue[victim] + 200 < alpha) continue;
+    }
+    pos_->MakeMove(m);
+    if (pos_->KingAttacked(us)) {
+      pos_->UnmakeMove();
+      continue;
+    }
+    ++legal;
+    const int score = -Quiescence(-beta, -alpha, ply + 1);
+    pos_->UnmakeMove();
+    if (aborted_) return 0;
+    if (score > best) {
+      best = score;
+      if (score > alpha) {
+        alpha = score;
+        if (alpha >= beta) break;
+      }
+    }
+  }
+  if (inCheck && legal == 0) return -kMate + ply;
+  return best;
+}
+
+int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
+  if (depth <= 0) return Quiescence(alpha, beta, ply);
+  if ((++nodes_ & 255) == 0) Poll();
+  if (aborted_) return 0;
+  if (pos_->IsRepetition() || pos_->HalfmoveClock() >= 100) return 0;
+  if (ply >= kMaxPly) return Evaluate(*pos_);
+  alpha = std::max(alpha, -kMate + ply);
+  beta = std::min(beta, kMate - ply - 1);
+  if (alpha >= beta) return alpha;
+
+  const bool pvNode = beta - alpha > 1;
+  const std::uint64_t key = pos_->Key();
+  Move ttMove = kNoMove;
+  if (const TableEntry* e = table_.Probe(key)) {
+    ttMove = e->move;
+    const int score = ScoreFromTable(e->score, ply);
+    if (!pvNode && e->depth >= depth &&
+        (e->bound == Bound::kExact || (e->bound == Bound::kLower && score >= beta) ||
+         (e->bound == Bound::kUpper && score <= alpha)))
+      return score;
+  }
+
+  const bool inCheck = pos_->InCheck();
+  if (inCheck) ++depth;
+  const int us = pos_->SideToMove();
+  const int staticEval = inCheck ? -kInfinite : Evaluate(*pos_);
+
+  if (!pvNode && !inCheck) {
+    if (depth <= 3 && staticEval - 120 * depth >= beta && std::abs(beta) < kMateBound)
+      return staticEval;
+    if (allowNull && depth >= 3 && staticEval >= beta && HasPieces(*pos_, us)) {
+      const int reduction = 2 + depth / 4;
+      pos_->MakeNullMove();
+      const int score = -Search(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false);
+      pos_->UnmakeNullMove();
+      if (aborted_) return 0;
+      if (score >= beta) return score >= kMateBound ? beta : score;
+    }
+  }
+
+  MoveList moves;
+  GeneratePseudoLegal(*pos_, moves);
+  int scores[MoveList::kCapacity];
+  ScoreMoves(moves.moves, moves.size, scores, ttMove, ply);
+
+  const int originalAlpha = alpha;
+  int best = -kInfinite;
+  Move bestMove = kNoMove;
+  int legal = 0;
+  for (int i = 0; i < moves.size; ++i) {
+    PickNext(moves.moves, scores, moves.size, i);
+    const Move m = moves.moves[i];
+    pos_->MakeMove(m);
+    if (pos_->KingAttacked(us)) {
+      pos_->UnmakeMove();
+      continue;
+    }
+    ++legal;
+    const bool quiet = !IsCapture(m) && !IsPromotion(m);
+    const bool givesCheck = pos_->InCheck();
+    int score;
+    if (legal == 1) {
+      score = -Search(depth - 1, -beta, -alpha, ply + 1, true);
+    } else {
+      int reduction = 0;
+      if (depth >= 3 && legal > 3 && quiet && !inCheck && !givesCheck)
+        reduction = legal > 10 ? 2 : 1;
+      score = -Search(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, true);
+      if (score > alpha && reduction)
+        score = -Search(depth - 1, -alpha - 1, -alpha, ply + 1, true);
+      if (score > alpha && score < beta)
+        score = -Search(depth - 1, -beta, -alpha, ply + 1, true);
+    }
+    pos_->UnmakeMove();
+    if (aborted_) return 0;
+
+    if (score > best) {
+      best = score;
+      bestMove = m;
+      if (score > alpha) {
+        alpha = score;
+        if (alpha >= beta) {
+          if (quiet) {
+            if (killers_[ply][0] != m) {
+              killers_[ply][1] = killers_[ply][0];
+              killers_[ply][0] = m;
+            }
+            int& h = history_[pos_->PieceOn(FromOf(m))][ToOf(m)];
+            h = std::min(h + depth * depth, 1 << 20);
+          }
+          break;
+        }
+      }
+    }
+  }
+
+  if (legal == 0) return inCheck ? -kMate + ply : 0;
+  const Bound bound = best >= beta ? Bound::kLower
+                      : best > originalAlpha ? Bound::kExact
+                                             : Bound::kUpper;
+  table_.Store(key, bestMove, ScoreToTable(best, ply), depth, bound);
+  return best;
+}
+
+SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
+                             const SearchHooks& hooks, std::mt19937_64& random) {
+  const Clock::time_point start = Clock::now();
+  const int timeMs = std::max(limits.timeMs, 1);
+  const int margin = std::min(10, timeMs / 10);
+  deadline_ = start + std::chrono::milliseconds(timeMs - margin);
+  lastYield_ = start;
+  pos_ = &pos;
+  hooks_ = &hooks;
+  nodes_ = 0;
+  aborted_ = false;
+  std::memset(killers_, 0, sizeof(killers_));
+  for (auto& row : history_)
+    for (int& h : row) h /= 8;
+  table_.NewSearch();
+  if (hooks.yield) hooks.yield();
+
+  SearchResult result;
+  MoveList rootMoves;
+  GenerateLegal(pos, rootMoves);
+  if (rootMoves.size == 0) return result;
+
+  // Root moves in the order of the last completed iteration.
+  struct RootMove {
+    Move move;
+    int score;
+    int noise;
+  };
+  std::vector<RootMove> root;
+  const int noise = SkillNoise(limits.skill);
+  std::uniform_int_distribution<int> noiseDraw(-noise, noise);
+  int order[MoveList::kCapacity];
+  Move ttMove = kNoMove;
+  if (const TableEntry* e = table_.Probe(pos.Key())) ttMove = e->move;
+  ScoreMoves(rootMoves.moves, rootMoves.size, order, ttMove, 0);
+  for (int i = 0; i < rootMoves.size; ++i) {
+    PickNext(rootMoves.moves, order, rootMoves.size, i);
+    root.push_back({rootMoves.moves[i], 0, noise ? noiseDraw(random) : 0});
+  }
+  result.best = root.front().move;
+
+  int maxDepth = kMaxPly - 8;
+  if (limits.maxDepth > 0) maxDepth = std::min(maxDepth, limits.maxDepth);
+  if (const int skillDepth = SkillDepthLimit(limits.skill)) maxDepth = std::min(maxDepth, skillDepth);
+
+  for (int depth = 1; depth <= maxDepth; ++depth) {
+    int alpha = -kInfinite;
+    Move iterationBest = kNoMove;
+    int iterationScore = -kInfinite;
+    for (std::size_t i = 0; i < root.size(); ++i) {
+      pos.MakeMove(root[i].move);
+      int score;
+      if (noise) {
+        // Every move gets an exact score, so that the noise compares like with like.
+        score = -Search(depth - 1, -kInfinite, kInfinite, 1, true);
+      } else if (i == 0) {
+        score = -Search(depth - 1, -kInfinite, -alpha, 1, true);
+      } else {
+        score = -Search(depth - 1, -alpha - 1, -alpha, 1, true);
+        if (score > alpha && !aborted_) score = -Search(depth - 1, -kInfinite, -alpha, 1, true);
+      }
+      pos.UnmakeMove();
+      if (aborted_) break;
+      if (noise && std::abs(score) < kMateBound) score += root[i].noise;
+      root[i].score = score;
+      if (score > iterationScore) {
+        iterationScore = score;
+        iterationBest = root[i].move;
+        alpha = std::max(alpha, score);
+        // A move that proved better than the others searched so far is kept even when
+        // the iteration cannot finish.
+        if (i == 0 || !noise) {
+          result.best = iterationBest;
+          result.score = iterationScore;
+        }
+      } else if (!noise) {
+        root[i].score = -kInfinite;  // only a bound: sort behind the best
+      }
+    }
+    if (aborted_) break;
+    result.best = iterationBest;
+    result.score = iterationScore;
+    result.depth = depth;
+    std::stable_sort(root.begin(), root.end(),
+                     [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
+    table_.Store(pos.Key(), iterationBest, ScoreToTable(iterationScore, 0), depth, Bound::kExact);
+
+    const auto elapsed = Clock::now() - start;
+    if (elapsed > std::chrono::milliseconds(timeMs) * 45 / 100) break;
+    if (std::abs(iterationScore) >= kMateBound && depth > kMate - std::abs(iterationScore) + 1)
+      break;
+  }
+  result.nodes = nodes_;
+  return result;
+}
+
+}  // namespace chess
