@@ -1,5 +1,6 @@
 #include "shell/art.h"
 
+#include "shell/art_drop.h"
 #include "shell/art_painters.h"
 #include "shell/gradients.h"
 #include "shell/scene_pictures.h"
@@ -61,6 +62,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   add("main/titleLeft", art::TitleLeft);
   for (int i = 0; i < 4; ++i) add(QStringLiteral("minesweeper/imgFaces/%1").arg(i), [i] { return art::MineFace(i); });
   add("bolvash/picKvadrati32", art::ColourSquares);
+  art::AddDropArt(add);
   return list;
 }
 

@@ -1,7 +1,11 @@
 #include "games/tiles/tiles_windows.h"
 
+#include "games/tiles/drop/drop_window.h"
+
 namespace tiles {
 
-void RegisterTilesWindows() {}
+void RegisterTilesWindows() {
+  drop::RegisterDropWindow();
+}
 
 }  // namespace tiles

@@ -24,12 +24,15 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
   if (name.startsWith("minesweeper/imgFaces/")) return {21, 21};
+  if (name.startsWith("tandry/way/")) return {24, 24};
+  if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
+  if (name.startsWith("tandry/")) return {32, 32};
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41);
+  EXPECT_EQ(names.size(), 41 + 81);  // 81 of them the drop games' pictures
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);

@@ -43,7 +43,7 @@ DropGame::DropGame(Title title, int storedImageSet) : title_(title) {
 
 void DropGame::newGame() {
   if (busy()) {
-    emit(DropEvent::Kind::Beep);
+    post(DropEvent::Kind::Beep);
     return;
   }
   purse_ = Purse{};
@@ -159,7 +159,7 @@ void DropGame::turnBoard(Turn t) {
   selection_.clear();
   pendingTurn_ = t;
   phase_ = Phase::Turning;
-  emit(DropEvent::Kind::TurnAnimation, static_cast<int>(t));
+  post(DropEvent::Kind::TurnAnimation, static_cast<int>(t));
 }
 
 void DropGame::applyTurn() {
@@ -193,7 +193,7 @@ void DropGame::randomImage() {
 
 void DropGame::levelDown() {
   if (busy() || !purse_.levelDown()) {
-    emit(DropEvent::Kind::Beep);
+    post(DropEvent::Kind::Beep);
     return;
   }
   newBoard();
@@ -201,7 +201,7 @@ void DropGame::levelDown() {
 
 bool DropGame::saveBest() {
   if (best_ >= purse_.level) {
-    emit(DropEvent::Kind::Beep);
+    post(DropEvent::Kind::Beep);
     return false;
   }
   best_ = purse_.level;

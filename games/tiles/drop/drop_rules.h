@@ -2,6 +2,7 @@
 // The drop games window's rules: one model for Tandry, Pasqua, Gallendo and Vossel. The window
 // draws the state, turns clicks into the calls below, plays the events it takes, and while the
 // model is busy calls step() every 50 ms, redrawing after each call.
+// No member is named emit or slots: the window includes this beside Qt, whose keywords they are.
 #include <vector>
 
 #include "games/tiles/drop/drop_gravity.h"
@@ -45,7 +46,7 @@ class DropGame {
   bool cyclical() const { return cyclical_; }
   PasquaWay way() const { return way_; }
   const VosselSelection& selection() const { return selection_; }
-  Combination combination() const { return EvaluateSlots(selection_.slots); }
+  Combination combination() const { return EvaluateSlots(selection_.values); }
 
   // --- the player's commands; while busy the board and the helpers ignore them
   void newGame();                // beeps while busy
@@ -80,8 +81,8 @@ class DropGame {
   void selectBall(int cell);
   void applyTurn();
   void levelCleared();
-  void emit(DropEvent::Kind k, int value = 0) { events_.push_back({k, value}); }
-  void sound(int n) { emit(DropEvent::Kind::Sound, n); }
+  void post(DropEvent::Kind k, int value = 0) { events_.push_back({k, value}); }
+  void sound(int n) { post(DropEvent::Kind::Sound, n); }
   void clearMarks();
 
   Title title_;

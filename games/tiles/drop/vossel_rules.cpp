@@ -26,9 +26,9 @@ const ComboRow kCombinations[] = {
 
 }  // namespace
 
-Combination EvaluateSlots(const Slots& slots) {
+Combination EvaluateSlots(const Slots& values) {
   std::array<int, kEmpty> perKind{};
-  for (std::int16_t v : slots)
+  for (std::int16_t v : values)
     if (v >= 0 && v < kEmpty) ++perKind[v];
   std::vector<int> counts;
   for (int n : perKind)
@@ -40,7 +40,7 @@ Combination EvaluateSlots(const Slots& slots) {
 }
 
 int VosselSelection::used() const {
-  return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](std::int16_t v) { return v != kFreeSlot; }));
+  return static_cast<int>(std::count_if(values.begin(), values.end(), [](std::int16_t v) { return v != kFreeSlot; }));
 }
 
 bool VosselSelection::accepts(int cell) const {
@@ -63,7 +63,7 @@ void VosselSelection::add(int cell, std::int16_t value) {
   const int n = used();
   if (n == 0) first = cell;
   selected[cell] = true;
-  slots[n] = value;
+  values[n] = value;
 }
 
 void VosselSelection::clear() { *this = VosselSelection{}; }

@@ -21,11 +21,11 @@ struct Combination {
 };
 
 // The combination the used slots form.
-Combination EvaluateSlots(const Slots& slots);
+Combination EvaluateSlots(const Slots& values);
 
 struct VosselSelection {
   std::array<bool, 100> selected{};
-  Slots slots{kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot};
+  Slots values{kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot};
   int first = kNoCell;
 
   int used() const;

@@ -383,7 +383,7 @@ TEST(DropGame, VosselSelectAndCashIn) {
   EXPECT_EQ(Sounds(g), (std::vector<int>{sound::kClick, sound::kOhNo}));
   g.undoSelection();
   EXPECT_EQ(Sounds(g), std::vector<int>{sound::kWoosh});
-  EXPECT_EQ(g.selection().slots, (Slots{kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot}));
+  EXPECT_EQ(g.selection().values, (Slots{kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot}));
 
   for (int cell : {At(0, 0), At(1, 0), At(2, 0)}) g.clickCell(cell);  // a column run 3 3 4
   EXPECT_EQ(g.combination().label, "None");

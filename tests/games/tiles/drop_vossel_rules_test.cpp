@@ -80,7 +80,7 @@ TEST(DropVosselSelection, SlotsFillInOrderAndClearTogether) {
   s.add(33, 4);
   s.add(34, 1);
   EXPECT_EQ(s.first, 33);
-  EXPECT_EQ(s.slots, (Slots{4, 1, kFreeSlot, kFreeSlot, kFreeSlot}));
+  EXPECT_EQ(s.values, (Slots{4, 1, kFreeSlot, kFreeSlot, kFreeSlot}));
   EXPECT_EQ(s.used(), 2);
   s.clear();
   EXPECT_TRUE(s.empty());
