@@ -14,8 +14,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <cmath>
-
 namespace shell {
 
 QString gAboutTitle;
