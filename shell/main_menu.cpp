@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "shell/clipboard_text.h"
 #include "shell/game_host.h"
 #include "shell/game_table.h"
 #include "shell/globals.h"
@@ -9,8 +10,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 
 namespace shell {
@@ -185,11 +184,12 @@ void MainMenu::mnuYear() {
 }
 
 void MainMenu::mnuCopyCBSD() {
+  if (!CopyTextToClipboard(SubmenuDescriptionsText())) {
+    ShowShellMessage(QStringLiteral("Copy the submenu descriptions of games to clipboard failed!"));
+    return;
+  }
   ShowShellMessage(QStringLiteral("Copy the submenu descriptions of games to clipboard successful!") +
                    QStringLiteral(" Now you can paste that text to translator or editor software for example."));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->clear();
-  clipboard->setText(SubmenuDescriptionsText());
 }
 
 }  // namespace shell
