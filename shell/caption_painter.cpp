@@ -21,8 +21,9 @@ QRect DrawCaptionLine(PictureSurface& bar, const CaptionLine& line) {
   if (line.smiley != CaptionSmiley::kNone) {
     const QImage& face = SmileyPicture(line.smiley);
     const QPoint at(kCaptionTextX + bar.textSize(line.text).width(), kCaptionSmileyY);
-    bar.blitTransparent(at, face, QColor(192, 192, 192));
-    smileyRect = QRect(at, face.size());
+    const QRect part(0, 0, kCaptionSmileySize, kCaptionSmileySize);
+    bar.blitTransparent(at, face, QColor(192, 192, 192), part);
+    smileyRect = QRect(at, part.size());
   }
   bar.refresh();
   return smileyRect;

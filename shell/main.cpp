@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 
@@ -15,7 +16,9 @@ class FirstPaintLog : public QObject {
   explicit FirstPaintLog(const QElapsedTimer& clock) : clock_(clock) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("MDIfrmMain")) {
-      std::fprintf(stderr, "quendara: first paint %lld ms after start\n", static_cast<long long>(clock_.elapsed()));
+      std::fprintf(stderr, "quendara: first paint %lld ms after main, at %lld ms of the epoch\n",
+                   static_cast<long long>(clock_.elapsed()),
+                   static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
       qApp->removeEventFilter(this);
     }
     return false;

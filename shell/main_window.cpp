@@ -57,6 +57,7 @@ MDIfrmMain::MDIfrmMain(MainWindowHooks hooks, MainMenuHooks menuHooks)
   gMainForm = this;
   setObjectName(QStringLiteral("MDIfrmMain"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  resize(640, 480);  // counts as chosen, so that showing keeps it
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setCursor(MainPointerCursor());
 
@@ -85,6 +86,8 @@ MDIfrmMain::MDIfrmMain(MainWindowHooks hooks, MainMenuHooks menuHooks)
   };
   hostHooks.enableGameButton = [this](bool enabled) { enableGameButton(enabled); };
   host_ = new GameHost(this, std::move(hostHooks));
+  // The bar stays above the game, as the frame's own strip that a game never covers.
+  connect(host_, &GameHost::gameOpened, picTitle_, &QWidget::raise);
 
   connect(&CaptionModel::instance(), &CaptionModel::lineChanged, this, &MDIfrmMain::drawCaption);
   enableGameButton(false);

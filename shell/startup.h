@@ -18,7 +18,7 @@ namespace shell {
 inline constexpr const char* kAlreadyRunningMessage = "Previous instance of Quendara is already running!";
 inline constexpr const char* kLibraryMissingMessage = "File 'Quendara.dll' not found, needed to run Quendara!";
 inline constexpr const char* kCompanionLibrary = "Quendara.dll";
-inline constexpr const char* kInstanceLockFile = "Quendara.lock";
+inline constexpr const char* kInstanceLockFile = "Quendara.run";
 
 using MessageBoxFn = std::function<void(const QString& text, const QString& title)>;
 
