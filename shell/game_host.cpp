@@ -37,6 +37,8 @@ void GameHost::closeOpenGame() {
   gShellClosing = true;
   if (GameWindow* old = current_) {
     current_ = nullptr;
+    // Closing runs the window's own close handler (the networked games leave their game there).
+    old->close();
     old->hide();
     if (old->hasExitGame()) old->exitGame();
     old->retire();
@@ -100,6 +102,10 @@ void GameHost::OpenGame(int position) {
   emit gameOpened(window);
   DoEventsIfInput();
   gGameShown = true;
+}
+
+void GameHost::CloseGame() {
+  if (current_) closeOpenGame();
 }
 
 void GameHost::CenterGame() {

@@ -31,6 +31,9 @@ class GameHost : public QObject {
   void CenterGame();
   void FocusGame();
   void EnableGameMenu(bool enabled);
+  // Closes the open game for good, as the program ends: its close handler and exitGame run
+  // and the window is retired; gShellClosing stays set.
+  void CloseGame();
 
   GameWindow* current() const { return current_; }
   QWidget* mainWindow() const { return mainWindow_; }

@@ -27,6 +27,10 @@ void PlaceholderGameWindow::formLoad() {
   notice_->setText(CurrentGameTitle() + QStringLiteral(" is not built yet."));
 }
 
+void PlaceholderGameWindow::centerForms() {
+  if (parentWidget()) move(CenteredGamePos(parentWidget()->size(), size()));
+}
+
 QString PlaceholderGameWindow::notice() const { return notice_->text(); }
 
 }  // namespace shell

@@ -17,6 +17,8 @@ class PlaceholderGameWindow : public GameWindow {
  public:
   PlaceholderGameWindow(const QString& name, QWidget* parent);
   void formLoad() override;
+  // The networked games place themselves; until they are built, the placeholder is centred.
+  void centerForms() override;
   QString notice() const;
 
  private:
