@@ -6,6 +6,7 @@
 #include "shell/game_host.h"
 #include "shell/game_window.h"
 #include "shell/globals.h"
+#include "shell/screen_modes.h"
 #include "shell/shared_drawing.h"
 #include "shell/title_bar.h"
 #include "shell/waits.h"
@@ -143,7 +144,10 @@ void MDIfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void MDIfrmMain::refreshFrame(bool keepBackground) {
-  PaintTitleBar(*picTitle_, width(), true);
+  // In a full-screen mode the frame is the stage in the middle of the screen.
+  const QRect stage = gScreenMode >= 3 && !FullScreenStage().isEmpty() ? FullScreenStage() : rect();
+  picTitle_->move(stage.topLeft());
+  PaintTitleBar(*picTitle_, stage.width(), true);
   RefreshCaptionStatus();
   if (!ChessBoardResizing()) {
     if (!keepBackground) PaintMainBack(*this, gGreyBack);

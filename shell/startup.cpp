@@ -1,14 +1,20 @@
 #include "shell/startup.h"
 
+#include "shell/common_options.h"
+#include "shell/display_modes.h"
 #include "shell/game_table.h"
+#include "shell/help_about.h"
 #include "shell/globals.h"
 #include "shell/main_menu.h"
 #include "shell/pack_paths.h"
 #include "shell/pack_sounds.h"
 #include "shell/pack_store.h"
 #include "shell/random.h"
+#include "shell/screen_modes.h"
+#include "shell/shared_drawing.h"
 #include "shell/shell_message.h"
 #include "shell/timers.h"
+#include "shell/web_sites.h"
 #include "shell/xpbox.h"
 
 #include <QAction>
@@ -50,19 +56,46 @@ void ReadShellSettings() {
   gGreyBack = ShellSetting("MDIback", true);
 }
 
-void MeasureScreen() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    gScreenW = screen->geometry().width() * kTwipsPerPixel;
-    gScreenH = screen->geometry().height() * kTwipsPerPixel;
-  }
-}
-
 // The starting-game choice only shows its mark and the selected title while starting.
 void ShowStartingChoice(MainMenu& menu) {
   if (QAction* selected = menu.item(QStringLiteral("stgame1")))
     selected->setText(QStringLiteral("Selected game (") + gStartGame + QLatin1Char(')'));
   if (QAction* chosen = menu.item(QStringLiteral("stgame%1").arg(gStartChoice == 1 ? 1 : 0)))
     chosen->setChecked(true);
+}
+
+template <class Hook, class Standard>
+void FillHook(Hook& hook, Standard standard) {
+  if (!hook) hook = std::move(standard);
+}
+
+// The screen modes, the Help and About window, the options and the web sites serve every
+// hook the caller left empty.
+void FillStandardHooks(MainWindowHooks& window, MainMenuHooks& menu) {
+  FillHook(window.resizeMainToGame, [](int force) { ResizeMainToGame(force); });
+  FillHook(window.screenSize, [](int mode) { screenSize(mode); });
+  FillHook(window.initMenusAndModes, [](MainMenu& m) { InitMenusAndModes(m); });
+  FillHook(window.saveDisplayMode, [] { SaveDisplayMode(); });
+  FillHook(window.applyScreenMode, [] { ApplyScreenMode(); });
+  FillHook(window.placeFullScreen, [] { PlaceFullScreen(); });
+  FillHook(window.leaveFullScreen, [] { MainWindowClosing(); });
+  FillHook(window.closeHelpWindow, [] { CloseHelpWindow(); });
+  FillHook(menu.screenSize, [](int index) { mnuScreenSize(index); });
+  FillHook(menu.startingGame, [](int index) {
+    if (MDIfrmMain* main = MainForm()) stgame(main->mainMenu(), index);
+  });
+  FillHook(menu.help, [] { mnuHelp(MainForm()); });
+  FillHook(menu.about, [] { mnuAbout(MainForm()); });
+  FillHook(menu.copyHelpText, [] { mnuCopyCB(); });
+  FillHook(menu.webSite1, [] { OpenWebSite1(); });
+  FillHook(menu.webSite2, [] { OpenWebSite2(); });
+}
+
+ScreenModeHost MainScreenModeHost(MDIfrmMain& main) {
+  ScreenModeHost host = WidgetScreenModeHost(&main);
+  host.refreshFrame = [](bool keepBackground) { RefreshFrame(keepBackground); };
+  host.paintMainBack = [&main] { PaintMainBack(main, gGreyBack); };
+  return host;
 }
 
 }  // namespace
@@ -113,10 +146,12 @@ Startup StartQuendara(StartupEnv env) {
     result.outcome = StartupOutcome::kTableMismatch;
     return result;
   }
+  if (env.standardHooks) FillStandardHooks(env.windowHooks, env.menuHooks);
   const auto screenSize = env.windowHooks.screenSize;
   const auto initModes = env.windowHooks.initMenusAndModes;
   result.window = std::make_unique<MDIfrmMain>(std::move(env.windowHooks), std::move(env.menuHooks));
   MDIfrmMain& main = *result.window;
+  if (env.standardHooks) SetScreenModeHost(MainScreenModeHost(main));
   if (initModes) initModes(main.mainMenu());
   ShowStartingChoice(main.mainMenu());
 

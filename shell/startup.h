@@ -31,6 +31,7 @@ struct StartupEnv {
   MainWindowHooks windowHooks;
   MainMenuHooks menuHooks;
   bool showWindow = true;
+  bool standardHooks = true;          // the shell's own pieces serve the hooks left empty
 };
 
 enum class StartupOutcome { kRunning, kAlreadyRunning, kLibraryMissing, kTableMismatch };

@@ -77,7 +77,9 @@ TEST_F(StartupTest, ShowsTheMainWindowTitledQuendaraWithAGameOpenInsideIt) {
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->parentWidget(), &main);
   EXPECT_TRUE(game->isVisible());
-  EXPECT_EQ(main.size(), game->size() + QSize(0, 20));
+  // The smallest windowed mode: 15 twips narrower than the game and 280 twips higher.
+  EXPECT_EQ(main.width(), game->width() - 1);
+  EXPECT_EQ(main.height(), qRound((game->height() * 15 + 280) / 15.0));
   EXPECT_EQ(CaptionModel::instance().line().text, CurrentGameTitle());
   EXPECT_EQ(gStartPos, gPosToIndex[gCurPos]);
   EXPECT_TRUE(gStartupDone);
