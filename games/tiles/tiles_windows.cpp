@@ -1,7 +1,11 @@
 #include "games/tiles/tiles_windows.h"
 
+#include "games/tiles/mahjong/mahjong_window.h"
+
 namespace tiles {
 
-void RegisterTilesWindows() {}
+void RegisterTilesWindows() {
+  mahjong::RegisterMahjongWindow();
+}
 
 }  // namespace tiles
