@@ -57,8 +57,6 @@ void Ground(QPainter& p, const Look& look) {
   p.fillRect(QRect(1, 1, 1, 66), look.flat ? QColor(255, 255, 255) : QColor(255, 255, 248));
 }
 
-QColor Lighter(QColor c, int percent) { return c.lighter(percent); }
-
 void Disc(QPainter& p, QPointF c, double r, QColor col, const Look& look) {
   p.setPen(Qt::NoPen);
   if (look.flat) {
@@ -71,7 +69,7 @@ void Disc(QPainter& p, QPointF c, double r, QColor col, const Look& look) {
     return;
   }
   QRadialGradient shade(c - QPointF(r * 0.35, r * 0.35), r * 1.4);
-  shade.setColorAt(0, Lighter(col, 150));
+  shade.setColorAt(0, col.lighter(150));
   shade.setColorAt(1, col.darker(130));
   p.setBrush(shade);
   p.drawEllipse(c, r, r);
@@ -136,7 +134,7 @@ void Stick(QPainter& p, QPointF c, double length, QColor col, const Look& look) 
   }
   QLinearGradient g(rod.left(), 0, rod.right(), 0);
   g.setColorAt(0, col.darker(150));
-  g.setColorAt(0.4, Lighter(col, 150));
+  g.setColorAt(0.4, col.lighter(150));
   g.setColorAt(1, col.darker(140));
   p.setBrush(g);
   p.drawRoundedRect(rod, 3, 3);
@@ -155,7 +153,7 @@ void BambooShoot(QPainter& p, const Look& look) {
   // A tall shoot with two leaves and a red bud.
   Stick(p, At(0.5, 0.56), 40, look.green, look);
   p.setPen(Qt::NoPen);
-  p.setBrush(look.flat ? look.green : Lighter(look.green, 120));
+  p.setBrush(look.flat ? look.green : look.green.lighter(120));
   for (int side : {-1, 1}) {
     QPainterPath leaf;
     const QPointF base = At(0.5, 0.36);
@@ -197,7 +195,7 @@ void CoinSign(QPainter& p, QPointF c, double r, const Look& look) {
     const QPointF at = c + QPointF(k * r * 1.15, k == 0 ? -r * 0.25 : r * 0.2);
     p.setBrush(look.red.darker(look.flat ? 100 : 125));
     p.drawEllipse(at, r * 0.72, r * 0.72);
-    p.setBrush(look.flat ? look.red : Lighter(look.red, 120));
+    p.setBrush(look.flat ? look.red : look.red.lighter(120));
     p.drawEllipse(at, r * 0.6, r * 0.6);
     p.setBrush(look.groundTop);
     p.drawRect(QRectF(at.x() - r * 0.18, at.y() - r * 0.18, r * 0.36, r * 0.36));
@@ -256,7 +254,7 @@ void Dragons(QPainter& p, int n, const Look& look) {
     const QPointF c(27, 34);
     p.setBrush(look.green);
     p.drawEllipse(c, 20, 20);
-    p.setBrush(look.flat ? QColor(255, 255, 255) : Lighter(look.green, 185));
+    p.setBrush(look.flat ? QColor(255, 255, 255) : look.green.lighter(185));
     for (int k = 0; k < 4; ++k) {
       p.save();
       p.translate(c);

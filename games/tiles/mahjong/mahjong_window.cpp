@@ -70,15 +70,13 @@ frmMahjong::frmMahjong(QWidget* parent, std::vector<std::string> levels)
 }
 
 QAction* frmMahjong::addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& keys,
-                                Effects (MahjongGame::*command)()) {
+                                Effects (MahjongGame::*command)(), bool startsLevel) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
   if (!keys.isEmpty()) {
     action->setShortcut(keys);
     addAction(action);  // so that the shortcut works while the menu is closed
   }
-  const bool startsLevel = command != &MahjongGame::undo && command != &MahjongGame::hint &&
-                           command != &MahjongGame::findSameFreeTile;
   connect(action, &QAction::triggered, this, [this, command, startsLevel] {
     run([this, command] { return (game_.*command)(); }, startsLevel);
   });
@@ -94,17 +92,17 @@ void frmMahjong::buildMenu() {
     lv->setObjectName(QStringLiteral("lv%1").arg(item));
     connect(lv, &QAction::triggered, this, [this, item] { run([this, item] { return game_.goToLevel(item); }, true); });
   }
-  addCommand(game, "mnuTryNext", "Try the next level", QKeySequence(Qt::CTRL | Qt::Key_N), &MahjongGame::tryNextLevel);
-  addCommand(game, "mnuTryRandom", "Try the random level", {}, &MahjongGame::tryRandomLevel);
+  addCommand(game, "mnuTryNext", "Try the next level", QKeySequence(Qt::CTRL | Qt::Key_N), &MahjongGame::tryNextLevel, true);
+  addCommand(game, "mnuTryRandom", "Try the random level", {}, &MahjongGame::tryRandomLevel, true);
   addCommand(game, "mnuRetry", "Retry the same level, the same positions", QKeySequence(Qt::CTRL | Qt::Key_R),
-             &MahjongGame::retrySamePositions);
+             &MahjongGame::retrySamePositions, true);
   addCommand(game, "mnuRetryDP", "Retry the same level, the different positions", {},
-             &MahjongGame::retryDifferentPositions);
+             &MahjongGame::retryDifferentPositions, true);
   game->addSeparator();
-  mnuUndo_ = addCommand(game, "mnuUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &MahjongGame::undo);
-  mnuHint_ = addCommand(game, "mnuHint", "Hint", QKeySequence(Qt::CTRL | Qt::Key_H), &MahjongGame::hint);
+  mnuUndo_ = addCommand(game, "mnuUndo", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &MahjongGame::undo, false);
+  mnuHint_ = addCommand(game, "mnuHint", "Hint", QKeySequence(Qt::CTRL | Qt::Key_H), &MahjongGame::hint, false);
   mnuFind_ = addCommand(game, "mnuFind", "Find another same free tile", QKeySequence(Qt::CTRL | Qt::Key_F),
-                        &MahjongGame::findSameFreeTile);
+                        &MahjongGame::findSameFreeTile, false);
   QAction* view = game->addAction(QStringLiteral("View the current tileset"));
   view->setObjectName(QStringLiteral("mnuViewTileset"));
   connect(view, &QAction::triggered, this, &frmMahjong::viewTileSet);

@@ -58,7 +58,7 @@ class frmMahjong : public shell::GameWindow {
  private:
   void buildMenu();
   QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& keys,
-                      Effects (MahjongGame::*command)());
+                      Effects (MahjongGame::*command)(), bool startsLevel);
   void run(const std::function<Effects()>& command, bool startsLevel = false);
   void apply(const Effects& effects);
   void PaintBackground();

@@ -202,6 +202,40 @@ TEST_F(MahjongWindowTest, LevelOneIsClearedByClicksWithSoundsUndoAndTheSmiley) {
   EXPECT_TRUE(w->game().inPlay());
 }
 
+TEST_F(MahjongWindowTest, LevelCommandsReplayTheSameDealOrGoRoundTheTable) {
+  frmMahjong* w = open();
+  ASSERT_NE(w, nullptr);
+  for (auto [name, keys] : {std::pair{"mnuTryNext", "Ctrl+N"}, {"mnuRetry", "Ctrl+R"}, {"mnuUndo", "Ctrl+Z"},
+                            {"mnuHint", "Ctrl+H"}, {"mnuFind", "Ctrl+F"}})
+    EXPECT_EQ(action(w, name)->shortcut().toString(), keys) << name;
+  action(w, "lv10")->trigger();
+  EXPECT_EQ(status(), "L 101");
+  action(w, "mnuTryNext")->trigger();
+  EXPECT_EQ(status(), "L 1");
+  std::vector<Face> dealt;
+  for (const TileView& t : w->game().tilesToDraw()) dealt.push_back(t.face);
+  const TilePair firstPair = w->game().lastDeal().removalOrder.front();
+  click(w, firstPair.first);
+  click(w, firstPair.second);
+  ASSERT_EQ(w->game().tilesLeft(), 142);
+
+  action(w, "mnuRetry")->trigger();
+  EXPECT_EQ(status(), "L 1");
+  EXPECT_EQ(w->game().tilesLeft(), 144);
+  EXPECT_FALSE(w->game().canUndo());
+  std::vector<Face> replayed;
+  for (const TileView& t : w->game().tilesToDraw()) replayed.push_back(t.face);
+  EXPECT_EQ(replayed, dealt);
+  sounds.clear();
+  click(w, firstPair.first);
+  click(w, firstPair.second);
+  EXPECT_EQ(sounds, (std::vector<int>{9, 1})) << "the removed pair is back and clickable";
+
+  action(w, "mnuRetryDP")->trigger();
+  EXPECT_EQ(status(), "L 1");
+  EXPECT_EQ(w->game().tilesLeft(), 144);
+}
+
 TEST_F(MahjongWindowTest, NoMoreMovesSaysSoFreezesTheTilesAndUndoThawsThem) {
   const std::vector<std::string> row{mahjong_test::LevelText({{1, 5, 1}, {5, 5, 1}, {9, 5, 1}, {13, 5, 1}})};
   shell::RegisterGameWindow("frmMahjong", [row](QWidget* parent) { return new frmMahjong(parent, row); });
@@ -260,6 +294,12 @@ TEST_F(MahjongWindowTest, HintFindAndHoverShowTheirFramesOnTheBoard) {
   const QRgb selected = shownPixel(w, FacePosition(top) + QPointF(27, 1.5));
   EXPECT_GT(qRed(selected), 150);
   EXPECT_LT(qBlue(selected) + qGreen(selected), 60);
+  if (const QString shots = qEnvironmentVariable("MAHJONG_SHOTS"); !shots.isEmpty()) {
+    action(w, "mnuHint")->trigger();
+    click(w, top);
+    hoverAt(w, *w->clickPoint(w->game().freeTiles().front().pos));
+    w->grab(QRect(250, 110, 300, 220)).toImage().scaled(900, 660).save(shots + "/mahjong_marks_zoom.png");
+  }
   hoverAt(w, {2, 2});
   EXPECT_FALSE(w->game().hover());
   EXPECT_NE(plainTop, selected);
@@ -308,6 +348,7 @@ TEST_F(MahjongWindowTest, TileSetsBackgroundsAndLabelsChangeWhatIsShown) {
   const int before = darkIn(labelArea);
   action(w, "mnuNL")->trigger();
   EXPECT_GT(darkIn(labelArea), before + 5);
+  if (!shots.isEmpty()) w->grab(QRect(250, 110, 300, 220)).toImage().scaled(900, 660).save(shots + "/mahjong_labels_zoom.png");
   EXPECT_EQ(shell::GetPackSetting(kOwner, "Settings", "TileSet", -1), 1);
   EXPECT_FALSE(shell::GetPackSetting(kOwner, "Settings", "Wooden", true));
 }
