@@ -35,7 +35,7 @@ QRect LabelRect(int index);
 enum class Mark { Selected, Hover, Hint };
 const QImage& MarkPicture(Mark mark);
 
-// Draws one face into `face` (54 x 68 at its top-left), for sheets of one's own.
+// Draws one face, 54 x 68, with its top-left corner at the painter's origin.
 void DrawFace(QPainter& p, char letter, int digit, TileSet set);
 
 }  // namespace mahjong
