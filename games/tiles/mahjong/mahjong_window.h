@@ -1,0 +1,96 @@
+#pragma once
+// The Mahjong window: draws the stacked board, turns clicks on tiles into the play's commands,
+// and carries the "Game" menu with its options kept in the pack store.
+#include <QImage>
+#include <QKeySequence>
+
+#include <array>
+#include <functional>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/tiles/mahjong/mahjong_board_picture.h"
+#include "games/tiles/mahjong/mahjong_rules.h"
+#include "shell/game_window.h"
+
+class QAction;
+
+namespace shell {
+class PictureSurface;
+}
+
+namespace mahjong {
+
+class TileSetViewer;
+
+inline constexpr const char* kOwner = "Mahjong";
+// The board pictures and the window before they are enlarged by 5 % at load.
+inline constexpr QSize kDesignBoardSize{933, 677};
+inline constexpr QSize kDesignWindowSize{746, 541};
+
+class frmMahjong : public shell::GameWindow {
+  Q_OBJECT
+ public:
+  // levels: the level table; empty for the built-in 101 levels.
+  explicit frmMahjong(QWidget* parent = nullptr, std::vector<std::string> levels = {});
+
+  void formLoad() override;
+  void exitGame() override;
+
+  // "Tileset": 0 "Classic", 1 "Simple". Hides the viewer and redraws.
+  void SelectTileSet(int index);
+  int tileSetIndex() const { return tileSetIndex_; }
+  bool wooden() const;
+  // Draws the board again unless a command is running.
+  void RefreshBoard();
+
+  // What tests and the viewer look at.
+  MahjongGame& game() { return game_; }
+  const MahjongGame& game() const { return game_; }
+  shell::PictureSurface* picMain() const { return picMain_; }
+  TileSetViewer* picView() const { return picView_; }
+  const std::vector<Hotspot>& hotspots() const { return hotspots_; }
+  // A point of the shown board where a click reaches that tile, if any does.
+  std::optional<QPoint> clickPoint(const TilePos& pos) const;
+
+ private:
+  void buildMenu();
+  QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& keys,
+                      Effects (MahjongGame::*command)(), bool startsLevel);
+  void run(const std::function<Effects()>& command, bool startsLevel = false);
+  void apply(const Effects& effects);
+  void PaintBackground();
+  void DrawBoard();
+  void RebuildHotspots();
+  void updateMenuStates();
+  void viewTileSet();
+  void onMouseDown(Qt::MouseButton button, double x, double y);
+  void onMouseUp(Qt::MouseButton button, double x, double y);
+  void onMouseMove(double x, double y);
+
+  MahjongGame game_;
+  shell::PictureSurface* picMain_;
+  shell::PictureSurface* picWork_;
+  TileSetViewer* picView_;
+  QImage picClean_;
+  int tileSetIndex_ = 0;
+  bool commandRunning_ = false;
+  std::vector<Hotspot> hotspots_;
+  std::optional<TilePos> pressed_;
+
+  QAction* mnuUndo_ = nullptr;
+  QAction* mnuHint_ = nullptr;
+  QAction* mnuFind_ = nullptr;
+  QAction* wooden_ = nullptr;
+  QAction* mnuNL_ = nullptr;
+  QAction* mnuAF_ = nullptr;
+  QAction* mnuSo_ = nullptr;
+  std::array<QAction*, 2> mnuSelectTileSet_{};
+};
+
+// Registers "frmMahjong" with the shell.
+void RegisterMahjongWindow();
+
+}  // namespace mahjong
