@@ -5,7 +5,10 @@
 namespace drop {
 namespace {
 
-std::string Numeral(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string Numeral(int n) {
+  std::string text = n >= 0 ? " " : "";
+  return text += std::to_string(n);
+}
 
 const char* const kTitleHelp[] = {
     "Remove 2+ same images connected, horizontally or vertically, in any shape, by clicking.",
@@ -58,7 +61,10 @@ int SkillDigit(Skill s) { return static_cast<int>(s) / 2; }
 std::string LevelText(int level, Skill s) { return Numeral(level) + " " + SkillLetter(s); }
 std::string CashText(int dollars) { return Numeral(dollars) + "$"; }
 std::string BestText(int level) { return std::to_string(level); }
-std::string BestLevelKey(Skill s) { return "Hisc" + std::to_string(SkillDigit(s)); }
+std::string BestLevelKey(Skill s) {
+  std::string key = "Hisc";
+  return key += std::to_string(SkillDigit(s));
+}
 
 std::string HelpText(Title t) { return std::string(kTitleHelp[static_cast<int>(t)]) + kCommonHelp; }
 
