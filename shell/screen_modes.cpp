@@ -99,13 +99,15 @@ ScreenModeHost WidgetScreenModeHost(QWidget* mainWindow) {
   host.showFullScreen = [window](const QRect& screen, const QRect&) {
     if (!window) return;
     const QScreen* real = window->screen();
-    // A display that tests stand in for the real one only takes the geometry.
+    // A display that tests stand in for the real one only takes the geometry. Without a
+    // window manager the full-screen state alone does not move the window, so the
+    // geometry is always set too.
     if (real && real->geometry() == screen) {
       window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
     } else {
       window->setWindowState(window->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMinimized));
-      window->setGeometry(screen);
     }
+    window->setGeometry(screen);
   };
   return host;
 }
