@@ -1,5 +1,7 @@
 #pragma once
 // The painters behind the drop games' pictures (shell/art_drop.h) and the aids they share.
+#include "shell/pipe_openings.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -28,7 +30,6 @@ QImage RandomButton();             // 40 x 32
 
 // Pipes open to the sides in `openings`: bit 0 up, 1 right, 2 down, 3 left.
 QImage PipePicture(int openings);
-int PipeOpenings(int kind);      // pipica 0..5, 70
 int JunctionOpenings(int kind);  // si 0..7
 QImage WayPicture(int way);      // 24 x 24: 0 horizontal, 1 vertical, 2 cross
 

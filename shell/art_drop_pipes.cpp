@@ -11,7 +11,7 @@
 namespace shell::art {
 namespace {
 
-constexpr int kUp = 1, kRight = 2, kDown = 4, kLeft = 8;
+constexpr int kUp = kPipeUp, kRight = kPipeRight, kDown = kPipeDown, kLeft = kPipeLeft;
 constexpr double kHalf = 16, kTube = 6;  // the tube runs 6 pixels either side of the middle line
 const QColor kPipeDark(10, 40, 130), kPipeMid(40, 110, 225), kPipeLight(170, 215, 255);
 
@@ -64,19 +64,6 @@ void Elbow(QPainter& p, QPointF corner) {
 }
 
 }  // namespace
-
-int PipeOpenings(int kind) {
-  switch (kind) {
-    case 0: return kLeft | kRight;
-    case 1: return kUp | kDown;
-    case 2: return kUp | kRight;
-    case 3: return kRight | kDown;
-    case 4: return kDown | kLeft;
-    case 5: return kUp | kLeft;
-    case 70: return kUp | kRight | kDown | kLeft;
-    default: return 0;
-  }
-}
 
 int JunctionOpenings(int kind) {
   static const int kOpenings[] = {kUp | kDown | kRight, kLeft | kRight | kUp, kUp | kDown | kLeft,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/pipe_openings.h"
+
 namespace drop {
 
 using Cells = std::array<std::int16_t, 100>;  // index = row x 10 + column, row 0 at the top
@@ -13,7 +15,7 @@ using Marks = std::array<std::int16_t, 100>;  // -1 marked, 0 not
 constexpr int kSide = 10;
 constexpr std::int16_t kEmpty = 6;
 constexpr std::int16_t kJoker = 5;       // Tandry
-constexpr std::int16_t kCrossPipe = 70;  // Gallendo
+constexpr std::int16_t kCrossPipe = shell::kCrossPipeKind;  // Gallendo
 
 // Picture holders the window shows over a cell between its removal and the fall.
 constexpr std::int16_t kNoOverlay = -1;

@@ -3,25 +3,12 @@
 #include <utility>
 
 #include "shell/board10.h"
+#include "shell/pipe_openings.h"
 
 namespace drop {
 namespace {
 
-// Openings of a pipe kind, as bits.
-constexpr int kUp = 1, kDown = 2, kLeft = 4, kRight = 8;
-
-int Openings(std::int16_t kind) {
-  switch (kind) {
-    case 0: return kLeft | kRight;
-    case 1: return kUp | kDown;
-    case 2: return kUp | kRight;
-    case 3: return kRight | kDown;
-    case 4: return kDown | kLeft;
-    case 5: return kUp | kLeft;
-    case kCrossPipe: return kUp | kDown | kLeft | kRight;
-    default: return 0;
-  }
-}
+using shell::kPipeDown, shell::kPipeLeft, shell::kPipeRight, shell::kPipeUp, shell::PipeOpenings;
 
 std::vector<int> Neighbours(int cell) {
   std::vector<int> out;
@@ -37,8 +24,9 @@ std::vector<int> Neighbours(int cell) {
 
 bool PipesConnected(const Cells& board, int a, int b) {
   if (a > b) std::swap(a, b);
-  if (b - a == kSide) return (Openings(board[a]) & kDown) && (Openings(board[b]) & kUp);
-  if (b - a == 1 && a / kSide == b / kSide) return (Openings(board[a]) & kRight) && (Openings(board[b]) & kLeft);
+  if (b - a == kSide) return (PipeOpenings(board[a]) & kPipeDown) && (PipeOpenings(board[b]) & kPipeUp);
+  if (b - a == 1 && a / kSide == b / kSide)
+    return (PipeOpenings(board[a]) & kPipeRight) && (PipeOpenings(board[b]) & kPipeLeft);
   return false;
 }
 
