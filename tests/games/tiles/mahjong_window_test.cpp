@@ -268,10 +268,24 @@ TEST_F(MahjongWindowTest, HintFindAndHoverShowTheirFramesOnTheBoard) {
   frmMahjong* w = open();
   ASSERT_NE(w, nullptr);
   action(w, "lv0")->trigger();
-  const QRgb plainTop = shownPixel(w, FacePosition({17, 10, 5}) + QPointF(27, 1.5));
+  auto framePixel = [w](const TilePos& p) { return shownPixel(w, FacePosition(p) + QPointF(27, 1.5)); };
+  std::vector<std::pair<TilePos, QRgb>> plain;
+  for (const auto& tile : w->game().freeTiles()) plain.emplace_back(tile.pos, framePixel(tile.pos));
 
   action(w, "mnuHint")->trigger();
   ASSERT_TRUE(w->game().hintPair());
+  // The hovered tile must not be one of the hint's, whose frame would show instead; the
+  // top tile unless the hint took it.
+  const TilePos hintA = w->game().hintPair()->first, hintB = w->game().hintPair()->second;
+  auto outsideHint = [&](const TilePos& p) { return p != hintA && p != hintB; };
+  auto chosen = std::find_if(plain.begin(), plain.end(), [&](const auto& entry) {
+    return entry.first == TilePos{17, 10, 5} && outsideHint(entry.first);
+  });
+  if (chosen == plain.end())
+    chosen = std::find_if(plain.begin(), plain.end(), [&](const auto& entry) { return outsideHint(entry.first); });
+  ASSERT_NE(chosen, plain.end());
+  const TilePos top = chosen->first;
+  const QRgb plainTop = chosen->second;
   for (const TilePos& p : {w->game().hintPair()->first, w->game().hintPair()->second}) {
     const QRgb frame = shownPixel(w, FacePosition(p) + QPointF(27, 1.5));
     EXPECT_GT(qGreen(frame), 110) << PositionText(p);
@@ -284,7 +298,6 @@ TEST_F(MahjongWindowTest, HintFindAndHoverShowTheirFramesOnTheBoard) {
   action(w, "mnuFind")->trigger();
   EXPECT_EQ(shown, QString::fromLatin1(kSelectFirstText));
 
-  const TilePos top{17, 10, 5};
   hoverAt(w, *w->clickPoint(top));
   EXPECT_EQ(w->game().hover(), top);
   const QRgb hover = shownPixel(w, FacePosition(top) + QPointF(27, 1.5));
