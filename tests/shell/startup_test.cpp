@@ -4,6 +4,7 @@
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "shell/pack_store.h"
+#include "shell/screen_sizes.h"
 #include "shell/startup.h"
 #include "shell_state.h"
 
@@ -77,9 +78,9 @@ TEST_F(StartupTest, ShowsTheMainWindowTitledQuendaraWithAGameOpenInsideIt) {
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->parentWidget(), &main);
   EXPECT_TRUE(game->isVisible());
-  // The smallest windowed mode: 15 twips narrower than the game and 280 twips higher.
-  EXPECT_EQ(main.width(), game->width() - 1);
-  EXPECT_EQ(main.height(), qRound((game->height() * 15 + 280) / 15.0));
+  // The saved mode 0 sizes the main window around whichever game the start opened.
+  const QSize wanted = WindowedMainTwips(0, CurrentGameTitle(), game->size() * kTwipsPerPixel, {});
+  EXPECT_EQ(main.size(), QSize(TwipsToPx(wanted.width()), TwipsToPx(wanted.height())));
   EXPECT_EQ(CaptionModel::instance().line().text, CurrentGameTitle());
   EXPECT_EQ(gStartPos, gPosToIndex[gCurPos]);
   EXPECT_TRUE(gStartupDone);
