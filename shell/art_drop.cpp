@@ -32,6 +32,14 @@ QImage TintedTile(int size, QColor tint, const std::function<void(QPainter&)>& d
   return TintedTile(size, size, tint, draw);
 }
 
+QRadialGradient LitGradient(QPointF centre, double radius, QColor base, int lighter, double midStop, int darker) {
+  QRadialGradient g(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
+  g.setColorAt(0, base.lighter(lighter));
+  g.setColorAt(midStop, base);
+  g.setColorAt(1, base.darker(darker));
+  return g;
+}
+
 QPen Outline(double width) {
   QPen pen(QColor(40, 28, 24), width);
   pen.setJoinStyle(Qt::RoundJoin);

@@ -9,11 +9,7 @@ namespace shell::art {
 namespace {
 
 QRadialGradient Lit(QPointF centre, double radius, QColor base) {
-  QRadialGradient g(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
-  g.setColorAt(0, base.lighter(140));
-  g.setColorAt(0.6, base);
-  g.setColorAt(1, base.darker(150));
-  return g;
+  return LitGradient(centre, radius, base, 140, 0.6, 150);
 }
 
 void Eye(QPainter& p, QPointF at, double r) {

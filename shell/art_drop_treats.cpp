@@ -13,11 +13,7 @@ namespace shell::art {
 namespace {
 
 QRadialGradient Lit(QPointF centre, double radius, QColor base) {
-  QRadialGradient g(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
-  g.setColorAt(0, base.lighter(150));
-  g.setColorAt(0.55, base);
-  g.setColorAt(1, base.darker(160));
-  return g;
+  return LitGradient(centre, radius, base, 150, 0.55, 160);
 }
 
 QLinearGradient Down(double top, double bottom, QColor light, QColor dark) {
