@@ -4,7 +4,7 @@
 
 #include "games/tiles/mahjong/mahjong_deal.h"
 #include "games/tiles/mahjong/mahjong_levels.h"
-#include "shell/random.h"
+#include "shell/core/random.h"
 
 int main() {
   using namespace mahjong;

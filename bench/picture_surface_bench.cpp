@@ -1,7 +1,7 @@
 // What one sprite move costs on a board: draw a 32 x 32 sprite on a 640 x 480 picture surface
 // and repaint the changed part on screen.
-#include "shell/art.h"
-#include "shell/picture_surface.h"
+#include "shell/art/art.h"
+#include "shell/art/picture_surface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

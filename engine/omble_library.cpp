@@ -1,6 +1,6 @@
 #include "engine/omble_library.h"
 
-#include "shell/pack_paths.h"
+#include "shell/store/pack_paths.h"
 
 #include <QByteArray>
 #include <thread>

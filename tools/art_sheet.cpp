@@ -1,8 +1,8 @@
 // Writes a contact sheet of every picture the art module makes, each labelled with its name
 // and size: art_sheet [output.png] [name]. With a name it writes that one picture, eight times
 // enlarged, to judge its pixels.
-#include "shell/art.h"
-#include "shell/pack_fonts.h"
+#include "shell/art/art.h"
+#include "shell/art/pack_fonts.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>

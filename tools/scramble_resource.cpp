@@ -1,6 +1,6 @@
 // Build step: writes a copy of a data file with its head scrambled, as the program stores it.
 //   scramble_resource <input> <output>
-#include "shell/resource_scrambler.h"
+#include "shell/media/resource_scrambler.h"
 
 #include <QFile>
 

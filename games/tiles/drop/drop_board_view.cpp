@@ -1,8 +1,8 @@
 #include "games/tiles/drop/drop_board_view.h"
 
-#include "shell/art.h"
-#include "shell/art_drop.h"
-#include "shell/picture_surface.h"
+#include "shell/art/art.h"
+#include "shell/art/art_drop.h"
+#include "shell/art/picture_surface.h"
 
 #include <QPainter>
 

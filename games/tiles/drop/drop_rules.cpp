@@ -2,8 +2,8 @@
 
 #include "games/tiles/drop/drop_texts.h"
 #include "games/tiles/drop/title_rules.h"
-#include "shell/board10.h"
-#include "shell/random.h"
+#include "shell/core/board10.h"
+#include "shell/core/random.h"
 
 namespace drop {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/pipe_openings.h"
+#include "shell/core/pipe_openings.h"
 
 namespace drop {
 

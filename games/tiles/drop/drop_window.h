@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "games/tiles/drop/drop_rules.h"
-#include "shell/game_window.h"
+#include "shell/window/game_window.h"
 
 class QAction;
 class QActionGroup;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "shell/board10.h"
-#include "shell/pipe_openings.h"
+#include "shell/core/board10.h"
+#include "shell/core/pipe_openings.h"
 
 namespace drop {
 namespace {

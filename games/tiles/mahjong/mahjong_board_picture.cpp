@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/picture_surface.h"
+#include "shell/art/picture_surface.h"
 
 namespace mahjong {
 namespace {

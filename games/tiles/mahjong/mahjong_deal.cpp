@@ -1,6 +1,6 @@
 #include "games/tiles/mahjong/mahjong_deal.h"
 
-#include "shell/random.h"
+#include "shell/core/random.h"
 
 namespace mahjong {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "games/tiles/mahjong/mahjong_levels.h"
-#include "shell/random.h"
+#include "shell/core/random.h"
 
 namespace mahjong {
 namespace {

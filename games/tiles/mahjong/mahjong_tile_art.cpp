@@ -7,7 +7,7 @@
 #include <array>
 
 #include "games/tiles/mahjong/mahjong_faces.h"
-#include "shell/picture_surface.h"
+#include "shell/art/picture_surface.h"
 
 namespace mahjong {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "games/tiles/mahjong/mahjong_tile_art.h"
-#include "shell/gradients.h"
-#include "shell/pack_fonts.h"
-#include "shell/skinable_button.h"
+#include "shell/art/gradients.h"
+#include "shell/art/pack_fonts.h"
+#include "shell/media/skinable_button.h"
 
 namespace mahjong {
 namespace {

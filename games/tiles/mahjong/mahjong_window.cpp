@@ -9,15 +9,15 @@
 
 #include "games/tiles/mahjong/mahjong_levels.h"
 #include "games/tiles/mahjong/mahjong_tileset_viewer.h"
-#include "shell/art.h"
-#include "shell/caption_status.h"
-#include "shell/game_registry.h"
-#include "shell/globals.h"
-#include "shell/pack_sounds.h"
-#include "shell/pack_store.h"
-#include "shell/picture_surface.h"
-#include "shell/shared_drawing.h"
-#include "shell/xpbox.h"
+#include "shell/art/art.h"
+#include "shell/window/caption_status.h"
+#include "shell/window/game_registry.h"
+#include "shell/window/globals.h"
+#include "shell/media/pack_sounds.h"
+#include "shell/store/pack_store.h"
+#include "shell/art/picture_surface.h"
+#include "shell/art/shared_drawing.h"
+#include "shell/media/xpbox.h"
 
 namespace mahjong {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "games/tiles/mahjong/mahjong_board_picture.h"
 #include "games/tiles/mahjong/mahjong_rules.h"
-#include "shell/game_window.h"
+#include "shell/window/game_window.h"
 
 class QAction;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "drop_test_boards.h"
-#include "shell/random.h"
+#include "shell/core/random.h"
 
 namespace drop {
 namespace {

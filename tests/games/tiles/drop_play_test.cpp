@@ -8,7 +8,7 @@
 #include "games/tiles/drop/drop_rules.h"
 #include "games/tiles/drop/drop_texts.h"
 #include "games/tiles/drop/title_rules.h"
-#include "shell/random.h"
+#include "shell/core/random.h"
 
 namespace drop {
 namespace {

@@ -5,13 +5,13 @@
 #include "drop_test_boards.h"
 #include "games/tiles/drop/drop_texts.h"
 #include "games/tiles/tiles_windows.h"
-#include "shell/caption_status.h"
-#include "shell/game_host.h"
-#include "shell/pack_sounds.h"
-#include "shell/pack_store.h"
-#include "shell/picture_surface.h"
-#include "shell/shell_state.h"
-#include "shell/skinable_button.h"
+#include "shell/window/caption_status.h"
+#include "shell/window/game_host.h"
+#include "shell/media/pack_sounds.h"
+#include "shell/store/pack_store.h"
+#include "shell/art/picture_surface.h"
+#include "support/shell_state.h"
+#include "shell/media/skinable_button.h"
 
 #include <QAction>
 #include <QDir>

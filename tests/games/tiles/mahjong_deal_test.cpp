@@ -5,7 +5,7 @@
 #include "games/tiles/mahjong/mahjong_deal.h"
 #include "games/tiles/mahjong/mahjong_levels.h"
 #include "games/tiles/mahjong_test_support.h"
-#include "shell/random.h"
+#include "shell/core/random.h"
 
 namespace mahjong {
 namespace {

@@ -1,0 +1,95 @@
+#include "shell/art/art.h"
+
+#include "shell/art/art_drop.h"
+#include "shell/art/art_painters.h"
+#include "shell/art/gradients.h"
+#include "shell/art/scene_pictures.h"
+
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace shell {
+namespace {
+
+struct ArtEntry {
+  QString name;
+  std::function<QImage()> make;
+};
+
+QImage TiledGround() {
+  QImage ground = art::GroundStrip();
+  TileGround(ground);
+  return ground;
+}
+
+std::vector<ArtEntry> BuildCatalogue() {
+  std::vector<ArtEntry> list;
+  const auto add = [&](const QString& name, std::function<QImage()> make) { list.push_back({name, std::move(make)}); };
+  for (int i = 0; i < 8; ++i) add(QStringLiteral("main/kuglica32/%1").arg(i), [i] { return art::Ball32(i); });
+  for (int i = 0; i < 4; ++i) add(QStringLiteral("main/disko/%1").arg(i), [i] { return art::Disc40(i); });
+  add("main/PicPieces", art::PiecesStrip);
+  add("main/picHole", art::HoleTexture);
+  add("main/imgWood/0", art::WoodPlanks);
+  add("main/imgWood/1", art::LogWall);
+  add("main/picSky", art::Sky);
+  add("main/picGround", TiledGround);
+  add("main/picHarveskBck", [] { return BuildScene(ArtPicture("main/picSky"), 2, 3, ArtPicture("main/picGround")); });
+  add("main/picTozzardBck", [] { return BuildScene(ArtPicture("main/disko/2"), 8, 8, ArtPicture("main/picGround")); });
+  add("main/picGrad4Sides", [] {
+    return Gradient4SidesPicture(kHelpWindowSize, QColor(255, 128, 0), QColor(0, 255, 128), Qt::white,
+                                 QColor(255, 255, 0));
+  });
+  add("main/picWall", [] {
+    return Gradient4SidesPicture(kPricePanelInside, QColor(0, 0, 255), Qt::white, Qt::black, QColor(0, 255, 255));
+  });
+  add("main/picBlueGradient", [] {
+    return Gradient4SidesPicture({165, 76}, QColor(42, 132, 161), Qt::white, QColor(192, 255, 255), Qt::white);
+  });
+  add("main/imgSquare", art::SmallSquare);
+  add("main/imgFlower", art::Flower);
+  add("main/imgFire", art::Fire);
+  add("main/iconSelect", art::SelectRing);
+  add("main/picDragIcon", art::DragIcon);
+  add("main/pointer", art::Pointer);
+  add("main/picMain", [] { return art::TitleButton('M'); });
+  add("main/picGame", [] { return art::TitleButton('G'); });
+  add("main/picMin", art::MinimiseButton);
+  add("main/picExit", art::ExitButton);
+  add("main/titleBack", art::TitleBack);
+  add("main/titleRight", art::TitleRight);
+  add("main/titleLeft", art::TitleLeft);
+  for (int i = 0; i < 4; ++i) add(QStringLiteral("minesweeper/imgFaces/%1").arg(i), [i] { return art::MineFace(i); });
+  add("bolvash/picKvadrati32", art::ColourSquares);
+  art::AddDropArt(add);
+  return list;
+}
+
+const std::vector<ArtEntry>& Catalogue() {
+  static const std::vector<ArtEntry> catalogue = BuildCatalogue();
+  return catalogue;
+}
+
+}  // namespace
+
+const QImage& ArtPicture(const QString& name) {
+  // Pictures are made on first use and kept; the window thread is the only caller.
+  // A map, because its elements stay where they are while later pictures are added.
+  static std::map<QString, QImage> cache;
+  static const QImage none;
+  if (auto found = cache.find(name); found != cache.end()) return found->second;
+  for (const ArtEntry& entry : Catalogue())
+    if (entry.name == name) return cache.emplace(name, entry.make()).first->second;
+  return none;
+}
+
+QStringList ArtNames() {
+  QStringList names;
+  for (const ArtEntry& entry : Catalogue()) names << entry.name;
+  return names;
+}
+
+QCursor MainPointerCursor() { return QCursor(QPixmap::fromImage(ArtPicture("main/pointer")), 0, 0); }
+
+}  // namespace shell

@@ -1,0 +1,97 @@
+#include "shell/art/art_painters.h"
+
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace shell::art {
+
+double Noise(int x, int y, std::uint32_t seed) {
+  std::uint32_t h = seed * 0x9E3779B9u ^ static_cast<std::uint32_t>(x) * 0x85EBCA6Bu ^
+                    static_cast<std::uint32_t>(y) * 0xC2B2AE35u;
+  h ^= h >> 16;
+  h *= 0x7FEB352Du;
+  h ^= h >> 15;
+  h *= 0x846CA68Bu;
+  h ^= h >> 16;
+  return (h & 0xFFFFFF) / double(0x1000000);
+}
+
+double SmoothNoise(double x, double y, int cell, int periodX, int periodY, std::uint32_t seed) {
+  const int cellsX = std::max(1, periodX / cell);
+  const int cellsY = std::max(1, periodY / cell);
+  const double fx = x / cell, fy = y / cell;
+  const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  const double tx = fx - x0, ty = fy - y0;
+  const auto at = [&](int cx, int cy) {
+    return Noise(((cx % cellsX) + cellsX) % cellsX, ((cy % cellsY) + cellsY) % cellsY, seed);
+  };
+  const auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+  const double sx = smooth(tx), sy = smooth(ty);
+  const double top = at(x0, y0) * (1 - sx) + at(x0 + 1, y0) * sx;
+  const double bottom = at(x0, y0 + 1) * (1 - sx) + at(x0 + 1, y0 + 1) * sx;
+  return top * (1 - sy) + bottom * sy;
+}
+
+QImage Blank(int width, int height, QColor fill) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(fill);
+  return image;
+}
+
+QImage BlankTransparent(int width, int height) { return Blank(width, height, Qt::transparent); }
+
+QColor Mix(QColor a, QColor b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+void SoftShadow(QPainter& p, const QRectF& under, double strength) {
+  QRadialGradient g(under.center(), under.width() / 2);
+  g.setColorAt(0, QColor(0, 0, 0, int(110 * strength)));
+  g.setColorAt(0.7, QColor(0, 0, 0, int(50 * strength)));
+  g.setColorAt(1, QColor(0, 0, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(under);
+}
+
+void ShadedBall(QPainter& p, const QRectF& ball, QColor base, void (*pattern)(QPainter&, const QRectF&)) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QPointF light(ball.left() + ball.width() * kLightFrom.x(), ball.top() + ball.height() * kLightFrom.y());
+  QRadialGradient body(ball.center(), ball.width() * 0.62, light);
+  body.setColorAt(0, base.lighter(150));
+  body.setColorAt(0.45, base);
+  body.setColorAt(1, base.darker(210));
+  p.setBrush(body);
+  p.drawEllipse(ball);
+  if (pattern) {
+    QPainterPath clip;
+    clip.addEllipse(ball);
+    p.setClipPath(clip);
+    pattern(p, ball);
+    // The shading goes over the pattern again, so it bends with the ball.
+    QRadialGradient shade(ball.center(), ball.width() * 0.62, light);
+    shade.setColorAt(0, QColor(255, 255, 255, 70));
+    shade.setColorAt(0.5, QColor(0, 0, 0, 0));
+    shade.setColorAt(1, QColor(0, 0, 0, 130));
+    p.setBrush(shade);
+    p.drawEllipse(ball);
+    p.setClipping(false);
+  }
+  QRadialGradient spot(light, ball.width() * 0.22);
+  spot.setColorAt(0, QColor(255, 255, 255, 235));
+  spot.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setBrush(spot);
+  p.drawEllipse(light, ball.width() * 0.22, ball.height() * 0.18);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(base.darker(300), 0.8));
+  p.drawEllipse(ball.adjusted(0.4, 0.4, -0.4, -0.4));
+  p.restore();
+}
+
+}  // namespace shell::art

@@ -1,0 +1,98 @@
+// The 40 x 40 discs on green felt and the strip of four round pieces.
+#include "shell/art/art_painters.h"
+
+#include <QRadialGradient>
+
+namespace shell::art {
+namespace {
+
+// Felt repeats every 40 pixels, so tiled discs join without seams.
+QImage Felt(int width, int height) {
+  QImage image = Blank(width, height, Qt::black);
+  for (int y = 0; y < height; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const double soft = SmoothNoise(x, y, 8, 40, 40, 5);
+      const double grain = Noise(x % 40, y % 40, 6);
+      const double v = 0.82 + 0.12 * soft + 0.1 * grain;
+      line[x] = qRgb(int(22 * v), int(128 * v), int(58 * v));
+    }
+  }
+  return image;
+}
+
+void StoneDisc(QPainter& p, QColor base, std::uint32_t seed) {
+  SoftShadow(p, QRectF(4, 7, 35, 33), 0.9);
+  const QRectF disc(3, 2.5, 33.5, 33.5);
+  const QPointF light(disc.left() + disc.width() * kLightFrom.x(), disc.top() + disc.height() * kLightFrom.y());
+  QRadialGradient body(disc.center(), disc.width() * 0.6, light);
+  body.setColorAt(0, base.lighter(135));
+  body.setColorAt(0.6, base);
+  body.setColorAt(1, base.darker(170));
+  p.setPen(Qt::NoPen);
+  p.setBrush(body);
+  p.drawEllipse(disc);
+  // A faint mottling gives the stone its grain.
+  for (int i = 0; i < 26; ++i) {
+    const QPointF at(disc.left() + 6 + Noise(i, 1, seed) * 22, disc.top() + 6 + Noise(i, 2, seed) * 22);
+    p.setBrush(QColor(base.lightness() > 128 ? 150 : 200, base.lightness() > 128 ? 150 : 200, 160, 22));
+    p.drawEllipse(at, 1.5 + Noise(i, 3, seed) * 2, 1.2 + Noise(i, 4, seed) * 1.5);
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(255, 255, 255, 90), 1.2));
+  p.drawArc(disc.adjusted(2, 2, -2, -2), 60 * 16, 100 * 16);
+  p.setPen(QPen(base.darker(250), 0.9));
+  p.drawEllipse(disc);
+}
+
+}  // namespace
+
+QImage Disc40(int index) {
+  QImage image = Felt(40, 40);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (index) {
+    case 0: StoneDisc(p, QColor(236, 234, 226), 21); break;
+    case 1: StoneDisc(p, QColor(66, 68, 72), 22); break;
+    case 3: {
+      const QRectF hole(4, 4, 32, 32);
+      QRadialGradient dip(hole.center(), 16, hole.center() + QPointF(2, 3));
+      dip.setColorAt(0, QColor(0, 40, 10, 30));
+      dip.setColorAt(0.85, QColor(0, 40, 10, 70));
+      dip.setColorAt(1, QColor(0, 0, 0, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(dip);
+      p.drawEllipse(hole);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(8, 60, 25, 170), 1.2));
+      p.drawEllipse(hole.adjusted(1, 1, -1, -1));
+      p.setPen(QPen(QColor(120, 200, 140, 110), 1.0));
+      p.drawArc(hole.adjusted(1.5, 2.5, -1.5, -0.5), 200 * 16, 140 * 16);
+      break;
+    }
+    default: break;  // 2 is the plain felt
+  }
+  return image;
+}
+
+QImage PiecesStrip() {
+  QImage image(43, 159, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&image);
+    QLinearGradient blue(0, 0, 43, 0);
+    blue.setColorAt(0, QColor(28, 70, 160));
+    blue.setColorAt(0.5, QColor(40, 92, 190));
+    blue.setColorAt(1, QColor(28, 70, 160));
+    p.fillRect(image.rect(), blue);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colours[4] = {QColor(40, 175, 70), QColor(250, 210, 30), QColor(220, 35, 40), QColor(238, 238, 232)};
+    for (int i = 0; i < 4; ++i) {
+      const double top = 2 + i * 39.5;
+      SoftShadow(p, QRectF(4, top + 27, 37, 11), 0.9);
+      ShadedBall(p, QRectF(3, top, 36, 36), colours[i]);
+    }
+  }
+  return image;
+}
+
+}  // namespace shell::art

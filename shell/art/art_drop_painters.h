@@ -1,0 +1,39 @@
+#pragma once
+// The painters behind the drop games' pictures (shell/art_drop.h) and the aids they share.
+#include "shell/core/pipe_openings.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <functional>
+
+namespace shell::art {
+
+// A square picture of `size` pixels on a soft tile of the tint (lighter at the top, lit from
+// the upper left), painted by `draw` with antialiasing on.
+QImage TintedTile(int size, QColor tint, const std::function<void(QPainter&)>& draw);
+QImage TintedTile(int width, int height, QColor tint, const std::function<void(QPainter&)>& draw);
+// A dark outline pen of the given width, the same for every drop picture.
+QPen Outline(double width = 1.2);
+// A round shape's fill lit from the upper left: lighter towards the light, darker away from it.
+QRadialGradient LitGradient(QPointF centre, double radius, QColor base, int lighter, double midStop, int darker);
+
+QImage DropSetPicture(int set, int index);  // the ten image sets
+QImage FacesAndCreatures(int set, int index);  // sets 0, 1, 5
+QImage ThingsPicture(int set, int index);      // sets 2, 3, 4
+QImage TreatsPicture(int set, int index);      // sets 6, 7, 8, 9
+
+QImage Joker();
+QImage EffectPicture(int holder);  // 7 flames, 8 money bag, 9 jack-in-the-box, 10 weight
+QImage HelperPicture(int helper);  // 1 bomb, 2 horizontal ladder, 3 vertical ladder, 4 heart
+QImage TurnButton(int turn);       // 1 right, 2 left, 3 half turn; 40 x 32
+QImage RandomButton();             // 40 x 32
+
+// Pipes open to the sides in `openings`: bit 0 up, 1 right, 2 down, 3 left.
+QImage PipePicture(int openings);
+int JunctionOpenings(int kind);  // si 0..7
+QImage WayPicture(int way);      // 24 x 24: 0 horizontal, 1 vertical, 2 cross
+
+}  // namespace shell::art

@@ -1,0 +1,17 @@
+#include "shell/art/pack_fonts.h"
+
+#include <cmath>
+
+namespace shell {
+
+QFont PackFont(double points, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  // DejaVu runs about a tenth wider than Tahoma; one size step down keeps the widths.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0 * 0.9))));
+  font.setBold(bold);
+  font.setStyleHint(QFont::SansSerif);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+}  // namespace shell

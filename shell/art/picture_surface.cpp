@@ -1,0 +1,229 @@
+#include "shell/art/picture_surface.h"
+
+#include "shell/window/globals.h"
+#include "shell/art/pack_fonts.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace shell {
+
+PictureSurface::PictureSurface(QWidget* parent, QSize size) : QWidget(parent), font_(PackFont(8.25, false)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setSurfaceSize(size);
+}
+
+void PictureSurface::setSurfaceSize(int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (image_.isNull() || image_.width() != width || image_.height() != height) {
+    QImage grown(width, height, kSurfaceFormat);
+    grown.fill(backColor_);
+    if (!image_.isNull()) {
+      QPainter p(&grown);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = grown;
+    markAllDirty();
+  }
+  if (this->width() != width || this->height() != height) resize(width, height);
+}
+
+void PictureSurface::resizeEvent(QResizeEvent*) {
+  if (width() != image_.width() || height() != image_.height()) setSurfaceSize(width(), height());
+}
+
+int PictureSurface::scaleWidth() const { return static_cast<int>(std::lround(fromPixels(image_.width()))); }
+int PictureSurface::scaleHeight() const { return static_cast<int>(std::lround(fromPixels(image_.height()))); }
+
+int PictureSurface::toPixels(double units) const {
+  return static_cast<int>(std::lround(scaleMode_ == ScaleMode::Twips ? units / kTwipsPerPixel : units));
+}
+
+double PictureSurface::fromPixels(int pixels) const {
+  return scaleMode_ == ScaleMode::Twips ? pixels * double(kTwipsPerPixel) : pixels;
+}
+
+void PictureSurface::setPicture(const QImage& picture) {
+  picture_ = picture;
+  clear();
+}
+
+void PictureSurface::clear() {
+  image_.fill(backColor_);
+  if (!picture_.isNull()) {
+    QPainter p(&image_);
+    p.drawImage(0, 0, picture_);
+  }
+  markAllDirty();
+}
+
+void PictureSurface::markDirty(const QRect& rect) {
+  QRect r = clipped(rect);
+  if (!r.isEmpty()) dirty_ += r;
+}
+
+void PictureSurface::paintWith(const std::function<void(QPainter&)>& draw, const QRect& touched) {
+  if (image_.isNull()) return;
+  {
+    QPainter p(&image_);
+    p.setFont(font_);
+    draw(p);
+  }
+  markDirty(touched.isEmpty() ? image_.rect() : touched);
+}
+
+void PictureSurface::blit(QPoint dst, const QImage& src, QRect srcRect, RasterOp op) {
+  if (src.isNull() || image_.isNull()) return;
+  if (srcRect.isEmpty()) srcRect = src.rect();
+  srcRect = srcRect.intersected(src.rect());
+  if (srcRect.isEmpty()) return;
+  const QRect target(dst, srcRect.size());
+  QPainter p(&image_);
+  switch (op) {
+    case RasterOp::Copy: p.setCompositionMode(QPainter::CompositionMode_Source); break;
+    case RasterOp::And: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+    case RasterOp::Or: p.setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+    case RasterOp::Xor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+  }
+  // Raster operations combine every bit, so the source must be opaque plain RGB as well.
+  if (op == RasterOp::Copy)
+    p.drawImage(target, src, srcRect);
+  else
+    p.drawImage(target, src.copy(srcRect).convertToFormat(kSurfaceFormat));
+  p.end();
+  markDirty(target);
+}
+
+void PictureSurface::blitTransparent(QPoint dst, const QImage& src, QColor key, QRect srcRect) {
+  if (src.isNull() || image_.isNull()) return;
+  if (srcRect.isEmpty()) srcRect = src.rect();
+  srcRect = srcRect.intersected(src.rect());
+  const QRect target = clipped(QRect(dst, srcRect.size()));
+  if (target.isEmpty()) return;
+  const QImage source = src.format() == kSurfaceFormat || src.format() == QImage::Format_ARGB32
+                            ? src
+                            : src.convertToFormat(QImage::Format_ARGB32);
+  const QRgb keyRgb = key.rgb() & 0xFFFFFF;
+  const int dx = srcRect.x() - dst.x();
+  const int dy = srcRect.y() - dst.y();
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(y + dy));
+    QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = target.left(); x <= target.right(); ++x) {
+      const QRgb c = from[x + dx];
+      if ((c & 0xFFFFFF) != keyRgb && qAlpha(c) != 0) to[x] = c | 0xFF000000u;
+    }
+  }
+  markDirty(target);
+}
+
+void PictureSurface::stretch(const QRect& dstRect, const QImage& src, QRect srcRect, bool smooth) {
+  if (src.isNull() || image_.isNull() || dstRect.isEmpty()) return;
+  if (srcRect.isEmpty()) srcRect = src.rect();
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  p.drawImage(dstRect, src, srcRect);
+  p.end();
+  markDirty(dstRect);
+}
+
+void PictureSurface::fillRect(const QRect& rect, QColor color) {
+  paintWith([&](QPainter& p) { p.fillRect(rect, color); }, rect);
+}
+
+void PictureSurface::drawLine(QPoint from, QPoint to, QColor color, int width) {
+  const QRect touched = QRect(from, to).normalized().adjusted(-width, -width, width, width);
+  paintWith([&](QPainter& p) {
+    p.setPen(QPen(color, width));
+    p.drawLine(from, to);
+  }, touched);
+}
+
+void PictureSurface::drawRectOutline(const QRect& rect, QColor color) {
+  paintWith([&](QPainter& p) {
+    p.setPen(color);
+    p.drawRect(rect.adjusted(0, 0, -1, -1));
+  }, rect);
+}
+
+void PictureSurface::drawPolygon(const QPolygon& polygon, QColor pen, QColor brush) {
+  paintWith([&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawPolygon(polygon);
+  }, polygon.boundingRect().adjusted(-1, -1, 1, 1));
+}
+
+void PictureSurface::drawEllipse(const QRect& rect, QColor pen, QColor brush) {
+  paintWith([&](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawEllipse(rect);
+  }, rect.adjusted(-1, -1, 1, 1));
+}
+
+void PictureSurface::drawText(QPoint pos, const QString& text, QColor color) {
+  const QSize size = textSize(text);
+  paintWith([&](QPainter& p) {
+    p.setPen(color);
+    p.drawText(QRect(pos, size), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  }, QRect(pos, size));
+}
+
+QSize PictureSurface::textSize(const QString& text) const {
+  const QFontMetrics m(font_);
+  return {m.horizontalAdvance(text), m.height()};
+}
+
+QRgb PictureSurface::pixelAt(int x, int y) const {
+  return image_.valid(x, y) ? image_.pixel(x, y) : 0;
+}
+
+void PictureSurface::refresh() {
+  if (dirty_.isEmpty()) return;
+  update(dirty_);
+  dirty_ = QRegion();
+}
+
+void PictureSurface::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+}
+
+void PictureSurface::mousePressEvent(QMouseEvent* event) {
+  pressInside_ = true;
+  const QPointF at = event->position();
+  emit mouseDown(event->button(), event->modifiers(), fromPixels(int(at.x())), fromPixels(int(at.y())));
+}
+
+void PictureSurface::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  emit mouseMove(event->buttons(), event->modifiers(), fromPixels(int(at.x())), fromPixels(int(at.y())));
+}
+
+void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  emit mouseUp(event->button(), event->modifiers(), fromPixels(int(at.x())), fromPixels(int(at.y())));
+  if (pressInside_ && event->button() == Qt::LeftButton && rect().contains(at.toPoint())) emit clicked();
+  pressInside_ = false;
+}
+
+void PictureSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  emit doubleClicked();
+}
+
+void PictureSurface::keyPressEvent(QKeyEvent* event) {
+  emit keyDown(event->key(), event->modifiers());
+  if (!event->text().isEmpty()) emit keyPress(event->text());
+}
+
+void PictureSurface::keyReleaseEvent(QKeyEvent* event) { emit keyUp(event->key(), event->modifiers()); }
+
+}  // namespace shell

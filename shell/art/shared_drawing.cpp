@@ -1,0 +1,110 @@
+#include "shell/art/shared_drawing.h"
+
+#include "shell/art/art.h"
+#include "shell/window/globals.h"
+#include "shell/art/gradients.h"
+#include "shell/art/picture_surface.h"
+
+#include <QPainter>
+
+namespace shell {
+
+void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refresh) {
+  if (disc < 0 || disc > 3) return;
+  box.stretch(QRect(x, y, size, size), ArtPicture(QStringLiteral("main/disko/%1").arg(disc)));
+  if (refresh) box.refresh();
+}
+
+void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,
+                   bool refresh) {
+  target.stretch(QRect(x, y, size, size), source.image(), QRect(0, 0, sourceSize, sourceSize));
+  if (refresh) target.refresh();
+}
+
+QImage NewMemDC(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  QImage image(width, height, kSurfaceFormat);
+  image.fill(Qt::black);
+  return image;
+}
+
+QImage NewMemDCFrom(const QImage& like, int width, int height) {
+  if (like.isNull() || width <= 0 || height <= 0) return {};
+  QImage image(width, height, like.format());
+  image.fill(Qt::black);
+  return image;
+}
+
+void MakeMask(QImage& target, int x, int y, int width, int height, const QImage& source, int sourceX, int sourceY,
+              QColor& key) {
+  const QRgb keyRgb = key.rgb() & 0xFFFFFF;
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) {
+      if (!target.valid(x + i, y + j)) continue;
+      const bool inSource = source.valid(sourceX + i, sourceY + j);
+      const bool isKey = inSource && (source.pixel(sourceX + i, sourceY + j) & 0xFFFFFF) == keyRgb;
+      target.setPixel(x + i, y + j, isKey ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+  }
+}
+
+void MakeMask(PictureSurface& target, int x, int y, int width, int height, const QImage& source, int sourceX,
+              int sourceY, QColor& key) {
+  MakeMask(target.imageForDrawing(), x, y, width, height, source, sourceX, sourceY, key);
+  target.markDirty(QRect(x, y, width, height));
+}
+
+void PaintHolePic(PictureSurface& box) {
+  box.stretch(QRect(0, 0, box.pixelWidth(), box.pixelHeight()), ArtPicture("main/picHole"));
+  box.keepAsPicture();
+}
+
+void PaintHoleForm(PictureSurface& window) { PaintHolePic(window); }
+
+void TileDiscPic(PictureSurface& box, int lastColumn, int lastRow, bool twips) {
+  // A cell is 300 twips or 20 pixels: the same square either way.
+  const int cell = twips ? box.toPixels(300) : 20;
+  const QImage& felt = ArtPicture("main/disko/2");
+  for (int i = 0; i <= lastColumn; ++i)
+    for (int j = 0; j <= lastRow; ++j) box.stretch(QRect(cell * i, cell * j, cell, cell), felt);
+  box.refresh();
+  box.keepAsPicture();
+}
+
+void TileDiscForm(PictureSurface& window, int lastColumn, int lastRow, bool twips) {
+  TileDiscPic(window, lastColumn, lastRow, twips);
+}
+
+void GradientPicBack(PictureSurface& box) {
+  Gradient4Sides(box, 0, 0, box.pixelWidth(), box.pixelHeight(), QColor(128, 255, 128), box.backColor(), Qt::white,
+                 Qt::white);
+  box.refresh();
+}
+
+void GradientFormBack(PictureSurface& window) {
+  Gradient4Sides(window, 0, 0, window.pixelWidth(), window.pixelHeight(), window.backColor(), window.backColor(),
+                 Qt::white, Qt::white);
+  window.refresh();
+}
+
+bool PaintMainBack(PictureSurface& main, bool grey) {
+  struct LastPaint {
+    QColor colour;
+    int width = -1;
+    int height = -1;
+  };
+  static LastPaint last;
+  const QColor colour = grey ? QColor(64, 64, 64) : QColor(42, 133, 161);
+  const int width = main.pixelWidth(), height = main.pixelHeight();
+  if ((gScreenMode == 0 || gScreenMode == 1) && colour == last.colour && width == last.width && height == last.height)
+    return false;
+  last = {colour, width, height};
+  if (width <= 0 || height <= 0) return true;
+  QImage column(1, height, kSurfaceFormat);
+  LinearGradient(column, 0, 0, 1, height, Qt::white, colour, 270);
+  main.stretch(QRect(0, 0, width, height), column, column.rect(), false);
+  main.refresh();
+  return true;
+}
+
+}  // namespace shell

@@ -1,0 +1,39 @@
+#pragma once
+// The pack's 18 numbered sounds, held in memory for the whole run.
+#include "shell/media/audio_sink.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace shell {
+
+inline constexpr int kPackSoundCount = 18;
+
+enum PackSound {
+  SND_BOTTLE = 1, SND_BOMB, SND_WATER, SND_OVER, SND_YAHOO, SND_ROTATE, SND_WOOSH, SND_OVATION, SND_CLICK,
+  SND_O_NO, SND_KLOP, SND_TRUMPET, SND_ROLL, SND_HELLO, SND_SHUFFLE, SND_THROW, SND_PICKUP, SND_DROP,
+};
+
+// Resource names in number order: entry 0 is sound 1.
+extern const std::array<const char*, kPackSoundCount> kPackSoundNames;
+
+// Loads the 18 stored sounds in number order; one that cannot be loaded stays empty.
+void LoadPackSounds();
+// One stored sound with its head unscrambled; empty when it is missing or too short.
+QByteArray LoadSoundRes(const QString& name);
+// The loaded image of sound 1..18; empty for other numbers or before loading.
+QByteArray PackSoundImage(int number);
+
+// With sound on: yields to pending input, then plays sound 1..18 (any other number plays
+// nothing); a waiting call returns when it has played. With sound off a waiting call
+// pauses 300 ms instead, so that animations paced by sounds keep their rhythm.
+void PlayPackSound(int number, bool wait);
+void BeepIfSound();
+
+// Replaces the audio output (tests pass a fake); a null pointer goes back to the system's.
+void SetPackAudioSink(std::unique_ptr<AudioSink> sink);
+
+}  // namespace shell

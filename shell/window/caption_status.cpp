@@ -1,0 +1,50 @@
+#include "shell/window/caption_status.h"
+
+#include "shell/window/globals.h"
+
+namespace shell {
+
+QString gLastStatus;
+
+CaptionLine ComposeCaptionLine(const QString& title, const QString& status) {
+  CaptionLine line;
+  line.text = status.isEmpty() ? title : title + QLatin1String(" - ") + status;
+  if (line.text.endsWith(QLatin1String(":-)")))
+    line.smiley = CaptionSmiley::kHappy;
+  else if (line.text.endsWith(QLatin1String(":-(")))
+    line.smiley = CaptionSmiley::kSad;
+  if (line.smiley != CaptionSmiley::kNone) line.text.chop(3);
+  return line;
+}
+
+CaptionModel& CaptionModel::instance() {
+  static CaptionModel model;
+  return model;
+}
+
+void CaptionModel::setLine(const CaptionLine& line) {
+  line_ = line;
+  emit lineChanged();
+}
+
+void SetCaptionStatus(const QString& text) {
+  gLastStatus = text;
+  CaptionLine line = ComposeCaptionLine(CurrentGameTitle(), text);
+  // While Omble Chess resizes its board the old text stays under the new one.
+  line.overprint = gBoardResizing;
+  CaptionModel::instance().setLine(line);
+}
+
+void RefreshCaptionStatus() { SetCaptionStatus(gLastStatus); }
+
+void ShowWhiteBlackTurn(long long counter, const QString& extraText) {
+  SetCaptionStatus((counter % 2 == 0 ? QLatin1String("White's turn ") : QLatin1String("Black's turn ")) +
+                   extraText);
+}
+
+void ShowBlueRedTurn(long long counter, const QString& extraText) {
+  SetCaptionStatus((counter % 2 == 0 ? QLatin1String("Blue's turn ") : QLatin1String("Red's turn ")) +
+                   extraText);
+}
+
+}  // namespace shell

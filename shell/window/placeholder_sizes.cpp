@@ -1,0 +1,43 @@
+#include "shell/window/placeholder_window.h"
+
+#include <QHash>
+
+namespace shell {
+namespace {
+
+struct WindowSize {
+  const char* window;
+  int width;
+  int height;
+};
+
+// Inside sizes of the game windows whose layout is known so far, in pixels.
+constexpr WindowSize kWindowSizes[] = {
+    {"frmYamb", 391, 298},  // without its network panel
+    {"frmTandry", 508, 341},     {"frmMahjong", 783, 568},   {"frmGondral", 341, 376},
+    {"frmClarvenn", 341, 376},   {"frmKolvash", 531, 362},   {"frmPormak", 529, 359},
+    {"frmTeshu", 340, 375},      {"frmVintora", 508, 342},   {"frmTrembik", 508, 342},
+    {"frmKinnoa", 508, 342},     {"frmMirrat", 341, 341},    {"frmQuillan", 341, 341},
+    {"frmOrtella", 424, 425},    {"frmValdrum", 378, 378},   {"frmNamsel", 341, 341},
+    {"frmBelvrin", 424, 425},    {"frmDreffik", 390, 390},   {"frmHudrel", 289, 290},
+    {"frmFennavo", 390, 389},    {"frmSarrevi", 280, 238},   {"frmWendrik", 389, 379},
+    {"frmUstrim", 389, 379},     {"frmKoppel", 390, 389},    {"frmTavrolin", 374, 374},
+    {"frmKestrin", 272, 272},    {"frmRavonel", 135, 168},   {"frmKono", 135, 135},
+    {"frmChinese", 640, 480},
+};
+
+constexpr QSize kUnknownSize(640, 480);
+
+}  // namespace
+
+QSize PlaceholderWindowSize(const QString& windowName) {
+  static const QHash<QString, QSize> sizes = [] {
+    QHash<QString, QSize> bySize;
+    for (const WindowSize& entry : kWindowSizes)
+      bySize.insert(QString::fromLatin1(entry.window), QSize(entry.width, entry.height));
+    return bySize;
+  }();
+  return sizes.value(windowName, kUnknownSize);
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+// The drop games' pictures that other windows borrow: every set's five pictures can be told
+// apart, and each pipe picture opens exactly to the sides its kind connects.
+#include "shell/art/art.h"
+#include "shell/art/art_drop.h"
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+// Share of pixels where two pictures differ clearly.
+double Difference(const QImage& a, const QImage& b) {
+  int differ = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 90) ++differ;
+    }
+  return double(differ) / (a.width() * a.height());
+}
+
+TEST(DropArt, EverySetHasFivePicturesThatDifferFromEachOtherAndTheJoker) {
+  const QImage& joker = ArtPicture("tandry/joker");
+  for (int set = 0; set < kDropImageSetCount; ++set)
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(DropSetPictureName(set, i).toStdString());
+      const QImage& picture = ArtPicture(DropSetPictureName(set, i));
+      ASSERT_EQ(picture.size(), QSize(32, 32));
+      EXPECT_GT(Difference(picture, joker), 0.25);
+      for (int j = 0; j < i; ++j) EXPECT_GT(Difference(picture, ArtPicture(DropSetPictureName(set, j))), 0.2) << j;
+    }
+  EXPECT_TRUE(ArtPicture(DropSetPictureName(kDropImageSetCount, 0)).isNull());
+}
+
+// The middle of each edge is pipe blue where the picture opens and plate grey where it does not.
+TEST(DropArt, PipesOpenToTheSidesOfTheirKind) {
+  struct Case {
+    QString name;
+    const char* open;  // up, right, down, left
+  };
+  const Case cases[] = {
+      {"tandry/pipica/0", "0101"}, {"tandry/pipica/1", "1010"}, {"tandry/pipica/2", "1100"},
+      {"tandry/pipica/3", "0110"}, {"tandry/pipica/4", "0011"}, {"tandry/pipica/5", "1001"},
+      {"tandry/pipica/70", "1111"}, {"tandry/si/0", "1110"},    {"tandry/si/1", "1101"},
+      {"tandry/si/2", "1011"},     {"tandry/si/3", "0111"},     {"tandry/si/4", "0010"},
+      {"tandry/si/5", "1000"},     {"tandry/si/6", "0001"},     {"tandry/si/7", "0100"},
+  };
+  const QPoint edges[] = {{16, 1}, {30, 16}, {16, 30}, {1, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QImage& pipe = ArtPicture(c.name);
+    for (int side = 0; side < 4; ++side) {
+      const QRgb p = pipe.pixel(edges[side]);
+      const bool blue = qBlue(p) > qRed(p) + 60;
+      EXPECT_EQ(blue, c.open[side] == '1') << "side " << side;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,100 @@
+#include "shell/art/art.h"
+#include "shell/art/scene_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace shell {
+namespace {
+
+QSize ExpectedSize(const QString& name) {
+  static const std::map<QString, QSize> exact = {
+      {"main/PicPieces", {43, 159}},     {"main/picHole", {390, 390}},     {"main/imgWood/0", {320, 183}},
+      {"main/imgWood/1", {147, 168}},    {"main/picSky", {162, 100}},      {"main/picGround", {350, 30}},
+      {"main/picHarveskBck", {400, 400}}, {"main/picTozzardBck", {400, 400}}, {"main/picGrad4Sides", kHelpWindowSize},
+      {"main/picWall", kPricePanelInside}, {"main/picBlueGradient", {165, 76}}, {"main/imgSquare", {16, 16}},
+      {"main/imgFlower", {16, 16}},      {"main/imgFire", {16, 16}},       {"main/iconSelect", {32, 32}},
+      {"main/picDragIcon", {32, 32}},    {"main/pointer", {32, 32}},       {"main/picMain", {20, 20}},
+      {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
+      {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
+      {"bolvash/picKvadrati32", {384, 32}}};
+  if (auto it = exact.find(name); it != exact.end()) return it->second;
+  if (name.startsWith("main/kuglica32/")) return {32, 32};
+  if (name.startsWith("main/disko/")) return {40, 40};
+  if (name.startsWith("minesweeper/imgFaces/")) return {21, 21};
+  if (name.startsWith("tandry/way/")) return {24, 24};
+  if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
+  if (name.startsWith("tandry/")) return {32, 32};
+  return {};
+}
+
+TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
+  const QStringList names = ArtNames();
+  EXPECT_EQ(names.size(), 41 + 81);  // 81 of them the drop games' pictures
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QImage& picture = ArtPicture(name);
+    ASSERT_FALSE(ExpectedSize(name).isEmpty()) << "no size listed";
+    EXPECT_EQ(picture.size(), ExpectedSize(name));
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
+    EXPECT_GE(colours.size(), 2u) << "a picture of one colour";
+  }
+}
+
+TEST(Art, PicturesAreCachedAndUnknownNamesAreEmpty) {
+  EXPECT_EQ(&ArtPicture("main/picHole"), &ArtPicture("main/picHole"));
+  EXPECT_TRUE(ArtPicture("main/nothing").isNull());
+  EXPECT_EQ(MainPointerCursor().hotSpot(), QPoint(0, 0));
+}
+
+TEST(Art, MinesweeperFacesHaveTheirFixedPixels) {
+  const QRgb silver = qRgb(192, 192, 192), yellow = qRgb(255, 255, 0), black = qRgb(0, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    const QImage& face = ArtPicture(QStringLiteral("minesweeper/imgFaces/%1").arg(i));
+    EXPECT_EQ(face.pixel(0, 0), silver);
+    EXPECT_EQ(face.pixel(10, 2), black);   // top of the outline
+    EXPECT_EQ(face.pixel(10, 4), yellow);
+  }
+  // The smile's eyes, the surprised face's dark yellow, the sad face's crossed eyes.
+  EXPECT_EQ(ArtPicture("minesweeper/imgFaces/0").pixel(7, 7), black);
+  EXPECT_EQ(ArtPicture("minesweeper/imgFaces/1").pixel(6, 6), qRgb(191, 191, 0));
+  EXPECT_EQ(ArtPicture("minesweeper/imgFaces/2").pixel(7, 6), yellow);
+  EXPECT_EQ(ArtPicture("minesweeper/imgFaces/2").pixel(6, 6), black);
+}
+
+TEST(Art, ColourStripKeepsItsTwelveColoursInTheSquares) {
+  const QRgb expected[12] = {qRgb(255, 0, 0),     qRgb(140, 140, 255), qRgb(255, 0, 255), qRgb(0, 255, 0),
+                             qRgb(255, 255, 0),   qRgb(255, 128, 0),   qRgb(0, 255, 255), qRgb(192, 192, 192),
+                             qRgb(255, 128, 192), qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(192, 192, 192)};
+  const QImage& strip = ArtPicture("bolvash/picKvadrati32");
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(strip.pixel(32 * i + 16, 16), expected[i]) << "square " << i;
+}
+
+TEST(Art, ScenesLayTheGroundStripAtRow321) {
+  QImage tile(40, 40, QImage::Format_RGB32);
+  tile.fill(Qt::blue);
+  QImage ground(350, 30, QImage::Format_RGB32);
+  ground.fill(Qt::red);
+  const QImage scene = BuildScene(tile, 9, 9, ground);
+  EXPECT_EQ(scene.pixel(0, 320), qRgb(0, 0, 255));
+  EXPECT_EQ(scene.pixel(0, 321), qRgb(255, 0, 0));
+  EXPECT_EQ(scene.pixel(349, 350), qRgb(255, 0, 0));
+  EXPECT_EQ(scene.pixel(350, 330), qRgb(0, 0, 255));  // right of the strip the tiles stay
+  EXPECT_EQ(scene.pixel(10, 351), qRgb(0, 0, 255));
+}
+
+TEST(Art, TileGroundRepeatsTheFirstTileAlongTheStrip) {
+  QImage ground(350, 30, QImage::Format_RGB32);
+  ground.fill(Qt::white);
+  ground.setPixel(3, 4, qRgb(10, 20, 30));
+  TileGround(ground);
+  for (int x = 3; x < 350; x += 30) EXPECT_EQ(ground.pixel(x, 4), qRgb(10, 20, 30)) << x;
+  EXPECT_EQ(ground.pixel(4, 4), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace shell

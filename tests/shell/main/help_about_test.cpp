@@ -1,0 +1,164 @@
+#include "shell/window/game_host.h"
+#include "shell/window/game_table.h"
+#include "shell/window/globals.h"
+#include "shell/main/help_about.h"
+#include "shell/media/skinable_button.h"
+#include "shell/main/title_bar.h"
+#include "support/shell_state.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace shell;
+
+namespace {
+
+int PositionOfTitle(const QString& title) {
+  return PositionOfGame(static_cast<int>(std::find(gTitles.begin(), gTitles.end(), title) - gTitles.begin()));
+}
+
+void ReleaseDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Saves what the player sees when QUENDARA_SHOT_DIR names a folder.
+void SaveShot(QWidget& window, const char* name) {
+  const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
+  if (!dir.isEmpty()) window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+class HelpAboutTest : public ::testing::Test {
+ protected:
+  HelpAboutTest() {
+    main_.setWindowFlags(Qt::FramelessWindowHint);  // as the main window
+    main_.setGeometry(120, 80, 640, 480);
+  }
+  ~HelpAboutTest() override {
+    CloseHelpWindow();
+    ReleaseDeleted();
+    gScreenMode = 0;
+    gTitleDragging = false;
+  }
+  frmAbout& window() { return *HelpWindow(); }
+  QColor textColour() { return window().lblHelp().palette().color(QPalette::WindowText); }
+
+  shell_test::ShellSandbox sandbox_;
+  QWidget main_;
+};
+
+TEST_F(HelpAboutTest, HelpShowsTheOpenGamesTextOrTheWordsForNoneBesideTheMainWindow) {
+  struct Case {
+    const char* helpText;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"#", kNoHelpText}, Case{"Match the pairs of free tiles.", "Match the pairs of free tiles."}}) {
+    gCurPos = PositionOfTitle("Mahjong");
+    gHelpText = c.helpText;
+    mnuHelp(&main_);
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(gAboutTitle, "Quendara - Mahjong - Help");
+    EXPECT_EQ(gAboutText, c.shown);
+    EXPECT_EQ(gHelpText, c.shown);
+    EXPECT_EQ(window().lblHelp().text(), c.shown);
+    EXPECT_EQ(textColour(), QColor(Qt::black));
+    EXPECT_EQ(window().pos(), main_.pos() + QPoint(27, 27));
+    EXPECT_EQ(window().size(), QSize(411, 424));
+  }
+  SaveShot(window(), "help_window.png");
+}
+
+TEST_F(HelpAboutTest, OpeningAnotherGameClosesTheWindowAndTheNextHelpShowsTheNewGame) {
+  GameHostHooks hooks;
+  hooks.closeHelpWindow = CloseHelpWindow;
+  GameHost host(&main_, hooks);
+  host.OpenGame(PositionOfTitle("Mahjong"));
+  gHelpText = "Mahjong's rules.";
+  mnuHelp(&main_);
+  QPointer<frmAbout> first = HelpWindow();
+  ASSERT_TRUE(first);
+
+  host.OpenGame(PositionOfTitle("Tetris"));
+  EXPECT_EQ(HelpWindow(), nullptr);
+  ReleaseDeleted();
+  EXPECT_TRUE(first.isNull());
+
+  mnuHelp(&main_);  // the stand-in window of Tetris has no long description
+  ASSERT_TRUE(HelpWindow());
+  EXPECT_EQ(gAboutTitle, "Quendara - Tetris - Help");
+  EXPECT_EQ(window().lblHelp().text(), kNoHelpText);
+
+  host.OpenGame(gCurPos);  // reopening the same game leaves the window open
+  EXPECT_NE(HelpWindow(), nullptr);
+}
+
+TEST_F(HelpAboutTest, AboutShowsThePacksTextInBlueAndCopiesItUnderItsTitle) {
+  gCurPos = PositionOfTitle("Mahjong");
+  mnuAbout(&main_);
+  EXPECT_EQ(gAboutTitle, "About Quendara v24.21 - year 2021");
+  EXPECT_TRUE(gAboutText.startsWith("   Welcome to Quendara,\r\n  Quendara is a collection of numerous (in this "
+                                    "version 147 logic and 4 arcade) games under one window."));
+  EXPECT_TRUE(gAboutText.endsWith("under the 'Main' submenu.\r\nGood luck. Have fun."));
+  EXPECT_EQ(window().lblHelp().text(), QString(gAboutText).remove('\r'));
+  EXPECT_EQ(textColour(), QColor(0, 0, 255));
+  // The whole text stands inside the label and clear of the OK button.
+  const QLabel& label = window().lblHelp();
+  EXPECT_LE(label.y() + label.heightForWidth(label.width()), window().cmdHelp().y());
+  SaveShot(window(), "about_window.png");
+
+  mnuCopyCB();
+  ASSERT_EQ(sandbox_.messages.size(), 1);
+  EXPECT_EQ(sandbox_.messages[0], "Copy to clipboard successful! Now you can paste that text to translator or editor "
+                                  "software for example.");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "About Quendara v24.21 - year 2021\r\n\r\n\r\n" + AboutText());
+
+  // "Help" in the open window replaces title, text and colour.
+  gHelpText = "Short help.";
+  mnuHelp(&main_);
+  EXPECT_EQ(window().lblHelp().text(), "Short help.");
+  EXPECT_EQ(textColour(), QColor(Qt::black));
+  mnuCopyCB();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Quendara - Mahjong - Help\r\n\r\n\r\nShort help.");
+}
+
+TEST_F(HelpAboutTest, OkAndTheCloseButtonCloseTheWindowAfterWhichCopyingFailsAndKeepsTheClipboard) {
+  const QString failure = "Copy to clipboard failed! First you have to open one of 'Help' or 'About' windows.";
+  QGuiApplication::clipboard()->setText("kept");
+  mnuCopyCB();  // never opened
+  mnuAbout(&main_);
+  QTest::mouseClick(&window().cmdHelp(), Qt::LeftButton);
+  EXPECT_EQ(HelpWindow(), nullptr);
+  mnuCopyCB();
+
+  mnuAbout(&main_);
+  DrawnTitleBar& bar = window().picTitle();
+  EXPECT_FALSE(bar.minButton().isVisible());
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.exitButton().geometry().center());
+  EXPECT_EQ(HelpWindow(), nullptr);
+  mnuCopyCB();
+
+  EXPECT_EQ(sandbox_.messages, QStringList({failure, failure, failure}));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(HelpAboutTest, TheTitleBarStartsADragInEveryScreenMode) {
+  for (const int mode : {0, 5}) {
+    gScreenMode = static_cast<std::int16_t>(mode);
+    mnuAbout(&main_);
+    DrawnTitleBar& bar = window().picTitle();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_TRUE(gTitleDragging) << mode;
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_FALSE(gTitleDragging) << mode;
+    EXPECT_NE(HelpWindow(), nullptr);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "shell/window/globals.h"
+#include "shell/media/pack_sounds.h"
+#include "shell/media/resource_scrambler.h"
+#include "shell/media/wave_image.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace shell;
+
+namespace {
+
+// Records what is played; a sound "plays" for playMs of real time, or for ever when negative.
+struct FakeSinkLog {
+  std::vector<QByteArray> played;
+  int beeps = 0;
+};
+
+class FakeSink final : public AudioSink {
+ public:
+  FakeSink(std::shared_ptr<FakeSinkLog> log, int playMs) : log_(std::move(log)), playMs_(playMs) {}
+  bool Play(const QByteArray& wave) override {
+    log_->played.push_back(wave);
+    clock_.start();
+    return true;
+  }
+  bool IsPlaying() const override { return clock_.isValid() && (playMs_ < 0 || clock_.elapsed() < playMs_); }
+  void Beep() override { ++log_->beeps; }
+
+ private:
+  std::shared_ptr<FakeSinkLog> log_;
+  int playMs_;
+  QElapsedTimer clock_;
+};
+
+class PackSoundsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadPackSounds();
+    gSoundOn = true;
+  }
+  void TearDown() override {
+    SetPackAudioSink(nullptr);
+    gSoundOn = true;
+  }
+  void UseFakeSink(int playMs) { SetPackAudioSink(std::make_unique<FakeSink>(log, playMs)); }
+  static qint64 TimeOf(int number, bool wait) {
+    QElapsedTimer t;
+    t.start();
+    PlayPackSound(number, wait);
+    return t.elapsed();
+  }
+
+  std::shared_ptr<FakeSinkLog> log = std::make_shared<FakeSinkLog>();
+};
+
+TEST_F(PackSoundsTest, EachStoredSoundIsScrambledAndUnscramblesToTheGeneratedWave) {
+  for (int number = 1; number <= kPackSoundCount; ++number) {
+    const QString name = QString::fromLatin1(kPackSoundNames[number - 1]);
+    SCOPED_TRACE(name.toStdString());
+    QFile generated(QStringLiteral(QUENDARA_SOURCE_DIR "/data/sounds/") + name + QStringLiteral(".wav"));
+    ASSERT_TRUE(generated.open(QIODevice::ReadOnly));
+    const QByteArray plain = generated.readAll();
+
+    QFile stored(QStringLiteral(":/sounds/") + name);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray raw = stored.readAll();
+    EXPECT_FALSE(raw.startsWith("RIFF"));
+    EXPECT_EQ(raw.mid(kScrambledHead), plain.mid(kScrambledHead));
+
+    const QByteArray image = PackSoundImage(number);
+    EXPECT_EQ(image, plain);
+    EXPECT_LT(image.size(), 60 * 1024);
+    const auto info = ReadWaveInfo(image);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->formatTag, 1);
+    EXPECT_EQ(info->bitsPerSample, 16);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_EQ(info->sampleRate, 22050);
+    EXPECT_EQ(info->dataOffset + info->dataSize, image.size());
+    EXPECT_GT(info->DurationMs(), 50.0);
+  }
+  EXPECT_TRUE(LoadSoundRes(QStringLiteral("SND_MISSING")).isEmpty());
+}
+
+TEST_F(PackSoundsTest, WithSoundOffAWaitingCallPausesWithoutPlaying) {
+  UseFakeSink(0);
+  gSoundOn = false;
+  EXPECT_GE(TimeOf(SND_OVATION, true), 290);
+  PlayPackSound(SND_OVATION, false);
+  BeepIfSound();
+  EXPECT_TRUE(log->played.empty());
+  EXPECT_EQ(log->beeps, 0);
+  gSoundOn = true;
+  BeepIfSound();
+  EXPECT_EQ(log->beeps, 1);
+}
+
+TEST_F(PackSoundsTest, NumbersOutsideTheSetPlayNothing) {
+  UseFakeSink(-1);
+  for (int number : {0, 19, -1, 255}) PlayPackSound(number, true);
+  EXPECT_TRUE(log->played.empty());
+}
+
+TEST_F(PackSoundsTest, AWaitingCallReturnsWhenTheSoundHasPlayed) {
+  UseFakeSink(120);
+  EXPECT_GE(TimeOf(SND_CLICK, true), 115);
+  ASSERT_EQ(log->played.size(), 1u);
+  EXPECT_EQ(log->played[0], PackSoundImage(SND_CLICK));
+
+  PlayPackSound(SND_CLICK, false);  // starts and returns while the sound still plays
+  EXPECT_EQ(log->played.size(), 2u);
+}
+
+TEST_F(PackSoundsTest, ALaterSoundCutsOffTheOneAWaitingCallIsPlaying) {
+  UseFakeSink(-1);  // a sink that would play for ever
+  QTimer::singleShot(50, [] { PlayPackSound(SND_KLOP, false); });
+  PlayPackSound(SND_OVATION, true);
+  ASSERT_EQ(log->played.size(), 2u);
+  EXPECT_EQ(log->played[1], PackSoundImage(SND_KLOP));
+}
+
+TEST_F(PackSoundsTest, AWaitingCallGivesUpOnADeviceThatNeverFinishes) {
+  UseFakeSink(-1);
+  PlayPackSound(SND_CLICK, true);  // returns after the sound's length and a margin
+  EXPECT_EQ(log->played.size(), 1u);
+}
+
+TEST_F(PackSoundsTest, WithoutAnAudioDeviceCallsReturnAtOnce) {
+  SetPackAudioSink(MakeSystemAudioSink());  // the test machine has no sound server
+  PlayPackSound(SND_OVATION, true);
+  PlayPackSound(SND_CLICK, false);
+  BeepIfSound();
+}
+
+TEST(WaveInfoTest, MalformedImagesAreRefused) {
+  LoadPackSounds();
+  const QByteArray good = PackSoundImage(SND_CLICK);
+  ASSERT_TRUE(ReadWaveInfo(good));
+  QByteArray badFormat = good;
+  badFormat[34] = 12;  // 12 bits a sample
+  QByteArray noFormat = good;
+  noFormat.replace(12, 4, "junk");
+  const QByteArray cases[] = {good.left(good.size() - 1), good.left(40), QByteArray("RIFF"), good.mid(4),
+                              badFormat, noFormat};
+  for (const QByteArray& image : cases) EXPECT_FALSE(ReadWaveInfo(image));
+}
+
+}  // namespace
