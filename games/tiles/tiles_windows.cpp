@@ -2,12 +2,10 @@
 
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
+#include "shell/window/game_registry.h"
 
 namespace tiles {
 
-void RegisterTilesWindows() {
-  drop::RegisterDropWindow();
-  mahjong::RegisterMahjongWindow();
-}
+void RegisterTilesWindows() { shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong>(); }
 
 }  // namespace tiles

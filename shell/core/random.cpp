@@ -2,41 +2,41 @@
 
 #include <chrono>
 #include <cmath>
-#include <random>
 
 namespace shell {
-namespace {
 
-std::mt19937& Generator() {
-  static std::mt19937 generator(12345u);
-  return generator;
-}
-
-}  // namespace
-
-void RandomizeFromClock() {
+void RandomSource::seedFromClock() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
-  Generator().seed(seq);
+  engine_.seed(seq);
 }
 
-float Rnd() { return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f); }
+float RandomSource::rnd() { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
 
-std::int32_t RandomBelow(double n) {
+std::int32_t RandomSource::below(double n) {
   if (!(n >= 1)) return 0;
   const double limit = std::floor(n);
-  const double product = std::floor(limit * static_cast<double>(Rnd()));
+  const double product = std::floor(limit * static_cast<double>(rnd()));
   return static_cast<std::int32_t>(std::fmod(product, limit));
 }
 
-void SeedRandom(std::int16_t& seed, std::int16_t& useSeed) {
+RandomSource& SharedRandom() {
+  static RandomSource source;
+  return source;
+}
+
+void RandomizeFromClock() { SharedRandom().seedFromClock(); }
+float Rnd() { return SharedRandom().rnd(); }
+std::int32_t RandomBelow(double n) { return SharedRandom().below(n); }
+
+void SeedRandom(std::int16_t& seed, std::int16_t& useSeed, RandomSource& source) {
   if (useSeed != 0) {
     useSeed = 0;
   } else {
-    RandomizeFromClock();
-    seed = static_cast<std::int16_t>(std::floor(32000.0f * Rnd()));
+    source.seedFromClock();
+    seed = static_cast<std::int16_t>(std::floor(32000.0f * source.rnd()));
   }
-  Generator().seed(static_cast<std::uint32_t>(static_cast<std::uint16_t>(seed)) + 1u);
+  source.seed(static_cast<std::uint32_t>(static_cast<std::uint16_t>(seed)) + 1u);
 }
 
 }  // namespace shell

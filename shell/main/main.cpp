@@ -1,4 +1,4 @@
-#include "games/tiles/tiles_windows.h"
+#include "games/all_game_windows.h"
 #include "shell/main/startup.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   clock.start();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Quendara"));
-  tiles::RegisterTilesWindows();
+  games::RegisterAllGameWindows();
 
   shell::StartupEnv env;
 #ifdef QUENDARA_DEV_BUILD

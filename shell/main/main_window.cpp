@@ -5,6 +5,7 @@
 #include "shell/window/caption_status.h"
 #include "shell/window/game_host.h"
 #include "shell/window/game_window.h"
+#include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 #include "shell/main/screen_modes.h"
 #include "shell/art/shared_drawing.h"
@@ -26,7 +27,7 @@ constexpr int kTitleHeight = 20;
 
 MDIfrmMain* gMainForm = nullptr;
 
-bool ChessBoardResizing() { return gBoardResizing && CurrentGameTitle() == QLatin1String("Omble Chess"); }
+bool ChessBoardResizing() { return gBoardResizing && CurrentGameHas(kResizesBoard); }
 
 // The "Game" button as it looks while the open game locks its menu.
 QImage DimmedButton(const QImage& button) {

@@ -2,6 +2,7 @@
 
 #include "shell/main/display_modes.h"
 #include "shell/window/game_host.h"
+#include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 #include "shell/main/main_menu.h"
 #include "shell/store/pack_store.h"
@@ -30,7 +31,6 @@ QRect gStage;
 bool gRestoreAfterMinimise = false;
 
 bool GameOpen() { return !CurrentGameTitle().isEmpty(); }
-bool OpenGameIs(const char* title) { return CurrentGameTitle() == QLatin1String(title); }
 
 SideWindowTwips Twips(const std::function<SideWindowState()>& read) {
   if (!read) return {};
@@ -77,7 +77,7 @@ void EnableScreenItem(int mode, bool enabled) {
 
 bool CardGameRefusesModeChange(int mode) {
   const CardGameHooks& card = gHost.card;
-  if (mode <= 0 || !OpenGameIs(kCardGameTitle) || !card.largeWindow || !card.largeWindow()) return false;
+  if (mode <= 0 || !CurrentGameHas(kCardSizing) || !card.largeWindow || !card.largeWindow()) return false;
   if (card.optionsEnabled && !card.optionsEnabled()) return true;
   if (card.rezol_Click) card.rezol_Click(2);
   return false;
@@ -209,11 +209,11 @@ void PlaceFullScreen() {
 bool SizeMainWindow(int force) {
   if (!gGameShown || (gSizeLock && gMainW != 0 && force == 0)) return false;
   const QString title = CurrentGameTitle();
-  const bool card = title == QLatin1String(kCardGameTitle);
+  const bool card = CurrentGameHas(kCardSizing);
   const QSize game = GameSizeTwips();
-  const SideWindowTwips side = card                                        ? Twips(gHost.card.chatWindow)
-                               : title == QLatin1String(kYambGameTitle) ? Twips(gHost.yambSideWindow)
-                                                                          : SideWindowTwips{};
+  const SideWindowTwips side = card                          ? Twips(gHost.card.chatWindow)
+                               : CurrentGameHas(kYambSizing) ? Twips(gHost.yambSideWindow)
+                                                             : SideWindowTwips{};
   const QSize size = WindowedMainTwips(gScreenMode, title, game, side);
 
   const QSize previous(gMainW, gMainH);

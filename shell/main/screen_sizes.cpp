@@ -1,5 +1,6 @@
 #include "shell/main/screen_sizes.h"
 
+#include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 
 #include <algorithm>
@@ -12,28 +13,24 @@ constexpr QSize k1280x720{1280, 720};
 constexpr QSize k1024x600{1024, 600};
 constexpr QSize k800x600{800, 600};
 
-bool TitleIs(const QString& title, const char* name) { return title == QLatin1String(name); }
+bool Has(const QString& title, GameTrait trait) { return (GameTraitsOf(title) & trait) != 0; }
 
 }  // namespace
 
-bool IsLargeGame(const QString& title) {
-  return TitleIs(title, kCardGameTitle) || TitleIs(title, "Monopoly INT") || TitleIs(title, "Falvrin");
-}
+bool IsLargeGame(const QString& title) { return Has(title, kLargeWindow); }
 
-bool PlacedAnewEverySizing(const QString& title) {
-  return IsLargeGame(title) || TitleIs(title, "Omble Chess");
-}
+bool PlacedAnewEverySizing(const QString& title) { return Has(title, kPlacedAnewEverySizing); }
 
 QSize WindowedMainTwips(int mode, const QString& title, QSize gameTwips, SideWindowTwips side) {
   int w = gameTwips.width();
   int h = gameTwips.height() + 280;
-  if (TitleIs(title, kYambGameTitle)) {
+  if (Has(title, kYambSizing)) {
     if (side.visible) w += side.width - 15;
     if (mode == 1) return {12000, 9000};
     return {w - 15, h};
   }
-  if (TitleIs(title, "Omble Chess") || TitleIs(title, "Ruvik Chess")) return {std::max(w, 5250), std::max(h, 5700)};
-  if (TitleIs(title, kCardGameTitle)) {
+  if (Has(title, kChessSizing)) return {std::max(w, 5250), std::max(h, 5700)};
+  if (Has(title, kCardSizing)) {
     w = gameTwips.width() - 15 + (side.visible ? side.width : 0);
     return {std::max(w, 7200), std::max(h, 5400)};
   }

@@ -10,9 +10,6 @@
 
 namespace shell {
 
-inline constexpr const char* kCardGameTitle = "Corvane Pro (Net+)";
-inline constexpr const char* kYambGameTitle = "Druvo Yamb (Net+)";
-
 // The card game, Monopoly INT and Falvrin always get the larger full-screen resolution.
 bool IsLargeGame(const QString& title);
 

@@ -1,6 +1,7 @@
 #include "shell/main/title_bar.h"
 
 #include "shell/art/art.h"
+#include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 #include "shell/art/pack_fonts.h"
 
@@ -70,7 +71,7 @@ void PaintTitleBar(DrawnTitleBar& bar, int windowWidth, bool mainWindow) {
   const int buttonWidth = bar.exitButton().width();
   bar.exitButton().move(inner - buttonWidth - 2, 0);
   bar.minButton().move(inner - 2 * buttonWidth - 4, 0);
-  if (gBoardResizing && CurrentGameTitle() == QLatin1String("Omble Chess")) {
+  if (gBoardResizing && CurrentGameHas(kResizesBoard)) {
     // The real buttons are hidden while the chess board is dragged to a new size.
     bar.blit(bar.exitButton().pos(), bar.exitButton().image());
     bar.blit(bar.minButton().pos(), bar.minButton().image());

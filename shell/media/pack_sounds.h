@@ -1,5 +1,6 @@
 #pragma once
 // The pack's 18 numbered sounds, held in memory for the whole run.
+#include "shell/core/effects.h"
 #include "shell/media/audio_sink.h"
 
 #include <QByteArray>
@@ -9,13 +10,6 @@
 #include <memory>
 
 namespace shell {
-
-inline constexpr int kPackSoundCount = 18;
-
-enum PackSound {
-  SND_BOTTLE = 1, SND_BOMB, SND_WATER, SND_OVER, SND_YAHOO, SND_ROTATE, SND_WOOSH, SND_OVATION, SND_CLICK,
-  SND_O_NO, SND_KLOP, SND_TRUMPET, SND_ROLL, SND_HELLO, SND_SHUFFLE, SND_THROW, SND_PICKUP, SND_DROP,
-};
 
 // Resource names in number order: entry 0 is sound 1.
 extern const std::array<const char*, kPackSoundCount> kPackSoundNames;

@@ -20,8 +20,6 @@ void ApplyShapeMinimum(XPBoxLayout& box) {
 
 }  // namespace
 
-int TwipsToPx(int twips) { return (twips + 7) / 15; }
-
 QRect TwipsToPx(const QRect& r) {
   return QRect(TwipsToPx(r.x()), TwipsToPx(r.y()), TwipsToPx(r.width()), TwipsToPx(r.height()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Where everything stands in the message box and the input box, in twips (15 a pixel),
 // and the box's rounded window shape in pixels.
+#include "shell/core/twips.h"
+
 #include <QRect>
 #include <QRegion>
 
@@ -29,7 +31,6 @@ struct XPBoxLayout {
 XPBoxLayout LayOutMessageBox(int promptHeightTw, int buttonSet);
 XPBoxLayout LayOutInputBox(int promptHeightTw);
 
-int TwipsToPx(int twips);
 QRect TwipsToPx(const QRect& twips);
 
 // The window region of a box w x h pixels: rounded at the top, cut at the bottom corners.

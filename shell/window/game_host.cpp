@@ -18,10 +18,6 @@ namespace {
 
 GameHost* gHost = nullptr;
 
-bool TitleIs(const char* title) { return CurrentGameTitle() == QLatin1String(title); }
-
-int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 }  // namespace
 
 GameHost::GameHost(QWidget* mainWindow, GameHostHooks hooks)
@@ -89,8 +85,7 @@ void GameHost::OpenGame(int position) {
   gSizeLock = true;
   window->resize(window->width(), loadedHeight);
   window->setCursor(mainWindow_->cursor());
-  // These two lay themselves out again at their final size.
-  if (TitleIs("Monopoly INT") || TitleIs("Falvrin")) window->formLoad();
+  if (CurrentGameHas(kLoadsAgainAtFinalSize)) window->formLoad();
   if (current_ != window) return;
   CenterGame();
   window->update();
@@ -111,16 +106,16 @@ void GameHost::CloseGame() {
 void GameHost::CenterGame() {
   GameWindow* window = current_;
   if (!window || !mainWindow_) return;
-  if (TitleIs("Druvo Yamb (Net+)") || TitleIs("Corvane Pro (Net+)")) {
+  if (CurrentGameHas(kPlacesItself)) {
     window->centerForms();
   } else {
     window->move(CenteredGamePos(mainWindow_->size(), window->size()));
   }
-  if (TitleIs("Omble Chess") && (gScreenMode >= 2 || !gGameShown)) window->set_KF();
+  if (CurrentGameHas(kFitsBoardToScreen) && (gScreenMode >= 2 || !gGameShown)) window->set_KF();
 }
 
 void GameHost::FocusGame() {
-  if (!current_ || TitleIs("Corvane Pro (Net+)") || gBoardResizing) return;
+  if (!current_ || CurrentGameHas(kTakesNoFocus) || gBoardResizing) return;
   current_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -156,7 +151,7 @@ bool MakeChildWindow(QWidget* window, QWidget* parent) {
 QPoint CenteredGamePos(QSize mainSize, QSize gameSize) {
   const double leftTwips = (mainSize.width() - gameSize.width()) * kTwipsPerPixel / 2.0 - 15;
   const double topTwips = (mainSize.height() - gameSize.height()) * kTwipsPerPixel / 2.0 + 140;
-  return {TwipsToPixels(leftTwips), TwipsToPixels(topTwips)};
+  return {TwipsToPx(leftTwips), TwipsToPx(topTwips)};
 }
 
 }  // namespace shell

@@ -8,26 +8,43 @@
 namespace shell {
 namespace {
 
-QHash<QString, GameWindowFactory>& Factories() {
-  static QHash<QString, GameWindowFactory> factories;
-  return factories;
+struct Entry {
+  GameWindowFactory factory;
+  QSize size;
+};
+
+QHash<QString, Entry>& Entries() {
+  static QHash<QString, Entry> entries;
+  return entries;
 }
 
 }  // namespace
 
-void RegisterGameWindow(const QString& name, GameWindowFactory factory) {
-  Factories().insert(name, std::move(factory));
+void RegisterGameWindow(const QString& name, GameWindowFactory factory, QSize size) {
+  Entries().insert(name, {std::move(factory), size});
 }
 
-void UnregisterGameWindow(const QString& name) { Factories().remove(name); }
+void UnregisterGameWindow(const QString& name) { Entries().remove(name); }
 
-bool IsGameWindowRegistered(const QString& name) { return Factories().contains(name); }
+bool IsGameWindowRegistered(const QString& name) { return Entries().contains(name); }
+
+QString WindowClassName(const QMetaObject& meta) {
+  const QString full = QString::fromLatin1(meta.className());
+  return full.mid(full.lastIndexOf(QLatin1Char(':')) + 1);
+}
 
 GameWindow* CreateGameWindow(const QString& name, QWidget* parent) {
-  const auto found = Factories().constFind(name);
-  GameWindow* window = found != Factories().cend() && *found ? (*found)(parent) : nullptr;
+  const auto found = Entries().constFind(name);
+  GameWindow* window = found != Entries().cend() && found->factory ? found->factory(parent) : nullptr;
   if (!window) window = new PlaceholderGameWindow(name, parent);
+  if (window->objectName().isEmpty()) window->setObjectName(name);
   return window;
+}
+
+QSize GameWindowSize(const QString& name) {
+  const auto found = Entries().constFind(name);
+  if (found != Entries().cend() && found->size.isValid()) return found->size;
+  return PlaceholderWindowSize(name);
 }
 
 }  // namespace shell

@@ -57,6 +57,18 @@ void AddGame(const char* window, const QString& text) {
   gCurForm = QString::fromLatin1(window);
 }
 
+unsigned GameTraitsOf(const QString& title) {
+  if (title.isEmpty()) return 0;
+  for (const GameTableRow& row : GameTableRows()) {
+    const QString text = QString::fromUtf8(row.text);
+    const int separator = text.indexOf(QLatin1String("::"));
+    if (separator >= 0 && text.left(separator).trimmed() == title) return row.traits;
+  }
+  return 0;
+}
+
+bool CurrentGameHas(GameTrait trait) { return (GameTraitsOf(CurrentGameTitle()) & trait) != 0; }
+
 TableWalk BuildGameTable(std::span<const GameTableRow> rows) {
   const bool listMode = InListMode();
   // A select walk that matches no row must not leave the previous game's window chosen.

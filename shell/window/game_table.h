@@ -49,6 +49,11 @@ QString GameMenuText(int position);
 // The first position showing that table index; 0 when none does.
 int PositionOfGame(int tableIndex);
 
+// The traits of the game of that title in the table's rows; none for a title not there.
+unsigned GameTraitsOf(const QString& title);
+// Whether the open game has the trait.
+bool CurrentGameHas(GameTrait trait);
+
 // The text "Copy the submenu descriptions of games to clipboard" puts on the clipboard.
 QString SubmenuDescriptionsText();
 

@@ -5,12 +5,14 @@ namespace {
 
 // Several rows may share a window: the window tells its titles apart by CurrentGameTitle.
 constexpr GameTableRow kRows[] = {
-    {"frmCorvane", "Corvane Pro (Net+) :: Cards Briscola, Tressette, Madrasso. (MP, 2003)"},
-    {"frmYamb", "Druvo Yamb (Net+) :: Dice game, advanced Yahtzee-like. (MP, 2002)"},
-    {"frmOmbleChess", "Omble Chess :: Chess game vs quick and strong computer player. (1P, 2009)"},
+    {"frmCorvane", "Corvane Pro (Net+) :: Cards Briscola, Tressette, Madrasso. (MP, 2003)",
+     kPlacesItself | kTakesNoFocus | kLargeWindow | kPlacedAnewEverySizing | kCardSizing},
+    {"frmYamb", "Druvo Yamb (Net+) :: Dice game, advanced Yahtzee-like. (MP, 2002)", kPlacesItself | kYambSizing},
+    {"frmOmbleChess", "Omble Chess :: Chess game vs quick and strong computer player. (1P, 2009)",
+     kFitsBoardToScreen | kResizesBoard | kPlacedAnewEverySizing | kChessSizing},
     {"frmTandry", "Tandry :: Drop 2+ same images connected. (1P, 2002)"},
     {"frmSolitaire", "Solitaire :: Sort the cards by suit and rank. (1P, 2018)"},
-    {"frmRuvikChess", "Ruvik Chess :: Easy chess game vs computer. (1P, 2009)"},
+    {"frmRuvikChess", "Ruvik Chess :: Easy chess game vs computer. (1P, 2009)", kChessSizing},
     {"frmTandry", "Pasqua :: Drop the same images in a row or column. (1P, 2011)"},
     {"frmTandry", "Gallendo :: Drop the visually connected pipes. (1P, 2011)"},
     {"frmTandry", "Vossel :: Drop the exact combinations of colors. (1P, 2010)"},
@@ -82,7 +84,8 @@ constexpr GameTableRow kRows[] = {
     {"frmVarnisk", "Varnisk :: Spin the coins by the light. (1P, 2018)"},
     {"frmEmberlin", "Emberlin :: Fill the whole grid with the arrows. (1P, 2010)"},
     {"frmNoxwell", "Noxwell :: Make the way out for balls to their homes. (1P, 2020)"},
-    {"frmFalvrin", "Falvrin :: Guide the arrows to their homes. (1P, 2020)"},
+    {"frmFalvrin", "Falvrin :: Guide the arrows to their homes. (1P, 2020)",
+     kLoadsAgainAtFinalSize | kLargeWindow | kPlacedAnewEverySizing},
     {"frmBruzzel", "Bruzzel :: Find the way out for your car, Rush Hour-like. (1P, 2011)"},
     {"frmQuorrin", "Quorrin :: Make the crossing chain in hexagonal shape fields. (2P, 2010)"},
     {"frmTindrel", "Tindrel :: Make the crossing chain in square shape fields. (2P, 2011)"},
@@ -155,7 +158,8 @@ constexpr GameTableRow kRows[] = {
     {"frmBekkaro", "Bekkaro :: Arcade game, collect and avoid. (1P, 1998?)"},
     {"frmTozzard", "Tozzard :: Arcade game, catch the squares. (1P, 2006)"},
     {"frmHarvesk", "Harvesk :: Arcade ball game vs computer. (1P, 2003)"},
-    {"frmMonopoly", "Monopoly INT :: Monopoly with a twist. (MP, 1998?)"},
+    {"frmMonopoly", "Monopoly INT :: Monopoly with a twist. (MP, 1998?)",
+     kLoadsAgainAtFinalSize | kLargeWindow | kPlacedAnewEverySizing},
 };
 
 }  // namespace

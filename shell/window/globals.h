@@ -1,5 +1,7 @@
 #pragma once
 // The shell's global state that the main window owns and game windows read or write.
+#include "shell/core/twips.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -36,7 +38,6 @@ extern int gStartChoice;
 extern QString gStartGame;
 
 inline constexpr const char* kAppTitle = "Quendara";
-inline constexpr int kTwipsPerPixel = 15;
 
 // The title of the game at gCurPos in the game table; empty text when no game is open.
 QString CurrentGameTitle();

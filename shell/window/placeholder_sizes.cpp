@@ -11,10 +11,11 @@ struct WindowSize {
   int height;
 };
 
-// Inside sizes of the game windows whose layout is known so far, in pixels.
+// Inside sizes, in pixels, of the game windows not built yet whose layout is known; a built
+// window gives its own size when it registers.
 constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
-    {"frmTandry", 508, 341},     {"frmMahjong", 783, 568},   {"frmGondral", 341, 376},
+    {"frmGondral", 341, 376},
     {"frmClarvenn", 341, 376},   {"frmKolvash", 531, 362},   {"frmPormak", 529, 359},
     {"frmTeshu", 340, 375},      {"frmVintora", 508, 342},   {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},     {"frmMirrat", 341, 341},    {"frmQuillan", 341, 341},

@@ -22,7 +22,7 @@ PlaceholderGameWindow::PlaceholderGameWindow(const QString& name, QWidget* paren
 }
 
 void PlaceholderGameWindow::formLoad() {
-  if (SkipGameLoad(objectName())) return;
+  if (SkipGameLoad()) return;
   gHelpText = QStringLiteral("#");
   notice_->setText(CurrentGameTitle() + QStringLiteral(" is not built yet."));
 }

@@ -70,9 +70,13 @@ void WaitMs(std::int32_t ms) {
   WaitWhile([&] { return ms - ElapsedMs(timer); });
 }
 
+void WaitOnTimer(PerformanceTimer& timer, double ms) {
+  WaitWhile([&] { return ms - ElapsedMs(timer); });
+}
+
 void WaitSharedTimer(double ms) {
   if (!gShellTimer) CreateShellTimers();
-  WaitWhile([&] { return ms - ElapsedMs(*gShellTimer); });
+  WaitOnTimer(*gShellTimer, ms);
 }
 
 void WaitTimer2(double ms) {

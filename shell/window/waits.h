@@ -14,6 +14,9 @@ void WaitMs(std::int32_t ms);            // on a fresh timer
 void WaitSharedTimer(double ms);         // until gShellTimer, started by the caller, reaches ms
 void WaitTimer2(double ms);              // until gShellTimer2, started by the caller, reaches ms
 
+class PerformanceTimer;
+void WaitOnTimer(PerformanceTimer& timer, double ms);  // until timer, started by the caller, reaches ms
+
 // Ends every wait at once and asks the event loop to quit.
 void RequestQuit();
 bool QuitRequested();

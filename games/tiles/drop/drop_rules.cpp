@@ -8,32 +8,33 @@
 namespace drop {
 namespace {
 
-std::int16_t RandomPipe() {
-  const auto v = static_cast<std::int16_t>(shell::RandomBelow(7));
+std::int16_t RandomPipe(shell::RandomSource& random) {
+  const auto v = static_cast<std::int16_t>(random.below(7));
   return v == 6 ? kCrossPipe : v;
 }
 
-std::int16_t RandomCellValue(Title t) {
+std::int16_t RandomCellValue(Title t, shell::RandomSource& random) {
   switch (t) {
     case Title::Tandry: {
       // Four boards in five draw from the five pictures only; the fifth adds the joker.
-      const int kinds = 5 + static_cast<int>(shell::Rnd() * 5 / 4);
-      return static_cast<std::int16_t>(shell::Rnd() * kinds);
+      const int kinds = 5 + static_cast<int>(random.rnd() * 5 / 4);
+      return static_cast<std::int16_t>(random.rnd() * kinds);
     }
-    case Title::Gallendo: return RandomPipe();
-    default: return static_cast<std::int16_t>(shell::RandomBelow(6));
+    case Title::Gallendo: return RandomPipe(random);
+    default: return static_cast<std::int16_t>(random.below(6));
   }
 }
 
 }  // namespace
 
-DropGame::DropGame(Title title, int storedImageSet) : title_(title) {
+DropGame::DropGame(Title title, int storedImageSet, shell::RandomSource& random)
+    : title_(title), random_(&random) {
   if (title_ == Title::Tandry) {
     if (storedImageSet >= 0 && storedImageSet < kImageSetCount) {
       imageSet_ = storedImageSet;
     } else {
       // The first board's cyclical step moves this on to a random set 0..9.
-      imageSet_ = shell::RandomBelow(10) - 1;
+      imageSet_ = random_->below(10) - 1;
       cyclical_ = true;
     }
   }
@@ -43,7 +44,7 @@ DropGame::DropGame(Title title, int storedImageSet) : title_(title) {
 
 void DropGame::newGame() {
   if (busy()) {
-    post(DropEvent::Kind::Beep);
+    beep();
     return;
   }
   purse_ = Purse{};
@@ -53,7 +54,7 @@ void DropGame::newGame() {
 
 void DropGame::newBoard() {
   armed_ = Helper::None;
-  for (auto& v : cells_) v = RandomCellValue(title_);
+  for (auto& v : cells_) v = RandomCellValue(title_, *random_);
   clearMarks();
   overlay_.fill(kNoOverlay);
   // A selection left over from the old board would price and remove cells it never held.
@@ -83,12 +84,12 @@ void DropGame::clickCell(int cell) {
     default: removed = TandryRemoval(cells_, cell); break;
   }
   if (removed.empty()) {
-    sound(sound::kOhNo);
+    sound(shell::SND_O_NO);
     return;
   }
   purse_.cash += static_cast<int>(removed.size());
   startRemoval(removed, kMoneyBagPicture, true);
-  sound(sound::kBottle);
+  sound(shell::SND_BOTTLE);
 }
 
 void DropGame::startRemoval(const std::vector<int>& cells, std::int16_t picture, bool fall) {
@@ -113,18 +114,18 @@ void DropGame::useHelper(int cell) {
 
 void DropGame::selectBall(int cell) {
   if (!selection_.accepts(cell)) {
-    sound(sound::kOhNo);
+    sound(shell::SND_O_NO);
     return;
   }
   selection_.add(cell, cells_[cell]);
-  sound(sound::kClick);
+  sound(shell::SND_CLICK);
 }
 
 void DropGame::cashIn() {
   if (busy() || title_ != Title::Vossel) return;
   const int price = combination().price;
   if (price == 0) {
-    sound(sound::kOhNo);
+    sound(shell::SND_O_NO);
     return;
   }
   std::vector<int> removed;
@@ -134,23 +135,23 @@ void DropGame::cashIn() {
   purse_.cash += price;
   startRemoval(removed, kMoneyBagPicture, true);
   selection_.clear();
-  sound(sound::kBottle);
+  sound(shell::SND_BOTTLE);
 }
 
 void DropGame::undoSelection() {
   if (busy() || title_ != Title::Vossel) return;
   if (selection_.empty()) {
-    sound(sound::kOhNo);
+    sound(shell::SND_O_NO);
     return;
   }
   selection_.clear();
-  sound(sound::kWoosh);
+  sound(shell::SND_WOOSH);
 }
 
 void DropGame::buyHelper(Helper h) {
   if (busy() || !purse_.buy(h)) return;
   armed_ = h;  // a helper armed before is lost, not refunded
-  sound(sound::kWoosh);
+  sound(shell::SND_WOOSH);
 }
 
 void DropGame::turnBoard(Turn t) {
@@ -159,7 +160,7 @@ void DropGame::turnBoard(Turn t) {
   selection_.clear();
   pendingTurn_ = t;
   phase_ = Phase::Turning;
-  post(DropEvent::Kind::TurnAnimation, static_cast<int>(t));
+  events_.push_back(shell::OwnEffect(static_cast<int>(t)));
 }
 
 void DropGame::applyTurn() {
@@ -171,29 +172,29 @@ void DropGame::applyTurn() {
   selection_.clear();
   // The turned board settles under gravity: every gap is a removed cell.
   for (int i = 0; i < 100; ++i) marks_[i] = cells_[i] == kEmpty ? -1 : 0;
-  sound(sound::kRotate);
+  sound(shell::SND_ROTATE);
 }
 
 void DropGame::randomImage() {
   if (busy() || purse_.cash < upperHelperPrice(skill_)) return;
   clearMarks();
-  const int start = shell::RandomBelow(10);
+  const int start = random_->below(10);
   int column = -1;
   for (int look = 0; look < 11 && column < 0; ++look)
     if (cells_[(start + look) % kSide] == kEmpty) column = (start + look) % kSide;
   if (column < 0) return;
   purse_.payUpperHelper(skill_);
-  cells_[column] = title_ == Title::Gallendo ? RandomPipe() : static_cast<std::int16_t>(shell::RandomBelow(6));
+  cells_[column] = title_ == Title::Gallendo ? RandomPipe(*random_) : static_cast<std::int16_t>(random_->below(6));
   std::vector<int> below;
   for (int r = 1; r < kSide; ++r)
     if (cells_[r * kSide + column] == kEmpty) below.push_back(r * kSide + column);
   startRemoval(below, kNoOverlay, true);
-  sound(sound::kClick);
+  sound(shell::SND_CLICK);
 }
 
 void DropGame::levelDown() {
   if (busy() || !purse_.levelDown()) {
-    post(DropEvent::Kind::Beep);
+    beep();
     return;
   }
   newBoard();
@@ -201,7 +202,7 @@ void DropGame::levelDown() {
 
 bool DropGame::saveBest() {
   if (best_ >= purse_.level) {
-    post(DropEvent::Kind::Beep);
+    beep();
     return false;
   }
   best_ = purse_.level;
@@ -225,12 +226,12 @@ void DropGame::chooseCyclical() {
 void DropGame::chooseWay(PasquaWay w) {
   if (title_ != Title::Pasqua || w == way_) return;
   way_ = w;
-  sound(sound::kWoosh);
+  sound(shell::SND_WOOSH);
 }
 
 void DropGame::levelCleared() {
   ++purse_.level;
-  sound(sound::kOvation);
+  sound(shell::SND_OVATION);
   newBoard();
 }
 

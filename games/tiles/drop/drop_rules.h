@@ -9,6 +9,7 @@
 #include "games/tiles/drop/drop_money.h"
 #include "games/tiles/drop/drop_types.h"
 #include "games/tiles/drop/vossel_rules.h"
+#include "shell/core/random.h"
 
 namespace drop {
 
@@ -23,8 +24,9 @@ class DropGame {
     Turning,   // the turn is paid; the window animates the board as it stands, then steps
   };
 
-  // storedImageSet is the "ImageSet" setting; only Tandry uses it. Starts a new game.
-  explicit DropGame(Title title, int storedImageSet = -1);
+  // storedImageSet is the "ImageSet" setting; only Tandry uses it. Starts a new game, drawing
+  // from random (the program's one generator unless a copy is given its own).
+  explicit DropGame(Title title, int storedImageSet = -1, shell::RandomSource& random = shell::SharedRandom());
 
   // --- state the window draws
   Title title() const { return title_; }
@@ -81,11 +83,12 @@ class DropGame {
   void selectBall(int cell);
   void applyTurn();
   void levelCleared();
-  void post(DropEvent::Kind k, int value = 0) { events_.push_back({k, value}); }
-  void sound(int n) { post(DropEvent::Kind::Sound, n); }
+  void beep() { events_.push_back(shell::BeepEffect()); }
+  void sound(int n) { events_.push_back(shell::WaitingSoundEffect(n)); }
   void clearMarks();
 
   Title title_;
+  shell::RandomSource* random_;
   Cells cells_{};
   Marks marks_{};
   std::array<std::int16_t, 100> overlay_{};

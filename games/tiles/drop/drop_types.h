@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/core/effects.h"
 #include "shell/core/pipe_openings.h"
 
 namespace drop {
@@ -37,28 +38,9 @@ enum class Turn { Right = 1, Left = 2, Half = 3 };
 
 enum class PasquaWay { Horizontal = 0, Vertical = 1, Cross = 2 };
 
-// Pack sound numbers the drop games play.
-namespace sound {
-constexpr int kBottle = 1;
-constexpr int kBomb = 2;
-constexpr int kWater = 3;
-constexpr int kYahoo = 5;
-constexpr int kRotate = 6;
-constexpr int kWoosh = 7;
-constexpr int kOvation = 8;
-constexpr int kClick = 9;
-constexpr int kOhNo = 10;
-}  // namespace sound
-
-struct DropEvent {
-  enum class Kind {
-    Sound,          // value: the pack sound to play, waiting until it has played
-    Beep,           // the shell's beep for a refused command
-    TurnAnimation,  // value: the Turn; animate the board as it stands, then go on stepping
-  };
-  Kind kind;
-  int value = 0;
-  bool operator==(const DropEvent&) const = default;
-};
+// What a move leaves for the window, in order. Every sound waits until it has played: the
+// animation is paced by them. The game's own effect is the board turn: value is the Turn, and
+// the window animates the board as it stands, then goes on stepping.
+using DropEvent = shell::Effect;
 
 }  // namespace drop

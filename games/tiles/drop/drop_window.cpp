@@ -4,19 +4,14 @@
 #include "games/tiles/drop/drop_texts.h"
 #include "shell/art/art.h"
 #include "shell/art/game_banner.h"
-#include "shell/window/game_registry.h"
-#include "shell/window/globals.h"
 #include "shell/art/gradients.h"
 #include "shell/art/pack_fonts.h"
-#include "shell/media/pack_sounds.h"
-#include "shell/store/pack_store.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/rotated_drawing.h"
+#include "shell/media/pack_sounds.h"
 #include "shell/media/skinable_button.h"
-#include "shell/window/timers.h"
-#include "shell/window/waits.h"
+#include "shell/window/globals.h"
 
-#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -25,7 +20,8 @@
 namespace drop {
 namespace {
 
-constexpr int kWindowWidth = 508, kWindowHeight = 341;
+constexpr int kWindowHeight = frmTandry::kSize.height();
+constexpr int kWindowWidth = frmTandry::kSize.width();
 constexpr int kColumnX = 348;  // the right-hand column
 constexpr int kUpperRowY = 178, kHelpersY = 213, kHelperPitch = 32;
 constexpr QColor kComboTeal(0, 192, 192);
@@ -82,8 +78,8 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmTandry::frmTandry(QWidget* parent) : GameWindow(QStringLiteral("frmTandry"), parent) {
-  resize(kWindowWidth, kWindowHeight);
+frmTandry::frmTandry(QWidget* parent) : GameWindow(parent) {
+  resize(kSize);
   auto* back = new shell::PictureSurface(this, size());
   back->setObjectName(QStringLiteral("Podloga"));
   QImage column(size(), shell::kSurfaceFormat);
@@ -100,43 +96,27 @@ frmTandry::frmTandry(QWidget* parent) : GameWindow(QStringLiteral("frmTandry"), 
 frmTandry::~frmTandry() = default;
 
 void frmTandry::buildMenus() {
-  QAction* newGame = mnuGame()->addAction(QStringLiteral("New Game"));
-  newGame->setObjectName(QStringLiteral("newg"));
-  connect(newGame, &QAction::triggered, this, [this] {
-    if (isBusy()) return shell::BeepIfSound();
-    play([this] { game_->newGame(); });
-  });
+  shell::GameMenu& menu = gameMenu();
+  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play([this] { game_->newGame(); }, true); },
+                QStringLiteral("newg"));
   QMenu* options = addOptionsMenu();
-  opcije_ = options->addMenu(QStringLiteral("Images"));
-  opcije_->setObjectName(QStringLiteral("opcije"));
-  auto* imageGroup = new QActionGroup(this);
-  for (int item = 0; item <= kCyclicalItem; ++item) {
-    if (item == kImageSetCount) {
-      opcije_->addSeparator();
-      continue;
-    }
-    if (item > kImageSetCount && item != kCyclicalItem) continue;
-    QAction* action = opcije_->addAction(QString::fromLatin1(item == kCyclicalItem ? "Cyclical" : kImageSetCaptions[item]));
-    action->setObjectName(QStringLiteral("images%1").arg(item));
-    action->setCheckable(true);
-    imageGroup->addAction(action);
-    images_[item] = action;
-    connect(action, &QAction::triggered, this, [this, item] { chooseImages(item); });
-  }
-  vjestina_ = options->addMenu(QStringLiteral("Skill"));
-  vjestina_->setObjectName(QStringLiteral("vjestina"));
-  auto* skillGroup = new QActionGroup(this);
-  for (Skill s : {Skill::Easy, Skill::Medium, Skill::Hard}) {
-    const int item = static_cast<int>(s);
-    static const char* const kSkillCaptions[] = {"Easy", "", "Medium", "", "Hard"};
-    QAction* action = vjestina_->addAction(QString::fromLatin1(kSkillCaptions[item]));
-    action->setObjectName(QStringLiteral("tezina%1").arg(item));
-    action->setCheckable(true);
-    action->setChecked(s == Skill::Medium);
-    skillGroup->addAction(action);
-    tezina_[item] = action;
-    connect(action, &QAction::triggered, this, [this, s] { chooseSkill(s); });
-  }
+  opcije_ = menu.submenu(QStringLiteral("opcije"), QStringLiteral("Images"), options);
+  std::vector<shell::GameMenu::ChoiceItem> sets;
+  for (int item = 0; item < kImageSetCount; ++item)
+    sets.push_back({item, QString::fromLatin1(kImageSetCaptions[item]), QStringLiteral("images%1").arg(item)});
+  sets.push_back({kCyclicalItem, QStringLiteral("Cyclical"), QStringLiteral("images%1").arg(kCyclicalItem), true});
+  images_ = &menu.choice(opcije_, sets, [this](int item) { chooseImages(item); },
+                         {kImageSetOwner, kImageSetKey, kImageSetNeverChosen}, kCyclicalItem);
+
+  QMenu* skills = menu.submenu(QStringLiteral("vjestina"), QStringLiteral("Skill"), options);
+  shell::GameMenu::Choice& skill =
+      menu.choice(skills,
+                  {{static_cast<int>(Skill::Easy), QStringLiteral("Easy"), QStringLiteral("tezina0")},
+                   {static_cast<int>(Skill::Medium), QStringLiteral("Medium"), QStringLiteral("tezina2")},
+                   {static_cast<int>(Skill::Hard), QStringLiteral("Hard"), QStringLiteral("tezina4")}},
+                  [this](int item) { chooseSkill(static_cast<Skill>(item)); }, {}, static_cast<int>(Skill::Medium));
+  skill.follow([this] { return static_cast<int>(game_ ? game_->skill() : Skill::Medium); });
+  menu.enableWhen(skills, [this] { return !game_ || game_->skillMenuEnabled(); });
 }
 
 void frmTandry::buildBoard() {
@@ -256,22 +236,19 @@ void frmTandry::buildRightColumn() {
 }
 
 void frmTandry::formLoad() {
-  if (shell::SkipGameLoad(objectName())) return;
+  if (SkipGameLoad()) return;
   title_ = TitleFromName(shell::CurrentGameTitle().toStdString());
-  const int storedSet =
-      title_ == Title::Tandry
-          ? shell::GetPackSetting(kImageSetOwner, "Settings", kImageSetKey, kImageSetNeverChosen)
-          : kImageSetNeverChosen;
+  gameMenu().restoreSettings();
+  const int storedSet = title_ == Title::Tandry ? images_->value() : kImageSetNeverChosen;
   game_ = std::make_unique<DropGame>(title_, storedSet);
-  game_->setStoredBest(storedBest(game_->skill()));
+  game_->setStoredBest(bestLevel(game_->skill()).stored());
   shell::gHelpText = Text(HelpText(title_));
-  if (title_ == Title::Tandry) {
-    images_[storedSet >= 0 && storedSet < kImageSetCount ? storedSet : kCyclicalItem]->setChecked(true);
-  }
+  if (title_ == Title::Tandry) images_->setValue(storedSet >= 0 && storedSet < kImageSetCount ? storedSet : kCyclicalItem);
   cmdLevelDown_->Refresh();
   cmdSave_->Refresh();
   showTitleExtras();
   redraw();
+  gameMenu().refresh();
 }
 
 void frmTandry::showTitleExtras() {
@@ -287,56 +264,33 @@ void frmTandry::showTitleExtras() {
   }
 }
 
-void frmTandry::exitGame() { stopped_ = true; }
-
 void frmTandry::mousePressEvent(QMouseEvent* event) {
-  if (isBusy()) shell::BeepIfSound();
+  if (commandRunning()) shell::BeepIfSound();
   GameWindow::mousePressEvent(event);
 }
 
-void frmTandry::play(const std::function<void()>& command) {
-  if (!game_ || stopped()) return;
-  // Only the outermost command paces the frames; one given inside a wait only adds its events.
-  const bool outermost = !isBusy();
-  BusyScope busy(this);
-  if (outermost) {
-    podloga_->setEnabled(false);
-    setCursor(Qt::WaitCursor);
-  }
-  command();
-  redraw();
-  playEvents();
-  if (!outermost) return;
-  if (!shell::gShellTimer) shell::CreateShellTimers();
-  while (!stopped() && game_->busy()) {
-    shell::gShellTimer->StartTimer();
-    shell::WaitSharedTimer(kFrameMs);
-    if (stopped()) break;
-    game_->step();
-    redraw();
-    playEvents();
-  }
-  if (isRetired()) return;
-  podloga_->setEnabled(true);
-  unsetCursor();
-  redraw();
+void frmTandry::play(const std::function<void()>& command, bool beepWhenRefused) {
+  if (!game_) return;
+  run(
+      [this, &command] {
+        command();
+        shell::Effects effects = game_->takeEvents();
+        redraw();
+        playEffects(effects);
+        runFrames(kFrameMs, [this] { return game_->busy(); },
+                  [this] {
+                    game_->step();
+                    return game_->takeEvents();
+                  });
+        return shell::Effects{};
+      },
+      {.beepWhenRefused = beepWhenRefused, .waitPointer = true, .disable = podloga_});
 }
 
-void frmTandry::playEvents() {
-  for (const DropEvent& event : game_->takeEvents()) {
-    if (stopped()) return;
-    switch (event.kind) {
-      case DropEvent::Kind::Sound: shell::PlayPackSound(event.value, true); break;
-      case DropEvent::Kind::Beep: shell::BeepIfSound(); break;
-      case DropEvent::Kind::TurnAnimation: animateTurn(event.value); break;
-    }
-  }
-}
-
-void frmTandry::animateTurn(int turn) {
+void frmTandry::playOwnEffect(const shell::Effect& effect) {
   const QImage snapshot = BoardSnapshot(*board_, *game_);
   rotirka_->raise();
-  shell::AnimateBoardTurn(*rotirka_, snapshot, static_cast<shell::BoardTurn>(turn), 171);
+  shell::AnimateBoardTurn(*rotirka_, snapshot, static_cast<shell::BoardTurn>(effect.value), 171);
   if (isRetired()) return;
   // The turn leaves every cell hidden; the turned board is drawn by the next frame.
   board_->clear();
@@ -350,7 +304,6 @@ void frmTandry::redraw() {
   refreshLabels();
   if (title_ == Title::Vossel) refreshVosselPanel();
   if (title_ == Title::Pasqua) refreshWayFrame();
-  refreshMenus();
 }
 
 void frmTandry::refreshLabels() {
@@ -393,15 +346,10 @@ void frmTandry::refreshWayFrame() {
   wayFrame_->refresh();
 }
 
-void frmTandry::refreshMenus() {
-  vjestina_->setEnabled(game_->skillMenuEnabled());
-  tezina_[static_cast<int>(game_->skill())]->setChecked(true);
-}
-
 void frmTandry::chooseSkill(Skill s) {
   if (!game_) return;
   game_->setSkill(s);
-  game_->setStoredBest(storedBest(game_->skill()));
+  game_->setStoredBest(bestLevel(game_->skill()).stored());
   redraw();
 }
 
@@ -409,24 +357,18 @@ void frmTandry::chooseImages(int item) {
   if (!game_ || title_ != Title::Tandry) return;
   if (item == kCyclicalItem) game_->chooseCyclical();
   else game_->chooseImageSet(item);
-  shell::SavePackSetting(kImageSetOwner, "Settings", kImageSetKey, item);
   redraw();
 }
 
-int frmTandry::storedBest(Skill s) const {
-  return shell::GetPackSetting(Text(TitleName(title_)), "Settings", Text(BestLevelKey(s)), kDefaultBestLevel);
+shell::BestResult frmTandry::bestLevel(Skill s) const {
+  return {Text(TitleName(title_)), Text(BestLevelKey(s)), kDefaultBestLevel};
 }
 
 void frmTandry::saveBestLevel() {
   if (!game_) return;
   play([this] {
-    if (game_->saveBest())
-      shell::SavePackSetting(Text(TitleName(title_)), "Settings", Text(BestLevelKey(game_->skill())), game_->level());
+    if (game_->saveBest()) bestLevel(game_->skill()).saveIfBeaten(game_->level());
   });
-}
-
-void RegisterDropWindow() {
-  shell::RegisterGameWindow(QStringLiteral("frmTandry"), [](QWidget* parent) { return new frmTandry(parent); });
 }
 
 }  // namespace drop

@@ -9,10 +9,9 @@
 #include <memory>
 
 #include "games/tiles/drop/drop_rules.h"
+#include "shell/store/game_settings.h"
 #include "shell/window/game_window.h"
 
-class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 
@@ -26,11 +25,12 @@ namespace drop {
 class frmTandry : public shell::GameWindow {
   Q_OBJECT
  public:
+  static constexpr QSize kSize{508, 341};
+
   explicit frmTandry(QWidget* parent = nullptr);
   ~frmTandry() override;
 
   void formLoad() override;
-  void exitGame() override;
 
   // The rules being played; null until the window has loaded for a game.
   DropGame* game() const { return game_.get(); }
@@ -45,26 +45,22 @@ class frmTandry : public shell::GameWindow {
   void buildRightColumn();
   void showTitleExtras();
 
-  // Runs one player's command to its end: events, then the animation frames.
-  void play(const std::function<void()>& command);
-  void playEvents();
-  void animateTurn(int turn);
-  bool stopped() const { return stopped_ || isRetired(); }
+  // Runs one player's command to its end: its events, then the animation frames.
+  void play(const std::function<void()>& command, bool beepWhenRefused = false);
+  void playOwnEffect(const shell::Effect& effect) override;  // the board turn
 
-  void redraw();
+  void redraw() override;
   void refreshLabels();
   void refreshVosselPanel();
   void refreshWayFrame();
-  void refreshMenus();
 
   void chooseSkill(Skill s);
   void chooseImages(int item);
   void saveBestLevel();
-  int storedBest(Skill s) const;
+  shell::BestResult bestLevel(Skill s) const;
 
   Title title_ = Title::Tandry;
   std::unique_ptr<DropGame> game_;
-  bool stopped_ = false;
 
   QWidget* podloga_ = nullptr;
   shell::PictureSurface* board_ = nullptr;
@@ -85,12 +81,7 @@ class frmTandry : public shell::GameWindow {
   shell::ctrl_SkinableButton* cmdSave_ = nullptr;
 
   QMenu* opcije_ = nullptr;
-  QMenu* vjestina_ = nullptr;
-  std::array<QAction*, 12> images_{};  // 0..9 the sets, 11 "Cyclical"
-  std::array<QAction*, 5> tezina_{};   // 0, 2, 4
+  shell::GameMenu::Choice* images_ = nullptr;  // 0..9 the sets, 11 "Cyclical"
 };
-
-// Registers the window under its name in the game table.
-void RegisterDropWindow();
 
 }  // namespace drop

@@ -26,19 +26,19 @@ Board WorkCopy(const Board& board) {
   return work;
 }
 
-int Draw(int m, int offset) {
-  return static_cast<int>(static_cast<double>(m) * static_cast<double>(shell::Rnd()) + offset);
+int Draw(shell::RandomSource& random, int m, int offset) {
+  return static_cast<int>(static_cast<double>(m) * static_cast<double>(random.rnd()) + offset);
 }
 
-void GiveFace(const TilePair& pair, PairBag& bag, TileFaces& faces) {
-  const Face face = bag.draw(Draw(bag.size(), 1));
+void GiveFace(const TilePair& pair, PairBag& bag, TileFaces& faces, shell::RandomSource& random) {
+  const Face face = bag.draw(Draw(random, bag.size(), 1));
   faces.at(pair.first) = face;
   faces.at(pair.second) = face;
 }
 
 }  // namespace
 
-DealResult DealFaces(const Board& board, PairBag& bag, TileFaces& faces) {
+DealResult DealFaces(const Board& board, PairBag& bag, TileFaces& faces, shell::RandomSource& random) {
   DealResult result;
   Board work = WorkCopy(board);
   int n = 0;
@@ -54,7 +54,7 @@ DealResult DealFaces(const Board& board, PairBag& bag, TileFaces& faces) {
       const bool lastTwoOnFloor = CountLayerTiles(work, 1) == 2;
       bool accepted = false;
       for (int tries = 0; tries < kPartnerDraws && !accepted; ++tries) {
-        const int p = Draw(m - 1, 2);
+        const int p = Draw(random, m - 1, 2);
         partner = listed[static_cast<std::size_t>(p - 1)];
         accepted = !(partner.layer == 1 && lastTwoOnFloor);
       }
@@ -64,22 +64,22 @@ DealResult DealFaces(const Board& board, PairBag& bag, TileFaces& faces) {
     work.at(partner) = 0;
     n -= 2;
     result.removalOrder.push_back({first, partner});
-    GiveFace(result.removalOrder.back(), bag, faces);
+    GiveFace(result.removalOrder.back(), bag, faces, random);
   }
   result.solvable = true;
   return result;
 }
 
-DealResult DealSolvableFaces(const Board& board, PairBag& bag, TileFaces& faces,
-                             std::int16_t& seed) {
+DealResult DealSolvableFaces(const Board& board, PairBag& bag, TileFaces& faces, std::int16_t& seed,
+                             shell::RandomSource& random) {
   for (int attempt = 0; attempt < kDealAttempts; ++attempt) {
     if (attempt > 0) {
-      seed = static_cast<std::int16_t>(shell::RandomBelow(32000));
+      seed = static_cast<std::int16_t>(random.below(32000));
       std::int16_t useSeed = 1;
-      shell::SeedRandom(seed, useSeed);
+      shell::SeedRandom(seed, useSeed, random);
     }
     const PairBag before = bag;
-    DealResult result = DealFaces(board, bag, faces);
+    DealResult result = DealFaces(board, bag, faces, random);
     if (result.solvable) return result;
     bag = before;
   }
@@ -89,7 +89,7 @@ DealResult DealSolvableFaces(const Board& board, PairBag& bag, TileFaces& faces,
   const std::vector<TilePos> tiles = TilesInDrawingOrder(board);
   for (std::size_t i = 0; i + 1 < tiles.size(); i += 2) {
     fallback.removalOrder.push_back({tiles[i], tiles[i + 1]});
-    GiveFace(fallback.removalOrder.back(), bag, faces);
+    GiveFace(fallback.removalOrder.back(), bag, faces, random);
   }
   if (tiles.size() % 2 == 1) faces.at(tiles.back()) = Face{};
   return fallback;

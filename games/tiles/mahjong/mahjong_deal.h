@@ -7,6 +7,7 @@
 
 #include "games/tiles/mahjong/mahjong_board.h"
 #include "games/tiles/mahjong/mahjong_faces.h"
+#include "shell/core/random.h"
 
 namespace mahjong {
 
@@ -19,7 +20,8 @@ struct DealResult {
 
 // One attempt with the generator as the caller seeded it. On failure some tiles are left
 // without a new face and the bag is short of the codes already drawn.
-DealResult DealFaces(const Board& board, PairBag& bag, TileFaces& faces);
+DealResult DealFaces(const Board& board, PairBag& bag, TileFaces& faces,
+                     shell::RandomSource& random = shell::SharedRandom());
 
 inline constexpr int kDealAttempts = 40;
 
@@ -27,7 +29,7 @@ inline constexpr int kDealAttempts = 40;
 // up to kDealAttempts in all; a failed attempt gives its codes back to the bag. When every
 // attempt fails the tiles are paired in board order, without a promise of a solution, so that
 // no face of an earlier deal is left. `seed` ends as the seed of the deal that was kept.
-DealResult DealSolvableFaces(const Board& board, PairBag& bag, TileFaces& faces,
-                             std::int16_t& seed);
+DealResult DealSolvableFaces(const Board& board, PairBag& bag, TileFaces& faces, std::int16_t& seed,
+                             shell::RandomSource& random = shell::SharedRandom());
 
 }  // namespace mahjong

@@ -10,13 +10,11 @@ namespace {
 
 constexpr int kSearchPasses = 1000;
 
-Effect SoundEffect(Sound s) { return {Effect::Kind::Sound, static_cast<int>(s), {}}; }
-Effect Message(const char* text) { return {Effect::Kind::Message, 0, text}; }
-Effect Caption(std::string text) { return {Effect::Kind::Caption, 0, std::move(text)}; }
+using shell::CaptionEffect, shell::MessageEffect, shell::SoundEffect;
 
 // 1-based draw of 1..n, as the search counts its tiles.
-int DrawOneTo(int n) {
-  return static_cast<int>(static_cast<double>(n) * static_cast<double>(shell::Rnd()) + 1);
+int DrawOneTo(shell::RandomSource& random, int n) {
+  return static_cast<int>(static_cast<double>(n) * static_cast<double>(random.rnd()) + 1);
 }
 
 }  // namespace
@@ -29,9 +27,10 @@ int CountPossibleMoves(const std::vector<FreeTile>& freeTiles) {
   return pairs;
 }
 
-MahjongGame::MahjongGame() : MahjongGame(FillLevelTable()) {}
+MahjongGame::MahjongGame(shell::RandomSource& random) : MahjongGame(FillLevelTable(), random) {}
 
-MahjongGame::MahjongGame(std::vector<std::string> levels) : levels_(std::move(levels)) {
+MahjongGame::MahjongGame(std::vector<std::string> levels, shell::RandomSource& random)
+    : random_(&random), levels_(std::move(levels)) {
   ResetBoard(board_, tilesLeft_);
 }
 
@@ -39,7 +38,7 @@ Effects MahjongGame::goToLevel(int item) { return playLevel(item * 10); }
 
 Effects MahjongGame::tryNextLevel() { return playLevel((curLevel_ + 1) % levelCount()); }
 
-Effects MahjongGame::tryRandomLevel() { return playLevel(shell::RandomBelow(levelCount())); }
+Effects MahjongGame::tryRandomLevel() { return playLevel(random_->below(levelCount())); }
 
 Effects MahjongGame::playLevel(int index) {
   if (index < 0 || index >= levelCount()) return {};
@@ -57,11 +56,11 @@ Effects MahjongGame::startLevel(bool samePositions) {
   std::int16_t ignored = 0;
   ResetBoard(board_, ignored);
   tilesLeft_ = LayOutLevel(board_, levels_[static_cast<std::size_t>(curLevel_)]);
-  out.push_back(Caption(LevelCaption(curLevel_)));
+  out.push_back(CaptionEffect(LevelCaption(curLevel_)));
   std::int16_t useSeed = samePositions ? 1 : 0;
-  shell::SeedRandom(dealSeed_, useSeed);
+  shell::SeedRandom(dealSeed_, useSeed, *random_);
   if (!samePositions) {
-    deal_ = DealSolvableFaces(board_, bag_, faces_, dealSeed_);
+    deal_ = DealSolvableFaces(board_, bag_, faces_, dealSeed_, *random_);
     dealt_ = true;
   }
   undo_.clear();
@@ -101,33 +100,33 @@ Effects MahjongGame::clickTile(const TilePos& pos) {
   hint_.reset();
   if (!IsTileFree(pos, board_)) {
     selected_.reset();
-    out.push_back(SoundEffect(Sound::ONo));
+    out.push_back(SoundEffect(shell::SND_O_NO));
   } else if (selected_) {
     const TilePos first = *selected_;
     const Face a = faces_.at(first), b = faces_.at(pos);
     selected_.reset();
     if (first == pos) {
-      out.push_back(SoundEffect(Sound::Click));
+      out.push_back(SoundEffect(shell::SND_CLICK));
     } else if (!FacesMatch(a, b)) {
-      out.push_back(SoundEffect(Sound::ONo));
+      out.push_back(SoundEffect(shell::SND_O_NO));
     } else {
       board_.at(first) = 0;
       board_.at(pos) = 0;
       tilesLeft_ = static_cast<std::int16_t>(tilesLeft_ - 2);
       undo_.push_back({first, pos, a, b});
       if (hover_ && (*hover_ == first || *hover_ == pos)) hover_.reset();
-      out.push_back(SoundEffect(Sound::Bottle));
+      out.push_back(SoundEffect(shell::SND_BOTTLE));
     }
   } else {
     selected_ = pos;
-    out.push_back(SoundEffect(Sound::Click));
+    out.push_back(SoundEffect(shell::SND_CLICK));
   }
   refresh();
   if (autoFind && selected_ && !findMatchingPair(true)) {
     if (soundForNoFindings)
-      out.push_back(SoundEffect(Sound::Yahoo));
+      out.push_back(SoundEffect(shell::SND_YAHOO));
     else
-      out.push_back(Message(kNoFindingsText));
+      out.push_back(MessageEffect(kNoFindingsText));
     selected_.reset();
   }
   noteEndOfMove(out);
@@ -138,14 +137,14 @@ void MahjongGame::noteEndOfMove(Effects& out) {
   if (possibleMoves_ == 0 && tilesLeft_ > 0 && !noMoreMoves_) {
     noMoreMoves_ = true;
     clearMarks();
-    out.push_back(Message(kNoMoreMovesText));
+    out.push_back(MessageEffect(kNoMoreMovesText));
   }
   if (!levelCleared_ && tilesLeft_ == 0) {
     levelCleared_ = true;
     inPlay_ = false;
     clearMarks();
-    out.push_back(Caption(captionStatus()));
-    out.push_back(SoundEffect(Sound::Ovation));
+    out.push_back(CaptionEffect(captionStatus()));
+    out.push_back(SoundEffect(shell::SND_OVATION));
   }
 }
 
@@ -172,10 +171,10 @@ bool MahjongGame::findMatchingPair(bool fromSelection) {
   if (fromSelection) {
     if (!selected_) return false;
     const int a = freeIndexOf(*selected_) + 1;
-    return a > 0 && tryFrom(a, DrawOneTo(n));
+    return a > 0 && tryFrom(a, DrawOneTo(*random_, n));
   }
   for (int pass = 0; pass < kSearchPasses; ++pass)
-    if (tryFrom(DrawOneTo(n), DrawOneTo(n))) return true;
+    if (tryFrom(DrawOneTo(*random_, n), DrawOneTo(*random_, n))) return true;
   // The random passes can all miss a lone pair among many tiles; a last sweep settles it.
   for (int a = 1; a <= n; ++a)
     if (tryFrom(a, a)) return true;
@@ -185,20 +184,20 @@ bool MahjongGame::findMatchingPair(bool fromSelection) {
 Effects MahjongGame::hint() {
   if (levelCleared_) return {};
   clearMarks();
-  if (!findMatchingPair(false)) return {Message(kNoHintsText)};
+  if (!findMatchingPair(false)) return {MessageEffect(kNoHintsText)};
   return {};
 }
 
 Effects MahjongGame::findSameFreeTile() {
   if (levelCleared_) return {};
-  if (!selected_) return {Message(kSelectFirstText)};
+  if (!selected_) return {MessageEffect(kSelectFirstText)};
   hover_.reset();
   if (findMatchingPair(true)) return {};
   Effects out;
   if (soundForNoFindings)
-    out.push_back(SoundEffect(Sound::Yahoo));
+    out.push_back(SoundEffect(shell::SND_YAHOO));
   else
-    out.push_back(Message(kNoFindingsText));
+    out.push_back(MessageEffect(kNoFindingsText));
   selected_.reset();
   return out;
 }

@@ -11,6 +11,8 @@
 #include "games/tiles/mahjong/mahjong_board.h"
 #include "games/tiles/mahjong/mahjong_deal.h"
 #include "games/tiles/mahjong/mahjong_faces.h"
+#include "shell/core/effects.h"
+#include "shell/core/random.h"
 
 namespace mahjong {
 
@@ -22,16 +24,9 @@ inline constexpr const char* kSelectFirstText =
     "In order to find another same free tile, first you have to select the first free tile, by "
     "clicking.";
 
-enum class Sound { Bottle = 1, Yahoo = 5, Ovation = 8, Click = 9, ONo = 10 };
-
-struct Effect {
-  enum class Kind { Sound, Message, Caption };
-  Kind kind;
-  int sound = 0;     // pack sound number, played without waiting
-  std::string text;  // message box text, or the caption status
-  friend bool operator==(const Effect&, const Effect&) = default;
-};
-using Effects = std::vector<Effect>;
+// Sounds play without waiting; messages are the pack's message box.
+using shell::Effect;
+using shell::Effects;
 
 struct FreeTile {
   TilePos pos;
@@ -55,9 +50,10 @@ struct UndoRecord {
 
 class MahjongGame {
  public:
-  MahjongGame();
+  // Draws from random: the program's one generator unless a copy is given its own.
+  explicit MahjongGame(shell::RandomSource& random = shell::SharedRandom());
   // A game over other layouts, for puzzles of one's own.
-  explicit MahjongGame(std::vector<std::string> levels);
+  explicit MahjongGame(std::vector<std::string> levels, shell::RandomSource& random = shell::SharedRandom());
 
   int levelCount() const { return static_cast<int>(levels_.size()); }
 
@@ -117,6 +113,7 @@ class MahjongGame {
   void noteEndOfMove(Effects& out);
   int freeIndexOf(const TilePos& pos) const;
 
+  shell::RandomSource* random_;
   std::vector<std::string> levels_;
   Board board_;
   TileFaces faces_;

@@ -2,16 +2,13 @@
 // The Mahjong window: draws the stacked board, turns clicks on tiles into the play's commands,
 // and carries the "Game" menu with its options kept in the pack store.
 #include <QImage>
-#include <QKeySequence>
 
-#include <array>
 #include <functional>
-
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "games/tiles/mahjong/mahjong_board_picture.h"
+#include "games/tiles/mahjong/mahjong_board_view.h"
 #include "games/tiles/mahjong/mahjong_rules.h"
 #include "shell/window/game_window.h"
 
@@ -26,14 +23,19 @@ namespace mahjong {
 class TileSetViewer;
 
 inline constexpr const char* kOwner = "Mahjong";
-// The board pictures and the window before they are enlarged by 5 % at load.
+// The board pictures and the window as designed; the window shows them enlarged by 5 %.
 inline constexpr QSize kDesignBoardSize{933, 677};
 inline constexpr QSize kDesignWindowSize{746, 541};
+constexpr QSize Enlarged(QSize design) {
+  return {(design.width() * 105 + 50) / 100, (design.height() * 105 + 50) / 100};
+}
 
 class frmMahjong : public shell::GameWindow {
   Q_OBJECT
  public:
   // levels: the level table; empty for the built-in 101 levels.
+  static constexpr QSize kSize = Enlarged(kDesignWindowSize);
+
   explicit frmMahjong(QWidget* parent = nullptr, std::vector<std::string> levels = {});
 
   void formLoad() override;
@@ -57,14 +59,11 @@ class frmMahjong : public shell::GameWindow {
 
  private:
   void buildMenu();
-  QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& keys,
-                      Effects (MahjongGame::*command)(), bool startsLevel);
-  void run(const std::function<Effects()>& command, bool startsLevel = false);
-  void apply(const Effects& effects);
+  // Runs a level command and lays the new level's hotspots.
+  void startLevel(const std::function<Effects()>& command);
+  void redraw() override;
   void PaintBackground();
-  void DrawBoard();
   void RebuildHotspots();
-  void updateMenuStates();
   void viewTileSet();
   void onMouseDown(Qt::MouseButton button, double x, double y);
   void onMouseUp(Qt::MouseButton button, double x, double y);
@@ -76,21 +75,12 @@ class frmMahjong : public shell::GameWindow {
   TileSetViewer* picView_;
   QImage picClean_;
   int tileSetIndex_ = 0;
-  bool commandRunning_ = false;
   std::vector<Hotspot> hotspots_;
   std::optional<TilePos> pressed_;
 
-  QAction* mnuUndo_ = nullptr;
-  QAction* mnuHint_ = nullptr;
-  QAction* mnuFind_ = nullptr;
+  shell::GameMenu::Choice* tileSets_ = nullptr;
   QAction* wooden_ = nullptr;
   QAction* mnuNL_ = nullptr;
-  QAction* mnuAF_ = nullptr;
-  QAction* mnuSo_ = nullptr;
-  std::array<QAction*, 2> mnuSelectTileSet_{};
 };
-
-// Registers "frmMahjong" with the shell.
-void RegisterMahjongWindow();
 
 }  // namespace mahjong

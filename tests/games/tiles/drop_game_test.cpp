@@ -32,7 +32,7 @@ void Seed(std::int16_t seed) {
 std::vector<int> Sounds(DropGame& g) {
   std::vector<int> out;
   for (const DropEvent& e : g.takeEvents())
-    if (e.kind == Kind::Sound) out.push_back(e.value);
+    if (e.kind == Kind::SoundAndWait) out.push_back(e.value);
   return out;
 }
 
@@ -133,7 +133,7 @@ TEST(DropGame, AClickRemovesPaysFallsAndClosesColumns) {
   EXPECT_FALSE(g.skillMenuEnabled());
   EXPECT_TRUE(g.busy());
   EXPECT_EQ(g.cash(), 3);
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kBottle});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_BOTTLE});
   for (int cell : {At(0, 0), At(1, 0), At(1, 1)}) EXPECT_EQ(g.overlay(cell), kMoneyBagPicture);
   EXPECT_EQ(g.overlay(At(0, 1)), kNoOverlay);
   g.clickCell(At(0, 1));  // ignored while the board is busy
@@ -150,7 +150,7 @@ TEST(DropGame, AClickThatRemovesNothing) {
   EXPECT_TRUE(g.skillMenuEnabled());
   EXPECT_TRUE(Sounds(g).empty());
   g.clickCell(At(0, 0));
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kOhNo});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_O_NO});
   EXPECT_FALSE(g.busy());
   EXPECT_FALSE(g.skillMenuEnabled()) << "any click on an image closes the Skill menu";
   EXPECT_EQ(g.cash(), 0);
@@ -194,17 +194,17 @@ struct HelperCase {
 TEST(DropGame, HelpersBlastFallAndClose) {
   const HelperCase cases[] = {
       {"a bomb on a corner hits four cells", Title::Tandry, {"1234", "3412", "1234"}, Helper::Bomb, At(0, 0),
-       kFlamesPicture, sound::kBomb, {"..34", "..12", "1234"}},
+       kFlamesPicture, shell::SND_BOMB, {"..34", "..12", "1234"}},
       {"a bomb inside hits nine cells", Title::Tandry, {"1234", "3412", "1234"}, Helper::Bomb, At(1, 1),
-       kFlamesPicture, sound::kBomb, {"4", "2", "4"}},
+       kFlamesPicture, shell::SND_BOMB, {"4", "2", "4"}},
       {"the horizontal ladder takes the row and the rest falls", Title::Pasqua, {"12", "34", "12"},
-       Helper::HorizontalLadder, At(1, 0), 10, sound::kWater, {"12", "12"}},
+       Helper::HorizontalLadder, At(1, 0), 10, shell::SND_WATER, {"12", "12"}},
       {"the vertical ladder empties the column and the right closes up", Title::Gallendo,
-       {"12+", "340", "123"}, Helper::VerticalLadder, At(2, 0), 10, sound::kWater, {"2+", "40", "23"}},
+       {"12+", "340", "123"}, Helper::VerticalLadder, At(2, 0), 10, shell::SND_WATER, {"2+", "40", "23"}},
       {"the heart on a joker takes every joker", Title::Tandry, {"5152", "2555", "1234"}, Helper::Heart,
-       At(0, 3) - 10, 9, sound::kYahoo, {"21.2", "1234"}},
+       At(0, 3) - 10, 9, shell::SND_YAHOO, {"21.2", "1234"}},
       {"the heart on a selected Vossel ball", Title::Vossel, {"3103"}, Helper::Heart, At(0, 0), 9,
-       sound::kYahoo, {"10"}},
+       shell::SND_YAHOO, {"10"}},
   };
   for (const HelperCase& t : cases) {
     SCOPED_TRACE(t.name);
@@ -216,7 +216,7 @@ TEST(DropGame, HelpersBlastFallAndClose) {
     }
     g.buyHelper(t.helper);
     EXPECT_EQ(g.armedHelper(), t.helper);
-    EXPECT_EQ(Sounds(g), std::vector<int>{sound::kWoosh});
+    EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_WOOSH});
     const int cashBefore = g.cash();
     g.clickCell(t.click);
     EXPECT_EQ(Sounds(g), std::vector<int>{t.sound});
@@ -241,7 +241,7 @@ TEST(DropGame, BuyingHelpers) {
   g.buyHelper(Helper::Heart);  // 10$ with 1$: nothing, not even a sound
   EXPECT_EQ(g.armedHelper(), Helper::Bomb);
   EXPECT_EQ(g.cash(), 1);
-  EXPECT_EQ(Sounds(g), (std::vector<int>{sound::kWoosh, sound::kWoosh}));
+  EXPECT_EQ(Sounds(g), (std::vector<int>{shell::SND_WOOSH, shell::SND_WOOSH}));
 }
 
 struct TurnCase {
@@ -262,10 +262,10 @@ TEST(DropGame, TurnsSettleUnderGravity) {
     g.turnBoard(t.turn);
     EXPECT_EQ(g.cash(), 0);
     EXPECT_EQ(g.phase(), DropGame::Phase::Turning);
-    EXPECT_EQ(g.takeEvents(), (std::vector<DropEvent>{{Kind::TurnAnimation, static_cast<int>(t.turn)}}));
+    EXPECT_EQ(g.takeEvents(), (std::vector<DropEvent>{{Kind::Own, static_cast<int>(t.turn)}}));
     EXPECT_EQ(RowsOf(g.cells()), Padded(before)) << "the window animates the board as it stands";
     g.settle();
-    EXPECT_EQ(Sounds(g), std::vector<int>{sound::kRotate});
+    EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_ROTATE});
     EXPECT_EQ(RowsOf(g.cells()), Padded(t.after));
   }
 }
@@ -284,7 +284,7 @@ TEST(DropGame, RandomImageDropsOntoAColumn) {
   DropGame g = GameWithCash(Title::Gallendo, {"1111111111"}, 10);
   g.randomImage();
   EXPECT_EQ(g.cash(), 0);
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kClick});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_CLICK});
   g.settle();
   int above = 0;
   for (int c = 0; c < kSide; ++c) {
@@ -356,7 +356,7 @@ TEST(DropGame, PasquaWays) {
   g.chooseWay(PasquaWay::Horizontal);
   EXPECT_TRUE(Sounds(g).empty()) << "already the way";
   g.chooseWay(PasquaWay::Vertical);
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kWoosh});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_WOOSH});
   g.clickCell(At(0, 0));
   g.settle();
   EXPECT_EQ(g.cash(), 3);
@@ -366,23 +366,23 @@ TEST(DropGame, PasquaWays) {
 TEST(DropGame, VosselSelectAndCashIn) {
   DropGame g = GameOn(Title::Vossel, {"4...", "3310", "3322"});
   g.cashIn();
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kOhNo}) << "nothing selected";
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_O_NO}) << "nothing selected";
   g.undoSelection();
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kOhNo});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_O_NO});
 
   g.clickCell(At(0, 0));
   g.clickCell(At(1, 1));  // diagonal
   g.clickCell(At(0, 1));
-  EXPECT_EQ(Sounds(g), (std::vector<int>{sound::kClick, sound::kOhNo, sound::kClick}));
+  EXPECT_EQ(Sounds(g), (std::vector<int>{shell::SND_CLICK, shell::SND_O_NO, shell::SND_CLICK}));
   g.clickCell(At(0, 1));  // already selected: nothing
   EXPECT_TRUE(Sounds(g).empty());
   EXPECT_EQ(g.combination(), (Combination{"Pair (2$)", 2}));
   g.clickCell(At(0, 2));
   EXPECT_EQ(g.combination().label, "None");
   g.cashIn();
-  EXPECT_EQ(Sounds(g), (std::vector<int>{sound::kClick, sound::kOhNo}));
+  EXPECT_EQ(Sounds(g), (std::vector<int>{shell::SND_CLICK, shell::SND_O_NO}));
   g.undoSelection();
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kWoosh});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_WOOSH});
   EXPECT_EQ(g.selection().values, (Slots{kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot, kFreeSlot}));
 
   for (int cell : {At(0, 0), At(1, 0), At(2, 0)}) g.clickCell(cell);  // a column run 3 3 4
@@ -394,7 +394,7 @@ TEST(DropGame, VosselSelectAndCashIn) {
   for (int cell : {At(0, 0), At(1, 0)}) g.clickCell(cell);
   g.takeEvents();
   g.cashIn();
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kBottle});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_BOTTLE});
   EXPECT_EQ(g.cash(), 2);
   EXPECT_TRUE(g.selection().empty());
   g.settle();
@@ -437,7 +437,7 @@ TEST(DropGame, VosselSelectionDoesNotOutliveItsBoard) {
   g.levelDown();
   EXPECT_TRUE(g.selection().empty()) << "the new board starts unselected";
   g.cashIn();
-  EXPECT_EQ(Sounds(g), std::vector<int>{sound::kOhNo});
+  EXPECT_EQ(Sounds(g), std::vector<int>{shell::SND_O_NO});
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(DropPlay, FromANewGameToTheNextLevel) {
     ++moves;
     int frames = 0;
     while (g.step()) ASSERT_LT(++frames, 200) << "the fall never ends";
-    for (const DropEvent& e : g.takeEvents()) levelChanged = levelChanged || e == DropEvent{DropEvent::Kind::Sound, 8};
+    for (const DropEvent& e : g.takeEvents()) levelChanged = levelChanged || e == DropEvent{DropEvent::Kind::SoundAndWait, 8};
     if (!levelChanged) ExpectSettled(g.cells());
     EXPECT_FALSE(g.busy());
   }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "games/tiles/mahjong/mahjong_board_picture.h"
+#include "games/tiles/mahjong/mahjong_board_view.h"
 #include "games/tiles/mahjong/mahjong_tileset_viewer.h"
 #include "games/tiles/mahjong/mahjong_window.h"
 #include "games/tiles/mahjong_test_support.h"
@@ -78,13 +78,13 @@ class MahjongWindowTest : public ::testing::Test {
     shell::LoadPackSounds();
     shell::gSoundOn = true;
     shell::SetPackAudioSink(std::make_unique<SoundLog>(&sounds));
-    RegisterMahjongWindow();
+    shell::RegisterGameWindow<frmMahjong>();
     main.resize(800, 620);
     main.show();
   }
   void TearDown() override {
     shell::SetPackAudioSink(nullptr);
-    RegisterMahjongWindow();
+    shell::RegisterGameWindow<frmMahjong>();
   }
 
   frmMahjong* open() {

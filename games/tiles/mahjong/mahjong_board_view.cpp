@@ -1,4 +1,4 @@
-#include "games/tiles/mahjong/mahjong_board_picture.h"
+#include "games/tiles/mahjong/mahjong_board_view.h"
 
 #include <cmath>
 
