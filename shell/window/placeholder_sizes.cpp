@@ -29,16 +29,20 @@ constexpr WindowSize kWindowSizes[] = {
 
 constexpr QSize kUnknownSize(640, 480);
 
+const QHash<QString, QSize>& KnownSizes() {
+  static const QHash<QString, QSize> sizes = [] {
+    QHash<QString, QSize> byName;
+    for (const WindowSize& entry : kWindowSizes)
+      byName.insert(QString::fromLatin1(entry.window), QSize(entry.width, entry.height));
+    return byName;
+  }();
+  return sizes;
+}
+
 }  // namespace
 
-QSize PlaceholderWindowSize(const QString& windowName) {
-  static const QHash<QString, QSize> sizes = [] {
-    QHash<QString, QSize> bySize;
-    for (const WindowSize& entry : kWindowSizes)
-      bySize.insert(QString::fromLatin1(entry.window), QSize(entry.width, entry.height));
-    return bySize;
-  }();
-  return sizes.value(windowName, kUnknownSize);
-}
+QSize PlaceholderWindowSize(const QString& windowName) { return KnownSizes().value(windowName, kUnknownSize); }
+
+bool PlaceholderSizeKnown(const QString& windowName) { return KnownSizes().contains(windowName); }
 
 }  // namespace shell

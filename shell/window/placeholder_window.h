@@ -11,6 +11,8 @@ namespace shell {
 
 // The inside size of a game's window, in pixels; 640 x 480 for windows of unknown size.
 QSize PlaceholderWindowSize(const QString& windowName);
+// Whether the placeholders know that window's size (a built window keeps its size itself).
+bool PlaceholderSizeKnown(const QString& windowName);
 
 class PlaceholderGameWindow : public GameWindow {
   Q_OBJECT

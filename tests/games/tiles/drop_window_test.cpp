@@ -10,7 +10,7 @@
 #include "shell/media/pack_sounds.h"
 #include "shell/store/pack_store.h"
 #include "shell/art/picture_surface.h"
-#include "support/shell_state.h"
+#include "support/window_test.h"
 #include "shell/media/skinable_button.h"
 
 #include <QAction>
@@ -29,48 +29,13 @@ using drop::test::BoardOf;
 
 namespace {
 
-// Plays nothing and finishes at once, so that waiting sounds return immediately.
-struct SoundLog {
-  std::vector<int> played;  // pack sound numbers
-  int beeps = 0;
-};
-class FakeSink final : public shell::AudioSink {
- public:
-  explicit FakeSink(std::shared_ptr<SoundLog> log) : log_(std::move(log)) {}
-  bool Play(const QByteArray& wave) override {
-    for (int n = 1; n <= shell::kPackSoundCount; ++n)
-      if (shell::PackSoundImage(n) == wave) log_->played.push_back(n);
-    return true;
-  }
-  bool IsPlaying() const override { return false; }
-  void Beep() override { ++log_->beeps; }
-
- private:
-  std::shared_ptr<SoundLog> log_;
-};
-
 bool Contains(const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
 
-class DropWindowTest : public ::testing::Test {
+class DropWindowTest : public shell_test::GameWindowTest {
  protected:
-  void SetUp() override {
-    shell::LoadPackSounds();
-    shell::SetPackAudioSink(std::make_unique<FakeSink>(sounds));
-    shell::gSoundOn = true;
-    tiles::RegisterTilesWindows();
-    main.resize(800, 600);
-  }
-  void TearDown() override { shell::SetPackAudioSink(nullptr); }
+  void SetUp() override { tiles::RegisterTilesWindows(); }
 
-  frmTandry* open(const QString& title) {
-    for (int i = 0; i < shell::gGameCount; ++i)
-      if (shell::gTitles[i] == title) host.OpenGame(shell::PositionOfGame(i));
-    return qobject_cast<frmTandry*>(host.current());
-  }
-  template <class T>
-  T* child(const char* name) {
-    return host.current()->findChild<T*>(QString::fromLatin1(name));
-  }
+  frmTandry* open(const QString& title) { return dynamic_cast<frmTandry*>(openGame(title)); }
   QString text(const char* label) { return child<QLabel>(label)->text(); }
   void clickCell(int cell) {
     auto* board = child<shell::PictureSurface>("picBoard");
@@ -78,11 +43,6 @@ class DropWindowTest : public ::testing::Test {
   }
   void clickPicture(const char* name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(10, 10)); }
   void clickButton(const char* name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(20, 10)); }
-
-  shell_test::ShellSandbox sandbox;
-  std::shared_ptr<SoundLog> sounds = std::make_shared<SoundLog>();
-  QWidget main;
-  shell::GameHost host{&main};
 };
 
 struct TitleCase {

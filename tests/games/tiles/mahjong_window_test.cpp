@@ -24,75 +24,23 @@
 #include "shell/store/pack_store.h"
 #include "shell/art/picture_surface.h"
 #include "support/shell_state.h"
+#include "support/window_test.h"
 #include "shell/media/skinable_button.h"
 #include "shell/media/xpbox.h"
 
 namespace mahjong {
 namespace {
 
-// Tells which pack sound was played by comparing the played image with the loaded ones.
-class SoundLog final : public shell::AudioSink {
- public:
-  explicit SoundLog(std::vector<int>* played) : played_(played) {}
-  bool Play(const QByteArray& wave) override {
-    for (int n = 1; n <= shell::kPackSoundCount; ++n)
-      if (wave == shell::PackSoundImage(n)) {
-        played_->push_back(n);
-        break;
-      }
-    return true;
-  }
-  bool IsPlaying() const override { return false; }
-  void Beep() override {}
-
- private:
-  std::vector<int>* played_;
-};
-
-// Answers the next message box once it is shown, noting its text. It looks again every few
-// milliseconds, since a simulated click may let the event loop run before the box opens.
-void AnswerNextBox(QString* text) {
-  auto* poll = new QTimer;
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, tries, text] {
-    if (auto* box = qobject_cast<shell::frmXPbox*>(QApplication::activeModalWidget())) {
-      *text = box->PromptLines().join(' ').simplified();
-      box->done(0);
-    } else if (++*tries < 500) {
-      return;
-    }
-    poll->stop();
-    poll->deleteLater();
-  });
-  poll->start(10);
-}
-
-int MahjongPosition() {
-  const auto at = std::find(shell::gTitles.begin(), shell::gTitles.end(), QStringLiteral("Mahjong"));
-  return shell::PositionOfGame(static_cast<int>(at - shell::gTitles.begin()));
-}
-
-class MahjongWindowTest : public ::testing::Test {
+class MahjongWindowTest : public shell_test::GameWindowTest {
  protected:
   void SetUp() override {
-    shell::LoadPackSounds();
-    shell::gSoundOn = true;
-    shell::SetPackAudioSink(std::make_unique<SoundLog>(&sounds));
     shell::RegisterGameWindow<frmMahjong>();
     main.resize(800, 620);
     main.show();
   }
-  void TearDown() override {
-    shell::SetPackAudioSink(nullptr);
-    shell::RegisterGameWindow<frmMahjong>();
-  }
+  void TearDown() override { shell::RegisterGameWindow<frmMahjong>(); }
 
-  frmMahjong* open() {
-    host.OpenGame(MahjongPosition());
-    auto* w = dynamic_cast<frmMahjong*>(host.current());
-    EXPECT_NE(w, nullptr);
-    return w;
-  }
+  frmMahjong* open() { return GameWindowTest::open<frmMahjong>(QStringLiteral("Mahjong")); }
   static QAction* action(frmMahjong* w, const char* name) {
     auto* a = w->findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(a, nullptr) << name;
@@ -111,12 +59,7 @@ class MahjongWindowTest : public ::testing::Test {
   static QRgb shownPixel(frmMahjong* w, QPointF work) {
     return w->picMain()->pixelAt(static_cast<int>(kShowScale * work.x()), static_cast<int>(kShowScale * work.y()));
   }
-  static QString status() { return shell::gLastStatus; }
-
-  shell_test::ShellSandbox sandbox;
-  QWidget main;
-  shell::GameHost host{&main};
-  std::vector<int> sounds;
+  std::vector<int>& sounds = GameWindowTest::sounds->played;
 };
 
 TEST_F(MahjongWindowTest, OpensFromTheTableWithItsStoredOptionsAndKeepsChangesAcrossARestart) {
@@ -248,7 +191,7 @@ TEST_F(MahjongWindowTest, NoMoreMovesSaysSoFreezesTheTilesAndUndoThawsThem) {
 
   QString shown;
   click(w, a);
-  AnswerNextBox(&shown);
+  shell_test::AnswerNextBox(&shown);
   click(w, b);
   EXPECT_EQ(shown, "No more moves! But you can still undo moves, or retry the same level.");
   EXPECT_TRUE(w->game().noMoreMoves());
@@ -294,7 +237,7 @@ TEST_F(MahjongWindowTest, HintFindAndHoverShowTheirFramesOnTheBoard) {
 
   // Find, with nothing selected, asks for a selection first.
   QString shown;
-  AnswerNextBox(&shown);
+  shell_test::AnswerNextBox(&shown);
   action(w, "mnuFind")->trigger();
   EXPECT_EQ(shown, QString::fromLatin1(kSelectFirstText));
 

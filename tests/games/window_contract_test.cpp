@@ -1,0 +1,88 @@
+// What every window of the game table keeps to, built or still a placeholder: it opens through
+// the host at its given size with its "Game" menu and help text, its load guard refuses while
+// it is not the game being opened, and once closed it leaves no busy scope or running timer.
+#include "games/all_game_windows.h"
+#include "shell/window/game_registry.h"
+#include "shell/window/game_table.h"
+#include "shell/window/game_window.h"
+#include "shell/window/globals.h"
+#include "shell/window/placeholder_window.h"
+#include "support/window_test.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct WindowCase {
+  std::string window;
+  std::string title;  // the first title of the table that opens it
+};
+
+std::vector<WindowCase> EveryWindow() {
+  std::vector<WindowCase> cases;
+  std::set<std::string> seen;
+  for (const shell::GameTableRow& row : shell::GameTableRows()) {
+    const std::string text = row.text;
+    if (!seen.insert(row.window).second) continue;
+    cases.push_back({row.window, text.substr(0, text.find(" ::"))});
+  }
+  return cases;
+}
+
+class WindowContract : public shell_test::GameWindowTest, public ::testing::WithParamInterface<WindowCase> {
+ protected:
+  WindowContract() { games::RegisterAllGameWindows(); }
+  QString window() const { return QString::fromStdString(GetParam().window); }
+  QString title() const { return QString::fromStdString(GetParam().title); }
+};
+
+TEST_P(WindowContract, OpensAtItsSizeWithItsMenuAndHelpAndLeavesNothingRunning) {
+  shell::gHelpText.clear();
+  QPointer<shell::GameWindow> game = openGame(title());
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->objectName(), window());
+  EXPECT_EQ(game->size(), shell::GameWindowSize(window()));
+  if (shell::IsGameWindowRegistered(window())) {
+    EXPECT_FALSE(shell::PlaceholderSizeKnown(window())) << "a built window keeps its size in one place";
+  }
+  EXPECT_TRUE(game->mnuGame()->menuAction()->isVisible());
+  EXPECT_TRUE(game->mnuGame()->isEnabled());
+  EXPECT_FALSE(game->mnuGame()->actions().isEmpty());
+  EXPECT_FALSE(shell::gHelpText.isEmpty());
+  EXPECT_FALSE(game->isHidden());
+
+  // A second window of the same name, loaded while it is not the game being opened, does nothing.
+  shell::gHelpText = QStringLiteral("unchanged");
+  shell::gCurForm = QStringLiteral("frmNoSuchWindow");
+  {
+    QWidget lender;
+    shell::GameWindow* other = shell::CreateGameWindow(window(), &lender);
+    other->formLoad();
+    EXPECT_EQ(shell::gHelpText, "unchanged");
+    EXPECT_FALSE(other->commandRunning());
+  }
+  shell::gCurForm = window();
+
+  std::vector<QPointer<QTimer>> timers;
+  for (QTimer* t : game->findChildren<QTimer*>()) timers.emplace_back(t);
+  host.CloseGame();
+  for (const QPointer<QTimer>& t : timers) EXPECT_FALSE(t && t->isActive()) << "a timer still runs";
+  ASSERT_TRUE(game) << "destroyed only from the event loop";
+  EXPECT_FALSE(game->isBusy());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(game) << "a closed window is released";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowContract, ::testing::ValuesIn(EveryWindow()),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.window; });
+
+}  // namespace

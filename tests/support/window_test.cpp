@@ -1,0 +1,92 @@
+#include "support/window_test.h"
+
+#include "shell/media/pack_sounds.h"
+#include "shell/media/xpbox.h"
+#include "shell/media/xpbox_button.h"
+#include "shell/window/caption_status.h"
+#include "shell/window/game_table.h"
+#include "shell/window/globals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace shell_test {
+
+bool RecordingSink::Play(const QByteArray& wave) {
+  for (int n = 1; n <= shell::kPackSoundCount; ++n)
+    if (wave == shell::PackSoundImage(n)) {
+      record_->played.push_back(n);
+      break;
+    }
+  return true;
+}
+
+int PositionOfTitle(const QString& title) {
+  for (int i = 0; i < shell::gGameCount; ++i)
+    if (shell::gTitles[i] == title) return shell::PositionOfGame(i);
+  return -1;
+}
+
+// A simulated click may let the event loop run before the box opens, so the answerer looks
+// again every few milliseconds.
+void AnswerNextBox(QString* text, int answer, const QString& typed) {
+  auto* poll = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, tries, text, answer, typed] {
+    if (auto* box = qobject_cast<shell::frmXPbox*>(QApplication::activeModalWidget())) {
+      if (text) *text = box->PromptLines().join(' ').simplified();
+      if (QLineEdit* field = box->InputField(); field && !typed.isEmpty()) field->setText(typed);
+      const auto& buttons = box->Buttons();
+      const std::size_t index = answer == 6 ? 0 : answer == 7 ? 1 : buttons[2] && buttons[2]->isVisible() ? 2 : 1;
+      if (answer == 0 || !buttons[index] || !buttons[index]->isVisible()) {
+        box->done(0);
+      } else {
+        QTest::mouseClick(buttons[index], Qt::LeftButton, {}, QPoint(10, 8));
+      }
+    } else if (++*tries < 500) {
+      return;
+    }
+    poll->stop();
+    poll->deleteLater();
+  });
+  poll->start(10);
+}
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, at); }
+
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), widget->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+GameWindowTest::GameWindowTest() {
+  shell::LoadPackSounds();
+  shell::SetPackAudioSink(std::make_unique<RecordingSink>(sounds));
+  shell::gSoundOn = true;
+  main.resize(800, 600);
+}
+
+GameWindowTest::~GameWindowTest() {
+  host.CloseGame();
+  shell::SetPackAudioSink(nullptr);
+}
+
+shell::GameWindow* GameWindowTest::openGame(const QString& title) {
+  const int position = PositionOfTitle(title);
+  EXPECT_GE(position, 0) << "no game titled " << title.toStdString();
+  if (position >= 0) host.OpenGame(position);
+  return host.current();
+}
+
+QAction* GameWindowTest::action(const char* name) const { return child<QAction>(name); }
+
+QString GameWindowTest::status() { return shell::gLastStatus; }
+
+}  // namespace shell_test

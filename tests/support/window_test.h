@@ -1,0 +1,84 @@
+#pragma once
+// What every game window's tests share: a sandboxed shell with a host around a main window,
+// a sound output that records what is played, opening a game by its title, finding a child
+// by name, answering the next message box, and clicks and drags on a widget.
+#include "shell/media/audio_sink.h"
+#include "shell/window/game_host.h"
+#include "support/shell_state.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+
+namespace shell_test {
+
+// What the pack played, in order: its sound numbers, and the number of beeps.
+struct SoundRecord {
+  std::vector<int> played;
+  int beeps = 0;
+};
+
+// Plays nothing and finishes at once (so waiting sounds return immediately), noting which
+// pack sound each played image is.
+class RecordingSink final : public shell::AudioSink {
+ public:
+  explicit RecordingSink(std::shared_ptr<SoundRecord> record) : record_(std::move(record)) {}
+  bool Play(const QByteArray& wave) override;
+  bool IsPlaying() const override { return false; }
+  void Beep() override { ++record_->beeps; }
+
+ private:
+  std::shared_ptr<SoundRecord> record_;
+};
+
+// The menu position of the game of that title; -1 when the table has none.
+int PositionOfTitle(const QString& title);
+
+// Answers the next message or input box once it is shown (looking again every few
+// milliseconds for about five seconds): notes its prompt in *text when text is given, types
+// `typed` into an input box, and closes it with `answer` (6 OK or Yes, 7 No, 2 Cancel).
+void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed = {});
+
+// Clicks and drags as the mouse gives them, in the widget's coordinates.
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void Drag(QWidget* widget, QPoint from, QPoint to);
+
+class GameWindowTest : public ::testing::Test {
+ protected:
+  GameWindowTest();
+  ~GameWindowTest() override;
+
+  // Opens the game of that title through the host; its window, or null when none opened.
+  shell::GameWindow* openGame(const QString& title);
+  template <class T>
+  T* open(const QString& title) {
+    auto* window = dynamic_cast<T*>(openGame(title));
+    EXPECT_NE(window, nullptr) << title.toStdString();
+    return window;
+  }
+  shell::GameWindow* current() const { return host.current(); }
+
+  // The open game's child of that object name (a widget, a menu or an action).
+  template <class T = QWidget>
+  T* child(const char* name) const {
+    T* found = current() ? current()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QAction* action(const char* name) const;
+  // The caption status the open game set last.
+  static QString status();
+
+  ShellSandbox sandbox;
+  std::shared_ptr<SoundRecord> sounds = std::make_shared<SoundRecord>();
+  QWidget main;
+  shell::GameHost host{&main};
+};
+
+}  // namespace shell_test
