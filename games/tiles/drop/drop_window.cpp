@@ -11,6 +11,7 @@
 #include "shell/media/pack_sounds.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
+#include "shell/window/window_parts.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -51,27 +52,11 @@ constexpr PictureButton kHelperButtons[] = {{"picBomb", "tandry/picBomb", "Bomb"
 constexpr const char* kWayTips[] = {"Horizontal disappearing", "Vertical disappearing",
                                     "Cross, horizontal and vertical disappearing"};
 
-shell::PictureSurface* PictureBox(QWidget* parent, const char* name, QRect place) {
-  auto* box = new shell::PictureSurface(parent, place.size());
-  box->setObjectName(QString::fromLatin1(name));
-  box->move(place.topLeft());
-  return box;
-}
-
-QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QRect place, int points) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(place);
-  label->setFont(shell::PackFont(points, true));
-  return label;
-}
+using shell::PictureBox;
+using shell::TextLabel;
 
 shell::ctrl_SkinableButton* Button(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* button = new shell::ctrl_SkinableButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->SetCaption(QString::fromLatin1(caption));
-  button->setGeometry(place);
-  return button;
+  return shell::SkinButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), place);
 }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
