@@ -1,11 +1,17 @@
-// Prints the chess engine's move-generation speed (perft nodes per second) and its search
-// speed (nodes per second at a fixed thinking time) on a few well-known positions.
+// Prints the chess engine's move-generation speed (perft nodes per second), its search
+// speed (nodes per second at a fixed thinking time) on a few well-known positions, and, for
+// the thinking times of the skill menu, how long it takes to answer and how far apart its
+// yields to the window come on this machine.
 #include "engine/chess/movegen.h"
 #include "engine/chess/search.h"
+#include "engine/omble_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -13,6 +19,45 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+double MsSince(Clock::time_point t) { return SecondsSince(t) * 1000; }
+
+std::vector<double> gYieldGaps;
+Clock::time_point gLastYield;
+
+void OnYield() {
+  gYieldGaps.push_back(MsSince(gLastYield));
+  gLastYield = Clock::now();
+}
+
+void OnOutput(int32_t) {}
+
+void PrintLevels() {
+  std::printf("levels (the engine's own clock; yield interval %lld ms or %llu nodes)\n",
+              static_cast<long long>(chess::kYieldInterval.count()),
+              static_cast<unsigned long long>(chess::kYieldNodes));
+  const struct {
+    int skill, tenths;
+  } levels[] = {{20, 2}, {100, 2}, {80, 5}, {100, 10}};
+  for (const auto& level : levels) {
+    omble::Session session;
+    session.Start(&OnYield, &OnOutput);
+    session.Prompt("skill " + std::to_string(level.skill) + " " + std::to_string(level.tenths) +
+                   " 1\nsetboard r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1\n");
+    gYieldGaps.clear();
+    const Clock::time_point start = gLastYield = Clock::now();
+    session.Prompt("go\n");
+    const double ms = MsSince(start);
+    std::vector<double> gaps = gYieldGaps;
+    std::sort(gaps.begin(), gaps.end());
+    const auto at = [&](double share) {
+      return gaps.empty() ? 0.0 : gaps[std::min(gaps.size() - 1, static_cast<std::size_t>(gaps.size() * share))];
+    };
+    std::printf("  skill %3d  %4d ms allowed  answered in %7.1f ms  %4zu yields, gaps: half within %5.2f ms, "
+                "90%% within %5.2f ms, longest %6.2f ms\n",
+                level.skill, level.tenths * 100, ms, gaps.size(), at(0.5), at(0.9), gaps.empty() ? 0.0 : gaps.back());
+  }
 }
 
 }  // namespace
@@ -79,5 +124,6 @@ int main() {
   std::printf("  all %38llu nodes  %5.2f s  %5.2f M nodes/s\n",
               static_cast<unsigned long long>(totalNodes), totalSeconds,
               totalNodes / totalSeconds / 1e6);
+  PrintLevels();
   return 0;
 }

@@ -67,7 +67,8 @@ bool ReadSize(std::string_view s, std::size_t& bytes) {
 
 }  // namespace
 
-Session::Session() : searcher_(table_), random_(std::random_device{}()) {}
+Session::Session(chess::SearchClock& clock)
+    : clock_(clock), searcher_(table_), random_(std::random_device{}()) {}
 
 void Session::Start(OmbleYieldRoutine yield, OmbleOutputRoutine output) {
   yield_ = yield;
@@ -209,6 +210,7 @@ void Session::Think() {
   SearchHooks hooks;
   hooks.yield = yield_;
   hooks.stop = &stop_;
+  hooks.clock = &clock_;
   lastSearch_ = searcher_.Think(game_, limits, hooks, random_);
   thinking_ = false;
   stop_ = false;

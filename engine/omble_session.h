@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <random>
 #include <string>
@@ -17,7 +18,8 @@ namespace omble {
 
 class Session {
  public:
-  Session();
+  // The clock measures the thinking time and spaces the yields; tests pass a fake one.
+  explicit Session(chess::SearchClock& clock = chess::SteadySearchClock());
 
   void Start(OmbleYieldRoutine yield, OmbleOutputRoutine output);
   // Runs the command lines of the text. A text that arrives while the engine thinks (from a
@@ -39,6 +41,8 @@ class Session {
   int Threads() const { return threads_; }
   std::size_t HashBytes() const { return table_.Bytes(); }
   const chess::SearchResult& LastSearch() const { return lastSearch_; }
+  // The nodes of the running search so far, or of the last one.
+  std::uint64_t SearchedNodes() const { return searcher_.Nodes(); }
 
  private:
   void RunLine(std::string_view line);
@@ -46,6 +50,7 @@ class Session {
   void Think();
   void Emit(std::string text);
 
+  chess::SearchClock& clock_;
   OmbleYieldRoutine yield_ = nullptr;
   OmbleOutputRoutine output_ = nullptr;
   chess::TranspositionTable table_;

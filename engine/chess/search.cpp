@@ -35,16 +35,31 @@ bool HasPieces(const Position& pos, int color) {
   return (pos.Occupied(color) & ~pos.Pieces(color, kPawn) & ~pos.Pieces(color, kKing)) != 0;
 }
 
+class SteadyClock final : public SearchClock {
+ public:
+  time_point Now() override { return std::chrono::steady_clock::now(); }
+};
+
+// True on every kPollNodes-th node.
+bool PollDue(std::uint64_t nodes) { return nodes % kPollNodes == 0; }
+
 }  // namespace
+
+SearchClock& SteadySearchClock() {
+  static SteadyClock clock;
+  return clock;
+}
 
 int SkillDepthLimit(int skill) { return skill >= 100 ? 0 : 1 + std::max(skill, 1) / 20; }
 int SkillNoise(int skill) { return skill >= 100 ? 0 : (100 - std::max(skill, 1)) * 3; }
 
 void Searcher::Poll() {
-  Clock::time_point now = Clock::now();
-  if (hooks_->yield && now - lastYield_ >= hooks_->yieldInterval) {
+  SearchClock::time_point now = clock_->Now();
+  if (hooks_->yield && (now - lastYield_ >= hooks_->yieldInterval ||
+                        nodes_ - lastYieldNodes_ >= hooks_->yieldNodes)) {
     hooks_->yield();
-    now = lastYield_ = Clock::now();
+    now = lastYield_ = clock_->Now();
+    lastYieldNodes_ = nodes_;
   }
   if ((hooks_->stop && hooks_->stop->load(std::memory_order_relaxed)) || now >= deadline_)
     aborted_ = true;
@@ -74,7 +89,7 @@ void Searcher::ScoreMoves(const Move* moves, int count, int* scores, Move ttMove
 }
 
 int Searcher::Quiescence(int alpha, int beta, int ply) {
-  if ((++nodes_ & 255) == 0) Poll();
+  if (PollDue(++nodes_)) Poll();
   if (aborted_) return 0;
   if (ply >= kMaxPly) return Evaluate(*pos_);
 
@@ -125,7 +140,7 @@ int Searcher::Quiescence(int alpha, int beta, int ply) {
 
 int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   if (depth <= 0) return Quiescence(alpha, beta, ply);
-  if ((++nodes_ & 255) == 0) Poll();
+  if (PollDue(++nodes_)) Poll();
   if (aborted_) return 0;
   if (pos_->IsRepetition() || pos_->HalfmoveClock() >= 100) return 0;
   if (ply >= kMaxPly) return Evaluate(*pos_);
@@ -229,11 +244,13 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
 
 SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
                              const SearchHooks& hooks, std::mt19937_64& random) {
-  const Clock::time_point start = Clock::now();
+  clock_ = hooks.clock ? hooks.clock : &SteadySearchClock();
+  const SearchClock::time_point start = clock_->Now();
   const int timeMs = std::max(limits.timeMs, 1);
   const int margin = std::min(10, timeMs / 10);
   deadline_ = start + std::chrono::milliseconds(timeMs - margin);
   lastYield_ = start;
+  lastYieldNodes_ = 0;
   pos_ = &pos;
   hooks_ = &hooks;
   nodes_ = 0;
@@ -314,7 +331,7 @@ SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
                      [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
     table_.Store(pos.Key(), iterationBest, ScoreToTable(iterationScore, 0), depth, Bound::kExact);
 
-    const auto elapsed = Clock::now() - start;
+    const auto elapsed = clock_->Now() - start;
     if (elapsed > std::chrono::milliseconds(timeMs) * 45 / 100) break;
     if (std::abs(iterationScore) >= kMateBound && depth > kMate - std::abs(iterationScore) + 1)
       break;

@@ -1,7 +1,8 @@
 #pragma once
 // The search: iterative deepening over an alpha-beta (principal variation) search with a
 // transposition table, null-move pruning, late-move reductions and a quiescence search of
-// captures. It yields to its host every few milliseconds and stops on the host's request.
+// captures. It yields to its host every few milliseconds, and after a bounded number of
+// nodes whatever its clock says, and stops on the host's request.
 #include "engine/chess/position.h"
 #include "engine/chess/transposition.h"
 
@@ -23,10 +24,27 @@ struct SearchLimits {
   int skill = 100;    // 1..100; below 100 the search is shallower and its choice noisier
 };
 
+// The time a search goes by: the machine's steady clock in the program, a fake in tests.
+class SearchClock {
+ public:
+  using time_point = std::chrono::steady_clock::time_point;
+  virtual ~SearchClock() = default;
+  virtual time_point Now() = 0;
+};
+SearchClock& SteadySearchClock();
+
+constexpr std::uint64_t kPollNodes = 256;  // nodes between two looks at the clock and the stop flag
+constexpr std::chrono::milliseconds kYieldInterval{10};
+// A search yields after this many nodes even when its clock has not moved on.
+constexpr std::uint64_t kYieldNodes = 64 * kPollNodes;
+
 struct SearchHooks {
-  void (*yield)() = nullptr;  // called at least every few milliseconds while searching
+  void (*yield)() = nullptr;  // called whenever the clock has passed yieldInterval or
+                              // yieldNodes nodes were searched since the last call
   const std::atomic<bool>* stop = nullptr;  // set by the host to play the best move so far
-  std::chrono::milliseconds yieldInterval{2};
+  SearchClock* clock = nullptr;             // nullptr: the steady clock
+  std::chrono::milliseconds yieldInterval = kYieldInterval;
+  std::uint64_t yieldNodes = kYieldNodes;  // a multiple of kPollNodes
 };
 
 struct SearchResult {
@@ -45,10 +63,10 @@ class Searcher {
   explicit Searcher(TranspositionTable& table) : table_(table) {}
   SearchResult Think(Position& pos, const SearchLimits& limits, const SearchHooks& hooks,
                      std::mt19937_64& random);
+  // The nodes of the running search so far, or of the last one.
+  std::uint64_t Nodes() const { return nodes_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   int Search(int depth, int alpha, int beta, int ply, bool allowNull);
   int Quiescence(int alpha, int beta, int ply);
   void Poll();
@@ -57,8 +75,10 @@ class Searcher {
   TranspositionTable& table_;
   Position* pos_ = nullptr;
   const SearchHooks* hooks_ = nullptr;
-  Clock::time_point deadline_;
-  Clock::time_point lastYield_;
+  SearchClock* clock_ = nullptr;
+  SearchClock::time_point deadline_;
+  SearchClock::time_point lastYield_;
+  std::uint64_t lastYieldNodes_ = 0;
   std::uint64_t nodes_ = 0;
   bool aborted_ = false;
   Move killers_[kMaxPly + 2][2] = {};

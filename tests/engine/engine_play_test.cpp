@@ -5,41 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
 
 using namespace enginetest;
 using chess::Position;
-
-struct MoveLine {
-  bool found = false;
-  bool white = false;
-  int number = 0;
-  std::string move;
-};
-
-// Reads a move line the way the window does.
-MoveLine ReadMoveLine(const std::string& text) {
-  MoveLine line;
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
-  if (lower.find("white(") == std::string::npos && lower.find("black(") == std::string::npos)
-    return line;
-  const std::size_t close = text.find("): ");
-  if (close == std::string::npos) return line;
-  const std::size_t open = text.rfind('(', close);
-  line.number = std::atoi(text.substr(open + 1, close - open - 1).c_str());
-  line.white = lower.find("white(") != std::string::npos;
-  const std::size_t last = text.rfind(' ');
-  if (text.size() < 3 || last == std::string::npos) return line;
-  const std::size_t before = text.rfind(' ', text.size() - 3);
-  if (before == std::string::npos || before >= last) return line;
-  line.move = text.substr(before + 1, last - before - 1);
-  line.found = !line.move.empty();
-  return line;
-}
 
 // Plays the engine's move line on the test's own copy of the game.
 chess::Move ApplyLine(Position& game, const MoveLine& line) {
@@ -106,7 +77,10 @@ TEST_F(EnginePlay, NewGameAsBlackStartsWithWhitesFirstMove) {
 
 TEST_F(EnginePlay, SetboardAndMovenumberPlaceTheGame) {
   // Black to move after 9 plies: the answer is Black's fifth move.
-  Send({"setboard r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5Q2/PPPP1PPP/RNB1K1NR b KQkq - 0 1",
+  // A depth limit well inside a long thinking time ends this search, so that a busy machine
+  // plays as well as an idle one.
+  Send({"skill 100 100 1", "sd 3",
+        "setboard r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5Q2/PPPP1PPP/RNB1K1NR b KQkq - 0 1",
         "movenumber 9", "go"});
   const MoveLine line = ReadMoveLine(TakeOutput());
   ASSERT_TRUE(line.found);
@@ -148,48 +122,18 @@ TEST_F(EnginePlay, UsageAndExitLinesAreAccepted) {
   EXPECT_EQ(TakeOutput(), "");
 }
 
-TEST_F(EnginePlay, AnswersWithinTheTimeOfEachLevelAndYieldsOften) {
-  // The thinking times of the skill menu: 0.2 s (levels 1 to 5), 0.5 s (6 to 10), 1 s and up.
-  const struct {
-    int skill;
-    int tenths;
-  } levels[] = {{20, 2}, {100, 2}, {80, 5}, {100, 10}};
-  for (const auto& level : levels) {
-    std::vector<double> gaps;
-    Clock::time_point last = Clock::now();
-    SetYieldHook([&] {
-      const Clock::time_point now = Clock::now();
-      gaps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-      last = now;
-    });
-    Send({"new", "skill " + std::to_string(level.skill) + " " + std::to_string(level.tenths) + " 1"});
-    const Clock::time_point start = Clock::now();
-    last = start;
-    Send({"setboard r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", "go"});
-    const double ms = MsSince(start);
-    SetYieldHook({});
-    ASSERT_TRUE(ReadMoveLine(TakeOutput()).found);
-    const double limit = level.tenths * 100.0;
-    // Generous for a loaded machine; the engine itself aims some milliseconds below.
-    EXPECT_LT(ms, limit + 250) << "skill " << level.skill;
-    ASSERT_FALSE(gaps.empty());
-    std::sort(gaps.begin(), gaps.end());
-    const double typical = gaps[gaps.size() * 9 / 10];
-    EXPECT_LE(typical, 10.0) << "skill " << level.skill << ": 90% of yields within " << typical
-                             << " ms; longest " << gaps.back();
-  }
-}
-
-TEST_F(EnginePlay, ForceMoveEndsALongThinkSoon) {
+TEST_F(EnginePlay, ForceMoveEndsALongThinkAtOnce) {
   Send({"skill 100 600 1"});  // a minute a move
-  const Clock::time_point start = Clock::now();
+  int yields = 0, yieldsAfterForce = 0;
   SetYieldHook([&] {
-    if (MsSince(start) > 100) Library().ForceMove();
+    if (yields >= 3) ++yieldsAfterForce;
+    if (++yields == 3) Library().ForceMove();
   });
   Send({"go"});
   SetYieldHook({});
-  EXPECT_LT(MsSince(start), 5000);
   EXPECT_TRUE(ReadMoveLine(TakeOutput()).found);
+  // The engine looks at the request right after the yield that made it.
+  EXPECT_EQ(yieldsAfterForce, 0);
   // A stale request does not cut the next search short: it still finds a legal move.
   Library().ForceMove();
   Send({"skill 100 2 1", "go"});
@@ -255,10 +199,13 @@ bool ForcesMateInTwo(Position& pos) {
   return true;
 }
 
-TEST_F(EnginePlay, SolvesMatesAtTheShortestThinkingTime) {
+TEST(EngineMates, SolvesMatesAtTheShortestThinkingTimeOnASlowMachine) {
+  // Every kPollNodes nodes take a millisecond: some 50,000 nodes in the 0.2 s.
+  ClockedEngine engine(std::chrono::milliseconds(1));
+  engine.Send({"skill 100 2 1"});
   for (const MatePuzzle& puzzle : kMates) {
-    Send({std::string("setboard ") + puzzle.fen, "go"});
-    const MoveLine line = ReadMoveLine(TakeOutput());
+    engine.Send({std::string("setboard ") + puzzle.fen, "go"});
+    const MoveLine line = ReadMoveLine(engine.TakeOutput());
     ASSERT_TRUE(line.found) << puzzle.fen;
     Position game;
     ASSERT_TRUE(game.SetFromFen(puzzle.fen));
@@ -271,13 +218,13 @@ TEST_F(EnginePlay, SolvesMatesAtTheShortestThinkingTime) {
     }
   }
   // The weakest level still takes a mate in one.
-  Send({"skill 20 2 1"});
+  engine.Send({"skill 20 2 1"});
   for (const MatePuzzle& puzzle : kMates) {
     if (puzzle.movesToMate != 1) continue;
-    Send({std::string("setboard ") + puzzle.fen, "go"});
+    engine.Send({std::string("setboard ") + puzzle.fen, "go"});
     Position game;
     ASSERT_TRUE(game.SetFromFen(puzzle.fen));
-    ASSERT_NE(ApplyLine(game, ReadMoveLine(TakeOutput())), chess::kNoMove);
+    ASSERT_NE(ApplyLine(game, ReadMoveLine(engine.TakeOutput())), chess::kNoMove);
     EXPECT_TRUE(IsCheckmate(game)) << puzzle.fen;
   }
 }

@@ -3,11 +3,12 @@
 #include "shell/media/resource_scrambler.h"
 #include "shell/media/wave_image.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,27 +16,33 @@ using namespace shell;
 
 namespace {
 
-// Records what is played; a sound "plays" for playMs of real time, or for ever when negative.
+// Records what is played and how often the shell asks whether it still plays. A sound
+// "plays" until it has been asked about playPolls times, or for ever when that is negative.
 struct FakeSinkLog {
   std::vector<QByteArray> played;
   int beeps = 0;
+  int polls = 0;                  // questions about the sound played last
+  std::function<void()> onPoll;   // runs at each question
 };
 
 class FakeSink final : public AudioSink {
  public:
-  FakeSink(std::shared_ptr<FakeSinkLog> log, int playMs) : log_(std::move(log)), playMs_(playMs) {}
+  FakeSink(std::shared_ptr<FakeSinkLog> log, int playPolls) : log_(std::move(log)), playPolls_(playPolls) {}
   bool Play(const QByteArray& wave) override {
     log_->played.push_back(wave);
-    clock_.start();
+    log_->polls = 0;
     return true;
   }
-  bool IsPlaying() const override { return clock_.isValid() && (playMs_ < 0 || clock_.elapsed() < playMs_); }
+  bool IsPlaying() const override {
+    ++log_->polls;
+    if (log_->onPoll) log_->onPoll();
+    return !log_->played.empty() && (playPolls_ < 0 || log_->polls <= playPolls_);
+  }
   void Beep() override { ++log_->beeps; }
 
  private:
   std::shared_ptr<FakeSinkLog> log_;
-  int playMs_;
-  QElapsedTimer clock_;
+  int playPolls_;
 };
 
 class PackSoundsTest : public ::testing::Test {
@@ -48,7 +55,7 @@ class PackSoundsTest : public ::testing::Test {
     SetPackAudioSink(nullptr);
     gSoundOn = true;
   }
-  void UseFakeSink(int playMs) { SetPackAudioSink(std::make_unique<FakeSink>(log, playMs)); }
+  void UseFakeSink(int playPolls) { SetPackAudioSink(std::make_unique<FakeSink>(log, playPolls)); }
   static qint64 TimeOf(int number, bool wait) {
     QElapsedTimer t;
     t.start();
@@ -108,21 +115,29 @@ TEST_F(PackSoundsTest, NumbersOutsideTheSetPlayNothing) {
 }
 
 TEST_F(PackSoundsTest, AWaitingCallReturnsWhenTheSoundHasPlayed) {
-  UseFakeSink(120);
-  EXPECT_GE(TimeOf(SND_CLICK, true), 115);
+  UseFakeSink(3);
+  PlayPackSound(SND_CLICK, true);
   ASSERT_EQ(log->played.size(), 1u);
   EXPECT_EQ(log->played[0], PackSoundImage(SND_CLICK));
+  EXPECT_EQ(log->polls, 4);  // three times still playing, then done
 
   PlayPackSound(SND_CLICK, false);  // starts and returns while the sound still plays
   EXPECT_EQ(log->played.size(), 2u);
+  EXPECT_EQ(log->polls, 0);
 }
 
 TEST_F(PackSoundsTest, ALaterSoundCutsOffTheOneAWaitingCallIsPlaying) {
   UseFakeSink(-1);  // a sink that would play for ever
-  QTimer::singleShot(50, [] { PlayPackSound(SND_KLOP, false); });
+  // A handler that runs during the wait, as a click would, plays another sound.
+  log->onPoll = [this] {
+    if (log->played.size() == 1 && log->polls == 1)
+      QMetaObject::invokeMethod(qApp, [] { PlayPackSound(SND_KLOP, false); }, Qt::QueuedConnection);
+  };
   PlayPackSound(SND_OVATION, true);
   ASSERT_EQ(log->played.size(), 2u);
   EXPECT_EQ(log->played[1], PackSoundImage(SND_KLOP));
+  // The wait ended at the cut: it did not go on asking until it gave up.
+  EXPECT_EQ(log->polls, 0);
 }
 
 TEST_F(PackSoundsTest, AWaitingCallGivesUpOnADeviceThatNeverFinishes) {

@@ -2,6 +2,7 @@
 #include "shell/window/timers.h"
 #include "shell/window/waits.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -24,6 +25,24 @@ class FakeTickSource : public ::testing::Test {
   void SetUp() override { SetTickSourceForTest(&FakeTicks); }
   void TearDown() override { SetTickSourceForTest(nullptr); }
 };
+
+// How often the window thread's event loop went to sleep, and woke up, during a call.
+struct LoopTurns {
+  int sleeps = 0;
+  int wakes = 0;
+};
+
+template <class Call>
+LoopTurns CountLoopTurns(Call call) {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  LoopTurns turns;
+  const auto sleeps = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++turns.sleeps; });
+  const auto wakes = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++turns.wakes; });
+  call();
+  QObject::disconnect(sleeps);
+  QObject::disconnect(wakes);
+  return turns;
+}
 
 TEST(PerformanceTimerTest, ElapsedIsEmptyUntilStoppedAndMovesWithEachStop) {
   PerformanceTimer timer;
@@ -67,10 +86,8 @@ TEST_F(FakeTickSource, WaitTimer2EndsAtOnceWhenTheCounterHasWrapped) {
   gFakeTicks = INT32_MAX - 2;
   gShellTimer2->StartTimer();
   gFakeTicks = INT32_MIN + 1;
-  QElapsedTimer clock;
-  clock.start();
-  WaitTimer2(60000);
-  EXPECT_LT(clock.elapsed(), 1000);
+  // The counter stands still: a wait that missed the wrap would go to sleep and never end.
+  EXPECT_EQ(CountLoopTurns([] { WaitTimer2(60000); }).sleeps, 0);
 }
 
 TEST(RandomTest, RandomBelowStaysInRange) {
@@ -116,10 +133,8 @@ double ThreadCpuMs() {
   return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-TEST(WaitTest, AWaitLastsItsTimeRunsHandlersAndUsesAlmostNoProcessor) {
+TEST(WaitTest, AWaitLastsItsTimeRunsHandlersAndSleepsMeanwhile) {
   WaitMs(20);  // the first turns of a fresh event loop set things up; they are not the wait's cost
-  // The least of three waits: a busy machine can charge a stray millisecond to any one of
-  // them, while a wait that spins would use the processor in all three.
   double leastShare = 1.0;
   for (int round = 0; round < 3; ++round) {
     int handled = 0;
@@ -127,13 +142,21 @@ TEST(WaitTest, AWaitLastsItsTimeRunsHandlersAndUsesAlmostNoProcessor) {
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = ThreadCpuMs();
-    WaitMs(200);
+    const LoopTurns turns = CountLoopTurns([] { WaitMs(200); });
     const double cpu = ThreadCpuMs() - cpuBefore;
     EXPECT_GE(clock.elapsed(), 199);
     EXPECT_EQ(handled, 1);
+    // The loop wakes for the handler's timer and the wait's own, not over and over as a wait
+    // that polls would, however busy the machine.
+    EXPECT_GE(turns.sleeps, 1);
+    EXPECT_LE(turns.wakes, 20);
     leastShare = std::min(leastShare, cpu / static_cast<double>(clock.elapsed()));
   }
-  EXPECT_LT(leastShare, 0.05);
+  // What the processor use itself shows cannot be faked: a wait that spins without turning
+  // the loop keeps its thread busy for most of each wait (half of it even on a core shared
+  // with one other busy thread), while one that sleeps uses a few wake-ups' worth. The least
+  // of three waits, against a loose share, fails only for a wait that spins.
+  EXPECT_LT(leastShare, 0.25);
 }
 
 TEST(WaitTest, AZeroWaitStillDeliversQueuedEvents) {
@@ -149,11 +172,12 @@ TEST(WaitTest, SharedTimerWaitCountsFromTheCallersStart) {
   total.start();
   gShellTimer->StartTimer();
   WaitMs(30);
-  QElapsedTimer clock;
-  clock.start();
   WaitSharedTimer(60);
-  EXPECT_LT(clock.elapsed(), 60);
   EXPECT_GE(total.elapsed(), 59);
+  // Once the caller's timer has passed the time, the wait does not sleep at all.
+  gShellTimer->StartTimer();
+  WaitMs(70);
+  EXPECT_EQ(CountLoopTurns([] { WaitSharedTimer(60); }).sleeps, 0);
 }
 
 // Runs last in its own process under ctest; a quit request stays for the rest of a run.
@@ -164,6 +188,8 @@ TEST(WaitTest, AQuitRequestEndsNestedWaitsAtOnce) {
   clock.start();
   WaitMs(10000);
   EXPECT_TRUE(QuitRequested());
+  // The waits asked for ten seconds each; ending at the request or running them out differ
+  // by far more than any busy machine delays a timer.
   EXPECT_LT(clock.elapsed(), 5000);
 }
 
