@@ -65,6 +65,13 @@ bool ReadSize(std::string_view s, std::size_t& bytes) {
   return true;
 }
 
+// While a long command runs, it yields like a search, and prompts that arrive meanwhile wait.
+struct Busy {
+  explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Busy() { flag_ = false; }
+  bool& flag_;
+};
+
 }  // namespace
 
 Session::Session(chess::SearchClock& clock)
@@ -166,7 +173,10 @@ void Session::RunLine(std::string_view raw) {
   } else if (command == "adaptive" || command == "hash") {
     std::size_t bytes = 0;
     if (words.size() >= 2 && ReadSize(words[1], bytes)) {
-      if (bytes != table_.Bytes()) table_.Resize(bytes);
+      if (bytes != table_.Bytes()) {
+        const Busy busy(thinking_);
+        table_.Resize(bytes, yield_);
+      }
     } else {
       refuse();
     }
@@ -178,7 +188,12 @@ void Session::RunLine(std::string_view raw) {
     int depth = 0;
     if (words.size() == 2 && ReadInt(words[1], depth) && depth >= 0 && depth <= 7) {
       Position copy = game_;
-      Emit("perft " + std::to_string(depth) + " " + std::to_string(Perft(copy, depth)) + "\n");
+      std::uint64_t nodes = 0;
+      {
+        const Busy busy(thinking_);
+        nodes = Perft(copy, depth, yield_);
+      }
+      Emit("perft " + std::to_string(depth) + " " + std::to_string(nodes) + "\n");
     } else {
       refuse();
     }

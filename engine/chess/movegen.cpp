@@ -143,4 +143,40 @@ std::uint64_t Perft(Position& pos, int depth) {
   return nodes;
 }
 
+namespace {
+
+struct YieldingPerft {
+  void (*yield)();
+  std::uint64_t sinceYield = 0;
+
+  std::uint64_t Count(Position& pos, int depth) {
+    if (depth <= 2) {
+      const std::uint64_t nodes = Perft(pos, depth);
+      sinceYield += nodes;
+      if (sinceYield >= (1u << 15)) {
+        sinceYield = 0;
+        yield();
+      }
+      return nodes;
+    }
+    MoveList moves;
+    GeneratePseudoLegal(pos, moves);
+    const int us = pos.SideToMove();
+    std::uint64_t nodes = 0;
+    for (Move m : moves) {
+      pos.MakeMove(m);
+      if (!pos.KingAttacked(us)) nodes += Count(pos, depth - 1);
+      pos.UnmakeMove();
+    }
+    return nodes;
+  }
+};
+
+}  // namespace
+
+std::uint64_t Perft(Position& pos, int depth, void (*yield)()) {
+  if (!yield) return Perft(pos, depth);
+  return YieldingPerft{yield}.Count(pos, depth);
+}
+
 }  // namespace chess

@@ -29,5 +29,7 @@ void GenerateLegal(Position& pos, MoveList& list);
 bool IsLegalAfterPlaying(Position& pos, Move move);
 
 std::uint64_t Perft(Position& pos, int depth);
+// The same count, calling yield after every few tens of thousands of positions.
+std::uint64_t Perft(Position& pos, int depth, void (*yield)());
 
 }  // namespace chess

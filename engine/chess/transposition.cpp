@@ -1,12 +1,20 @@
 #include "engine/chess/transposition.h"
 
+#include <algorithm>
+
 namespace chess {
 
-void TranspositionTable::Resize(std::size_t bytes) {
+void TranspositionTable::Resize(std::size_t bytes, void (*yield)()) {
+  constexpr std::size_t kSlice = std::size_t{1} << 18;  // entries made between two yields
   std::size_t count = 1024;
   while (count * 2 * sizeof(TableEntry) <= bytes) count *= 2;
-  entries_.assign(count, TableEntry{});
+  entries_.clear();
   entries_.shrink_to_fit();
+  entries_.reserve(count);
+  while (entries_.size() < count) {
+    entries_.resize(std::min(count, entries_.size() + kSlice));
+    if (yield && entries_.size() < count) yield();
+  }
   mask_ = count - 1;
 }
 

@@ -25,7 +25,9 @@ class TranspositionTable {
   explicit TranspositionTable(std::size_t bytes = 16u << 20) { Resize(bytes); }
 
   // Sizes the table to the largest power of two entries that fits; clears it.
-  void Resize(std::size_t bytes);
+  // A large table is made in slices, calling yield (when given) between them so that its host
+  // keeps handling input while gigabytes are cleared.
+  void Resize(std::size_t bytes, void (*yield)() = nullptr);
   void Clear();
   void NewSearch() { ++age_; }
   std::size_t Bytes() const { return entries_.size() * sizeof(TableEntry); }

@@ -34,13 +34,25 @@ T ShellSetting(const char* key, T defaultValue) {
 }
 
 // The lock says "running" for as long as its process lives; a lock left by a crashed run is
-// taken over, however old or young it is.
-std::unique_ptr<QLockFile> TakeInstanceLock() {
+// taken over, however old or young it is. Only a lock another process holds means another
+// instance: a lock that cannot be made (a read-only folder, a folder in its place) lets the
+// program run, and says once that its settings cannot be saved.
+struct InstanceLock {
+  std::unique_ptr<QLockFile> lock;
+  bool otherInstance = false;
+};
+InstanceLock TakeInstanceLock() {
   EnsureDataFolder();
-  auto lock = std::make_unique<QLockFile>(gDataPath + QString::fromLatin1(kInstanceLockFile));
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) return nullptr;
-  return lock;
+  const QString path = gDataPath + QString::fromLatin1(kInstanceLockFile);
+  const QFileInfo info(path);
+  if (!info.exists() || info.isFile()) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return {std::move(lock), false};
+    if (lock->error() == QLockFile::LockFailedError) return {nullptr, true};
+  }
+  ReportPackStoreUnwritable(QStringLiteral("the folder %1 cannot be written.").arg(gDataPath));
+  return {nullptr, false};
 }
 
 void ReadShellSettings() {
@@ -118,8 +130,9 @@ Startup StartQuendara(StartupEnv env) {
 
   gDataPath = env.dataFolder ? *env.dataFolder : DefaultDataPath();
   gMultiInstance = ShellSetting("Ami", false);
-  result.instanceLock = TakeInstanceLock();
-  if (!result.instanceLock && !gMultiInstance) {
+  InstanceLock instance = TakeInstanceLock();
+  result.instanceLock = std::move(instance.lock);
+  if (instance.otherInstance && !gMultiInstance) {
     systemWarning(QString::fromLatin1(kAlreadyRunningMessage), title);
     result.outcome = StartupOutcome::kAlreadyRunning;
     return result;

@@ -22,8 +22,17 @@ QVariant ReadPackValue(const QString& owner, const QString& key, const QVariant&
 
 // Replaces every record of owner and key, or appends one; false on any failure, and then
 // the file on disk is the one that was there before. Text values holding a double quote or
-// a line break are refused, since the file format has no escape for them.
+// a line break are refused, since the file format has no escape for them. A write that
+// fails stays pending: it is tried again a little later and with the next write, and a
+// write that cannot be made is reported once per run.
 bool WritePackValue(const QString& owner, const QString& key, const QVariant& value);
+
+// Whether writes that failed are still waiting to be retried.
+bool PackStoreHasUnsavedWrites();
+// Says once per run that settings cannot be saved, and why.
+void ReportPackStoreUnwritable(const QString& why);
+// Forgets what the store read and every pending write (tests start afresh).
+void ForgetPackStoreState();
 
 namespace detail {
 bool ToBool(const QVariant& v, bool defaultValue);

@@ -120,18 +120,28 @@ std::optional<QByteArray> FormatValue(const QVariant& value) {
   }
 }
 
-std::vector<Record> ParseRecords(const QByteArray& bytes) {
-  std::vector<Record> records;
+ParsedStore ParseStore(const QByteArray& bytes) {
+  ParsedStore parsed;
   for (QByteArray line : bytes.split('\n')) {
     if (line.endsWith('\r')) line.chop(1);
     if (line.trimmed().isEmpty()) continue;
     const auto fields = SplitFields(line);
-    if (!fields || fields->size() != 3) continue;
-    const auto value = ParseValue((*fields)[2]);
-    if (!value) continue;
-    records.push_back({QString::fromUtf8((*fields)[0].text), QString::fromUtf8((*fields)[1].text), *value});
+    const auto value = fields && fields->size() == 3 ? ParseValue((*fields)[2]) : std::nullopt;
+    if (!value) {
+      ++parsed.unreadableLines;
+      continue;
+    }
+    parsed.records.push_back(
+        {QString::fromUtf8((*fields)[0].text), QString::fromUtf8((*fields)[1].text), *value, line});
   }
-  return records;
+  return parsed;
+}
+
+std::vector<Record> ParseRecords(const QByteArray& bytes) { return ParseStore(bytes).records; }
+
+std::optional<QByteArray> RecordLine(const Record& record) {
+  if (!record.raw.isEmpty()) return record.raw;
+  return FormatRecord(record);
 }
 
 std::optional<QByteArray> FormatRecord(const Record& record) {

@@ -13,10 +13,19 @@ struct Record {
   QString owner;
   QString key;
   QVariant value;
+  QByteArray raw;  // the line as read, written back unchanged; empty for a new or changed record
 };
 
-// Every readable record of the file's bytes, in file order; unreadable lines are skipped.
+struct ParsedStore {
+  std::vector<Record> records;  // every readable record, in file order
+  int unreadableLines = 0;      // lines that are neither blank nor a record
+};
+ParsedStore ParseStore(const QByteArray& bytes);
+// The readable records alone.
 std::vector<Record> ParseRecords(const QByteArray& bytes);
+
+// The line a record is written as: its bytes as read, or the record formatted anew.
+std::optional<QByteArray> RecordLine(const Record& record);
 
 // A value as the file holds it; nothing for values the format cannot hold.
 std::optional<QByteArray> FormatValue(const QVariant& value);

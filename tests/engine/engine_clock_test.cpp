@@ -129,3 +129,35 @@ TEST(EngineClock, ForceMoveEndsTheSearchAtTheLookAfterTheYieldThatAskedForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A big hash table and a deep perft keep the window answering: they yield like a search,
+// and a prompt that comes in meanwhile waits for them.
+TEST(EngineClock, LongCommandsYieldAndKeepLaterPromptsWaiting) {
+  for (const char* command : {"hash 256M", "perft 5"}) {
+    SCOPED_TRACE(command);
+    ClockedEngine engine;
+    int yields = 0;
+    bool nested = false;
+    engine.onYield = [&] {
+      if (++yields == 1) {
+        engine.session.Prompt("perft 1\n");
+        nested = true;
+      }
+    };
+    engine.Send({command});
+    EXPECT_GE(yields, 10);
+    ASSERT_TRUE(nested);
+    const std::string out = engine.TakeOutput();
+    if (std::string(command).starts_with("perft")) {
+      EXPECT_NE(out.find("perft 5 4865609"), std::string::npos) << out;
+      EXPECT_LT(out.find("perft 5 "), out.find("perft 1 20")) << "the nested prompt ran after";
+    } else {
+      EXPECT_GT(engine.session.HashBytes(), std::size_t{128} << 20);
+      EXPECT_NE(out.find("perft 1 20"), std::string::npos) << out;
+    }
+  }
+}
+
+}  // namespace

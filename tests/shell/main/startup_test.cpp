@@ -9,6 +9,7 @@
 #include "support/shell_state.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QMenu>
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shell;
 
@@ -182,6 +186,35 @@ TEST_F(StartupTest, ASecondInstanceIsRefusedUnlessSeveralAreAllowed) {
   Startup third = StartQuendara(Env());
   EXPECT_EQ(third.outcome, StartupOutcome::kRunning);
   EXPECT_NE(third.instanceLock, nullptr);
+}
+
+// A lock that cannot be made is no other instance: the program starts, and says once that
+// its settings cannot be saved.
+TEST_F(StartupTest, AnInstanceLockThatCannotBeMadeStillStartsTheProgram) {
+  ASSERT_TRUE(QDir().mkpath(data_.path() + "/" + kInstanceLockFile));
+  Startup started = StartQuendara(Env());
+  EXPECT_EQ(started.outcome, StartupOutcome::kRunning);
+  EXPECT_TRUE(warnings_.empty());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].text.startsWith("Settings and best results cannot be saved")) << messages_[0].text.toStdString();
+}
+
+// A pipe in the store's place reads as no store: the program starts with every default.
+TEST_F(StartupTest, APipeInTheStoresPlaceStillStartsTheProgram) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(data_.path() + "/Quendara.nrz").constData(), 0644), 0);
+  Startup started = StartQuendara(Env());
+  EXPECT_EQ(started.outcome, StartupOutcome::kRunning);
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(StartupTest, AReadOnlyDataFolderStillStartsTheProgram) {
+  if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser; the folder-in-the-way case covers it";
+  ASSERT_TRUE(QFile::setPermissions(data_.path(), QFile::ReadOwner | QFile::ExeOwner));
+  Startup started = StartQuendara(Env());
+  QFile::setPermissions(data_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(started.outcome, StartupOutcome::kRunning);
+  EXPECT_TRUE(warnings_.empty());
+  EXPECT_EQ(messages_.size(), 1u);
 }
 
 TEST_F(StartupTest, ALockLeftByAnEndedRunDoesNotBlockTheStart) {
