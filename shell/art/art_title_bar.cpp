@@ -1,6 +1,7 @@
 // The pieces of the drawn title bars: the bar, its caps and its round buttons.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
 #include "shell/art/pack_fonts.h"
 
 #include <QLinearGradient>
@@ -86,10 +87,7 @@ QImage MinimiseButton() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(130, 95, 0), 1));
-  QLinearGradient g(0, 11, 0, 16);
-  g.setColorAt(0, QColor(255, 236, 110));
-  g.setColorAt(1, QColor(235, 180, 0));
-  p.setBrush(g);
+  p.setBrush(LitFromAbove(11, 16, QColor(255, 236, 110), QColor(235, 180, 0)));
   p.drawRoundedRect(QRectF(4.5, 11.5, 11, 4.5), 2, 2);
   return image;
 }
