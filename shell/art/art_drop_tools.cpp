@@ -1,9 +1,9 @@
 // The drop games' joker, effect pictures, helpers and the buttons above them.
 #include "shell/art/art_drop_painters.h"
+#include "shell/art/art_lettering.h"
 #include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -153,12 +153,7 @@ QImage EffectPicture(int holder) {
         p.drawEllipse(QRectF(11, 3, 10, 6));  // the gathered top
         p.setBrush(QColor(140, 60, 20));
         p.drawRoundedRect(QRectF(10, 8.5, 12, 2.5), 1, 1);
-        QFont f("DejaVu Sans");
-        f.setPixelSize(15);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(20, 110, 30));
-        p.drawText(QRectF(4, 12, 24, 17), Qt::AlignCenter, "$");
+        DrawLettering(p, QRectF(4, 12, 24, 17), "$", 15, QColor(20, 110, 30));
       });
     case 9:
       return TintedTile(32, QColor(200, 225, 255), [](QPainter& p) {
@@ -200,12 +195,7 @@ QImage EffectPicture(int holder) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(40, 40, 46), 2.2));
         p.drawArc(QRectF(11, 3, 10, 11), 0, 180 * 16);
-        QFont f("DejaVu Sans");
-        f.setPixelSize(8);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(3, 16, 26, 11), Qt::AlignCenter, "1000");
+        DrawLettering(p, QRectF(3, 16, 26, 11), "1000", 8, Qt::white);
       });
   }
 }
@@ -252,12 +242,7 @@ QImage TurnButton(int turn) {
     else if (turn == 2) CurvedArrow(p, c, 8.5, 30, 270);
     else {
       CurvedArrow(p, QPointF(20, 18), 9, 180, -180);
-      QFont f("DejaVu Sans");
-      f.setPixelSize(8);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(Qt::white);
-      p.drawText(QRectF(8, 17, 24, 11), Qt::AlignCenter, "180");
+      DrawLettering(p, QRectF(8, 17, 24, 11), "180", 8, Qt::white);
     }
   });
 }
@@ -274,12 +259,7 @@ QImage RandomButton() {
     p.setPen(QPen(QColor(20, 70, 30), 1));
     p.setBrush(Qt::white);
     p.drawPath(bubble.united(tail));
-    QFont f("DejaVu Sans");
-    f.setPixelSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(220, 30, 40));
-    p.drawText(QRectF(9, 4.5, 22, 18), Qt::AlignCenter, "?");
+    DrawLettering(p, QRectF(9, 4.5, 22, 18), "?", 15, QColor(220, 30, 40));
   });
 }
 

@@ -1,6 +1,7 @@
 // The pieces of the drawn title bars: the bar, its caps and its round buttons.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lettering.h"
 #include "shell/art/art_lighting.h"
 #include "shell/art/pack_fonts.h"
 
@@ -76,9 +77,7 @@ QImage TitleButton(QChar letter) {
   GlossyDisc(p, QRectF(1.5, 1.5, 17, 17), QColor(28, 30, 34));
   QFont font = PackFont(8.25, true);
   font.setPixelSize(12);
-  p.setFont(font);
-  p.setPen(QColor(176, 236, 40));
-  p.drawText(QRectF(0, 0.5, 20, 20), Qt::AlignCenter, QString(letter));
+  DrawLettering(p, QRectF(0, 0.5, 20, 20), QString(letter), font, QColor(176, 236, 40));
   return image;
 }
 
