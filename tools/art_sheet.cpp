@@ -3,9 +3,9 @@
 // enlarged, to judge its pixels.
 #include "shell/art/art.h"
 #include "shell/art/pack_fonts.h"
+#include "tools/sheet_backdrop.h"
 
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,10 +40,7 @@ int main(int argc, char** argv) {
   }
   QImage sheet(kSheetWidth, y + rowHeight + kGap, QImage::Format_RGB32);
   QPainter p(&sheet);
-  QLinearGradient back(0, 0, 0, sheet.height());
-  back.setColorAt(0, QColor(52, 60, 72));
-  back.setColorAt(1, QColor(30, 34, 42));
-  p.fillRect(sheet.rect(), back);
+  PaintSheetBackdrop(p, sheet.rect());
   p.setPen(Qt::white);
   p.setFont(shell::PackFont(15, true));
   p.drawText(QPoint(kGap, 34), QStringLiteral("Quendara shared art — %1 pictures").arg(names.size()));

@@ -1,5 +1,7 @@
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -48,26 +50,12 @@ QColor Mix(QColor a, QColor b, double t) {
                           float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-void SoftShadow(QPainter& p, const QRectF& under, double strength) {
-  QRadialGradient g(under.center(), under.width() / 2);
-  g.setColorAt(0, QColor(0, 0, 0, int(110 * strength)));
-  g.setColorAt(0.7, QColor(0, 0, 0, int(50 * strength)));
-  g.setColorAt(1, QColor(0, 0, 0, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawEllipse(under);
-}
-
 void ShadedBall(QPainter& p, const QRectF& ball, QColor base, void (*pattern)(QPainter&, const QRectF&)) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  const QPointF light(ball.left() + ball.width() * kLightFrom.x(), ball.top() + ball.height() * kLightFrom.y());
-  QRadialGradient body(ball.center(), ball.width() * 0.62, light);
-  body.setColorAt(0, base.lighter(150));
-  body.setColorAt(0.45, base);
-  body.setColorAt(1, base.darker(210));
-  p.setBrush(body);
+  const QPointF light = LitSpot(ball);
+  p.setBrush(LitRound(ball, base, {150, 0.45, 210}, 0.62));
   p.drawEllipse(ball);
   if (pattern) {
     QPainterPath clip;

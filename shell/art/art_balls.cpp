@@ -1,6 +1,8 @@
 // The eight shaded 32 x 32 balls on white.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
+
 #include <QPainterPath>
 
 #include <array>

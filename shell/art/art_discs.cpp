@@ -1,6 +1,8 @@
 // The 40 x 40 discs on green felt and the strip of four round pieces.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
+
 #include <QRadialGradient>
 
 namespace shell::art {
@@ -24,13 +26,8 @@ QImage Felt(int width, int height) {
 void StoneDisc(QPainter& p, QColor base, std::uint32_t seed) {
   SoftShadow(p, QRectF(4, 7, 35, 33), 0.9);
   const QRectF disc(3, 2.5, 33.5, 33.5);
-  const QPointF light(disc.left() + disc.width() * kLightFrom.x(), disc.top() + disc.height() * kLightFrom.y());
-  QRadialGradient body(disc.center(), disc.width() * 0.6, light);
-  body.setColorAt(0, base.lighter(135));
-  body.setColorAt(0.6, base);
-  body.setColorAt(1, base.darker(170));
   p.setPen(Qt::NoPen);
-  p.setBrush(body);
+  p.setBrush(LitRound(disc, base, {135, 0.6, 170}, 0.6));
   p.drawEllipse(disc);
   // A faint mottling gives the stone its grain.
   for (int i = 0; i < 26; ++i) {

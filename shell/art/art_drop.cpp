@@ -1,10 +1,8 @@
 #include "shell/art/art_drop.h"
 
 #include "shell/art/art_drop_painters.h"
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
-
-#include <QLinearGradient>
-#include <QRadialGradient>
 
 namespace shell {
 
@@ -16,28 +14,13 @@ QImage TintedTile(int width, int height, QColor tint, const std::function<void(Q
   QImage image = Blank(width, height, tint);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient wash(0, 0, 0, height);
-  wash.setColorAt(0, tint.lighter(118));
-  wash.setColorAt(1, tint.darker(112));
-  p.fillRect(image.rect(), wash);
-  QRadialGradient glow(QPointF(width * kLightFrom.x(), height * kLightFrom.y()), width * 0.7);
-  glow.setColorAt(0, QColor(255, 255, 255, 90));
-  glow.setColorAt(1, QColor(255, 255, 255, 0));
-  p.fillRect(image.rect(), glow);
+  LightTile(p, image.rect(), tint);
   draw(p);
   return image;
 }
 
 QImage TintedTile(int size, QColor tint, const std::function<void(QPainter&)>& draw) {
   return TintedTile(size, size, tint, draw);
-}
-
-QRadialGradient LitGradient(QPointF centre, double radius, QColor base, int lighter, double midStop, int darker) {
-  QRadialGradient g(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
-  g.setColorAt(0, base.lighter(lighter));
-  g.setColorAt(midStop, base);
-  g.setColorAt(1, base.darker(darker));
-  return g;
 }
 
 QPen Outline(double width) {

@@ -1,5 +1,6 @@
 // Image sets of faces and creatures: cartoon animals (0), animals (1) and cartoon faces (5).
 #include "shell/art/art_drop_painters.h"
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
 #include <QPainterPath>
@@ -9,7 +10,7 @@ namespace shell::art {
 namespace {
 
 QRadialGradient Lit(QPointF centre, double radius, QColor base) {
-  return LitGradient(centre, radius, base, 140, 0.6, 150);
+  return LitGradient(centre, radius, base, {140, 0.6, 150});
 }
 
 void Eye(QPainter& p, QPointF at, double r) {

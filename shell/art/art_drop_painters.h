@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QRadialGradient>
 
 #include <functional>
 
@@ -17,8 +16,6 @@ QImage TintedTile(int size, QColor tint, const std::function<void(QPainter&)>& d
 QImage TintedTile(int width, int height, QColor tint, const std::function<void(QPainter&)>& draw);
 // A dark outline pen of the given width, the same for every drop picture.
 QPen Outline(double width = 1.2);
-// A round shape's fill lit from the upper left: lighter towards the light, darker away from it.
-QRadialGradient LitGradient(QPointF centre, double radius, QColor base, int lighter, double midStop, int darker);
 
 QImage DropSetPicture(int set, int index);  // the ten image sets
 QImage FacesAndCreatures(int set, int index);  // sets 0, 1, 5

@@ -1,5 +1,6 @@
 // Image sets of things: gems (2), space (3) and computers (4).
 #include "shell/art/art_drop_painters.h"
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
 #include <QLinearGradient>
@@ -157,10 +158,7 @@ QImage SpacePicture(int index) {
         dome.setColorAt(1, QColor(80, 200, 230));
         p.setBrush(dome);
         p.drawChord(QRectF(9, 6, 14, 14), 0, 180 * 16);
-        QLinearGradient hull(0, 12, 0, 22);
-        hull.setColorAt(0, QColor(150, 255, 120));
-        hull.setColorAt(1, QColor(20, 130, 40));
-        p.setBrush(hull);
+        p.setBrush(LitFromAbove(12, 22, QColor(150, 255, 120), QColor(20, 130, 40)));
         p.drawEllipse(QRectF(2, 12, 28, 9));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 240, 80));
@@ -181,10 +179,7 @@ QImage ComputerPicture(int index) {
         p.setBrush(QColor(225, 220, 200));
         p.drawPolygon(QPolygonF{{11, 24}, {21, 24}, {23, 29}, {9, 29}});
         p.drawRoundedRect(QRectF(2.5, 3.5, 27, 21), 2, 2);
-        QLinearGradient screen(0, 6, 0, 21);
-        screen.setColorAt(0, QColor(90, 170, 255));
-        screen.setColorAt(1, QColor(10, 50, 160));
-        p.setBrush(screen);
+        p.setBrush(LitFromAbove(6, 21, QColor(90, 170, 255), QColor(10, 50, 160)));
         p.drawRect(QRectF(5.5, 6.5, 21, 15));
         p.setPen(QPen(QColor(200, 255, 200), 1.0));
         p.drawLine(QPointF(8, 10), QPointF(15, 10));
@@ -250,10 +245,7 @@ QImage ComputerPicture(int index) {
     default:  // a joystick
       return TintedTile(32, QColor(200, 245, 200), [](QPainter& p) {
         p.setPen(Outline(1.0));
-        QLinearGradient base(0, 20, 0, 30);
-        base.setColorAt(0, QColor(90, 90, 100));
-        base.setColorAt(1, QColor(25, 25, 30));
-        p.setBrush(base);
+        p.setBrush(LitFromAbove(20, 30, QColor(90, 90, 100), QColor(25, 25, 30)));
         p.drawRoundedRect(QRectF(3.5, 20.5, 25, 9), 3, 3);
         p.setBrush(QColor(70, 70, 80));
         p.drawRect(QRectF(14.5, 10, 3, 12));

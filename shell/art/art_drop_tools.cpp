@@ -1,8 +1,9 @@
 // The drop games' joker, effect pictures, helpers and the buttons above them.
 #include "shell/art/art_drop_painters.h"
+#include "shell/art/art_lettering.h"
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -11,13 +12,6 @@
 
 namespace shell::art {
 namespace {
-
-QLinearGradient Vertical(double top, double bottom, QColor light, QColor dark) {
-  QLinearGradient g(0, top, 0, bottom);
-  g.setColorAt(0, light);
-  g.setColorAt(1, dark);
-  return g;
-}
 
 QPainterPath HeartPath(QPointF c, double s) {
   QPainterPath heart;
@@ -37,7 +31,7 @@ void Ladder(QPainter& p, bool horizontal) {
   }
   const QColor wood(170, 100, 40);
   p.setPen(Outline(1.0));
-  p.setBrush(Vertical(0, 32, wood.lighter(130), wood));
+  p.setBrush(LitFromAbove(0, 32, wood.lighter(130), wood));
   for (double rung = 6; rung < 29; rung += 5.5) p.drawRoundedRect(QRectF(8.5, rung - 1.3, 15, 2.6), 1, 1);
   QLinearGradient rail(0, 0, 4, 0);
   rail.setColorAt(0, wood.lighter(150));
@@ -66,7 +60,7 @@ void FlameTongue(QPainter& p, double x, double bottom, double w, double h, QColo
 QImage ButtonFace(QColor colour, const std::function<void(QPainter&)>& draw) {
   return TintedTile(40, 32, QColor(226, 232, 240), [&](QPainter& p) {
     p.setPen(QPen(colour.darker(200), 1));
-    p.setBrush(Vertical(1, 31, colour.lighter(160), colour.darker(120)));
+    p.setBrush(LitFromAbove(1, 31, colour.lighter(160), colour.darker(120)));
     p.drawRoundedRect(QRectF(1.5, 1.5, 37, 29), 6, 6);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.drawLine(QPointF(6, 3.5), QPointF(34, 3.5));
@@ -107,9 +101,9 @@ QImage Joker() {
   return TintedTile(32, QColor(255, 246, 200), [](QPainter& p) {
     const QColor green(30, 170, 60), red(220, 30, 40);
     p.setPen(Outline(1.0));
-    p.setBrush(Vertical(14, 30, green.lighter(130), green.darker(130)));
+    p.setBrush(LitFromAbove(14, 30, green.lighter(130), green.darker(130)));
     p.drawRect(QRectF(6.5, 14.5, 19, 15));
-    p.setBrush(Vertical(10, 15, green.lighter(150), green));
+    p.setBrush(LitFromAbove(10, 15, green.lighter(150), green));
     p.drawRect(QRectF(4.5, 10.5, 23, 5));
     p.setPen(Qt::NoPen);
     p.setBrush(red);
@@ -159,12 +153,7 @@ QImage EffectPicture(int holder) {
         p.drawEllipse(QRectF(11, 3, 10, 6));  // the gathered top
         p.setBrush(QColor(140, 60, 20));
         p.drawRoundedRect(QRectF(10, 8.5, 12, 2.5), 1, 1);
-        QFont f("DejaVu Sans");
-        f.setPixelSize(15);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(20, 110, 30));
-        p.drawText(QRectF(4, 12, 24, 17), Qt::AlignCenter, "$");
+        DrawLettering(p, QRectF(4, 12, 24, 17), "$", 15, QColor(20, 110, 30));
       });
     case 9:
       return TintedTile(32, QColor(200, 225, 255), [](QPainter& p) {
@@ -172,7 +161,7 @@ QImage EffectPicture(int holder) {
         p.setPen(QPen(QColor(90, 90, 100), 1.4));
         for (int i = 0; i < 4; ++i) p.drawLine(QPointF(12.5, 21 - 2.6 * i), QPointF(19.5, 19.7 - 2.6 * i));
         p.setPen(Outline(1.0));
-        p.setBrush(Vertical(20, 31, QColor(255, 80, 80), QColor(180, 20, 30)));
+        p.setBrush(LitFromAbove(20, 31, QColor(255, 80, 80), QColor(180, 20, 30)));
         p.drawRect(QRectF(6.5, 21.5, 19, 9));
         p.setBrush(QColor(255, 210, 40));
         p.drawRect(QRectF(5, 20, 22, 2.5));
@@ -201,17 +190,12 @@ QImage EffectPicture(int holder) {
         weight.lineTo(3, 29);
         weight.closeSubpath();
         p.setPen(Outline(1.0));
-        p.setBrush(Vertical(11, 29, QColor(95, 100, 110), QColor(25, 26, 30)));
+        p.setBrush(LitFromAbove(11, 29, QColor(95, 100, 110), QColor(25, 26, 30)));
         p.drawPath(weight);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(40, 40, 46), 2.2));
         p.drawArc(QRectF(11, 3, 10, 11), 0, 180 * 16);
-        QFont f("DejaVu Sans");
-        f.setPixelSize(8);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(3, 16, 26, 11), Qt::AlignCenter, "1000");
+        DrawLettering(p, QRectF(3, 16, 26, 11), "1000", 8, Qt::white);
       });
   }
 }
@@ -258,12 +242,7 @@ QImage TurnButton(int turn) {
     else if (turn == 2) CurvedArrow(p, c, 8.5, 30, 270);
     else {
       CurvedArrow(p, QPointF(20, 18), 9, 180, -180);
-      QFont f("DejaVu Sans");
-      f.setPixelSize(8);
-      f.setBold(true);
-      p.setFont(f);
-      p.setPen(Qt::white);
-      p.drawText(QRectF(8, 17, 24, 11), Qt::AlignCenter, "180");
+      DrawLettering(p, QRectF(8, 17, 24, 11), "180", 8, Qt::white);
     }
   });
 }
@@ -280,12 +259,7 @@ QImage RandomButton() {
     p.setPen(QPen(QColor(20, 70, 30), 1));
     p.setBrush(Qt::white);
     p.drawPath(bubble.united(tail));
-    QFont f("DejaVu Sans");
-    f.setPixelSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(220, 30, 40));
-    p.drawText(QRectF(9, 4.5, 22, 18), Qt::AlignCenter, "?");
+    DrawLettering(p, QRectF(9, 4.5, 22, 18), "?", 15, QColor(220, 30, 40));
   });
 }
 

@@ -1,8 +1,8 @@
 // Image sets of pastimes: food (6), music (7), sport (8) and transportation (9).
 #include "shell/art/art_drop_painters.h"
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -13,14 +13,7 @@ namespace shell::art {
 namespace {
 
 QRadialGradient Lit(QPointF centre, double radius, QColor base) {
-  return LitGradient(centre, radius, base, 150, 0.55, 160);
-}
-
-QLinearGradient Down(double top, double bottom, QColor light, QColor dark) {
-  QLinearGradient g(0, top, 0, bottom);
-  g.setColorAt(0, light);
-  g.setColorAt(1, dark);
-  return g;
+  return LitGradient(centre, radius, base, {150, 0.55, 160});
 }
 
 void Leaf(QPainter& p, QPointF base, double angle, double length) {
@@ -211,11 +204,11 @@ QImage Music(int index) {
       return TintedTile(32, QColor(255, 225, 235), [](QPainter& p) {
         p.setPen(Outline(0.9));
         for (int k = 0; k < 5; ++k) {
-          p.setBrush(Down(5, 27, Qt::white, QColor(215, 215, 225)));
+          p.setBrush(LitFromAbove(5, 27, Qt::white, QColor(215, 215, 225)));
           p.drawRoundedRect(QRectF(3.5 + k * 5, 5.5, 5, 22), 1, 1);
         }
         for (int k : {0, 1, 3}) {
-          p.setBrush(Down(5, 19, QColor(90, 90, 100), QColor(10, 10, 14)));
+          p.setBrush(LitFromAbove(5, 19, QColor(90, 90, 100), QColor(10, 10, 14)));
           p.drawRoundedRect(QRectF(6.8 + k * 5, 5.5, 3.4, 13), 0.8, 0.8);
         }
       });
@@ -331,7 +324,7 @@ QImage Transport(int index) {
         body.lineTo(30, 22);
         body.closeSubpath();
         p.setPen(Outline());
-        p.setBrush(Down(9, 22, QColor(255, 90, 80), QColor(170, 10, 10)));
+        p.setBrush(LitFromAbove(9, 22, QColor(255, 90, 80), QColor(170, 10, 10)));
         p.drawPath(body);
         p.setBrush(QColor(180, 225, 255));
         p.drawPolygon(QPolygonF{{10, 15.5}, {13, 11}, {16.5, 11}, {16.5, 15.5}});
@@ -342,7 +335,7 @@ QImage Transport(int index) {
     case 1:  // a yellow bus
       return TintedTile(32, QColor(210, 245, 215), [wheel](QPainter& p) {
         p.setPen(Outline());
-        p.setBrush(Down(6, 24, QColor(255, 225, 60), QColor(220, 150, 0)));
+        p.setBrush(LitFromAbove(6, 24, QColor(255, 225, 60), QColor(220, 150, 0)));
         p.drawRoundedRect(QRectF(2, 6.5, 28, 17.5), 3, 3);
         p.setBrush(QColor(170, 215, 255));
         for (int k = 0; k < 4; ++k) p.drawRect(QRectF(4.5 + k * 6.2, 9, 4.5, 5.5));
@@ -357,7 +350,7 @@ QImage Transport(int index) {
         p.setBrush(QColor(60, 140, 230));
         p.drawRect(QRectF(0, 25, 32, 7));
         p.setPen(Outline(1.0));
-        p.setBrush(Down(20, 27, QColor(30, 70, 170), QColor(10, 30, 90)));
+        p.setBrush(LitFromAbove(20, 27, QColor(30, 70, 170), QColor(10, 30, 90)));
         p.drawPolygon(QPolygonF{{3, 21}, {29, 21}, {25, 27}, {7, 27}});
         p.drawLine(QPointF(16, 3), QPointF(16, 21));
         p.setBrush(Qt::white);
@@ -372,10 +365,7 @@ QImage Transport(int index) {
         p.drawPolygon(QPolygonF{{13, 15}, {19, 15}, {12, 29}, {9, 29}});
         p.drawPolygon(QPolygonF{{13, 15}, {19, 15}, {12, 3}, {9, 3}});
         p.drawPolygon(QPolygonF{{4, 16}, {7, 16}, {3.5, 10}, {1.5, 10}});
-        QLinearGradient body(0, 12, 0, 19);
-        body.setColorAt(0, Qt::white);
-        body.setColorAt(1, QColor(150, 155, 170));
-        p.setBrush(body);
+        p.setBrush(LitFromAbove(12, 19, Qt::white, QColor(150, 155, 170)));
         QPainterPath fuselage;
         fuselage.addRoundedRect(QRectF(2, 13, 28, 5.5), 2.7, 2.7);
         p.drawPath(fuselage);
@@ -388,7 +378,7 @@ QImage Transport(int index) {
     default:  // a green locomotive
       return TintedTile(32, QColor(255, 225, 200), [wheel](QPainter& p) {
         p.setPen(Outline(1.0));
-        p.setBrush(Down(12, 24, QColor(90, 200, 90), QColor(20, 110, 30)));
+        p.setBrush(LitFromAbove(12, 24, QColor(90, 200, 90), QColor(20, 110, 30)));
         p.drawRect(QRectF(3.5, 13.5, 18, 10));
         p.drawRect(QRectF(17.5, 7.5, 11, 16));
         p.setBrush(QColor(40, 40, 45));

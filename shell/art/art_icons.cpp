@@ -1,6 +1,8 @@
 // The small icons and the pointing-hand pointer.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -13,11 +15,8 @@ QImage SmallSquare() {
   QImage image = BlankTransparent(16, 16);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 1, 0, 15);
-  g.setColorAt(0, QColor(255, 190, 90));
-  g.setColorAt(1, QColor(230, 110, 10));
   p.setPen(QPen(QColor(160, 70, 0), 1));
-  p.setBrush(g);
+  p.setBrush(LitFromAbove(1, 15, QColor(255, 190, 90), QColor(230, 110, 10)));
   p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3.5, 3.5);
   p.setPen(QPen(QColor(255, 235, 190, 180), 1));
   p.drawLine(QPointF(4, 3.5), QPointF(12, 3.5));

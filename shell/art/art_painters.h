@@ -1,6 +1,7 @@
 #pragma once
 // The painters behind the art catalogue, one per kind of picture, and the few drawing aids
-// they share so that every picture keeps the same light, shading and palette.
+// they share so that every picture keeps the same shading and palette (the light they share
+// is in shell/art/art_lighting.h).
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -8,9 +9,6 @@
 #include <cstdint>
 
 namespace shell::art {
-
-// Light falls from the upper left on every picture of the pack.
-inline constexpr QPointF kLightFrom{0.32, 0.28};
 
 // A repeatable pseudo-random value in [0, 1) for a pixel, so that textures are the same every run.
 double Noise(int x, int y, std::uint32_t seed);
@@ -25,8 +23,6 @@ QColor Mix(QColor a, QColor b, double t);
 // surface pattern clipped to the ball before the light is laid over it.
 void ShadedBall(QPainter& p, const QRectF& ball, QColor base,
                 void (*pattern)(QPainter&, const QRectF&) = nullptr);
-// A soft contact shadow under a round thing.
-void SoftShadow(QPainter& p, const QRectF& under, double strength);
 
 QImage Ball32(int index);          // kuglica32
 QImage Disc40(int index);          // disko

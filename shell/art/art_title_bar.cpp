@@ -1,6 +1,8 @@
 // The pieces of the drawn title bars: the bar, its caps and its round buttons.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lettering.h"
+#include "shell/art/art_lighting.h"
 #include "shell/art/pack_fonts.h"
 
 #include <QLinearGradient>
@@ -75,9 +77,7 @@ QImage TitleButton(QChar letter) {
   GlossyDisc(p, QRectF(1.5, 1.5, 17, 17), QColor(28, 30, 34));
   QFont font = PackFont(8.25, true);
   font.setPixelSize(12);
-  p.setFont(font);
-  p.setPen(QColor(176, 236, 40));
-  p.drawText(QRectF(0, 0.5, 20, 20), Qt::AlignCenter, QString(letter));
+  DrawLettering(p, QRectF(0, 0.5, 20, 20), QString(letter), font, QColor(176, 236, 40));
   return image;
 }
 
@@ -86,10 +86,7 @@ QImage MinimiseButton() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(130, 95, 0), 1));
-  QLinearGradient g(0, 11, 0, 16);
-  g.setColorAt(0, QColor(255, 236, 110));
-  g.setColorAt(1, QColor(235, 180, 0));
-  p.setBrush(g);
+  p.setBrush(LitFromAbove(11, 16, QColor(255, 236, 110), QColor(235, 180, 0)));
   p.drawRoundedRect(QRectF(4.5, 11.5, 11, 4.5), 2, 2);
   return image;
 }

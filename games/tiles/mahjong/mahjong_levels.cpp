@@ -3,7 +3,7 @@
 namespace mahjong {
 namespace {
 
-// Written by tools/mahjong_levels.py from data/mahjong/levels.txt.
+// Made by the build from data/mahjong/levels.txt (tools/mahjong_level_texts.cpp).
 #include "games/tiles/mahjong/mahjong_level_texts.inc"
 
 }  // namespace

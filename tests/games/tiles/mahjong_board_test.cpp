@@ -57,7 +57,7 @@ std::vector<int> LayerCounts(const std::string& text) {
   return counts;
 }
 
-TEST(MahjongLevels, TextsKeepTheirBounds) {
+TEST(MahjongLevels, TextsKeepTheirBoundsAndDiffer) {
   const auto& levels = FillLevelTable();
   ASSERT_EQ(levels.size(), 101u);
   int usingEdgeColumns = 0;
@@ -82,6 +82,7 @@ TEST(MahjongLevels, TextsKeepTheirBounds) {
     usingEdgeColumns += edge ? 1 : 0;
   }
   EXPECT_GE(usingEdgeColumns, 10);
+  EXPECT_EQ(std::set<std::string>(levels.begin(), levels.end()).size(), levels.size()) << "two levels are alike";
 }
 
 TEST(MahjongLevels, TileCounts) {
