@@ -13,7 +13,7 @@ constexpr double kRootBound = -10000;
 }  // namespace
 
 DraughtsSearch::DraughtsSearch(const DraughtsRules& rules, shell::RandomSource& random, Yield yield)
-    : rules_(rules), random_(random), yield_(std::move(yield)) {}
+    : rules_(rules), random_(random), yield_(std::move(yield)), table_(kMoveTableRows) {}
 
 DraughtsSearch::Result DraughtsSearch::bestMove(Board& board, int side, int depth) {
   board_ = &board;

@@ -13,6 +13,8 @@
 namespace draughts {
 
 inline constexpr double kNoMoveScore = -9000;
+// Rows of the move table made at the start, one a level; a longer line of captures adds more.
+inline constexpr int kMoveTableRows = 24;
 
 class DraughtsSearch {
  public:

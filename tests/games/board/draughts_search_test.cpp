@@ -140,6 +140,7 @@ TEST(DraughtsSearch, MoveTableGrowsWithALineOfThirtyCaptures) {
   EXPECT_EQ(board, rules.startPosition());
   EXPECT_EQ(search.stats().deepestPly, CaptureLadder::kRows);
   EXPECT_EQ(search.tableRows(), static_cast<std::size_t>(CaptureLadder::kRows));
+  EXPECT_GT(CaptureLadder::kRows, draughts::kMoveTableRows);
   // After the thirty captures White is to move with nothing left to do: the line is a loss,
   // discounted once a ply.
   EXPECT_NEAR(result.value, -9000 * std::pow(0.99, CaptureLadder::kRows), 1e-6);
