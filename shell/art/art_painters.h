@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <functional>
 
 namespace shell::art {
 
@@ -46,5 +47,10 @@ QImage TitleRight();               // titleRight
 QImage TitleLeft();                // titleLeft
 QImage MineFace(int index);        // Minesweeper imgFaces
 QImage ColourSquares();            // Bolvash picKvadrati32
+QImage DraughtsPiece(int side, bool king);  // draughts/man, draughts/king: 0 White, 1 Black
+QImage CheckersBoard();                     // checkers/board
+
+// Adds the draughts pieces and the Checkers board to the art catalogue.
+void AddDraughtsArt(const std::function<void(const QString&, std::function<QImage()>)>& add);
 
 }  // namespace shell::art

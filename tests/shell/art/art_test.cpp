@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -19,12 +20,13 @@ QSize ExpectedSize(const QString& name) {
       {"main/picDragIcon", {32, 32}},    {"main/pointer", {32, 32}},       {"main/picMain", {20, 20}},
       {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
       {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
-      {"bolvash/picKvadrati32", {384, 32}}};
+      {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
   if (name.startsWith("minesweeper/imgFaces/")) return {21, 21};
   if (name.startsWith("tandry/way/")) return {24, 24};
+  if (name.startsWith("draughts/")) return {32, 32};
   if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
   if (name.startsWith("tandry/")) return {32, 32};
   return {};
@@ -32,7 +34,7 @@ QSize ExpectedSize(const QString& name) {
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81);  // 81 of them the drop games' pictures
+  EXPECT_EQ(names.size(), 41 + 81 + 5);  // 81 of them the drop games' pictures, 5 the draughts ones
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
@@ -72,6 +74,17 @@ TEST(Art, ColourStripKeepsItsTwelveColoursInTheSquares) {
                              qRgb(255, 128, 192), qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(192, 192, 192)};
   const QImage& strip = ArtPicture("bolvash/picKvadrati32");
   for (int i = 0; i < 12; ++i) EXPECT_EQ(strip.pixel(32 * i + 16, 16), expected[i]) << "square " << i;
+}
+
+TEST(Art, CheckersSquaresKeepTheirGreysAndMenTheirColours) {
+  const QImage& board = ArtPicture("checkers/board");
+  const auto near = [](QRgb pixel, int grey) { return std::abs(qRed(pixel) - grey) <= 8 && qRed(pixel) == qBlue(pixel); };
+  EXPECT_TRUE(near(board.pixel(17, 17), 224)) << "the light square at the top left";
+  EXPECT_TRUE(near(board.pixel(34 + 17, 17), 128));
+  EXPECT_TRUE(near(board.pixel(7 * 34 + 17, 7 * 34 + 17), 224));
+  EXPECT_GT(qRed(ArtPicture("draughts/man/0").pixel(16, 14)), 200);
+  EXPECT_LT(qRed(ArtPicture("draughts/man/1").pixel(16, 14)), 90);
+  EXPECT_EQ(qAlpha(ArtPicture("draughts/man/0").pixel(0, 0)), 0) << "men stand on any square";
 }
 
 TEST(Art, ScenesLayTheGroundStripAtRow321) {

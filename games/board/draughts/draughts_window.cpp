@@ -1,0 +1,244 @@
+#include "games/board/draughts/draughts_window.h"
+
+#include "games/board/draughts/draughts_search.h"
+#include "shell/art/art.h"
+#include "shell/art/picture_surface.h"
+#include "shell/media/skinable_button.h"
+#include "shell/window/globals.h"
+#include "shell/window/waits.h"
+#include "shell/window/window_parts.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace draughts {
+namespace {
+
+using shell::Effects;
+
+constexpr QSize kContinueSize{89, 25};
+constexpr double kJumpedOpacity = 0.45;  // a captured piece fades until the move is complete
+
+QPoint Centred(const QRect& cell, const QImage& picture) {
+  return cell.topLeft() + QPoint((cell.width() - picture.width()) / 2, (cell.height() - picture.height()) / 2);
+}
+
+// The selection icon's ring around the chosen piece; its tinted middle is left out, so that
+// the piece shows through.
+void DrawSelectionRing(QPainter& p, const QRect& cell, const QImage& select) {
+  const QPoint at = Centred(cell, select);
+  const QRectF inside(at.x() + 4.4, at.y() + 4.4, select.width() - 8.8, select.height() - 8.8);
+  QPainterPath ring;
+  ring.addRect(QRectF(at, select.size()));
+  ring.addEllipse(inside);
+  p.save();
+  p.setClipPath(ring);
+  p.drawImage(at, select);
+  p.restore();
+}
+
+}  // namespace
+
+DraughtsWindow::DraughtsWindow(std::unique_ptr<DraughtsRules> rules, const BoardLayout& layout, QWidget* parent)
+    : GameWindow(parent),
+      rules_(std::move(rules)),
+      layout_(layout),
+      game_(*rules_),
+      picBoard_(shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), layout.window))),
+      cmdCont_(shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"),
+                                 QRect(QPoint((layout.window.width() - kContinueSize.width()) / 2,
+                                              (layout.window.height() - kContinueSize.height()) / 2),
+                                       kContinueSize))) {
+  resize(layout.window);
+  connect(picBoard_, &shell::PictureSurface::mouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+            if (button == Qt::LeftButton) clickAt(QPoint(static_cast<int>(x), static_cast<int>(y)));
+          });
+  connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this,
+          [this] { run([this] { startPreparedGame(); return Effects{}; }, {.beepWhenRefused = true}); });
+  buildMenu();
+}
+
+DraughtsWindow::~DraughtsWindow() = default;
+
+void DraughtsWindow::buildMenu() {
+  shell::GameMenu& menu = gameMenu();
+  // A new game is prepared only between turns; while "Continue" shows one already is.
+  menu.standard(
+      shell::GameMenu::Standard::NewGame,
+      [this] {
+        run([this] {
+              if (!waitingForContinue_) prepareNewGame();
+              return Effects{};
+            },
+            {.beepWhenRefused = true});
+      },
+      QStringLiteral("newg"));
+  QMenu* moves = menu.submenu(QStringLiteral("mnuMoves"), QStringLiteral("Moves"));
+  const auto movesCommand = [this](std::function<Effects()> command) {
+    return [this, command] { run([this, command] { return waitingForContinue_ ? Effects{} : command(); }); };
+  };
+  menu.command(QStringLiteral("mvs0"), QStringLiteral("Back up one move"), QKeySequence(Qt::CTRL | Qt::Key_B),
+               movesCommand([this] { return game_.undo(); }), moves);
+  menu.command(QStringLiteral("mvs1"), QStringLiteral("Forward one move"), QKeySequence(Qt::CTRL | Qt::Key_F),
+               movesCommand([this] { return game_.redo(); }), moves);
+  menu.command(QStringLiteral("mvs2"), QStringLiteral("Move now"), QKeySequence(Qt::CTRL | Qt::Key_M),
+               movesCommand([this] {
+                 computerTurn();
+                 return game_.turnCaption();
+               }),
+               moves);
+
+  QMenu* options = addOptionsMenu();
+  const ColourCaptions captions;
+  colourMenu_ = menu.submenu(QStringLiteral("mnuPieces"), captions.group, options);
+  colour_ = &menu.choice(colourMenu_, {{kWhite, captions.white, "wp0"}, {kBlack, captions.black, "wp1"}},
+                         [this](int side) {
+                           flipped_ = side == kWhite;
+                           run([this] {
+                             prepareNewGame();
+                             return Effects{};
+                           });
+                         },
+                         {}, kWhite);
+  QMenu* opponent = menu.submenu(QStringLiteral("mnuOpponent"), QStringLiteral("Your opponent"), options);
+  opponent_ = &menu.choice(opponent,
+                           {{0, QStringLiteral("Human"), "bp0"},
+                            {1, QStringLiteral("Computer - Level 1"), "bp1"},
+                            {2, QStringLiteral("Computer - Level 2"), "bp2"},
+                            {3, QStringLiteral("Computer - Level 3"), "bp3"}},
+                           {}, {}, 3);
+  QMenu* first = menu.submenu(QStringLiteral("mnuWhoFirst"), QStringLiteral("Who goes first"), options);
+  whoFirst_ = &menu.choice(first,
+                           {{kYouFirst, QStringLiteral("You"), "wgf0"},
+                            {kOpponentFirst, QStringLiteral("Opponent"), "wgf1"},
+                            {kRandomFirst, QStringLiteral("Random"), "wgf2"}},
+                           {}, {}, kRandomFirst);
+  menu.enableWhen(options, [this] { return waitingForContinue_; });
+}
+
+void DraughtsWindow::setColourCaptions(const ColourCaptions& captions) {
+  colourMenu_->setTitle(captions.group);
+  colour_->item(kWhite)->setText(captions.white);
+  colour_->item(kBlack)->setText(captions.black);
+}
+
+void DraughtsWindow::formLoad() {
+  if (SkipGameLoad()) return;
+  gameMenu().restoreSettings();
+  shell::gHelpText = helpText();
+  searchRandom_.seedFromClock();
+  cleanBoard_ = boardPicture();
+  picBoard_->setPicture(cleanBoard_);
+  run([this] {
+    prepareNewGame();
+    return Effects{};
+  });
+}
+
+void DraughtsWindow::exitGame() { stopFrames(); }
+
+GameSetup DraughtsWindow::setup() const {
+  return {opponent_->value() == 0, opponent_->value(), whoFirst_->value(), colour_->value()};
+}
+
+void DraughtsWindow::prepareNewGame() {
+  game_.reset(setup(), shell::SharedRandom());
+  waitingForContinue_ = true;
+  cmdCont_->show();
+  cmdCont_->raise();
+  playEffects({shell::CaptionEffect({})});
+}
+
+void DraughtsWindow::startPreparedGame() {
+  if (!waitingForContinue_) return;
+  cmdCont_->hide();
+  waitingForContinue_ = false;
+  gameMenu().refresh();
+  shell::DoEventsIfInput();
+  if (isRetired()) return;
+  game_.reset(setup(), shell::SharedRandom());
+  redraw();
+  playEffects(game_.turnCaption());
+  computerTurn();
+}
+
+void DraughtsWindow::clickAt(QPoint at) {
+  if (waitingForContinue_) return;
+  const int n = rules_->boardSize();
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      if (!cellRect({r, c}).contains(at)) continue;
+      const Cell cell = screenCell({r, c});
+      run(
+          [this, cell] {
+            DraughtsGame::ClickResult result = game_.click(cell);
+            if (result.kind == DraughtsGame::Click::Complete) {
+              redraw();
+              playEffects(result.effects);
+              computerTurn();
+            }
+            return Effects{};
+          },
+          {.beepWhenRefused = true});
+      return;
+    }
+}
+
+// Runs inside a command, so the person's clicks and New Game are refused with the beep
+// meanwhile; every wait may see the window closed, and then nothing more is done.
+void DraughtsWindow::computerTurn() {
+  if (!game_.computerToMove() || isRetired()) return;
+  shell::WaitMs(stepMs_);
+  if (isRetired() || !game_.computerToMove()) return;
+  Board work = game_.board();
+  DraughtsSearch search(*rules_, searchRandom_, [this] {
+    shell::DoEventsIfInput();
+    return !isRetired() && !shell::QuitRequested();
+  });
+  const int side = game_.sideToMove();
+  DraughtsSearch::Result result = search.bestMove(work, side, game_.depth(side));
+  if (result.stopped || result.move.empty() || isRetired()) return;
+  game_.startPlayback(std::move(result.move));
+  game_.playbackStep();
+  redraw();
+  runFrames(
+      stepMs_, [this] { return game_.playingBack(); },
+      [this] { return game_.playbackStep() ? Effects{} : game_.finishMove(); });
+}
+
+Cell DraughtsWindow::screenCell(Cell board) const {
+  const int last = rules_->boardSize() - 1;
+  return flipped_ ? Cell{last - board.row, last - board.col} : board;
+}
+
+QRect DraughtsWindow::cellRect(Cell screen) const {
+  return {layout_.origin.x() + layout_.pitch * screen.col, layout_.origin.y() + layout_.pitch * screen.row,
+          layout_.cellSize, layout_.cellSize};
+}
+
+QPoint DraughtsWindow::cellPoint(Cell cell) const { return cellRect(screenCell(cell)).center(); }
+
+void DraughtsWindow::redraw() {
+  if (cleanBoard_.isNull()) return;
+  picBoard_->clear();
+  const QImage& select = shell::ArtPicture(QStringLiteral("main/iconSelect"));
+  picBoard_->paintWith([&](QPainter& p) {
+    const int n = rules_->boardSize();
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        const Cell cell{r, c};
+        const QRect place = cellRect(screenCell(cell));
+        const DraughtsGame::Mark mark = game_.mark(cell);
+        const QImage piece = cellPicture(game_.shownCode(cell));
+        p.setOpacity(mark == DraughtsGame::Mark::Jumped ? kJumpedOpacity : 1.0);
+        if (!piece.isNull()) p.drawImage(Centred(place, piece), piece);
+        p.setOpacity(1.0);
+        if (mark == DraughtsGame::Mark::Moving) DrawSelectionRing(p, place, select);
+      }
+  });
+  picBoard_->refresh();
+}
+
+}  // namespace draughts
