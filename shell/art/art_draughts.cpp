@@ -1,5 +1,6 @@
 // The draughts pieces and the Checkers board: men and kings seen from above, lit from the
 // upper left, and the chequered board of light and grey squares.
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
 #include <QPainterPath>
