@@ -4,16 +4,16 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
-#include "shell/media/pack_sounds.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
-#include "shell/window/waits.h"
 #include "shell/window/window_parts.h"
 
 namespace teshu {
@@ -62,7 +62,8 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect place
 }  // namespace
 
 QString KindPictureName(int kind) {
-  return shell::DropSetPictureName(kKindSets[(kind - 1) / 5], (kind - 1) % 5);
+  const int k = std::clamp(kind, 1, kMostKinds) - 1;
+  return shell::DropSetPictureName(kKindSets[k / 5], k % 5);
 }
 
 frmTeshu::frmTeshu(QWidget* parent) : GameWindow(parent) {
