@@ -2,6 +2,7 @@
 
 #include "shell/art/art_drop.h"
 #include "shell/art/art_painters.h"
+#include "shell/art/art_tile_markers.h"
 #include "shell/art/gradients.h"
 #include "shell/art/scene_pictures.h"
 
@@ -64,6 +65,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   add("bolvash/picKvadrati32", art::ColourSquares);
   art::AddDropArt(add);
   art::AddDraughtsArt(add);
+  art::AddTileMarkerArt(add);
   return list;
 }
 

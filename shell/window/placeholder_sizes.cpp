@@ -17,7 +17,7 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
     {"frmGondral", 341, 376},
     {"frmClarvenn", 341, 376},   {"frmKolvash", 531, 362},   {"frmPormak", 529, 359},
-    {"frmTeshu", 340, 375},      {"frmVintora", 508, 342},   {"frmTrembik", 508, 342},
+    {"frmVintora", 508, 342},    {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},     {"frmMirrat", 341, 341},    {"frmQuillan", 341, 341},
     {"frmOrtella", 424, 425},    {"frmValdrum", 378, 378},   {"frmNamsel", 341, 341},
     {"frmBelvrin", 424, 425},    {"frmDreffik", 390, 390},   {"frmHudrel", 289, 290},

@@ -66,6 +66,11 @@ void Drag(QWidget* widget, QPoint from, QPoint to) {
   QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
 }
 
+void SaveShot(QWidget* widget, const char* name) {
+  const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
+  if (!dir.isEmpty()) widget->grab().save(dir + "/" + QString::fromLatin1(name));
+}
+
 GameWindowTest::GameWindowTest() {
   shell::LoadPackSounds();
   shell::SetPackAudioSink(std::make_unique<RecordingSink>(sounds));

@@ -49,6 +49,9 @@ void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Drag(QWidget* widget, QPoint from, QPoint to);
 
+// Saves what the widget shows as a PNG of that name in the folder $QUENDARA_SHOT_DIR, when set.
+void SaveShot(QWidget* widget, const char* name);
+
 class GameWindowTest : public ::testing::Test {
  protected:
   GameWindowTest();

@@ -1,14 +1,11 @@
 #include "games/tiles/drop/drop_texts.h"
 
+#include "games/tiles/common/money_text.h"
+
 #include <cctype>
 
 namespace drop {
 namespace {
-
-std::string Numeral(int n) {
-  std::string text = n >= 0 ? " " : "";
-  return text += std::to_string(n);
-}
 
 const char* const kTitleHelp[] = {
     "Remove 2+ same images connected, horizontally or vertically, in any shape, by clicking.",
@@ -58,8 +55,7 @@ char SkillLetter(Skill s) {
 
 int SkillDigit(Skill s) { return static_cast<int>(s) / 2; }
 
-std::string LevelText(int level, Skill s) { return Numeral(level) + " " + SkillLetter(s); }
-std::string CashText(int dollars) { return Numeral(dollars) + "$"; }
+std::string LevelText(int level, Skill s) { return tiles::NumberText(level) + " " + SkillLetter(s); }
 std::string BestText(int level) { return std::to_string(level); }
 std::string BestLevelKey(Skill s) {
   std::string key = "Hisc";

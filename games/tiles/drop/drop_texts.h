@@ -9,9 +9,8 @@ namespace drop {
 char SkillLetter(Skill s);  // "E", "M", "H"
 int SkillDigit(Skill s);    // 0, 1, 2: the digit of the best-level key
 
-// Numbers are written with a leading blank when not negative, as in " 12 H" and " 5$".
+// The level with a leading blank when not negative, as in " 12 H"; cash is tiles::MoneyText.
 std::string LevelText(int level, Skill s);
-std::string CashText(int dollars);
 std::string BestText(int level);  // plain digits
 
 // The best level per title and skill lives under the title as owner, key "Hisc" + digit.

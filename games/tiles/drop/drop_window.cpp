@@ -1,6 +1,7 @@
 #include "games/tiles/drop/drop_window.h"
 
 #include "games/tiles/drop/drop_board_view.h"
+#include "games/tiles/common/money_text.h"
 #include "games/tiles/drop/drop_texts.h"
 #include "shell/art/art.h"
 #include "shell/art/game_banner.h"
@@ -293,9 +294,9 @@ void frmTandry::redraw() {
 
 void frmTandry::refreshLabels() {
   lblLevel_->setText(Text(LevelText(game_->level(), game_->skill())));
-  lblCash_->setText(Text(CashText(game_->cash())));
+  lblCash_->setText(Text(tiles::MoneyText(game_->cash())));
   lblBest_->setText(Text(BestText(game_->bestLevel())));
-  for (int k = 0; k < 4; ++k) pomoc_[k]->setText(Text(CashText(game_->price(static_cast<Helper>(k + 1)))));
+  for (int k = 0; k < 4; ++k) pomoc_[k]->setText(Text(tiles::MoneyText(game_->price(static_cast<Helper>(k + 1)))));
 }
 
 void frmTandry::refreshVosselPanel() {

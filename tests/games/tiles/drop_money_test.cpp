@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/tiles/common/money_text.h"
 #include "games/tiles/drop/drop_texts.h"
 
 namespace drop {
@@ -92,8 +93,9 @@ TEST(DropMoney, LevelDownArithmetic) {
 TEST(DropTexts, LabelsAndKeys) {
   EXPECT_EQ(LevelText(12, Skill::Hard), " 12 H");
   EXPECT_EQ(LevelText(1, Skill::Medium), " 1 M");
-  EXPECT_EQ(CashText(0), " 0$");
-  EXPECT_EQ(CashText(5), " 5$");
+  EXPECT_EQ(tiles::MoneyText(0), " 0$");
+  EXPECT_EQ(tiles::MoneyText(5), " 5$");
+  EXPECT_EQ(tiles::MoneyText(-3), "-3$");
   EXPECT_EQ(BestText(7), "7");
   EXPECT_EQ(BestLevelKey(Skill::Easy), "Hisc0");
   EXPECT_EQ(BestLevelKey(Skill::Medium), "Hisc1");

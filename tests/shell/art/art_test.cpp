@@ -1,4 +1,5 @@
 #include "shell/art/art.h"
+#include "shell/art/art_tile_markers.h"
 #include "shell/art/scene_pictures.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,13 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("draughts/")) return {32, 32};
   if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
   if (name.startsWith("tandry/")) return {32, 32};
+  if (name == kBrownSquareArt || name == kRedCrossArt) return {32, 32};
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81 + 5);  // 81 of them the drop games' pictures, 5 the draughts ones
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2);  // the drop games' pictures, the draughts ones, the tile markers
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
@@ -51,6 +53,30 @@ TEST(Art, PicturesAreCachedAndUnknownNamesAreEmpty) {
   EXPECT_EQ(&ArtPicture("main/picHole"), &ArtPicture("main/picHole"));
   EXPECT_TRUE(ArtPicture("main/nothing").isNull());
   EXPECT_EQ(MainPointerCursor().hotSpot(), QPoint(0, 0));
+}
+
+TEST(Art, TileMarkersReadAsABrownSquareAndARedCrossWithTransparentDots) {
+  const QImage& brown = ArtPicture(kBrownSquareArt);
+  for (QPoint at : {QPoint(0, 0), QPoint(16, 16), QPoint(31, 31)}) {
+    const QColor c = brown.pixelColor(at);
+    EXPECT_EQ(c.alpha(), 255);
+    EXPECT_GT(c.red(), c.green());
+    EXPECT_GT(c.green(), c.blue());
+  }
+  const QImage& cross = ArtPicture(kRedCrossArt);
+  const QColor centre = cross.pixelColor(16, 16);
+  EXPECT_GT(centre.red(), 150);
+  EXPECT_LT(centre.green(), 80);
+  EXPECT_EQ(cross.pixelColor(1, 16), QColor(Qt::black));  // the frame
+  int transparent = 0, paleYellow = 0;
+  for (int y = 3; y < 8; ++y)  // a corner of the ground, clear of the cross
+    for (int x = 3; x < 8; ++x) {
+      const QColor c = cross.pixelColor(x, y);
+      if (c.alpha() == 0) ++transparent;
+      else if (c.red() > 240 && c.green() > 230 && c.blue() < 200) ++paleYellow;
+    }
+  EXPECT_GT(transparent, 3);
+  EXPECT_GT(paleYellow, 10);
 }
 
 TEST(Art, MinesweeperFacesHaveTheirFixedPixels) {
