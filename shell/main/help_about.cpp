@@ -8,11 +8,16 @@
 #include "shell/art/pack_fonts.h"
 #include "shell/media/shell_message.h"
 #include "shell/media/skinable_button.h"
+#include "shell/main/screen_modes.h"
 #include "shell/main/title_bar.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -21,10 +26,17 @@ QString gAboutText;
 
 namespace {
 
-// Twips of the window's layout, in pixels.
+// Twips of the window's layout, in pixels. The OK button keeps its distance from the lower
+// right corner, and the text stops short of the button, in a box of any size.
 constexpr QRect kLabelRect{240 / kTwipsPerPixel, 510 / kTwipsPerPixel, 5655 / kTwipsPerPixel, 5655 / kTwipsPerPixel};
 constexpr QRect kOkRect{5220 / kTwipsPerPixel, 5930 / kTwipsPerPixel, 855 / kTwipsPerPixel, 360 / kTwipsPerPixel};
+constexpr int kOkRightMargin = kHelpWindowSize.width() - kOkRect.x() - kOkRect.width();
+constexpr int kOkBottomMargin = kHelpWindowSize.height() - kOkRect.y() - kOkRect.height();
+constexpr int kLabelRightMargin = kHelpWindowSize.width() - kLabelRect.x() - kLabelRect.width();
+constexpr int kTextAboveOk = 4;
 constexpr int kOffsetFromMainPx = (400 + kTwipsPerPixel / 2) / kTwipsPerPixel;
+constexpr int kMainTitleHeight = 20;
+constexpr QSize kLeastHelpBox{200, 120};
 constexpr const char* kLineBreak = "\r\n";
 
 QPointer<frmAbout> gWindow;
@@ -52,6 +64,17 @@ frmAbout& LoadedWindow(QWidget* mainWindow) {
 }
 
 }  // namespace
+
+QRect HelpBoxGeometry(const QRect& frame, QSize box) {
+  const QRect wanted(frame.topLeft() + QPoint(kOffsetFromMainPx, kOffsetFromMainPx), box);
+  if (frame.contains(wanted)) return wanted;
+  const QRect inside = frame.adjusted(0, kMainTitleHeight, 0, 0);
+  // A frame smaller than this cannot hold a readable box; the box then starts at its corner.
+  const QSize size = box.boundedTo(inside.size()).expandedTo(kLeastHelpBox.boundedTo(box));
+  const int x = std::max(inside.left(), std::min(wanted.x(), inside.left() + inside.width() - size.width()));
+  const int y = std::max(inside.top(), std::min(wanted.y(), inside.top() + inside.height() - size.height()));
+  return {QPoint(x, y), size};
+}
 
 QString AboutText() {
   return QStringLiteral("   Welcome to Quendara,") + QLatin1String(kLineBreak) +
@@ -83,44 +106,69 @@ frmAbout::frmAbout(QWidget* mainWindow)
     : PictureSurface(mainWindow, kHelpWindowSize),
       mainWindow_(mainWindow),
       picTitle_(new HelpTitleBar(this)),
-      lblHelp_(new QLabel(this)),
+      textArea_(new QScrollArea(this)),
+      lblHelp_(new QLabel),
       cmdHelp_(new ctrl_SkinableButton(this)) {
   setObjectName(QStringLiteral("frmAbout"));
   // Its own window without a frame; the keyboard stays with the game.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setFixedSize(kHelpWindowSize);
-  setPicture(ArtPicture("main/picGrad4Sides"));
-  clear();
 
   picTitle_->setObjectName(QStringLiteral("picTitle"));
   picTitle_->move(0, 0);
-  PaintTitleBar(*picTitle_, kHelpWindowSize.width(), false);
   picTitle_->minButton().hide();
   connect(picTitle_, &DrawnTitleBar::exitRequested, this, [] { CloseHelpWindow(); });
 
   lblHelp_->setObjectName(QStringLiteral("lblHelp"));
-  lblHelp_->setGeometry(kLabelRect);
   lblHelp_->setFont(PackFont(8.25, false));
   lblHelp_->setTextFormat(Qt::PlainText);
   lblHelp_->setWordWrap(true);
   lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The gradient shows through the label and the area around it.
+  textArea_->setObjectName(QStringLiteral("textArea"));
+  textArea_->setFrameShape(QFrame::NoFrame);
+  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  textArea_->setWidgetResizable(true);
+  textArea_->setAutoFillBackground(false);
+  textArea_->viewport()->setAutoFillBackground(false);
+  textArea_->setFocusPolicy(Qt::NoFocus);
+  textArea_->setWidget(lblHelp_);
+  lblHelp_->setAutoFillBackground(false);
 
   cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
-  cmdHelp_->setGeometry(kOkRect);
   cmdHelp_->SetCaption(QStringLiteral("OK"));
   connect(cmdHelp_, &ctrl_SkinableButton::Click, this, [] { CloseHelpWindow(); });
+  layOut(kHelpWindowSize);
+}
+
+void frmAbout::layOut(QSize size) {
+  setFixedSize(size);
+  setSurfaceSize(size);
+  const QImage& gradient = ArtPicture("main/picGrad4Sides");
+  setPicture(size == gradient.size() ? gradient
+                                     : gradient.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  clear();
+  PaintTitleBar(*picTitle_, size.width(), false);
+  const QPoint ok(size.width() - kOkRightMargin - kOkRect.width(), size.height() - kOkBottomMargin - kOkRect.height());
+  cmdHelp_->setGeometry(QRect(ok, kOkRect.size()));
+  const int textBottom = std::min(kLabelRect.bottom(), ok.y() - kTextAboveOk);
+  textArea_->setGeometry(QRect(kLabelRect.topLeft(), QPoint(size.width() - kLabelRightMargin - 1, textBottom)));
 }
 
 void frmAbout::ShowText(QColor textColor) {
-  if (mainWindow_) move(mainWindow_->pos() + QPoint(kOffsetFromMainPx, kOffsetFromMainPx));
+  if (mainWindow_) {
+    const QRect main = mainWindow_->geometry();
+    const QRect box = HelpBoxGeometry(VisibleFrame(QRect(QPoint(0, 0), main.size())).translated(main.topLeft()));
+    if (box.size() != size()) layOut(box.size());
+    move(box.topLeft());
+  }
   SetBoxTitle(*picTitle_, gAboutTitle);
+  textArea_->verticalScrollBar()->setValue(0);
   // The label breaks lines at line feeds alone.
   lblHelp_->setText(QString(gAboutText).remove(QLatin1Char('\r')));
   QPalette palette = lblHelp_->palette();
   palette.setColor(QPalette::WindowText, textColor);
   lblHelp_->setPalette(palette);
-  setPicture(ArtPicture("main/picGrad4Sides"));
   clear();
   refresh();
   show();

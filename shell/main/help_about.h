@@ -2,11 +2,13 @@
 // The Help and About window: one small borderless window over the four-corner gradient that
 // shows the open game's long help or the pack's About text, with its own drawn title bar, a
 // close button and "OK". It stays open while the user plays; opening another game closes it.
+#include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 
 namespace shell {
 
@@ -21,22 +23,32 @@ inline constexpr const char* kNoHelpText = "No long description for this game.";
 
 QString AboutText();
 
+// Where the box stands, in screen pixels, over the main window's visible frame (the window, or
+// its stage in a full-screen mode): 400 twips in from the frame's top-left corner where it
+// fits there; else moved inside the frame below its title bar, and made no larger than that.
+QRect HelpBoxGeometry(const QRect& frame, QSize box = kHelpWindowSize);
+
 class frmAbout : public PictureSurface {
   Q_OBJECT
 
  public:
   explicit frmAbout(QWidget* mainWindow);
 
-  // Shows gAboutTitle and gAboutText in that colour at (mainWindow's corner + 400 twips).
+  // Shows gAboutTitle and gAboutText in that colour where HelpBoxGeometry places the box.
   void ShowText(QColor textColor);
 
   DrawnTitleBar& picTitle() { return *picTitle_; }
   QLabel& lblHelp() { return *lblHelp_; }
+  // Holds the label; it scrolls a text that is taller than the box has room for.
+  QScrollArea& textArea() { return *textArea_; }
   ctrl_SkinableButton& cmdHelp() { return *cmdHelp_; }
 
  private:
+  void layOut(QSize size);
+
   QWidget* mainWindow_;
   DrawnTitleBar* picTitle_;
+  QScrollArea* textArea_;
   QLabel* lblHelp_;
   ctrl_SkinableButton* cmdHelp_;
 };

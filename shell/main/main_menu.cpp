@@ -5,7 +5,6 @@
 #include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 #include "shell/store/pack_store.h"
-#include "shell/core/random.h"
 #include "shell/media/shell_message.h"
 
 #include <QAction>
@@ -35,6 +34,7 @@ void SetGameMenuItem(int position, int item, QMenu* submenu) {
   QAction* action = item < items.size() ? items[item] : submenu->addAction(QString());
   action->setText(GameMenuText(position));
   action->setData(position);
+  action->setEnabled(IsPositionOffered(position));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void FillGameMenus(const std::array<QMenu*, 8>& submenus) {
   }
 }
 
-void playRandom() { OpenGame(RandomBelow(gGameCount)); }
+void playRandom() { OpenGame(RandomGamePosition()); }
 void mnuStarting() { OpenGame(PositionOfGame(gStartPos)); }
 void mnuLast() { OpenGame(PositionOfGame(gLastPos)); }
 

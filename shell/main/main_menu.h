@@ -21,7 +21,7 @@ class GameHost;
 void FillGameMenus(const std::array<QMenu*, 8>& submenus);
 
 // The game commands; games may call them to restart themselves.
-void playRandom();   // a random position
+void playRandom();   // a random position among the offered games (RandomGamePosition)
 void mnuStarting();  // the first game opened in this run
 void mnuLast();      // the game opened last, that is the open game
 

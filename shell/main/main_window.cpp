@@ -68,8 +68,10 @@ MDIfrmMain::MDIfrmMain(MainWindowHooks hooks, MainMenuHooks menuHooks)
   picGame_->setObjectName(QStringLiteral("picGame"));
   ShowButtonPicture(*picMain_, ArtPicture(QStringLiteral("main/picMain")));
   ShowButtonPicture(*picGame_, ArtPicture(QStringLiteral("main/picGame")));
-  picMain_->setToolTip(QStringLiteral("Main"));
-  picGame_->setToolTip(QStringLiteral("Game"));
+  picMain_->setToolTip(QStringLiteral("Main menu"));
+  picGame_->setToolTip(QStringLiteral("Game menu"));
+  picTitle_->minButton().setToolTip(QStringLiteral("Minimise"));
+  picTitle_->exitButton().setToolTip(QStringLiteral("Exit"));
   picMain_->move(2, 0);
   picGame_->move(4 + picMain_->width(), 0);
   connect(picMain_, &PictureSurface::clicked, this, &MDIfrmMain::picMainClick);
@@ -102,13 +104,14 @@ MDIfrmMain::~MDIfrmMain() {
   if (gMainForm == this) gMainForm = nullptr;
 }
 
-void MDIfrmMain::picMainClick() { menu_->menu()->popup(mapToGlobal(QPoint(0, kTitleHeight))); }
+// The menus open under the bar wherever it stands: in a full-screen mode it heads the stage.
+void MDIfrmMain::picMainClick() { menu_->menu()->popup(picTitle_->mapToGlobal(QPoint(0, kTitleHeight))); }
 
 void MDIfrmMain::picGameClick() {
   GameWindow* game = host_->current();
   if (!game || !picGame_->isEnabled() || !game->mnuGame()->isEnabled()) return;
   // popup returns at once: a command that retires the window runs later, from the menu.
-  game->mnuGame()->popup(mapToGlobal(QPoint(picMain_->width(), kTitleHeight)));
+  game->mnuGame()->popup(picTitle_->mapToGlobal(QPoint(picMain_->width(), kTitleHeight)));
 }
 
 void MDIfrmMain::picMinClick() {
@@ -145,8 +148,7 @@ void MDIfrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void MDIfrmMain::refreshFrame(bool keepBackground) {
-  // In a full-screen mode the frame is the stage in the middle of the screen.
-  const QRect stage = gScreenMode >= 3 && !FullScreenStage().isEmpty() ? FullScreenStage() : rect();
+  const QRect stage = VisibleFrame(rect());
   picTitle_->move(stage.topLeft());
   PaintTitleBar(*picTitle_, stage.width(), true);
   RefreshCaptionStatus();

@@ -39,8 +39,8 @@ class MDIfrmMain : public PictureSurface {
   PictureSurface& gameButton() { return *picGame_; }
 
   // The title-bar buttons' commands.
-  void picMainClick();  // pops up the "Main" menu at (0, 20)
-  void picGameClick();  // pops up the open game's "Game" menu at (20, 20)
+  void picMainClick();  // pops up the "Main" menu at (0, 20) of the title bar
+  void picGameClick();  // pops up the open game's "Game" menu at (20, 20) of the title bar
   void picMinClick();
   void picExitClick();
 

@@ -268,6 +268,10 @@ void ResizeMainToGame(int force) {
 
 QRect FullScreenStage() { return gStage; }
 
+QRect VisibleFrame(const QRect& mainRect) {
+  return gScreenMode >= 3 && !gStage.isEmpty() ? gStage : mainRect;
+}
+
 void MainWindowMinimising() {
   if (gScreenMode < 3) return;
   gRestoreAfterMinimise = true;

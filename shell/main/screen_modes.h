@@ -79,6 +79,9 @@ void ResizeMainToGame(int force);
 
 // The stage of the full-screen mode in the main window's pixels; empty in the other modes.
 QRect FullScreenStage();
+// What the player sees as the main window, in its own pixels: the stage in a full-screen
+// mode, else the whole window (its rect).
+QRect VisibleFrame(const QRect& mainRect);
 
 // The main window's minimise button: in a full-screen mode the desktop returns while it
 // stays minimised.

@@ -5,7 +5,9 @@
 #include "shell/window/globals.h"
 #include "shell/art/pack_fonts.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWindow>
 
 namespace shell {
@@ -28,6 +30,21 @@ DrawnTitleBar::DrawnTitleBar(QWidget* parent)
 }
 
 bool TitleDragAllowed(int screenMode) { return screenMode < 3; }
+
+// The two buttons let the mouse through to the bar, so the bar shows their tips.
+bool DrawnTitleBar::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return PictureSurface::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  for (const QWidget* button : {exit_, min_}) {
+    if (button->isVisible() && button->geometry().contains(help->pos()) && !button->toolTip().isEmpty()) {
+      QToolTip::showText(help->globalPos(), button->toolTip(), this, button->geometry());
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
 
 void DrawnTitleBar::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();

@@ -20,6 +20,7 @@ class DrawnTitleBar : public PictureSurface {
   void minimiseRequested();
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

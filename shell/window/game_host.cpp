@@ -4,7 +4,6 @@
 #include "shell/window/game_table.h"
 #include "shell/window/game_window.h"
 #include "shell/window/globals.h"
-#include "shell/core/random.h"
 #include "shell/media/shell_message.h"
 #include "shell/window/waits.h"
 
@@ -49,7 +48,7 @@ bool GameHost::selectWindow() {
   gStartGame = QStringLiteral("none");
   gReloadParam = kNoReloadParam;
   if (hooks_.closeHelpWindow) hooks_.closeHelpWindow();
-  gCurPos = RandomBelow(gGameCount);
+  gCurPos = RandomGamePosition();
   return BuildGameTable() == TableWalk::kSelected;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/window/game_table.h"
 
+#include "shell/core/random.h"
+#include "shell/window/game_registry.h"
 #include "shell/window/globals.h"
 #include "shell/media/shell_message.h"
 
@@ -55,6 +57,35 @@ void AddGame(const char* window, const QString& text) {
   if (gStartPos == kNoGame) gStartPos = gTableCounter;
   gLastPos = gTableCounter;
   gCurForm = QString::fromLatin1(window);
+}
+
+bool IsGameBuilt(int tableIndex) {
+  const std::span<const GameTableRow> rows = GameTableRows();
+  if (tableIndex < 0 || tableIndex >= static_cast<int>(rows.size())) return false;
+  return IsGameWindowRegistered(QString::fromLatin1(rows[static_cast<std::size_t>(tableIndex)].window));
+}
+
+std::vector<int> OfferedPositions() {
+  std::vector<int> built;
+  for (int position = 0; position < gGameCount; ++position)
+    if (IsGameBuilt(gPosToIndex[position])) built.push_back(position);
+  if (!built.empty()) return built;
+  std::vector<int> all(gGameCount);
+  for (int position = 0; position < gGameCount; ++position) all[position] = position;
+  return all;
+}
+
+bool IsPositionOffered(int position) {
+  if (!ValidPosition(position)) return false;
+  if (IsGameBuilt(gPosToIndex[position])) return true;
+  for (int other = 0; other < gGameCount; ++other)
+    if (IsGameBuilt(gPosToIndex[other])) return false;
+  return true;
+}
+
+int RandomGamePosition() {
+  const std::vector<int> offered = OfferedPositions();
+  return offered[static_cast<std::size_t>(RandomBelow(static_cast<double>(offered.size())))];
 }
 
 unsigned GameTraitsOf(const QString& title) {

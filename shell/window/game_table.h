@@ -8,6 +8,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace shell {
 
@@ -48,6 +49,15 @@ QString GameMenuText(int position);
 
 // The first position showing that table index; 0 when none does.
 int PositionOfGame(int tableIndex);
+
+// While some titles are still unbuilt (their rows open the placeholder window), the menu and
+// the random choice offer the built ones only; with every title built, or none, they offer all.
+bool IsGameBuilt(int tableIndex);
+std::vector<int> OfferedPositions();
+bool IsPositionOffered(int position);
+// A random one of the offered positions: with all of them offered, the position that one draw
+// of RandomBelow(gGameCount) gives.
+int RandomGamePosition();
 
 // The traits of the game of that title in the table's rows; none for a title not there.
 unsigned GameTraitsOf(const QString& title);

@@ -1,5 +1,8 @@
 #include "games/tiles/mahjong/mahjong_board_view.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 
 #include "shell/art/picture_surface.h"
@@ -32,17 +35,31 @@ void DrawTile(shell::PictureSurface& work, const TileView& tile, const BoardPict
             QRect(QPoint(place.col * kFaceSize.width(), place.row * kFaceSize.height()), kFaceSize));
   if (pictures.labels) {
     const int label = FaceLabelIndex(tile.face);
-    if (label >= 0) work.blit(face + QPoint(2, 2), TileLabelStrip(), LabelRect(label), RasterOp::And);
+    // Copied rather than ANDed: the label stands on its own white ground, clear of the sign.
+    if (label >= 0) work.blit(face + QPoint(2, 2), TileLabelStrip(), LabelRect(label));
   }
   if (tile.selectedMark) work.blit(face, MarkPicture(Mark::Selected), {}, RasterOp::And);
   if (tile.hoverMark) work.blit(face, MarkPicture(Mark::Hover), {}, RasterOp::And);
   if (tile.hintMark) work.blit(face, MarkPicture(Mark::Hint), {}, RasterOp::And);
 }
 
+void DrawTileShadow(shell::PictureSurface& work, const TileView& tile) {
+  const QImage& shadow = TileShadowPicture();
+  const QPoint at = FacePosition(tile.pos) - QPoint(kBodyDepth, 0) + ShadowFromBody();
+  work.paintWith([&](QPainter& p) { p.drawImage(at, shadow); }, QRect(at, shadow.size()));
+}
+
 void ComposeBoard(shell::PictureSurface& work, const QImage& clean, const std::vector<TileView>& tiles,
                   const BoardPictures& pictures) {
   work.blit({0, 0}, clean);
-  for (const TileView& tile : tiles) DrawTile(work, tile, pictures);
+  for (auto layerStart = tiles.begin(); layerStart != tiles.end();) {
+    const int layer = layerStart->pos.layer;
+    const auto layerEnd =
+        std::find_if(layerStart, tiles.end(), [layer](const TileView& t) { return t.pos.layer != layer; });
+    for (auto it = layerStart; it != layerEnd; ++it) DrawTileShadow(work, *it);
+    for (auto it = layerStart; it != layerEnd; ++it) DrawTile(work, *it, pictures);
+    layerStart = layerEnd;
+  }
 }
 
 void ShowBoard(shell::PictureSurface& shown, const shell::PictureSurface& work) {

@@ -32,7 +32,10 @@ struct BoardPictures {
 
 // Lays one tile on the work picture.
 void DrawTile(shell::PictureSurface& work, const TileView& tile, const BoardPictures& pictures);
-// The clean background, then every tile.
+// Darkens what lies below and to the right of the tile with its soft shadow.
+void DrawTileShadow(shell::PictureSurface& work, const TileView& tile);
+// The clean background, then layer by layer the shadows of the layer's tiles and the tiles,
+// so that a shadow falls on the layers below only, never on a neighbour of its own layer.
 void ComposeBoard(shell::PictureSurface& work, const QImage& clean, const std::vector<TileView>& tiles,
                   const BoardPictures& pictures);
 // The work picture shrunk to 80 % with smoothing, into the shown board at (0, 0).

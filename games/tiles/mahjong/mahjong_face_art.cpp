@@ -43,18 +43,33 @@ QFont NumeralFont(const Look& look, int pixels) {
   return f;
 }
 
+// The face is lit from the upper left: a glow in that corner fading across the face, a raised
+// rim bright along the top and left and in shade along the right and bottom.
 void Ground(QPainter& p, const Look& look) {
-  QLinearGradient g(0, 0, 20, 68);
+  QLinearGradient g(0, 0, 40, 68);
   g.setColorAt(0, look.groundTop);
   g.setColorAt(1, look.groundBottom);
   p.fillRect(QRect(0, 0, 54, 68), g);
+  QRadialGradient glow(QPointF(10, 8), 46);
+  glow.setColorAt(0, QColor(255, 255, 255, look.flat ? 110 : 140));
+  glow.setColorAt(1, QColor(255, 255, 255, 0));
+  p.fillRect(QRect(0, 0, 54, 68), glow);
+  const QColor light(255, 255, 255, 210), lightSoft(255, 255, 255, 90);
+  const QColor shade(look.crease.red() * 3 / 5, look.crease.green() * 3 / 5, look.crease.blue() * 3 / 5, 70);
+  const QColor shadeSoft(shade.red(), shade.green(), shade.blue(), 30);
+  p.fillRect(QRect(1, 1, 52, 1), light);
+  p.fillRect(QRect(1, 1, 1, 66), light);
+  p.fillRect(QRect(2, 2, 50, 1), lightSoft);
+  p.fillRect(QRect(2, 2, 1, 64), lightSoft);
+  p.fillRect(QRect(52, 2, 1, 65), shade);
+  p.fillRect(QRect(2, 66, 51, 1), shade);
+  p.fillRect(QRect(51, 3, 1, 63), shadeSoft);
+  p.fillRect(QRect(3, 65, 49, 1), shadeSoft);
   // The face meets the tile's thickness on its left and lower sides, the air on the others.
   p.fillRect(QRect(0, 0, 1, 68), look.crease);
   p.fillRect(QRect(0, 67, 54, 1), look.crease);
   p.fillRect(QRect(0, 0, 54, 1), look.outline);
   p.fillRect(QRect(53, 0, 1, 68), look.outline);
-  p.fillRect(QRect(1, 1, 52, 1), look.flat ? QColor(255, 255, 255) : QColor(255, 255, 248));
-  p.fillRect(QRect(1, 1, 1, 66), look.flat ? QColor(255, 255, 255) : QColor(255, 255, 248));
 }
 
 void Disc(QPainter& p, QPointF c, double r, QColor col, const Look& look) {

@@ -2,9 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "games/tiles/mahjong/mahjong_faces.h"
 #include "shell/art/picture_surface.h"
@@ -44,33 +47,39 @@ QPolygonF BodyOutline(double inset) {
                     QPointF(inset, 10 + inset * 0.4)});
 }
 
-// The colour of the back of the tiles on each layer, so that layers tell apart at a glance.
-QColor LayerBack(int layer) {
-  static constexpr std::array<QRgb, 7> kBacks{0xff2e7d4f, 0xff2e7d4f, 0xff2a6f9e, 0xff5a4f9e,
-                                              0xff8e4a86, 0xffa8553a, 0xff7a6a40};
-  return QColor::fromRgb(kBacks[static_cast<std::size_t>(layer)]);
+// The back of the tiles: one jade for every layer, a shade lighter on each layer up, as the
+// higher tiles stand nearer the light.
+QColor LayerBack(int layer) { return QColor(30, 112, 88).lighter(100 + 7 * (layer - 1)); }
+
+QLinearGradient Along(QPointF from, QPointF to, QColor start, QColor end) {
+  QLinearGradient g(from, to);
+  g.setColorAt(0, start);
+  g.setColorAt(1, end);
+  return g;
 }
 
+// The thickness, lit from the upper left: the left side catches the light, the lower side
+// lies in shade; next to the face runs the bone slab, outside it the jade back.
 void DrawBody(QPainter& p, int layer) {
-  const QColor boneSide(226, 214, 186), boneBottom(196, 182, 150);
   const QColor back = LayerBack(layer);
   p.setPen(Qt::NoPen);
-  // Back part: the outer six pixels of the thickness, lit side left, shaded side below.
-  p.setBrush(back.lighter(118));
+  p.setBrush(Along({0, 0}, {0, 78}, back.lighter(135), back.lighter(105)));
   p.drawPolygon(QPolygonF({QPointF(10, 0), QPointF(0, 10), QPointF(0, 78), QPointF(10, 68)}));
-  p.setBrush(back.darker(118));
+  p.setBrush(Along({0, 68}, {0, 78}, back.darker(115), back.darker(165)));
   p.drawPolygon(QPolygonF({QPointF(10, 68), QPointF(0, 78), QPointF(54, 78), QPointF(64, 68)}));
-  // Bone part next to the face.
-  p.setBrush(boneSide);
-  p.drawPolygon(QPolygonF({QPointF(10, 0), QPointF(6, 4), QPointF(6, 72), QPointF(10, 68)}));
-  p.setBrush(boneBottom);
-  p.drawPolygon(QPolygonF({QPointF(10, 68), QPointF(6, 72), QPointF(60, 72), QPointF(64, 68)}));
+  p.setBrush(Along({0, 0}, {0, 72}, QColor(252, 246, 230), QColor(226, 214, 186)));
+  p.drawPolygon(QPolygonF({QPointF(10, 0), QPointF(5, 5), QPointF(5, 73), QPointF(10, 68)}));
+  p.setBrush(Along({0, 68}, {0, 73}, QColor(214, 200, 168), QColor(178, 162, 128)));
+  p.drawPolygon(QPolygonF({QPointF(10, 68), QPointF(5, 73), QPointF(59, 73), QPointF(64, 68)}));
   p.setBrush(QColor(246, 238, 216));
   p.drawRect(QRectF(10, 0, 54, 68));
-  // A light line along the back's lit edge and the dark outline around the whole tile.
-  p.setPen(QPen(back.lighter(150), 1));
-  p.drawLine(QPointF(1.5, 10.5), QPointF(1.5, 76.5));
-  p.setPen(QPen(QColor(40, 30, 22), 1));
+  // The seam between bone and jade, a glint along the lit edge, and the dark outline.
+  p.setPen(QPen(back.darker(150), 0.8));
+  p.drawLine(QPointF(5, 5), QPointF(5, 73));
+  p.drawLine(QPointF(5, 73), QPointF(59, 73));
+  p.setPen(QPen(back.lighter(170), 1));
+  p.drawLine(QPointF(1.5, 11), QPointF(1.5, 76));
+  p.setPen(QPen(QColor(34, 30, 24), 1));
   p.setBrush(Qt::NoBrush);
   p.drawPolygon(BodyOutline(0.5));
 }
@@ -108,6 +117,53 @@ QImage MakeBodySheet() {
   return sheet;
 }
 
+// The light from the upper left throws each tile's shadow down and to the right.
+constexpr QPoint kShadowOffset{6, 6};
+constexpr int kShadowBlur = 3;
+constexpr int kShadowPad = 2 * kShadowBlur;
+constexpr double kShadowStrength = 0.5;
+
+// One pass of a running-sum box blur along rows (step 1) or columns (step = width).
+void BoxBlur(std::vector<float>& values, int lines, int length, int step, int lineStep, int radius) {
+  std::vector<float> line(static_cast<std::size_t>(length));
+  for (int l = 0; l < lines; ++l) {
+    float* first = values.data() + static_cast<std::ptrdiff_t>(l) * lineStep;
+    for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = first[i * step];
+    for (int i = 0; i < length; ++i) {
+      float sum = 0;
+      for (int k = std::max(0, i - radius); k <= std::min(length - 1, i + radius); ++k)
+        sum += line[static_cast<std::size_t>(k)];
+      first[i * step] = sum / static_cast<float>(2 * radius + 1);
+    }
+  }
+}
+
+QImage MakeShadow() {
+  const QSize size = kBodySize + QSize(2 * kShadowPad, 2 * kShadowPad);
+  QImage shape(size, QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  {
+    QPainter p(&shape);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(BodyOutline(0).translated(kShadowPad, kShadowPad));
+  }
+  const int w = size.width(), h = size.height();
+  std::vector<float> alpha(static_cast<std::size_t>(w * h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y * w + x)] = qAlpha(shape.pixel(x, y)) / 255.0f;
+  for (int pass = 0; pass < 2; ++pass) {
+    BoxBlur(alpha, h, w, 1, w, kShadowBlur);
+    BoxBlur(alpha, w, h, w, 1, kShadowBlur);
+  }
+  QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      shadow.setPixel(x, y, qRgba(0, 0, 0, static_cast<int>(255 * kShadowStrength * alpha[static_cast<std::size_t>(y * w + x)] + 0.5)));
+  return shadow;
+}
+
 constexpr std::array<const char*, kLabelCount> kLabelTexts{
     "1",   "2",   "3",   "4", "5", "6", "7", "8",   "9",    "WIN", "SPR", "SUM",
     "AUT", "N",   "S",   "E", "W", "BAM", "PLUM", "MUM", "ORC", "D1",  "D2",  "D3"};
@@ -117,9 +173,12 @@ QImage MakeLabelStrip() {
   strip.fill(Qt::white);
   QPainter p(&strip);
   p.setRenderHint(QPainter::TextAntialiasing);
+  // Capitals as tall as the label allows, hinted to whole pixels, so that they still read
+  // at four fifths of their size on the shown board.
   QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(9);
+  f.setPixelSize(10);
   f.setBold(true);
+  f.setHintingPreference(QFont::PreferFullHinting);
   p.setFont(f);
   p.setPen(Qt::black);
   const QFontMetricsF metrics(f);
@@ -132,7 +191,7 @@ QImage MakeLabelStrip() {
     p.setClipRect(box);
     p.translate(box.x(), box.y());
     p.scale(squeeze, 1.0);
-    p.drawText(QRectF(0, -2, box.width() / squeeze, box.height() + 3), Qt::AlignLeft | Qt::AlignVCenter, text);
+    p.drawText(QRectF(0.5, -2, box.width() / squeeze, box.height() + 3), Qt::AlignLeft | Qt::AlignVCenter, text);
     p.restore();
   }
   return strip;
@@ -159,6 +218,13 @@ const QImage& TileBodySheet() {
 }
 
 QRect BodyRect(int layer) { return {64 * (layer - 1), 0, 64, 78}; }
+
+const QImage& TileShadowPicture() {
+  static const QImage shadow = MakeShadow();
+  return shadow;
+}
+
+QPoint ShadowFromBody() { return kShadowOffset - QPoint(kShadowPad, kShadowPad); }
 
 const QImage& TileLabelStrip() {
   static const QImage strip = MakeLabelStrip();

@@ -27,7 +27,12 @@ const QImage& TileBodySheet();
 QRect BodyRect(int layer);
 inline constexpr QRect kBodyMaskRect{0, 78, 64, 78};
 
-// 505 x 10: black-on-white label i (0..23) at (21 i + 1, 1), 20 x 8, laid on with AND.
+// The soft shadow a tile casts on the layers below it, laid on with alpha blending before
+// the tiles of its own layer: the picture and where its top-left corner lies from the body's.
+const QImage& TileShadowPicture();
+QPoint ShadowFromBody();
+
+// 505 x 10: black-on-white label i (0..23) at (21 i + 1, 1), 20 x 8, laid on as it is.
 const QImage& TileLabelStrip();
 QRect LabelRect(int index);
 

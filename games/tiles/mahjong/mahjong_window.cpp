@@ -1,6 +1,7 @@
 #include "games/tiles/mahjong/mahjong_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ frmMahjong::frmMahjong(QWidget* parent, std::vector<std::string> levels)
       picView_(new TileSetViewer(this)) {
   picMain_->setObjectName(QStringLiteral("picMain"));
   picMain_->setMouseTracking(true);
+  picMain_->installEventFilter(this);
   picWork_->setObjectName(QStringLiteral("PicWork"));
   picWork_->hide();
   resize(kDesignWindowSize);
@@ -187,6 +189,13 @@ void frmMahjong::onMouseUp(Qt::MouseButton button, double x, double y) {
 void frmMahjong::onMouseMove(double x, double y) {
   if (commandRunning()) return;
   if (game_.setHover(HotspotAt(hotspots_, game_, QPoint(static_cast<int>(x), static_cast<int>(y))))) redraw();
+}
+
+// The pointer leaving the board takes the hover mark with it.
+bool frmMahjong::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picMain_ && event->type() == QEvent::Leave && !commandRunning() && game_.setHover(std::nullopt))
+    redraw();
+  return shell::GameWindow::eventFilter(watched, event);
 }
 
 }  // namespace mahjong

@@ -68,6 +68,7 @@ class frmMahjong : public shell::GameWindow {
   void onMouseDown(Qt::MouseButton button, double x, double y);
   void onMouseUp(Qt::MouseButton button, double x, double y);
   void onMouseMove(double x, double y);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   MahjongGame game_;
   shell::PictureSurface* picMain_;

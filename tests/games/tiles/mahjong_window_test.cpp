@@ -259,6 +259,19 @@ TEST_F(MahjongWindowTest, HintFindAndHoverShowTheirFramesOnTheBoard) {
   hoverAt(w, {2, 2});
   EXPECT_FALSE(w->game().hover());
   EXPECT_NE(plainTop, selected);
+
+  // The pointer leaving the board takes the hover frame with it.
+  const auto other = std::find_if(plain.begin(), plain.end(), [&](const auto& entry) {
+    return outsideHint(entry.first) && entry.first != top && w->clickPoint(entry.first);
+  });
+  ASSERT_NE(other, plain.end());
+  hoverAt(w, *w->clickPoint(other->first));
+  ASSERT_EQ(w->game().hover(), other->first);
+  EXPECT_NE(framePixel(other->first), other->second);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w->picMain(), &leave);
+  EXPECT_FALSE(w->game().hover());
+  EXPECT_EQ(framePixel(other->first), other->second);
 }
 
 TEST_F(MahjongWindowTest, TileSetsBackgroundsAndLabelsChangeWhatIsShown) {
@@ -286,6 +299,21 @@ TEST_F(MahjongWindowTest, TileSetsBackgroundsAndLabelsChangeWhatIsShown) {
       }
     }
   }
+  if (!shots.isEmpty()) {  // levels 11 and 91 stack their tiles five high
+    action(w, "wooden")->trigger();
+    for (const char* level : {"lv1", "lv9"}) {
+      action(w, level)->trigger();
+      for (int set : {0, 1}) {
+        action(w, set == 0 ? "mnuSelectTileSet0" : "mnuSelectTileSet1")->trigger();
+        const QString name = QStringLiteral("%1/mahjong_level%2_%3").arg(shots, level[2] == '1' ? "11" : "91",
+                                                                          kTileSetNames[set]);
+        w->grab().save(name + ".png");
+      }
+    }
+    action(w, "lv0")->trigger();
+    action(w, "wooden")->trigger();
+    action(w, "mnuSelectTileSet1")->trigger();
+  }
   EXPECT_EQ(corners[0], corners[1]);
   EXPECT_NE(corners[0], corners[2]) << "wooden and plain backgrounds";
   EXPECT_NE(faces[0], faces[1]) << "the two tile sets";
@@ -304,7 +332,14 @@ TEST_F(MahjongWindowTest, TileSetsBackgroundsAndLabelsChangeWhatIsShown) {
   const int before = darkIn(labelArea);
   action(w, "mnuNL")->trigger();
   EXPECT_GT(darkIn(labelArea), before + 5);
-  if (!shots.isEmpty()) w->grab(QRect(250, 110, 300, 220)).toImage().scaled(900, 660).save(shots + "/mahjong_labels_zoom.png");
+  if (!shots.isEmpty()) {
+    for (int set : {0, 1}) {
+      action(w, set == 0 ? "mnuSelectTileSet0" : "mnuSelectTileSet1")->trigger();
+      const QString name = QStringLiteral("%1/mahjong_labels_%2").arg(shots, kTileSetNames[set]);
+      w->grab().save(name + ".png");
+      w->grab(QRect(250, 110, 300, 220)).toImage().scaled(900, 660).save(name + "_zoom.png");
+    }
+  }
   EXPECT_EQ(shell::GetPackSetting(kOwner, "Settings", "TileSet", -1), 1);
   EXPECT_FALSE(shell::GetPackSetting(kOwner, "Settings", "Wooden", true));
 }
@@ -362,6 +397,29 @@ TEST(MahjongBoardPicture, TilesStackWithTheirEdgeShowingAndLeaveTheBoardAroundTh
   // The same tile a layer up shows a thickness of another colour.
   DrawTile(work, TileView{{2, 3, 2}, {'R', '5'}, true}, {&TileSetPicture(TileSet::Classic), false});
   EXPECT_NE(work.pixelAt(face.x() + 10 - 7, face.y() - 10 + 40), edge);
+}
+
+TEST(MahjongBoardPicture, ARaisedTileShadowsTheLayerBelowButNeighboursOfOneLayerShadeNothing) {
+  shell::PictureSurface work(nullptr, {300, 300});
+  QImage clean(300, 300, shell::kSurfaceFormat);
+  clean.fill(QColor(20, 90, 160));
+  const BoardPictures pictures{&TileSetPicture(TileSet::Classic), false};
+  const TileView left{{2, 3, 1}, {'R', '5'}, true}, right{{4, 3, 1}, {'R', '5'}, true};
+  const TileView above{{2, 3, 2}, {'A', '1'}, true};
+  const QRect fiveDots(QPoint(4 * 54, 0), kFaceSize);
+
+  ComposeBoard(work, clean, {left, right}, pictures);
+  const QPoint rightFace = FacePosition(right.pos);
+  EXPECT_EQ(work.image().copy(QRect(rightFace, kFaceSize)), TileSetPicture(TileSet::Classic).copy(fiveDots));
+  const QPoint besideRaised = rightFace + QPoint(12, 30);  // just right of the raised tile's face
+  const int unshaded = qGray(work.pixelAt(besideRaised.x(), besideRaised.y()));
+
+  ComposeBoard(work, clean, {left, right, above}, pictures);
+  EXPECT_LT(qGray(work.pixelAt(besideRaised.x(), besideRaised.y())), unshaded - 40);
+  const QPoint farRight = rightFace + QPoint(40, 30);
+  EXPECT_EQ(work.pixelAt(farRight.x(), farRight.y()),
+            TileSetPicture(TileSet::Classic).pixel(fiveDots.topLeft() + QPoint(40, 30)))
+      << "the shadow is soft and short";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -75,6 +77,42 @@ TEST_F(HelpAboutTest, HelpShowsTheOpenGamesTextOrTheWordsForNoneBesideTheMainWin
   SaveShot(window(), "help_window.png");
 }
 
+TEST(HelpBoxGeometry, StandsWhereItFitsElseMovesAndShrinksIntoTheFrameBelowItsTitleBar) {
+  struct Case {
+    const char* what;
+    QRect frame, box;
+  } cases[] = {
+      {"room enough: 400 twips in", {120, 80, 640, 480}, {147, 107, 411, 424}},
+      {"a full-screen stage", {320, 40, 1280, 720}, {347, 67, 411, 424}},
+      {"the drop games: too low by 90 pixels", {100, 50, 508, 361}, {127, 70, 411, 341}},
+      {"too narrow", {0, 0, 300, 700}, {0, 27, 300, 424}},
+      {"touching the right edge", {0, 0, 430, 600}, {19, 27, 411, 424}},
+      {"smaller than a readable box", {10, 10, 150, 100}, {10, 30, 200, 120}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HelpBoxGeometry(c.frame), c.box) << c.what;
+}
+
+TEST_F(HelpAboutTest, OverASmallGameTheBoxStaysInsideTheMainWindowAndScrollsItsText) {
+  main_.setGeometry(100, 50, 508, 361);  // around the drop games
+  gCurPos = PositionOfTitle("Tandry");
+  gHelpText = QString("A long help text that needs more lines than the small box holds. ").repeated(40);
+  mnuHelp(&main_);
+  ASSERT_TRUE(HelpWindow());
+  EXPECT_TRUE(main_.geometry().contains(window().geometry())) << window().geometry().y();
+  EXPECT_EQ(window().geometry(), QRect(127, 70, 411, 341));
+  QCoreApplication::processEvents();  // lays the text out
+  const QScrollArea& area = window().textArea();
+  EXPECT_LE(area.geometry().bottom(), window().cmdHelp().y());
+  EXPECT_EQ(window().cmdHelp().geometry().bottomRight(), QPoint(411 - 6 - 1, 341 - 5 - 1));
+  EXPECT_GT(area.verticalScrollBar()->maximum(), 0) << "the rest of the text is a scroll away";
+  SaveShot(window(), "help_window_small.png");
+
+  main_.setGeometry(120, 80, 640, 480);  // a larger game: the box as designed again
+  mnuAbout(&main_);
+  EXPECT_EQ(window().geometry(), QRect(147, 107, 411, 424));
+  EXPECT_EQ(area.verticalScrollBar()->value(), 0);
+}
+
 TEST_F(HelpAboutTest, OpeningAnotherGameClosesTheWindowAndTheNextHelpShowsTheNewGame) {
   GameHostHooks hooks;
   hooks.closeHelpWindow = CloseHelpWindow;
@@ -108,9 +146,11 @@ TEST_F(HelpAboutTest, AboutShowsThePacksTextInBlueAndCopiesItUnderItsTitle) {
   EXPECT_TRUE(gAboutText.endsWith("under the 'Main' submenu.\r\nGood luck. Have fun."));
   EXPECT_EQ(window().lblHelp().text(), QString(gAboutText).remove('\r'));
   EXPECT_EQ(textColour(), QColor(0, 0, 255));
-  // The whole text stands inside the label and clear of the OK button.
+  // The whole text stands in its area, which keeps clear of the OK button, without scrolling.
   const QLabel& label = window().lblHelp();
-  EXPECT_LE(label.y() + label.heightForWidth(label.width()), window().cmdHelp().y());
+  const QScrollArea& area = window().textArea();
+  EXPECT_LE(area.geometry().bottom(), window().cmdHelp().y());
+  EXPECT_LE(label.heightForWidth(area.viewport()->width()), area.viewport()->height());
   SaveShot(window(), "about_window.png");
 
   mnuCopyCB();

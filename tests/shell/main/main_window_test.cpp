@@ -6,16 +6,20 @@
 #include "shell/window/game_table.h"
 #include "shell/window/game_window.h"
 #include "shell/window/globals.h"
+#include "shell/main/display_modes.h"
 #include "shell/main/main_window.h"
+#include "shell/main/screen_modes.h"
 #include "shell/main/title_bar.h"
 #include "support/shell_state.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +151,53 @@ TEST_F(MainWindowTest, TheTitleBarButtonsPopTheMainAndGameMenusBelowTheBar) {
   EXPECT_FALSE(CurrentGameWindow()->mnuGame()->isVisible());
   EnableGameMenu(true);
   EXPECT_TRUE(main_->gameButton().isEnabled());
+}
+
+TEST_F(MainWindowTest, InAFullScreenModeBothMenusOpenUnderTheirButtonsOnTheStage) {
+  OpenByMenu(hanoi_);
+  SetDisplayGeometry(QRect(0, 0, 1280, 800));
+  ScreenModeHost host = WidgetScreenModeHost(main_.get());
+  host.refreshFrame = [this](bool keepBackground) { main_->refreshFrame(keepBackground); };
+  SetScreenModeHost(host);
+  for (int mode : {3, 5, 7}) {
+    gScreenMode = static_cast<std::int16_t>(mode);
+    PlaceFullScreen();
+    main_->refreshFrame(false);
+    const QRect stage = FullScreenStage();
+    ASSERT_FALSE(stage.isEmpty()) << mode;
+    ASSERT_NE(stage.topLeft(), QPoint(0, 0)) << mode;
+    EXPECT_EQ(main_->titleBar().pos(), stage.topLeft()) << mode;
+
+    QTest::mouseClick(&main_->mainButton(), Qt::LeftButton, {}, {5, 5});
+    QMenu* mainMenu = main_->mainMenu().menu();
+    EXPECT_TRUE(mainMenu->isVisible()) << mode;
+    EXPECT_EQ(mainMenu->pos(), main_->mapToGlobal(stage.topLeft() + QPoint(0, 20))) << mode;
+    mainMenu->hide();
+    QTest::mouseClick(&main_->gameButton(), Qt::LeftButton, {}, {5, 5});
+    QMenu* gameMenu = CurrentGameWindow()->mnuGame();
+    EXPECT_TRUE(gameMenu->isVisible()) << mode;
+    EXPECT_EQ(gameMenu->pos(), main_->mapToGlobal(stage.topLeft() + QPoint(20, 20))) << mode;
+    gameMenu->hide();
+  }
+  SetScreenModeHost({});
+  SetDisplayGeometry({});
+  gScreenMode = 0;
+  gMainW = gMainH = 0;
+  gDisplayChanged = false;
+}
+
+TEST_F(MainWindowTest, TheTitleBarButtonsSayWhatTheyAreInTheirTips) {
+  EXPECT_EQ(main_->mainButton().toolTip(), "Main menu");
+  EXPECT_EQ(main_->gameButton().toolTip(), "Game menu");
+  // The bar takes the presses on minimise and exit, so it shows their tips itself.
+  DrawnTitleBar& bar = main_->titleBar();
+  for (auto [button, tip] : {std::pair{&bar.minButton(), "Minimise"}, {&bar.exitButton(), "Exit"}}) {
+    const QPoint at = button->geometry().center();
+    QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
+    QCoreApplication::sendEvent(&bar, &help);
+    EXPECT_EQ(QToolTip::text(), tip);
+    QToolTip::hideText();
+  }
 }
 
 enum class WayOut { kExitButton, kWindowManager, kExitCommand };

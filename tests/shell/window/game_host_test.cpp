@@ -237,7 +237,7 @@ TEST_F(GameHostTest, MissingStartingGameIsReportedAndOneRandomGameOpens) {
   EXPECT_EQ(sandbox_.messages, QStringList{"Starting game Nosuch not found."});
   EXPECT_EQ(gStartGame, "none");
   EXPECT_EQ(opened, 1);
-  EXPECT_NE(host_.current(), nullptr);
+  EXPECT_NE(current(), nullptr) << "one of the built windows, not the placeholder";
   EXPECT_EQ(gStartChoice, 0);
   EXPECT_FALSE(gShellClosing);
 }
@@ -262,6 +262,19 @@ TEST_F(GameHostTest, StartingAndLastGameReopenTheFirstAndTheOpenGame) {
   EXPECT_LT(gCurPos, gGameCount);
   EXPECT_EQ(CurrentGameTitle(), gTitles[gPosToIndex[gCurPos]]);
   EXPECT_EQ(gRecord.exits, 4);
+}
+
+TEST_F(GameHostTest, RandomGameLandsOnBuiltTitlesOnlyWhileOthersAreUnbuilt) {
+  const QStringList built{"Mahjong", "Tandry", "Pasqua", "Gallendo", "Vossel", "Monopoly INT"};
+  QStringList landed;
+  for (int pick = 0; pick < 40; ++pick) {
+    playRandom();
+    ASSERT_NE(current(), nullptr) << CurrentGameTitle().toStdString();
+    EXPECT_TRUE(built.contains(CurrentGameTitle())) << CurrentGameTitle().toStdString();
+    if (!landed.contains(CurrentGameTitle())) landed << CurrentGameTitle();
+    RunDeferredDeletes();
+  }
+  EXPECT_GE(landed.size(), 4) << "the choice spreads over the built titles";
 }
 
 TEST_F(GameHostTest, PositionsOutsideTheTableAreIgnored) {

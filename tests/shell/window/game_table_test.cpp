@@ -1,3 +1,5 @@
+#include "shell/core/random.h"
+#include "shell/window/game_registry.h"
 #include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 #include "shell/main/main_menu.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 using namespace shell;
@@ -192,6 +195,75 @@ TEST_F(GameTableTest, SelectWalkFindsTheStartingGameByTitleOrTheGameByPosition) 
   gStartGame = "Mahjong 3D";
   EXPECT_EQ(BuildGameTable(), TableWalk::kNotSelected);
   EXPECT_TRUE(gCurForm.isEmpty());
+}
+
+// Windows registered by name, as a game group registers its built windows, for one scope.
+class BuiltWindows {
+ public:
+  explicit BuiltWindows(QStringList names) : names_(std::move(names)) {
+    for (const QString& name : names_) RegisterGameWindow(name, [](QWidget*) { return nullptr; });
+  }
+  ~BuiltWindows() {
+    for (const QString& name : names_) UnregisterGameWindow(name);
+  }
+
+ private:
+  QStringList names_;
+};
+
+QStringList EveryWindow() {
+  QStringList names;
+  for (const GameTableRow& row : GameTableRows()) names << QString::fromLatin1(row.window);
+  return names;
+}
+
+TEST_F(MainMenuTest, UnbuiltTitlesStandGreyedAndRandomGameChoosesAmongTheBuiltOnes) {
+  const QStringList all = [] {
+    QStringList titles(gTitles.begin(), gTitles.end());
+    titles.sort();
+    return titles;
+  }();
+  struct Case {
+    const char* what;
+    QStringList windows;
+    QStringList offered;  // sorted titles
+  } cases[] = {
+      {"two windows serving five titles", {"frmMahjong", "frmTandry"},
+       {"Gallendo", "Mahjong", "Pasqua", "Tandry", "Vossel"}},
+      {"one window", {"frmHanoi"}, {"Hanoi"}},
+      {"none built yet", {}, all},
+      {"every title built", EveryWindow(), all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuiltWindows built(c.windows);
+    menu_.FillGameMenus();
+    QStringList enabled;
+    for (QMenu* submenu : menu_.gameSubmenus())
+      for (QAction* item : submenu->actions())
+        if (item->isEnabled()) enabled << gTitles[gPosToIndex[item->data().toInt()]];
+    enabled.sort();
+    EXPECT_EQ(enabled, c.offered);
+
+    SharedRandom().seed(2024);
+    std::set<QString> landed;
+    for (int pick = 0; pick < 400; ++pick) {
+      const int position = RandomGamePosition();
+      ASSERT_TRUE(IsPositionOffered(position)) << position;
+      landed.insert(gTitles[gPosToIndex[position]]);
+    }
+    if (c.offered.size() < 10) EXPECT_EQ(QStringList(landed.begin(), landed.end()), c.offered);
+  }
+}
+
+TEST_F(GameTableTest, WithEveryTitleBuiltRandomGameDrawsAsOneDrawOverTheWholeTable) {
+  BuiltWindows built(EveryWindow());
+  for (std::uint32_t seed : {1u, 77u, 4096u, 31999u}) {
+    SharedRandom().seed(seed);
+    const int chosen = RandomGamePosition();
+    SharedRandom().seed(seed);
+    EXPECT_EQ(chosen, RandomBelow(gGameCount)) << seed;
+  }
 }
 
 }  // namespace
