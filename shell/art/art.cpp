@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_drop.h"
+#include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/gradients.h"
 #include "shell/art/scene_pictures.h"
@@ -63,6 +64,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (int i = 0; i < 4; ++i) add(QStringLiteral("minesweeper/imgFaces/%1").arg(i), [i] { return art::MineFace(i); });
   add("bolvash/picKvadrati32", art::ColourSquares);
   art::AddDropArt(add);
+  art::AddMarbleArt(add);
   return list;
 }
 

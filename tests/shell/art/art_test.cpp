@@ -1,4 +1,5 @@
 #include "shell/art/art.h"
+#include "shell/art/art_marbles.h"
 #include "shell/art/scene_pictures.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,14 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("tandry/way/")) return {24, 24};
   if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
   if (name.startsWith("tandry/")) return {32, 32};
+  if (name == MarbleHoleName()) return kMarbleHoleSize;
+  if (name.startsWith("marble/")) return kMarblePictureSize;
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81);  // 81 of them the drop games' pictures
+  EXPECT_EQ(names.size(), 41 + 81 + 7);  // 81 of them the drop games' pictures, 7 the marbles and their hole
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
