@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_drop.h"
+#include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/gradients.h"
@@ -66,6 +67,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddDropArt(add);
   art::AddDraughtsArt(add);
   art::AddTileMarkerArt(add);
+  art::AddMarbleArt(add);
   return list;
 }
 

@@ -24,7 +24,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmFennavo", 390, 389},    {"frmSarrevi", 280, 238},   {"frmWendrik", 389, 379},
     {"frmUstrim", 389, 379},     {"frmKoppel", 390, 389},    {"frmTavrolin", 374, 374},
     {"frmKestrin", 272, 272},    {"frmRavonel", 135, 168},   {"frmKono", 135, 135},
-    {"frmChinese", 640, 480},
 };
 
 constexpr QSize kUnknownSize(640, 480);

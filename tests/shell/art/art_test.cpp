@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
+#include "shell/art/art_marbles.h"
 #include "shell/art/scene_pictures.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,14 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
   if (name.startsWith("tandry/")) return {32, 32};
   if (name == kBrownSquareArt || name == kRedCrossArt) return {32, 32};
+  if (name == MarbleHoleName()) return kMarbleHoleSize;
+  if (name.startsWith("marble/")) return kMarblePictureSize;
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2);  // the drop games' pictures, the draughts ones, the tile markers
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7);  // the drop games', the draughts', the tile markers, the marbles
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
