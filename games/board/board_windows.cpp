@@ -1,0 +1,10 @@
+#include "games/board/board_windows.h"
+
+#include "games/board/kestrin/kestrin_window.h"
+#include "shell/window/game_registry.h"
+
+namespace board {
+
+void RegisterBoardWindows() { shell::RegisterGameWindows<kestrin::frmKestrin>(); }
+
+}  // namespace board
