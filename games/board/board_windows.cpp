@@ -1,10 +1,11 @@
 #include "games/board/board_windows.h"
 
 #include "games/board/kestrin/kestrin_window.h"
+#include "games/board/ravonel/ravonel_window.h"
 #include "shell/window/game_registry.h"
 
 namespace board {
 
-void RegisterBoardWindows() { shell::RegisterGameWindows<kestrin::frmKestrin>(); }
+void RegisterBoardWindows() { shell::RegisterGameWindows<kestrin::frmKestrin, ravonel::frmRavonel>(); }
 
 }  // namespace board
