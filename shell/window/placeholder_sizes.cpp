@@ -23,7 +23,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmBelvrin", 424, 425},    {"frmDreffik", 390, 390},   {"frmHudrel", 289, 290},
     {"frmFennavo", 390, 389},    {"frmSarrevi", 280, 238},   {"frmWendrik", 389, 379},
     {"frmUstrim", 389, 379},     {"frmKoppel", 390, 389},    {"frmTavrolin", 374, 374},
-    {"frmKono", 135, 135},
     {"frmChinese", 640, 480},
 };
 
