@@ -113,6 +113,23 @@ TEST_F(KestrinWindowTest, AgainstTheComputerWhichMovesFirstWhenItsTurnComesWithC
   EXPECT_TRUE(status() == "White won" || status() == "Black won");
 }
 
+TEST_F(KestrinWindowTest, AnOpponentOrFirstMoverChosenDuringAGameWaitsForTheNextContinue) {
+  frmKestrin* w = openKestrin();
+  ASSERT_NE(w, nullptr);
+  choose("bp0");
+  choose("wgf0");
+  pressContinue(w);
+  choose("bp1");
+  choose("wgf1");
+  EXPECT_EQ(w->game().computerSide(), hunt::kNobody);
+  EXPECT_EQ(w->game().moveCount(), 0);
+  EXPECT_EQ(w->game().sideToMove(), hunt::kBlack);
+  action("newg")->trigger();
+  pressContinue(w);
+  EXPECT_EQ(w->game().computerSide(), hunt::kWhite);
+  EXPECT_EQ(w->game().moveCount(), 1) << "the computer, now first, moved at once";
+}
+
 TEST_F(KestrinWindowTest, WhileTheComputerIsToMoveNewGameAndClicksAreRefusedWithTheBeep) {
   frmKestrin* w = openKestrin();
   ASSERT_NE(w, nullptr);
