@@ -89,6 +89,8 @@ void HuntWindow::buildMenu(const HuntDesign& design) {
 
 void HuntWindow::formLoad() {
   if (SkipGameLoad()) return;
+  // Like the game's own draws, the computer's noise differs from one opening to the next.
+  game_->searchNoise().seedFromClock();
   shell::gHelpText = QString::fromLatin1(helpText_);
   newGame();
 }
