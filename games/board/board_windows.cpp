@@ -2,13 +2,21 @@
 
 #include "games/board/checkers/checkers_window.h"
 #include "games/board/chinese/chinese_window.h"
+#include "games/board/kestrin/kestrin_window.h"
+#include "games/board/kono/kono_window.h"
+#include "games/board/ravonel/ravonel_window.h"
+#include "games/board/silbrak/silbrak_window.h"
 #include "shell/window/game_registry.h"
 
 namespace board {
 
 void RegisterBoardWindows() {
   shell::RegisterGameWindows<checkers::frmCheckers,
-                             chinese::frmChinese>();
+                             chinese::frmChinese,
+                             kestrin::frmKestrin,
+                             kono::frmKono,
+                             ravonel::frmRavonel,
+                             silbrak::frmSilbrak>();
 }
 
 }  // namespace board

@@ -1,5 +1,6 @@
 #include "shell/window/caption_status.h"
 
+#include "shell/core/turn_text.h"
 #include "shell/window/globals.h"
 
 namespace shell {
@@ -38,13 +39,11 @@ void SetCaptionStatus(const QString& text) {
 void RefreshCaptionStatus() { SetCaptionStatus(gLastStatus); }
 
 void ShowWhiteBlackTurn(long long counter, const QString& extraText) {
-  SetCaptionStatus((counter % 2 == 0 ? QLatin1String("White's turn ") : QLatin1String("Black's turn ")) +
-                   extraText);
+  SetCaptionStatus(QString::fromStdString(WhiteBlackTurnText(counter)) + extraText);
 }
 
 void ShowBlueRedTurn(long long counter, const QString& extraText) {
-  SetCaptionStatus((counter % 2 == 0 ? QLatin1String("Blue's turn ") : QLatin1String("Red's turn ")) +
-                   extraText);
+  SetCaptionStatus(QString::fromStdString(BlueRedTurnText(counter)) + extraText);
 }
 
 }  // namespace shell
