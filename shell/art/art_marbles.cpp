@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
 namespace shell {
