@@ -63,6 +63,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (int i = 0; i < 4; ++i) add(QStringLiteral("minesweeper/imgFaces/%1").arg(i), [i] { return art::MineFace(i); });
   add("bolvash/picKvadrati32", art::ColourSquares);
   art::AddDropArt(add);
+  art::AddChessArt(add);
   return list;
 }
 

@@ -4,10 +4,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace shell::art {
+
+// What the catalogue's parts call to add a picture: its name and how to make it.
+using ArtAdder = std::function<void(const QString&, std::function<QImage()>)>;
 
 // Light falls from the upper left on every picture of the pack.
 inline constexpr QPointF kLightFrom{0.32, 0.28};
@@ -50,5 +55,8 @@ QImage TitleRight();               // titleRight
 QImage TitleLeft();                // titleLeft
 QImage MineFace(int index);        // Minesweeper imgFaces
 QImage ColourSquares();            // Bolvash picKvadrati32
+
+// The chess pieces' sheet and pieces (art_chess.cpp).
+void AddChessArt(const ArtAdder& add);
 
 }  // namespace shell::art
