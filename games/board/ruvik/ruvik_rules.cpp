@@ -84,14 +84,20 @@ shell::Effects RuvikGame::newGame(bool userWhite) {
   if (thinking()) return {shell::BeepEffect()};
   engine_.setUserPlaysWhite(userWhite);
   engine_.EasyEngineCommand("NewGame");
+  startFrom(engine_.board(), engine_.rights(), userWhite);
+  if (!userWhite) ComputerMove();
+  return {};
+}
+
+void RuvikGame::startFrom(const ChessBoard& board, const CastleRights& rights, bool userToMove) {
+  engine_.setPosition(board, rights, userToMove);
   curPly_ = lastPly_ = 0;
   history_[0] = {engine_.board(), engine_.rights()};
+  userToMoveAtStart_ = userToMove;
   selected_ = target_ = lastFrom_ = lastTo_ = {};
   animation_.reset();
   UpdateRuvikDisplay();
-  markerOnUser_ = userWhite;
-  if (!userWhite) ComputerMove();
-  return {};
+  markerOnUser_ = userToMove;
 }
 
 void RuvikGame::setPromotion(int index) {
@@ -182,8 +188,8 @@ void RuvikGame::RecordPosition(const ChessBoard& before, bool computerMoved) {
 void RuvikGame::RestorePosition(int ply, int marksFrom) {
   curPly_ = ply;
   const Snapshot& shown = history_[static_cast<std::size_t>(ply)];
-  const bool whiteToMove = ply % 2 == 0;
-  engine_.setPosition(shown.board, shown.rights, whiteToMove == userPlaysWhite());
+  // Turns alternate from the first position: in a new game White moves at even plies.
+  engine_.setPosition(shown.board, shown.rights, (ply % 2 == 0) == userToMoveAtStart_);
   UpdateRuvikDisplay();
   selected_ = target_ = {};
   markerOnUser_ = engine_.userToMove();

@@ -65,6 +65,8 @@ class RuvikGame {
 
   // "New Game as White" and "New Game as Black"; as Black the engine moves first.
   shell::Effects newGame(bool userWhite);
+  // Goes on from a position of the current colour's game, the history starting there.
+  void startFrom(const ChessBoard& board, const CastleRights& rights, bool userToMove);
   // The left button pressed or released over a square (an invalid square off the board).
   shell::Effects press(DisplaySquare square);
   shell::Effects release(DisplaySquare square);
@@ -112,6 +114,7 @@ class RuvikGame {
   std::array<Snapshot, kLastHistoryPly + 1> history_{};
   int curPly_ = 0;
   int lastPly_ = 0;
+  bool userToMoveAtStart_ = true;
   DisplayBoard display_{};
   DisplaySquare selected_, target_, lastFrom_, lastTo_;
   bool markerOnUser_ = true;

@@ -27,15 +27,6 @@ void Put(RuvikEngine& e, const std::string& text, bool userToMove = true, Castle
   e.setPosition(Board(text), rights, userToMove);
 }
 
-const char* kBackRankMate =
-    "000000k0"
-    "00000ppp"
-    "00000000"
-    "00000000"
-    "00000000"
-    "00000000"
-    "00000000"
-    "R000K000";
 const char* kStalemateNext =  // the queen to (3, 7) leaves the computer's king no move
     "k0000000"
     "00000000"

@@ -159,7 +159,7 @@ TEST(RuvikGame, ACastlingAsBlackMarksTheKingAndSlidesKingAndRook) {
   game.newGame(false);
   // Black's king side cleared: the user's king on engine (4, 1), rook on (1, 1).
   const ChessBoard castleReady = Board(kCastleReadyAsBlack);
-  game.engine().setPosition(castleReady, {}, true);
+  game.startFrom(castleReady, {}, true);
   // What the board shows while the engine thinks about its answer.
   DisplayBoard shown{};
   DisplaySquare from, to;
@@ -189,7 +189,7 @@ TEST(RuvikGame, ACastlingAsBlackMarksTheKingAndSlidesKingAndRook) {
 TEST(RuvikGame, AGameLongerThanTheHistoryKeepsPlaying) {
   shell::RandomSource random(9);
   RuvikGame game(random);
-  game.engine().setPosition(Board(kKingShuttle), AllMoved(), true);
+  game.startFrom(Board(kKingShuttle), AllMoved(), true);
   for (int round = 0; round < 140; ++round) {
     ClickMove(game, "c1", "d1");
     ClickMove(game, "d1", "c1");

@@ -36,6 +36,17 @@ inline constexpr const char* kCastleReadyAsBlack =
     "PPPPPPPP"
     "R00K000R";
 
+// The rook from (1, 1) to (1, 8) mates the computer's king behind its pawns.
+inline constexpr const char* kBackRankMate =
+    "000000k0"
+    "00000ppp"
+    "00000000"
+    "00000000"
+    "00000000"
+    "00000000"
+    "00000000"
+    "R000K000";
+
 // The two sides level; the computer's king has one legal move each time, between (8, 8) and
 // (7, 8), while the user's rook shuttles between (3, 1) and (4, 1).
 inline constexpr const char* kKingShuttle =
