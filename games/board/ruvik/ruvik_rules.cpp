@@ -124,13 +124,12 @@ DisplaySquare RuvikGame::markedKing() const {
 shell::Effects RuvikGame::press(DisplaySquare square) {
   if (!acceptsMoves() || !square.valid()) return {};
   const bool own = isUserPiece(square);
-  if (!selected_.valid()) {
-    if (own) selected_ = square, target_ = {};
-  } else if (square == selected_) {
+  if (selected_.valid() && square == selected_) {
     selected_ = target_ = {};
   } else if (own) {
-    selected_ = square, target_ = {};
-  } else {
+    selected_ = square;
+    target_ = {};
+  } else if (selected_.valid()) {
     target_ = square;
   }
   return {};

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "shell/art/picture_surface.h"
-#include "shell/main/screen_modes.h"
+#include "shell/main/main_window.h"
 #include "shell/window/game_host.h"
 #include "shell/window/globals.h"
 #include "shell/window/waits.h"
@@ -35,7 +35,6 @@ std::int64_t SteadyMs() {
 
 frmRuvikChess::frmRuvikChess(QWidget* parent) : GameWindow(parent), picBoard_(new shell::PictureSurface(this)) {
   picBoard_->setObjectName(QStringLiteral("picBoard"));
-  picBoard_->setMouseTracking(false);
   resize(kSize);
   buildMenu();
   game_.setThinkingHooks([this] { ThinkingOn(); }, [this] { ThinkingOff(); });
@@ -117,9 +116,9 @@ void frmRuvikChess::applyZoom(int index, bool fitMainWindow) {
   redraw();
   if (!fitMainWindow) return;
   shell::gSizeLock = false;
-  shell::ResizeMainToGame(0);
+  if (shell::MDIfrmMain* main = shell::MainForm()) main->resizeMainToGame(0);
   shell::gSizeLock = true;
-  if (parentWidget()) move(shell::CenteredGamePos(parentWidget()->size(), size()));
+  shell::CenterGame();
 }
 
 shell::Effects frmRuvikChess::replayStep(int button) {
@@ -199,7 +198,11 @@ BoardScene frmRuvikChess::scene() const {
   return s;
 }
 
-void frmRuvikChess::redraw() {
+void frmRuvikChess::redraw() { DrawRuvikBoard(); }
+
+// The board as the game shows it: a sliding or dragged piece off its square, the marks, the
+// side-to-move marker and the status line.
+void frmRuvikChess::DrawRuvikBoard() {
   if (painter_.scale() <= 0) return;
   picBoard_->blit(QPoint(0, 0), painter_.frame(scene()));
   picBoard_->refresh();

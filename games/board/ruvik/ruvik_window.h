@@ -61,6 +61,7 @@ class frmRuvikChess : public shell::GameWindow {
   void ThinkingOn();
   void ThinkingOff();
   void AnimateRuvikMove();
+  void DrawRuvikBoard();
   BoardScene scene() const;
   QPointF boardPoint(double x, double y) const { return {x / scale_, y / scale_}; }
   void onMouseDown(Qt::MouseButton button, double x, double y);

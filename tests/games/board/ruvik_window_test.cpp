@@ -4,6 +4,7 @@
 // game. Screenshots of both sides and of each zoom go to $RUVIK_SHOTS when it is set.
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "games/board/ruvik/ruvik_window.h"
 #include "games/board/ruvik_test_boards.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_window.h"
+#include "shell/window/game_host.h"
 #include "shell/store/pack_store.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
@@ -157,8 +160,8 @@ TEST_F(RuvikWindowTest, TheReplayButtonsAndTheStoredBoardSizeSurviveARestart) {
     shoot(w, shots[zoom]);
   }
   // A click still reaches its square at the new size.
-  clickMove(w, "e2", "e3");
-  EXPECT_EQ(at(w, "e3"), 1);
+  click(w, "e2");
+  EXPECT_EQ(w->game().selected(), Square("e2"));
 
   frmRuvikChess* again = open();
   ASSERT_NE(again, nullptr);
@@ -214,6 +217,42 @@ TEST_F(RuvikWindowTest, MateEndsTheGameAndTheBoardTakesNoMoreMoves) {
   button(w, kBackOne);
   EXPECT_EQ(w->game().currentPly(), 0);
   EXPECT_TRUE(w->game().acceptsMoves());
+}
+
+// The whole road from the main window: its "Main" menu opens the game, and the main window
+// follows the board's size.
+TEST(RuvikMainWindow, OpensFromTheMainMenuAndTheMainWindowFollowsTheBoardSize) {
+  shell_test::ShellSandbox sandbox;
+  board::RegisterBoardWindows();
+  shell::MainWindowHooks hooks;
+  hooks.quit = [] {};
+  shell::MDIfrmMain main(hooks);
+  main.show();
+  const int position = shell_test::PositionOfTitle(QStringLiteral("Ruvik Chess"));
+  bool opened = false;
+  for (QMenu* submenu : main.mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (!opened && item->data().toInt() == position) {
+        emit submenu->triggered(item);
+        opened = true;
+      }
+  ASSERT_TRUE(opened);
+  auto* w = dynamic_cast<frmRuvikChess*>(shell::CurrentGameWindow());
+  ASSERT_NE(w, nullptr);
+  main.fitAroundGame(1, true);  // as start-up does once the first game is shown
+  shell::gGameShown = true;
+  EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
+
+  w->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
+  EXPECT_EQ(w->size(), QSize(543, 543));
+  EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
+  EXPECT_EQ(w->pos(), shell::CenteredGamePos(main.size(), w->size()));
+  shell_test::Click(w->picBoard(), w->pointOf(Square("e2")));
+  shell_test::Click(w->picBoard(), w->pointOf(Square("e4")));
+  EXPECT_EQ(w->game().lastPly(), 2);
+  const QByteArray folder = qgetenv("RUVIK_SHOTS");
+  if (!folder.isEmpty()) main.grab().save(QString::fromLocal8Bit(folder) + "/ruvik_main_window.png");
+  main.host().CloseGame();
 }
 
 }  // namespace
