@@ -5,6 +5,7 @@
 #include "games/board/kestrin/kestrin_window.h"
 #include "games/board/kono/kono_window.h"
 #include "games/board/ravonel/ravonel_window.h"
+#include "games/board/ruvik/ruvik_window.h"
 #include "games/board/silbrak/silbrak_window.h"
 #include "shell/window/game_registry.h"
 
@@ -16,6 +17,7 @@ void RegisterBoardWindows() {
                              kestrin::frmKestrin,
                              kono::frmKono,
                              ravonel::frmRavonel,
+                             ruvik::frmRuvikChess,
                              silbrak::frmSilbrak>();
 }
 

@@ -68,6 +68,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddDraughtsArt(add);
   art::AddTileMarkerArt(add);
   art::AddMarbleArt(add);
+  art::AddChessArt(add);
   return list;
 }
 

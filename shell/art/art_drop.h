@@ -2,10 +2,10 @@
 // The drop games' pictures, which about thirty windows borrow: ten image sets of five
 // pictures, the joker, the effect and helper pictures, the turn buttons, pipes, junctions
 // and the disappearing-way marks.
+#include "shell/art/art_painters.h"
+
 #include <QImage>
 #include <QString>
-
-#include <functional>
 
 namespace shell {
 
@@ -15,7 +15,6 @@ inline constexpr int kDropImageSetCount = 10;
 QString DropSetPictureName(int set, int index);
 
 namespace art {
-using ArtAdder = std::function<void(const QString&, std::function<QImage()>)>;
 // Adds every drop-games picture to the art catalogue.
 void AddDropArt(const ArtAdder& add);
 }  // namespace art

@@ -5,11 +5,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
 
 namespace shell::art {
+
+// What the catalogue's parts call to add a picture: its name and how to make it.
+using ArtAdder = std::function<void(const QString&, std::function<QImage()>)>;
 
 // A repeatable pseudo-random value in [0, 1) for a pixel, so that textures are the same every run.
 double Noise(int x, int y, std::uint32_t seed);
@@ -51,6 +55,9 @@ QImage DraughtsPiece(int side, bool king);  // draughts/man, draughts/king: 0 Wh
 QImage CheckersBoard();                     // checkers/board
 
 // Adds the draughts pieces and the Checkers board to the art catalogue.
-void AddDraughtsArt(const std::function<void(const QString&, std::function<QImage()>)>& add);
+void AddDraughtsArt(const ArtAdder& add);
+
+// The chess pieces' sheet and pieces (art_chess.cpp).
+void AddChessArt(const ArtAdder& add);
 
 }  // namespace shell::art

@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_chess.h"
 #include "shell/art/scene_pictures.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ QSize ExpectedSize(const QString& name) {
       {"main/picDragIcon", {32, 32}},    {"main/pointer", {32, 32}},       {"main/picMain", {20, 20}},
       {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
       {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
-      {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}}};
+      {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}},
+      {"chess/pieces/sheet", kChessSheetSize}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
@@ -34,12 +36,13 @@ QSize ExpectedSize(const QString& name) {
   if (name == kBrownSquareArt || name == kRedCrossArt) return {32, 32};
   if (name == MarbleHoleName()) return kMarbleHoleSize;
   if (name.startsWith("marble/")) return kMarblePictureSize;
+  if (name.startsWith("chess/pieces/")) return kChessCellSize;
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7);  // the drop games', the draughts', the tile markers, the marbles
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 13);  // the drop games', the draughts', the tile markers, the marbles, the chess pieces
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
@@ -50,6 +53,31 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
       for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
     EXPECT_GE(colours.size(), 2u) << "a picture of one colour";
   }
+}
+
+// Both chess windows read the sheet by its layout: a piece in each 35 x 34 cell, White's row
+// above Black's, and the icons in a column at x 210.
+TEST(Art, TheChessSheetHoldsEachPieceInItsCellAndTheIconsBeside) {
+  const QImage& sheet = ArtPicture("chess/pieces/sheet");
+  for (int code = 1; code <= 12; ++code) {
+    const QPoint body(35 * ((code - 1) % 6) + 18, (code <= 6 ? 0 : 33) + 23);
+    const QColor c = sheet.pixelColor(body);
+    EXPECT_GT(c.alpha(), 200) << "code " << code;
+    if (code <= 6) {
+      EXPECT_GT(c.lightness(), 150) << "code " << code;
+    } else {
+      EXPECT_LT(c.lightness(), 110) << "code " << code;
+    }
+    EXPECT_EQ(ArtPicture(ChessPieceName(code)).size(), kChessCellSize);
+  }
+  EXPECT_EQ(sheet.pixelColor(34, 16).alpha(), 0) << "between the pieces";
+  for (int icon = 0; icon < kChessIconCount; ++icon) {
+    int drawn = 0;
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x) drawn += sheet.pixelColor(210 + x, 11 * icon + y).alpha() > 128;
+    EXPECT_GT(drawn, 15) << "icon " << icon;
+  }
+  EXPECT_EQ(ChessPieceName(13), QString());
 }
 
 TEST(Art, PicturesAreCachedAndUnknownNamesAreEmpty) {
