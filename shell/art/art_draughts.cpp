@@ -129,7 +129,7 @@ QImage CheckersBoard() {
   return image;
 }
 
-void AddDraughtsArt(const std::function<void(const QString&, std::function<QImage()>)>& add) {
+void AddDraughtsArt(const ArtAdder& add) {
   for (int side = 0; side < 2; ++side) {
     add(QStringLiteral("draughts/man/%1").arg(side), [side] { return DraughtsPiece(side, false); });
     add(QStringLiteral("draughts/king/%1").arg(side), [side] { return DraughtsPiece(side, true); });

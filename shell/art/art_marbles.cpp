@@ -58,7 +58,7 @@ QColor MarbleGlass(int colour) { return kGlass[std::size_t(std::clamp(colour, 0,
 
 namespace art {
 
-void AddMarbleArt(const MarbleArtAdder& add) {
+void AddMarbleArt(const ArtAdder& add) {
   for (int c = 0; c < kMarbleColours; ++c) add(MarblePictureName(c), [c] { return Marble(c); });
   add(MarbleHoleName(), Hole);
 }

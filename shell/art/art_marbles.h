@@ -2,6 +2,8 @@
 // Glass marbles in six colours and the hole they sit in, for star and hole boards:
 // "marble/<colour>" (0 blue, 1 cyan, 2 green, 3 magenta, 4 red, 5 yellow) and "marble/hole",
 // on a transparent ground. A marble picture holds its soft shadow to the lower right.
+#include "shell/art/art_adder.h"
+
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -21,8 +23,8 @@ QColor MarbleGlass(int colour);
 inline QString MarbleHoleName() { return QStringLiteral("marble/hole"); }
 
 namespace art {
-using MarbleArtAdder = std::function<void(const QString&, std::function<QImage()>)>;
-void AddMarbleArt(const MarbleArtAdder& add);
+
+void AddMarbleArt(const ArtAdder& add);
 }  // namespace art
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 // The painters behind the art catalogue, one per kind of picture, and the few drawing aids
 // they share so that every picture keeps the same shading and palette (the light they share
 // is in shell/art/art_lighting.h).
+#include "shell/art/art_adder.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -11,9 +13,6 @@
 #include <functional>
 
 namespace shell::art {
-
-// What the catalogue's parts call to add a picture: its name and how to make it.
-using ArtAdder = std::function<void(const QString&, std::function<QImage()>)>;
 
 // A repeatable pseudo-random value in [0, 1) for a pixel, so that textures are the same every run.
 double Noise(int x, int y, std::uint32_t seed);

@@ -252,7 +252,9 @@ TEST_F(MainMenuTest, UnbuiltTitlesStandGreyedAndRandomGameChoosesAmongTheBuiltOn
       ASSERT_TRUE(IsPositionOffered(position)) << position;
       landed.insert(gTitles[gPosToIndex[position]]);
     }
-    if (c.offered.size() < 10) EXPECT_EQ(QStringList(landed.begin(), landed.end()), c.offered);
+    if (c.offered.size() < 10) {
+      EXPECT_EQ(QStringList(landed.begin(), landed.end()), c.offered);
+    }
   }
 }
 
