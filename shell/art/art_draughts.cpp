@@ -2,6 +2,8 @@
 // upper left, and the chequered board of light and grey squares.
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 
