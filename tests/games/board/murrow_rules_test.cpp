@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -172,6 +173,29 @@ TEST(MurrowSearch, TakingTheSecondPieceIsWorthTheWholeWin) {
       EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end()) << side << " " << level;
       EXPECT_EQ(start, rules.startPosition());
     }
+}
+
+TEST(MurrowSearch, AnswersWithAMoveHoweverFarTheNoiseHasGrown) {
+  MurrowRules rules;
+  const Board repeated = MurrowRules().startPosition();
+  for (int k = 0; k < 60; ++k) rules.afterMove(repeated, 4 * k + 1, 0);
+  ASSERT_GT(rules.repeats().factor(), 1e10);
+  // White has one move in each, a capture, a step and the capture that wins, which the noise
+  // scores past -10000 or 10000.
+  const Board cases[] = {BoardOf({"wb...", "bb...", "bbb..", "bbbbb", "bbbb."}),
+                         BoardOf({"wbb..", ".bb..", "b.b..", "bbbbb", "b...."}),
+                         BoardOf({".....", "..w..", "b.b..", "bb.bb", "bbbbb"})};
+  int beyond = 0;
+  for (const Board& board : cases)
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      shell::RandomSource random(seed);
+      Board work = board;
+      const draughts::DraughtsSearch::Result result = draughts::DraughtsSearch(rules, random).bestMove(work, kWhite, 2);
+      const std::vector<Path> legal = LegalMoves(rules, board, kWhite);
+      EXPECT_NE(std::find(legal.begin(), legal.end(), result.move), legal.end()) << seed;
+      beyond += std::abs(result.value) > 10000;
+    }
+  EXPECT_GT(beyond, 0);
 }
 
 TEST(RepeatWatch, GrowsEveryFourPliesThePositionRepeatsAndFallsBackOnAChange) {
