@@ -77,7 +77,8 @@ double QuirkatRules::evaluate(const Board& board, int side, shell::RandomSource&
   if (white + black < 5 && white > 0 && black > 0 && white != black) {
     const double rows = std::abs(whiteRows / white - blackRows / black);
     const double cols = std::abs(whiteCols / white - blackCols / black);
-    // In a thin ending the side ahead closes in along the rows, the other keeps its distance.
+    // In a thin ending the side ahead gains by closing the rows between the sides (and by
+    // spreading along the columns), the side behind by keeping away.
     e += e > 0 ? cols - rows : rows + cols;
     e += 4.0 * random.rnd() - 2;
   }
