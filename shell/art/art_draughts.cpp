@@ -3,6 +3,8 @@
 #include "shell/art/art_lighting.h"
 #include "shell/art/art_painters.h"
 
+#include "shell/art/art_lighting.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 

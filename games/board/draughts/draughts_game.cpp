@@ -6,7 +6,7 @@
 
 namespace draughts {
 
-DraughtsGame::DraughtsGame(const DraughtsRules& rules) : rules_(rules), board_(rules.startPosition()) {}
+DraughtsGame::DraughtsGame(DraughtsRules& rules) : rules_(rules), board_(rules.startPosition()) {}
 
 void DraughtsGame::reset(const GameSetup& setup, shell::RandomSource& random) {
   human_ = {true, setup.humanOpponent};
@@ -125,6 +125,7 @@ shell::Effects DraughtsGame::finishMove() {
     const shell::Effects turn = turnCaption();
     effects.insert(effects.end(), turn.begin(), turn.end());
   }
+  rules_.afterMove(board_, ply_, sideOffset_);
   return effects;
 }
 

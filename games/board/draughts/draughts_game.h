@@ -21,7 +21,7 @@ struct GameSetup {
 
 class DraughtsGame {
  public:
-  explicit DraughtsGame(const DraughtsRules& rules);
+  explicit DraughtsGame(DraughtsRules& rules);
 
   void reset(const GameSetup& setup, shell::RandomSource& random);
   // A position of one's choosing with `side` to move after `ply` plies; the record is emptied.
@@ -77,7 +77,7 @@ class DraughtsGame {
   // The number of triples of the path that show on the board.
   std::size_t shownTriples() const { return path_.size() < 2 ? 0 : shown_; }
 
-  const DraughtsRules& rules_;
+  DraughtsRules& rules_;
   Board board_;
   int ply_ = 0;
   int sideOffset_ = 0;

@@ -52,6 +52,15 @@ class DraughtsRules {
     (void)random;
     return 0.0;
   }
+
+  // Told of every move a game completes, one that ends the game too (never of the search's
+  // tries): the board after it, the plies played with it and the side that moved first. A
+  // game that watches the run of its positions across moves keeps what it needs here.
+  virtual void afterMove(const Board& board, int ply, int firstMover) {
+    (void)board;
+    (void)ply;
+    (void)firstMover;
+  }
 };
 
 // Whether the chain's piece can jump in direction step from the chain's last cell.

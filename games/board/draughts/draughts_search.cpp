@@ -56,11 +56,12 @@ double DraughtsSearch::negaMax(int depth, int ply, double parentBest, int side, 
   double best = kStartOfBest;
   // A value above the caller's best refuted would never be chosen there: the line is cut off.
   const auto cutOff = [&](double v, const Path& move) {
+    // The root keeps a move whatever it scores: Murrow's noise at the root can grow past the
+    // bounds, and the side to move must still be answered with a move of this position.
+    if (ply == 0 && (best_.empty() || v > best)) best_ = move;
     if (!(v > best)) return false;
     best = v;
-    if (v >= -parentBest) return true;
-    if (ply == 0) best_ = move;
-    return false;
+    return v >= -parentBest;
   };
   const int own = SideSign(side);
   for (int r = 0; r < board.size(); ++r)

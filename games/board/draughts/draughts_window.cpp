@@ -20,6 +20,12 @@ using shell::Effects;
 constexpr QSize kContinueSize{89, 25};
 constexpr double kJumpedOpacity = 0.45;  // a captured piece fades until the move is complete
 
+QRect ContinuePlace(const BoardLayout& layout) {
+  QRect place(QPoint(0, 0), kContinueSize);
+  place.moveCenter(layout.continueAt.value_or(QRect(QPoint(0, 0), layout.window).center()));
+  return place;
+}
+
 QPoint Centred(const QRect& cell, const QImage& picture) {
   return cell.topLeft() + QPoint((cell.width() - picture.width()) / 2, (cell.height() - picture.height()) / 2);
 }
@@ -47,9 +53,7 @@ DraughtsWindow::DraughtsWindow(std::unique_ptr<DraughtsRules> rules, const Board
       game_(*rules_),
       picBoard_(shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), layout.window))),
       cmdCont_(shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"),
-                                 QRect(QPoint((layout.window.width() - kContinueSize.width()) / 2,
-                                              (layout.window.height() - kContinueSize.height()) / 2),
-                                       kContinueSize))) {
+                                 ContinuePlace(layout))) {
   resize(layout.window);
   connect(picBoard_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {

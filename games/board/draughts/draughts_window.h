@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <memory>
+#include <optional>
 
 namespace shell {
 class PictureSurface;
@@ -24,6 +25,7 @@ struct BoardLayout {
   QPoint origin;    // the top-left corner of the screen's cell (0, 0)
   int pitch = 34;   // from one cell to the next
   int cellSize = 34;
+  std::optional<QPoint> continueAt;  // the middle of "Continue"; the window's middle by default
 };
 
 // The captions of the "Your pieces" group, which Murrow words for its single white piece.

@@ -5,6 +5,7 @@
 #include "games/board/checkers/checkers_rules.h"
 #include "games/board/checkers/checkers_window.h"
 #include "checkers_test_boards.h"
+#include "draughts_window_test.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
@@ -26,31 +27,9 @@ namespace {
 
 using draughts::Cell;
 
-class CheckersWindowTest : public shell_test::GameWindowTest {
+class CheckersWindowTest : public draughts_test::DraughtsWindowTest<frmCheckers> {
  protected:
-  void SetUp() override {
-    board::RegisterBoardWindows();
-    main.show();
-  }
-
-  frmCheckers* openCheckers() {
-    frmCheckers* w = open<frmCheckers>(QStringLiteral("Checkers"));
-    if (w) w->setStepMs(0);
-    return w;
-  }
-  void clickCell(frmCheckers* w, Cell cell) { shell_test::Click(child("picBoard"), w->cellPoint(cell)); }
-  void clickContinue() { QTest::mouseClick(child("cmdCont"), Qt::LeftButton, {}, QPoint(20, 10)); }
-  void choose(const char* item) { action(item)->trigger(); }
-  int clicks() const { return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), shell::SND_CLICK)); }
-  // The colour of the centre of a board cell as the window shows it.
-  QRgb shownAt(frmCheckers* w, Cell cell) {
-    const QPoint at = w->cellPoint(cell);
-    return child<shell::PictureSurface>("picBoard")->pixelAt(at.x(), at.y());
-  }
-  void screenshot(QWidget* w, const char* name) {
-    const QByteArray folder = qgetenv("QUENDARA_SCREENSHOTS");
-    if (!folder.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-  }
+  frmCheckers* openCheckers() { return openTitle(QStringLiteral("Checkers")); }
 };
 
 TEST_F(CheckersWindowTest, OpensWithAPreparedGameThatContinueStarts) {
