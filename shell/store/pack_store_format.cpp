@@ -56,6 +56,13 @@ std::optional<QVariant> ParseNumber(const QByteArray& token) {
   }
   std::int64_t n = 0;
   auto [p, ec] = std::from_chars(first, last, n);
+  if (ec == std::errc::result_out_of_range && p == last) {
+    // A whole number past 64 bits is what a large real or unsigned value is written as.
+    double d = 0;
+    auto [q, realEc] = std::from_chars(first, last, d);
+    if (realEc != std::errc() || q != last || !std::isfinite(d)) return std::nullopt;
+    return QVariant(d);
+  }
   if (ec != std::errc() || p != last) return std::nullopt;
   if (n >= INT32_MIN && n <= INT32_MAX) return QVariant(static_cast<int>(n));
   return QVariant(static_cast<qlonglong>(n));

@@ -4,19 +4,24 @@
 #include "shell/window/globals.h"
 #include "shell/main/main_window.h"
 #include "shell/store/pack_store.h"
+#include "shell/store/store_file.h"
 #include "shell/main/screen_sizes.h"
 #include "shell/main/startup.h"
 #include "support/shell_state.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,6 +221,99 @@ TEST_F(StartupTest, AReadOnlyDataFolderStillStartsTheProgram) {
   EXPECT_TRUE(warnings_.empty());
   EXPECT_EQ(messages_.size(), 1u);
 }
+
+// A store in the data folder that is damaged, or something else in its place.
+struct HostileStart {
+  const char* name;
+  QByteArray bytes;                   // the store's bytes, when make is empty
+  std::vector<QByteArray> readable;   // record lines that must come back byte for byte
+  bool damaged = false;               // holds lines no reader can use: the original is kept
+  std::function<bool(const QString& store)> make = {};  // puts something odd in the store's place
+};
+void PrintTo(const HostileStart& c, std::ostream* os) { *os << c.name; }
+
+std::vector<HostileStart> HostileStarts() {
+  const auto lines = [](std::initializer_list<const char*> l) { return std::vector<QByteArray>(l.begin(), l.end()); };
+  return {
+      {"carriage return in a text", "\"G\",\"A\",\"one\rtwo\"\r\n\"Quendara\",\"SoundOn\",#TRUE#\r\n",
+       lines({"\"G\",\"A\",\"one\rtwo\""})},
+      {"invalid UTF-8", "\"G\",\"B\",\"\xff\xfe\xc3\"\r\n", lines({"\"G\",\"B\",\"\xff\xfe\xc3\""})},
+      {"huge exponent", "\"G\",\"C\",1e308\r\n", lines({"\"G\",\"C\",1e308"})},
+      {"odd values", "\"G\",\"D\",  -0012 \r\n\"Quendara\",\"Siga\",7\r\n", lines({"\"G\",\"D\",  -0012 ", "\"Quendara\",\"Siga\",7"})},
+      {"garbage lines", "\"G\",\"F\",1\r\nnot a record\r\n\"G\",\"H\r\n", lines({"\"G\",\"F\",1"}), true},
+      {"NUL bytes", QByteArray("\"G\",\"I\",2\r\n\0\0\0\r\n", 16), lines({"\"G\",\"I\",2"}), true},
+      {"truncated", "\"G\",\"J\",3\r\n\"Quendara\",\"SoundOn\",#TR", lines({"\"G\",\"J\",3"}), true},
+      {"a huge line", "\"G\",\"L\",4\r\n" + QByteArray(4 * 1024 * 1024, 'x') + "\r\n", lines({"\"G\",\"L\",4"}), true},
+      {"a pipe", {}, {}, false, [](const QString& store) { return ::mkfifo(QFile::encodeName(store).constData(), 0644) == 0; }},
+      {"a link to an endless device", {}, {}, false, [](const QString& store) { return QFile::link("/dev/zero", store); }},
+      {"a folder", {}, {}, false, [](const QString& store) { return QDir().mkpath(store); }},
+      {"a link to nowhere", {}, {}, false, [](const QString& store) { return QFile::link(store + ".gone", store); }},
+      {"larger than a store can be", {}, {}, false,
+       [](const QString& store) {
+         QFile file(store);
+         return file.open(QIODevice::WriteOnly) && file.write("\"G\",\"A\",1\r\n") > 0 && file.resize(kMaxStoreBytes + 1);
+       }},
+  };
+}
+
+class HostileStoreStartup : public StartupTest, public ::testing::WithParamInterface<HostileStart> {};
+
+// Whatever stands in the store's place, the program starts to its window. A damaged store keeps
+// every record it could read, byte for byte, through the next saved setting, and its original
+// beside it; something that is no store is left as it is, and that settings cannot be saved is
+// said once.
+TEST_P(HostileStoreStartup, StartsToItsWindowAndASavedSettingLosesNothing) {
+  const HostileStart& c = GetParam();
+  const QString store = data_.path() + "/Quendara.nrz";
+  if (c.make) {
+    ASSERT_TRUE(c.make(store));
+  } else {
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes);
+  }
+  QElapsedTimer clock;
+  clock.start();
+  Startup started = StartQuendara(Env());
+  RecordProperty("start_ms", static_cast<int>(clock.elapsed()));  // looked at, never asserted
+  ASSERT_EQ(started.outcome, StartupOutcome::kRunning);
+  ASSERT_NE(started.window, nullptr);
+  EXPECT_TRUE(started.window->isVisible());
+  EXPECT_NE(CurrentGameWindow(), nullptr);
+  EXPECT_TRUE(warnings_.empty());
+
+  QAction* sound = started.window->mainMenu().item("mnuSound");
+  ASSERT_NE(sound, nullptr);
+  sound->trigger();
+  sound->trigger();
+  const QFileInfo info(store);
+  if (c.make) {
+    ASSERT_EQ(messages_.size(), 1u) << "said once, not once per write";
+    EXPECT_TRUE(messages_[0].text.startsWith("Settings and best results cannot be saved")) << messages_[0].text.toStdString();
+    EXPECT_FALSE(info.isFile() && !info.isSymLink() && info.size() < kMaxStoreBytes) << "left as it was";
+    return;
+  }
+  EXPECT_TRUE(messages_.empty());
+  QFile file(store);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> after = file.readAll().split('\n');
+  for (const QByteArray& line : c.readable) EXPECT_TRUE(after.contains(line + '\r')) << line.toStdString();
+  EXPECT_TRUE(after.contains("\"Quendara\",\"SoundOn\",#TRUE#\r"));
+  QFile damaged(data_.path() + "/Quendara.damaged");
+  if (c.damaged) {
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(damaged.readAll(), c.bytes);
+  } else {
+    EXPECT_FALSE(damaged.exists());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, HostileStoreStartup, ::testing::ValuesIn(HostileStarts()),
+                         [](const ::testing::TestParamInfo<HostileStart>& info) {
+                           std::string name;
+                           for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return name;
+                         });
 
 TEST_F(StartupTest, ALockLeftByAnEndedRunDoesNotBlockTheStart) {
   // A lock file naming a process that no longer runs, as a crash leaves it.

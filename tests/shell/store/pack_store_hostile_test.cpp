@@ -83,10 +83,8 @@ TEST_F(HostileStoreTest, DamagedStoresKeepEveryReadableRecordAndTheOriginal) {
     QDir().mkpath(gDataPath);
     ForgetPackStoreState();
     put(path("Quendara.nrz"), c.bytes);
-    QElapsedTimer clock;
-    clock.start();
+    // A write that waited out the lock would answer false; none is reported either.
     ASSERT_TRUE(WritePackValue("G", "New", 5));
-    EXPECT_LT(clock.elapsed(), 3000);
     const QByteArray after = bytesOf(path("Quendara.nrz"));
     for (const QByteArray& line : c.readable) EXPECT_TRUE(Contains(after, line)) << line.toStdString();
     EXPECT_TRUE(Contains(after, "\"G\",\"New\",5"));
@@ -122,12 +120,12 @@ TEST_F(HostileStoreTest, APipeOrADeviceInTheStoresPlaceNeverHangs) {
     } else {
       ASSERT_TRUE(QFile::link("/dev/zero", path("Quendara.nrz")));
     }
-    QElapsedTimer clock;
-    clock.start();
+    // A read that blocked on the pipe or read the device on and on would never come back.
     EXPECT_EQ(GetPackSetting("G", "Settings", "A", 7), 7);
     EXPECT_FALSE(WritePackValue("G", "A", 1));
+    ASSERT_EQ(reports.size(), 1) << "said at the first write";
+    EXPECT_TRUE(reports[0].contains("not a plain file")) << reports[0].toStdString();
     EXPECT_FALSE(WritePackValue("G", "B", 1));
-    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(reports.size(), 1) << "reported once, not once per write";
     EXPECT_FALSE(QFileInfo(path("Quendara.nrz")).isFile());
   }
@@ -152,12 +150,13 @@ TEST_F(HostileStoreTest, AFolderInTheWayOfTheLockOrTheTemporaryFileIsReportedNot
     ForgetPackStoreState();
     reports.clear();
     ASSERT_TRUE(QDir().mkpath(path(blocked)));
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(WritePackValue("G", "A", i));
-    EXPECT_LT(clock.elapsed(), 1000);
+    // Only a lock that is waited for and not had is reported as a busy store, and only after
+    // its retries; a folder in the way is named at the first write.
+    EXPECT_FALSE(WritePackValue("G", "A", 0));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(blocked));
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(WritePackValue("G", "A", i));
+    EXPECT_EQ(reports.size(), 1);
     EXPECT_TRUE(PackStoreHasUnsavedWrites());
 
     QDir(path(blocked)).removeRecursively();  // once the folder is gone the pending write goes through

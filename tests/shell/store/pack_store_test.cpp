@@ -101,6 +101,26 @@ TEST_F(PackStoreTest, ValuesConvertToTheTypeOfTheDefault) {
   EXPECT_EQ(GetPackSetting("G", "Settings", "Big", "x"), "40000");
 }
 
+// Whatever a write accepts, a read gives back, and a later rewrite keeps as a record: whole
+// reals and unsigned values past 64 bits are written out in full and must still read as numbers.
+TEST_F(PackStoreTest, EveryNumberAWriteAcceptsReadsBackAndSurvivesTheNextRewrite) {
+  struct Case {
+    const char* key;
+    QVariant value;
+    double expected;
+  } cases[] = {
+      {"Huge", QVariant(1e20), 1e20},
+      {"Largest", QVariant(1e308), 1e308},
+      {"NegativeHuge", QVariant(-3e25), -3e25},
+      {"Unsigned", QVariant(static_cast<qulonglong>(18446744073709551615ull)), 18446744073709551615.0},
+      {"Tiny", QVariant(5e-324), 5e-324},
+  };
+  for (const Case& c : cases) ASSERT_TRUE(WritePackValue("G", c.key, c.value)) << c.key;
+  ASSERT_TRUE(WritePackValue("G", "After", 1));  // rewrites every record above as read
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(GetPackSetting("G", "Settings", c.key, 0.0), c.expected) << c.key;
+  EXPECT_FALSE(QFile::exists(gDataPath + "Quendara.damaged")) << "no record was taken for damage";
+}
+
 TEST_F(PackStoreTest, TextsTheFormatCannotHoldAreRefusedAndTheFileStaysAsItWas) {
   ASSERT_TRUE(WritePackValue("G", "Name", QString("plain, with a comma")));
   const QByteArray before = storeBytes();
