@@ -2,6 +2,7 @@
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/paid_helpers_view.h"
+#include "games/tiles/common/skill_menu_view.h"
 #include "games/tiles/drop/drop_texts.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/pack_sounds.h"
@@ -20,6 +21,21 @@ PortholeGameWindow::PortholeGameWindow(QWidget* parent, QSize size, const char* 
 }
 
 PortholeGameWindow::~PortholeGameWindow() = default;
+
+void PortholeGameWindow::buildGameMenu(std::function<void()> newGame, std::function<void(drop::Skill)> setSkill,
+                                       std::function<drop::Skill()> skill, std::function<bool()> skillEnabled) {
+  shell::GameMenu& menu = gameMenu();
+  menu.standard(shell::GameMenu::Standard::NewGame, std::move(newGame), QStringLiteral("newg"));
+  menu.separator();
+  AddSkillMenu(
+      menu, addOptionsMenu(),
+      [this, setSkill = std::move(setSkill), skill](drop::Skill s) {
+        setSkill(s);
+        showBest(skill());
+        redraw();
+      },
+      skill, std::move(skillEnabled));
+}
 
 void PortholeGameWindow::buildScorePanel(QRect lova, QRect save) {
   lova_ = BuildCashScorePanel(podloga_, lova);

@@ -6,10 +6,12 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "games/tiles/common/best_score_view.h"
 #include "games/tiles/common/cash_score_view.h"
+#include "games/tiles/common/stepped_move_view.h"
 #include "games/tiles/drop/drop_types.h"
 #include "shell/window/game_window.h"
 
@@ -28,6 +30,10 @@ class PortholeGameWindow : public shell::GameWindow {
   PortholeGameWindow(QWidget* parent, QSize size, const char* owner);
   ~PortholeGameWindow() override;
 
+  // The "Game" menu: "New Game", a separator and "Options" with the Skill submenu, enabled
+  // while skillEnabled holds; a skill chosen is set and its best score shown.
+  void buildGameMenu(std::function<void()> newGame, std::function<void(drop::Skill)> setSkill,
+                     std::function<drop::Skill()> skill, std::function<bool()> skillEnabled);
   // The cash and score panel and "Save score", at their places.
   void buildScorePanel(QRect lova, QRect save);
   // What every load does before its first game: the button drawn, the help text, the best
@@ -38,6 +44,21 @@ class PortholeGameWindow : public shell::GameWindow {
   void showCashAndScore(int cash, int score);
   // The score "Save score" compares with the best shown.
   virtual int currentScore() const = 0;
+
+  // Runs one of the player's commands with the panel disabled and the wait pointer shown: its
+  // effects, then the move it starts stepped to its end (see RunSteps).
+  template <class Game>
+  void playMove(Game& game, const std::function<shell::Effects()>& command, bool beepWhenRefused = false) {
+    run(
+        [this, &game, &command] {
+          const shell::Effects first = command();
+          redraw();
+          playEffects(first);
+          RunSteps(*this, game);
+          return shell::Effects{};
+        },
+        {.beepWhenRefused = beepWhenRefused, .waitPointer = true, .disable = podloga_});
+  }
 
   shell::PictureSurface* podloga() const { return podloga_; }
   void mousePressEvent(QMouseEvent* event) override;

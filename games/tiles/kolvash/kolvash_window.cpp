@@ -1,23 +1,15 @@
 #include "games/tiles/kolvash/kolvash_window.h"
 
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/paid_helpers_view.h"
-#include "games/tiles/common/skill_menu_view.h"
-#include "games/tiles/common/stepped_move_view.h"
-#include "games/tiles/drop/drop_texts.h"
 #include "shell/art/art.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/game_banner.h"
 #include "shell/art/picture_surface.h"
-#include "shell/media/pack_sounds.h"
-#include "shell/media/skinable_button.h"
-#include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
 namespace kolvash {
@@ -74,13 +66,9 @@ frmKolvash::~frmKolvash() = default;
 QRect frmKolvash::CellPicture(int cell) { return kGrid.pictureRect(cell); }
 
 void frmKolvash::buildMenu() {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play([this] { return game_.newGame(); }, true); },
-                QStringLiteral("newg"));
-  menu.separator();
-  tiles::AddSkillMenu(
-      menu, addOptionsMenu(), [this](Skill s) { chooseSkill(s); }, [this] { return game_.skill(); },
-      [this] { return game_.skillMenuEnabled(); });
+  buildGameMenu([this] { playMove(game_, [this] { return game_.newGame(); }, true); },
+                [this](Skill s) { game_.setSkill(s); }, [this] { return game_.skill(); },
+                [this] { return game_.skillMenuEnabled(); });
 }
 
 void frmKolvash::buildBoard() {
@@ -90,7 +78,7 @@ void frmKolvash::buildBoard() {
   portholes_ = std::make_unique<tiles::Portholes>(podloga(), QPoint(3, 0), QPoint(342, 22), "", "");
   portholes_->onPress([this](tiles::Portholes::Side side, int line) {
     const Side throwSide = side == tiles::Portholes::Side::Top ? Side::Top : Side::Right;
-    play([this, throwSide, line] { return game_.throwPiece(throwSide, line); });
+    playMove(game_, [this, throwSide, line] { return game_.throwPiece(throwSide, line); });
   });
   tiles::GreyStick(podloga(), "picZeroStick", QRect(363, 0, 8, kSize.height()));
 }
@@ -108,7 +96,7 @@ void frmKolvash::buildRightColumn() {
     auto* box = tiles::ArtButton(podloga(), b.name, QString::fromLatin1(b.art), b.tip,
                                  QRect(kColumnX + 40 * k, kUpperRowY, 40, 32));
     const Flip flip = b.flip;
-    connect(box, &shell::PictureSurface::mouseDown, this, [this, flip] { play([this, flip] { return game_.flipBoard(flip); }); });
+    connect(box, &shell::PictureSurface::mouseDown, this, [this, flip] { playMove(game_, [this, flip] { return game_.flipBoard(flip); }); });
   }
   const tiles::HelperColumn helpers =
       tiles::BuildHelperColumn(podloga(), QPoint(kColumnX, kHelpersY), QRect(kColumnX + 32, kHelpersY, 128, 128));
@@ -117,33 +105,14 @@ void frmKolvash::buildRightColumn() {
     helpers_[k] = helpers.pictures[k];
     pomoc_[k] = helpers.prices[k];
     connect(helpers_[k], &shell::PictureSurface::mouseDown, this,
-            [this, helper] { play([this, helper] { return game_.buyHelper(helper); }); });
+            [this, helper] { playMove(game_, [this, helper] { return game_.buyHelper(helper); }); });
   }
 }
 
 void frmKolvash::formLoad() {
   if (SkipGameLoad()) return;
   loadFrame(kHelpText, game_.skill());
-  play([this] { return game_.newGame(); });
-}
-
-void frmKolvash::chooseSkill(Skill s) {
-  game_.setSkill(s);
-  showBest(game_.skill());
-  redraw();
-}
-
-void frmKolvash::play(const std::function<Effects()>& command, bool beepWhenRefused) {
-  run(
-      [this, &command] {
-        const Effects first = command();
-        redraw();
-        playEffects(first);
-        // The piece travels 50 ms a cell; a helper that met nothing waits a second.
-        tiles::RunSteps(*this, game_);
-        return Effects{};
-      },
-      {.beepWhenRefused = beepWhenRefused, .waitPointer = true, .disable = podloga()});
+  playMove(game_, [this] { return game_.newGame(); });
 }
 
 void frmKolvash::redraw() {

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "games/tiles/common/porthole_board_view.h"
@@ -44,10 +43,6 @@ class frmKolvash : public tiles::PortholeGameWindow {
   void buildMenu();
   void buildBoard();
   void buildRightColumn();
-  // Runs a command and then the throw it starts, to its end; refused with the beep while
-  // another runs when beepWhenRefused.
-  void play(const std::function<Effects()>& command, bool beepWhenRefused = false);
-  void chooseSkill(Skill s);
   void redraw() override;
   int currentScore() const override { return game_.score(); }
   void drawCells();

@@ -122,8 +122,8 @@ Effects PormakGame::lifebelt() {
   return {shell::WaitingSoundEffect(shell::SND_WATER)};
 }
 
-void PormakGame::step() {
-  if (!removing_) return;
+Effects PormakGame::step() {
+  if (!removing_) return {};
   for (int i = 0; i < kCells; ++i) {
     if (overlay_[i] == kNoOverlay) continue;
     cells_[i] = kEmpty;
@@ -135,6 +135,7 @@ void PormakGame::step() {
     boardCount_ += skillStep();
     newBoard();
   }
+  return {};
 }
 
 void PormakGame::setPosition(const Cells& cells, int cash) {

@@ -56,9 +56,11 @@ class PormakGame {
   Effects lifebelt();
 
   // A removal being shown: the vanishing cells show their overlay while its sound plays, then
-  // the window calls step(), which empties them and lays a new board when none is left.
+  // the window calls step() (stepMs() after the sound), which empties them and lays a new board
+  // when none is left.
   bool busy() const { return removing_; }
-  void step();
+  static constexpr int stepMs() { return 0; }
+  Effects step();
 
   // --- what the window draws
   const Cells& cells() const { return cells_; }

@@ -1,23 +1,16 @@
 #include "games/tiles/pormak/pormak_window.h"
 
 #include <QLabel>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/paid_helpers_view.h"
-#include "games/tiles/common/skill_menu_view.h"
-#include "games/tiles/drop/drop_texts.h"
 #include "shell/art/art.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/game_banner.h"
 #include "shell/art/gradients.h"
 #include "shell/art/picture_surface.h"
-#include "shell/media/pack_sounds.h"
-#include "shell/media/skinable_button.h"
-#include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
 namespace pormak {
@@ -81,13 +74,9 @@ frmPormak::~frmPormak() = default;
 QRect frmPormak::CellPicture(int cell) { return kGrid.pictureRect(cell); }
 
 void frmPormak::buildMenu() {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play([this] { return game_.newGame(); }, true); },
-                QStringLiteral("newg"));
-  menu.separator();
-  tiles::AddSkillMenu(
-      menu, addOptionsMenu(), [this](Skill s) { chooseSkill(s); }, [this] { return game_.skill(); },
-      [this] { return game_.skillMenuEnabled(); });
+  buildGameMenu([this] { playMove(game_, [this] { return game_.newGame(); }, true); },
+                [this](Skill s) { game_.setSkill(s); }, [this] { return game_.skill(); },
+                [this] { return game_.skillMenuEnabled(); });
 }
 
 void frmPormak::buildBoard() {
@@ -96,7 +85,7 @@ void frmPormak::buildBoard() {
   picBoard_->clear();
   connect(picBoard_, &shell::PictureSurface::mouseDown, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
     const int cell = kGrid.cellAt(QPoint(int(x), int(y)));
-    if (cell >= 0) play([this, cell] { return game_.click(cell); });
+    if (cell >= 0) playMove(game_, [this, cell] { return game_.click(cell); });
   });
   markers_ = {MarkerBar(podloga(), "h1", true), MarkerBar(podloga(), "h2", true), MarkerBar(podloga(), "v1", false),
               MarkerBar(podloga(), "v2", false)};
@@ -130,13 +119,13 @@ void frmPormak::buildRightColumn() {
   next->setStyleSheet(QStringLiteral("color: rgb(10, 30, 80);"));
   picNext_ = shell::PictureBox(zero, QStringLiteral("picNext"), QRect(80, 87, 32, 32));
   picNext_->setToolTip(QStringLiteral("Removes the portholes"));
-  connect(picNext_, &shell::PictureSurface::mouseDown, this, [this] { play([this] { return game_.next(); }); });
+  connect(picNext_, &shell::PictureSurface::mouseDown, this, [this] { playMove(game_, [this] { return game_.next(); }); });
   lblNextCost_ = shell::TextLabel(zero, QStringLiteral("lblNextCost"), QString(), QRect(118, 93, 36, 20), 10);
   lblNextCost_->setStyleSheet(QStringLiteral("color: rgb(150, 20, 20);"));
 
   auto* lifebelt = tiles::ArtButton(zero, "picLifeBelt", QString::fromLatin1(shell::kLifebeltArt),
                                     "Lifebelt destroys all images", QRect(32, 164, 32, 32));
-  connect(lifebelt, &shell::PictureSurface::mouseDown, this, [this] { play([this] { return game_.lifebelt(); }); });
+  connect(lifebelt, &shell::PictureSurface::mouseDown, this, [this] { playMove(game_, [this] { return game_.lifebelt(); }); });
   lblLB1_ = shell::TextLabel(zero, QStringLiteral("lblLB1"), QString(), QRect(70, 161, 84, 18), 9);
   lblLB2_ = shell::TextLabel(zero, QStringLiteral("lblLB2"), QString(), QRect(70, 180, 84, 18), 9);
   lblLB1_->setStyleSheet(QStringLiteral("color: rgb(10, 30, 80);"));
@@ -146,26 +135,7 @@ void frmPormak::buildRightColumn() {
 void frmPormak::formLoad() {
   if (SkipGameLoad()) return;
   loadFrame(kHelpText, game_.skill());
-  play([this] { return game_.newGame(); });
-}
-
-void frmPormak::chooseSkill(Skill s) {
-  game_.setSkill(s);
-  showBest(game_.skill());
-  redraw();
-}
-
-void frmPormak::play(const std::function<Effects()>& command, bool beepWhenRefused) {
-  run(
-      [this, &command] {
-        const Effects first = command();
-        redraw();
-        playEffects(first);
-        // The removal was shown while its sound played; now its cells go.
-        if (!isRetired() && game_.busy()) game_.step();
-        return Effects{};
-      },
-      {.beepWhenRefused = beepWhenRefused, .waitPointer = true, .disable = podloga()});
+  playMove(game_, [this] { return game_.newGame(); });
 }
 
 void frmPormak::redraw() {

@@ -5,7 +5,6 @@
 // while its sound plays.
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 #include "games/tiles/common/porthole_board_view.h"
@@ -43,9 +42,6 @@ class frmPormak : public tiles::PortholeGameWindow {
   void buildMenu();
   void buildBoard();
   void buildRightColumn();
-  // Runs a command and then the removal it starts, to its end.
-  void play(const std::function<Effects()>& command, bool beepWhenRefused = false);
-  void chooseSkill(Skill s);
   void redraw() override;
   int currentScore() const override { return game_.score(); }
   void drawCells();

@@ -159,6 +159,15 @@ TEST_F(PormakWindowTest, NextAndTheLifebeltArePaidFromTheirPictures) {
   EXPECT_EQ(text("lblLB1"), "100 x 9$=") << "a new board, and the unit grew by 2";
   EXPECT_EQ(text("lblLB2"), " 900$");
   for (int cell = 0; cell < kCells; ++cell) ASSERT_NE(w->game().cells()[cell], kEmpty);
+
+  // What shows while the lifebelt's sound plays: a red flower on every image.
+  w->game().setPosition(FullBoard({}), 900);
+  w->run([w] { return w->game().lifebelt(); });
+  ASSERT_TRUE(w->game().busy());
+  for (int cell : {Cell(0, 0), Cell(4, 7), Cell(9, 9)})
+    EXPECT_EQ(shownCell(cell), Opaque(shell::ArtPicture(shell::kRedFlowerArt))) << cell;
+  shell_test::SaveShot(w, "pormak_lifebelt.png");
+  w->game().step();
 }
 
 TEST_F(PormakWindowTest, EachSkillKeepsItsBestScoreWrittenOnlyWhenBeaten) {
