@@ -3,6 +3,7 @@
 #include "shell/art/art_drop.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
+#include "shell/art/art_porthole_games.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/gradients.h"
 #include "shell/art/scene_pictures.h"
@@ -67,6 +68,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddDropArt(add);
   art::AddDraughtsArt(add);
   art::AddTileMarkerArt(add);
+  art::AddPortholeGameArt(add);
   art::AddMarbleArt(add);
   art::AddChessArt(add);
   return list;

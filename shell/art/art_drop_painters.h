@@ -16,6 +16,9 @@ QImage TintedTile(int size, QColor tint, const std::function<void(QPainter&)>& d
 QImage TintedTile(int width, int height, QColor tint, const std::function<void(QPainter&)>& draw);
 // A dark outline pen of the given width, the same for every drop picture.
 QPen Outline(double width = 1.2);
+// A rounded push-button face 40 x 32 pixels of the colour with a light top, `draw` over it:
+// the face of the buttons above the helpers.
+QImage ButtonFace(QColor colour, const std::function<void(QPainter&)>& draw);
 
 QImage DropSetPicture(int set, int index);  // the ten image sets
 QImage FacesAndCreatures(int set, int index);  // sets 0, 1, 5

@@ -56,18 +56,6 @@ void FlameTongue(QPainter& p, double x, double bottom, double w, double h, QColo
   p.drawPath(f);
 }
 
-// A rounded push-button face 40 x 32 pixels with a light top.
-QImage ButtonFace(QColor colour, const std::function<void(QPainter&)>& draw) {
-  return TintedTile(40, 32, QColor(226, 232, 240), [&](QPainter& p) {
-    p.setPen(QPen(colour.darker(200), 1));
-    p.setBrush(LitFromAbove(1, 31, colour.lighter(160), colour.darker(120)));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 37, 29), 6, 6);
-    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
-    p.drawLine(QPointF(6, 3.5), QPointF(34, 3.5));
-    draw(p);
-  });
-}
-
 // A curved arrow about (cx, cy) from `start` degrees sweeping `sweep` degrees (Qt's sense:
 // positive is counter-clockwise), its head at the end.
 void CurvedArrow(QPainter& p, QPointF c, double radius, double start, double sweep) {
@@ -96,6 +84,17 @@ void CurvedArrow(QPainter& p, QPointF c, double radius, double start, double swe
 }
 
 }  // namespace
+
+QImage ButtonFace(QColor colour, const std::function<void(QPainter&)>& draw) {
+  return TintedTile(40, 32, QColor(226, 232, 240), [&](QPainter& p) {
+    p.setPen(QPen(colour.darker(200), 1));
+    p.setBrush(LitFromAbove(1, 31, colour.lighter(160), colour.darker(120)));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 37, 29), 6, 6);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.drawLine(QPointF(6, 3.5), QPointF(34, 3.5));
+    draw(p);
+  });
+}
 
 QImage Joker() {
   return TintedTile(32, QColor(255, 246, 200), [](QPainter& p) {

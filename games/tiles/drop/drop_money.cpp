@@ -3,21 +3,21 @@
 namespace drop {
 namespace {
 
-void RaisePrice(std::array<int, 5>& prices, Helper h, int level) {
+void RaisePrice(std::array<int, 5>& prices, Helper h, int growth) {
   int& p = prices[static_cast<int>(h)];
   if (h == Helper::Heart) {
     if (p < kHeartPriceCap) p *= 2;
   } else {
-    p += level;
+    p += growth;
   }
 }
 
 }  // namespace
 
-bool Purse::buy(Helper h) {
+bool Purse::buy(Helper h, int growth) {
   if (h == Helper::None || price(h) > cash) return false;
   cash -= price(h);
-  RaisePrice(prices, h, level);
+  RaisePrice(prices, h, growth);
   return true;
 }
 

@@ -17,7 +17,9 @@ struct Purse {
 
   int price(Helper h) const { return prices[static_cast<int>(h)]; }
   // Pays for the helper and raises its price; false, changing nothing, when cash is short.
-  bool buy(Helper h);
+  bool buy(Helper h) { return buy(h, level); }
+  // The same, the bomb and the ladders growing by `growth` instead of the level.
+  bool buy(Helper h, int growth);
   // A board turn and a random image cost a fixed 8$ more the skill.
   static int upperHelperPrice(Skill s) { return 8 + static_cast<int>(s); }
   bool payUpperHelper(Skill s);

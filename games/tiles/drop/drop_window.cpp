@@ -2,6 +2,8 @@
 
 #include "games/tiles/drop/drop_board_view.h"
 #include "games/tiles/common/money_text.h"
+#include "games/tiles/common/paid_helpers_view.h"
+#include "games/tiles/common/skill_menu_view.h"
 #include "games/tiles/drop/drop_texts.h"
 #include "shell/art/art.h"
 #include "shell/art/game_banner.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr int kWindowHeight = frmTandry::kSize.height();
 constexpr int kWindowWidth = frmTandry::kSize.width();
 constexpr int kColumnX = 348;  // the right-hand column
-constexpr int kUpperRowY = 178, kHelpersY = 213, kHelperPitch = 32;
+constexpr int kUpperRowY = 178, kHelpersY = 213;
 constexpr QColor kComboTeal(0, 192, 192);
 constexpr int kFrameMs = 50;
 
@@ -46,10 +48,6 @@ constexpr PictureButton kTurnButtons[] = {{"picRotate180", "tandry/picRotate180"
                                           {"picRotRight", "tandry/picRotRight", "Rotate right"},
                                           {"picRandom", "tandry/picRandom", "Random  image"}};
 constexpr Turn kTurnOfButton[] = {Turn::Half, Turn::Left, Turn::Right};
-constexpr PictureButton kHelperButtons[] = {{"picBomb", "tandry/picBomb", "Bomb"},
-                                            {"picHLadder", "tandry/picHLadder", "Horizontal ladder"},
-                                            {"picVLadder", "tandry/picVLadder", "Vertical ladder"},
-                                            {"picHeart", "tandry/picHeart", "Heart"}};
 constexpr const char* kWayTips[] = {"Horizontal disappearing", "Vertical disappearing",
                                     "Cross, horizontal and vertical disappearing"};
 
@@ -66,14 +64,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 frmTandry::frmTandry(QWidget* parent) : GameWindow(parent) {
   resize(kSize);
-  auto* back = new shell::PictureSurface(this, size());
-  back->setObjectName(QStringLiteral("Podloga"));
-  QImage column(size(), shell::kSurfaceFormat);
-  shell::Gradient4Sides(column, 0, 0, column.width(), column.height(), QColor(28, 62, 96), QColor(14, 96, 112),
-                        QColor(10, 28, 52), QColor(8, 52, 72));
-  back->setPicture(column);
-  back->clear();
-  podloga_ = back;
+  podloga_ = tiles::BuildPodloga(this);
   buildMenus();
   buildBoard();
   buildRightColumn();
@@ -94,23 +85,13 @@ void frmTandry::buildMenus() {
   images_ = &menu.choice(opcije_, sets, [this](int item) { chooseImages(item); },
                          {kImageSetOwner, kImageSetKey, kImageSetNeverChosen}, kCyclicalItem);
 
-  QMenu* skills = menu.submenu(QStringLiteral("vjestina"), QStringLiteral("Skill"), options);
-  shell::GameMenu::Choice& skill =
-      menu.choice(skills,
-                  {{static_cast<int>(Skill::Easy), QStringLiteral("Easy"), QStringLiteral("tezina0")},
-                   {static_cast<int>(Skill::Medium), QStringLiteral("Medium"), QStringLiteral("tezina2")},
-                   {static_cast<int>(Skill::Hard), QStringLiteral("Hard"), QStringLiteral("tezina4")}},
-                  [this](int item) { chooseSkill(static_cast<Skill>(item)); }, {}, static_cast<int>(Skill::Medium));
-  skill.follow([this] { return static_cast<int>(game_ ? game_->skill() : Skill::Medium); });
-  menu.enableWhen(skills, [this] { return !game_ || game_->skillMenuEnabled(); });
+  tiles::AddSkillMenu(
+      menu, options, [this](Skill s) { chooseSkill(s); }, [this] { return game_ ? game_->skill() : Skill::Medium; },
+      [this] { return !game_ || game_->skillMenuEnabled(); });
 }
 
 void frmTandry::buildBoard() {
-  auto* stick = PictureBox(podloga_, "picZeroStick", QRect(340, 0, 9, kWindowHeight));
-  QImage bar(stick->size(), shell::kSurfaceFormat);
-  shell::LinearGradient(bar, 0, 0, bar.width(), bar.height(), QColor(90, 96, 104), QColor(196, 200, 206), 0);
-  stick->setPicture(bar);
-  stick->clear();
+  tiles::GreyStick(podloga_, "picZeroStick", QRect(340, 0, 9, kWindowHeight));
   board_ = PictureBox(podloga_, "picBoard", QRect(0, 0, kBoardPixels, kBoardPixels));
   board_->setPicture(BoardBackground());
   board_->clear();
@@ -174,10 +155,8 @@ void frmTandry::buildRightColumn() {
 
   for (int k = 0; k < 4; ++k) {
     const PictureButton& b = kTurnButtons[k];
-    auto* box = PictureBox(podloga_, b.name, QRect(kColumnX + 40 * k, kUpperRowY, 40, 32));
-    box->setPicture(shell::ArtPicture(b.art));
-    box->clear();
-    box->setToolTip(QString::fromLatin1(b.tip));
+    auto* box = tiles::ArtButton(podloga_, b.name, QString::fromLatin1(b.art), b.tip,
+                                 QRect(kColumnX + 40 * k, kUpperRowY, 40, 32));
     if (k < 3) {
       const Turn turn = kTurnOfButton[k];
       connect(box, &shell::PictureSurface::mouseDown, this, [this, turn] { play([this, turn] { game_->turnBoard(turn); }); });
@@ -186,29 +165,14 @@ void frmTandry::buildRightColumn() {
     }
   }
 
-  auto* kosta = PictureBox(podloga_, "kosta", QRect(kColumnX + 35, kHelpersY, kWindowWidth - kColumnX - 35, 128));
-  QImage wall(kosta->size(), shell::kSurfaceFormat);
-  wall.fill(QColor(20, 24, 40));
-  {
-    QPainter p(&wall);
-    p.drawImage(QPoint(2, 2), shell::ArtPicture("main/picWall"));
-    p.setPen(QColor(150, 170, 200));
-    p.drawRect(wall.rect().adjusted(0, 0, -1, -1));
-  }
-  kosta->setPicture(wall);
-  kosta->clear();
+  const tiles::HelperColumn helpers =
+      tiles::BuildHelperColumn(podloga_, QPoint(kColumnX + 1, kHelpersY),
+                               QRect(kColumnX + 35, kHelpersY, kWindowWidth - kColumnX - 35, 128));
   for (int k = 0; k < 4; ++k) {
-    const PictureButton& b = kHelperButtons[k];
-    auto* box = PictureBox(podloga_, b.name, QRect(kColumnX + 1, kHelpersY + kHelperPitch * k, 32, 32));
-    box->setPicture(shell::ArtPicture(b.art));
-    box->clear();
-    box->setToolTip(QString::fromLatin1(b.tip));
     const auto helper = static_cast<Helper>(k + 1);
-    connect(box, &shell::PictureSurface::mouseDown, this, [this, helper] { play([this, helper] { game_->buyHelper(helper); }); });
-    pomoc_[k] = TextLabel(kosta, "pomoc", QString(), QRect(6, kHelperPitch * k + 7, 70, 19), 10);
-    pomoc_[k]->setObjectName(QStringLiteral("pomoc%1").arg(k + 1));
-    pomoc_[k]->setStyleSheet(
-        QStringLiteral("color: white; background: rgba(0, 0, 40, 120); border-radius: 4px; padding-left: 3px;"));
+    connect(helpers.pictures[k], &shell::PictureSurface::mouseDown, this,
+            [this, helper] { play([this, helper] { game_->buyHelper(helper); }); });
+    pomoc_[k] = helpers.prices[k];
   }
 
   // The two buttons sit on the window itself, outside the panel that is disabled while busy.

@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
+#include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/scene_pictures.h"
@@ -34,6 +35,10 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
   if (name.startsWith("tandry/")) return {32, 32};
   if (name == kBrownSquareArt || name == kRedCrossArt) return {32, 32};
+  if (name == kTopPortholeArt) return {30, 20};
+  if (name == kRightPortholeArt) return {20, 30};
+  if (name.startsWith("pormak/")) return {32, 32};
+  if (name.startsWith("kolvash/")) return {40, 32};
   if (name == MarbleHoleName()) return kMarbleHoleSize;
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
@@ -42,7 +47,9 @@ QSize ExpectedSize(const QString& name) {
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 13);  // the drop games', the draughts', the tile markers, the marbles, the chess pieces
+  // the main window's, the drop games', the draughts', the tile markers, the porthole games', the
+  // marbles, the chess pieces
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
