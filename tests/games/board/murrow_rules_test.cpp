@@ -109,6 +109,29 @@ TEST_F(MurrowGameTest, TheSecondCaptureWinsForWhiteAndShuttingItInWinsForBlack) 
   EXPECT_EQ(last, ending("Black won"));
 }
 
+// Black's freedom comes from its real steps: the White move that takes Black's last free point
+// wins, the search finds it, and a Black side with no step gives the search no move to play.
+TEST_F(MurrowGameTest, ABlackSideWithoutAStepLosesAndTheSearchFindsTheBlock) {
+  const Board before = BoardOf({".w...", "w....", "bwwww", "bbbbb", "bbbbb"});
+  ASSERT_EQ(rules.sideStatus(before, kBlack), draughts::kPlainMoves) << "(2, 0) may still step to (1, 1)";
+  Board work = before;
+  const draughts::DraughtsSearch::Result found = draughts::DraughtsSearch(rules, random).bestMove(work, kWhite, 1);
+  EXPECT_EQ(found.move, (Path{{0, 1, -1}, {1, 1, 0}}));
+  EXPECT_EQ(work, before);
+
+  game.setPosition(before, kWhite);
+  play({0, 1}, {1, 1});
+  EXPECT_TRUE(game.gameOver());
+  EXPECT_EQ(last, ending("White won"));
+  EXPECT_FALSE(game.computerToMove());
+
+  Board blocked = game.board();
+  const draughts::DraughtsSearch::Result none = draughts::DraughtsSearch(rules, random).bestMove(blocked, kBlack, 3);
+  EXPECT_TRUE(none.move.empty());
+  EXPECT_EQ(none.value, draughts::kNoMoveScore);
+  EXPECT_EQ(blocked, game.board());
+}
+
 TEST(MurrowEvaluate, BoardsWorkedOutByHand) {
   struct Case {
     const char* name;
