@@ -74,10 +74,10 @@ TEST(MurrowRules, BlackMovesWhileItHasElevenPiecesAndAStep) {
 class MurrowGameTest : public ::testing::Test {
  protected:
   using Click = DraughtsGame::Click;
-  void SetUp() override { game.reset({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random); }
+  void SetUp() override { game.SetupGame({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random); }
   void play(Cell from, Cell to) {
-    ASSERT_EQ(game.click(from).kind, Click::Chosen) << from.row << "," << from.col;
-    DraughtsGame::ClickResult r = game.click(to);
+    ASSERT_EQ(game.EnterMoveStep(from).kind, Click::Chosen) << from.row << "," << from.col;
+    DraughtsGame::ClickResult r = game.EnterMoveStep(to);
     ASSERT_EQ(r.kind, Click::Complete) << to.row << "," << to.col;
     last = r.effects;
   }
@@ -260,7 +260,7 @@ TEST_F(MurrowGameTest, MovingToAndFroRaisesTheNoiseAcrossGames) {
   EXPECT_GT(widest, 2.0);
 
   // A new game keeps the factor; its first look at the board sees a change.
-  game.reset({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random);
+  game.SetupGame({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random);
   EXPECT_DOUBLE_EQ(rules.repeats().factor(), 2.25);
   play({2, 2}, {2, 1});
   EXPECT_EQ(rules.repeats().factor(), 1);
