@@ -8,7 +8,7 @@
 namespace checkers {
 
 frmCheckers::frmCheckers(QWidget* parent)
-    : DraughtsWindow(std::make_unique<CheckersRules>(), {kSize, {0, 0}, 34, 34}, parent) {}
+    : DraughtsWindow(std::make_unique<CheckersRules>(), {kSize, {0, 0}, 34, 34, std::nullopt}, parent) {}
 
 QString frmCheckers::helpText() const {
   return QStringLiteral(

@@ -8,7 +8,7 @@ namespace draughts {
 
 DraughtsGame::DraughtsGame(DraughtsRules& rules) : rules_(rules), board_(rules.startPosition()) {}
 
-void DraughtsGame::reset(const GameSetup& setup, shell::RandomSource& random) {
+void DraughtsGame::SetupGame(const GameSetup& setup, shell::RandomSource& random) {
   human_ = {true, setup.humanOpponent};
   depth_ = {setup.level, setup.level};
   int first = setup.whoGoesFirst == kRandomFirst ? random.below(2) : (setup.whoGoesFirst == kOpponentFirst ? 1 : 0);
@@ -50,7 +50,7 @@ DraughtsGame::Mark DraughtsGame::mark(Cell cell) const {
   return Mark::None;
 }
 
-DraughtsGame::ClickResult DraughtsGame::click(Cell cell) {
+DraughtsGame::ClickResult DraughtsGame::EnterMoveStep(Cell cell) {
   const int side = sideToMove();
   if (status_ == kNoMove || !human_[side] || playingBack_ || !board_.inside(cell)) return {};
   if (path_.empty()) {
@@ -72,7 +72,7 @@ DraughtsGame::ClickResult DraughtsGame::click(Cell cell) {
     if (std::find(targets.begin(), targets.end(), cell) == targets.end()) return {};
     path_.push_back({cell.row, cell.col, 0});
     shown_ = path_.size();
-    return {Click::Complete, finishMove()};
+    return {Click::Complete, FinishMove()};
   }
   const Triple last = path_.back();
   const int dr = cell.row - last.row, dc = cell.col - last.col;
@@ -84,7 +84,7 @@ DraughtsGame::ClickResult DraughtsGame::click(Cell cell) {
   path_.push_back({cell.row, cell.col, 0});
   shown_ = path_.size();
   if (rules_.nextCaptureDir(board_, path_, std::nullopt)) return {Click::Jumped, {}};
-  return {Click::Complete, finishMove()};
+  return {Click::Complete, FinishMove()};
 }
 
 void DraughtsGame::startPlayback(Path move) {
@@ -99,7 +99,7 @@ bool DraughtsGame::playbackStep() {
   return true;
 }
 
-shell::Effects DraughtsGame::finishMove() {
+shell::Effects DraughtsGame::FinishMove() {
   // The game ends at the draw limit, so the record never holds more plies than that.
   if (path_.size() < 2 || ply_ >= rules_.drawLimit()) return {};
   const int side = sideToMove();
@@ -122,7 +122,7 @@ shell::Effects DraughtsGame::finishMove() {
     effects.push_back(shell::CaptionEffect("Draw"));
     effects.push_back(shell::WaitingSoundEffect(shell::SND_OVER));
   } else {
-    const shell::Effects turn = turnCaption();
+    const shell::Effects turn = ShowTurnCaption();
     effects.insert(effects.end(), turn.begin(), turn.end());
   }
   rules_.afterMove(board_, ply_, sideOffset_);
@@ -138,7 +138,7 @@ void DraughtsGame::record() {
   redoLimit_ = ply_ + 1;
 }
 
-shell::Effects DraughtsGame::undo() {
+shell::Effects DraughtsGame::UndoMove() {
   if (ply_ == 0 || playingBack_) return {};
   path_.clear();
   shown_ = 0;
@@ -146,16 +146,16 @@ shell::Effects DraughtsGame::undo() {
   TakeBack(board_, history_[static_cast<std::size_t>(ply_)]);
   status_ = rules_.sideStatus(board_, sideToMove());
   gameOver_ = false;
-  return turnCaption();
+  return ShowTurnCaption();
 }
 
-shell::Effects DraughtsGame::redo() {
+shell::Effects DraughtsGame::RedoMove() {
   if (playingBack_ || ply_ >= redoLimit_) return {};
   path_ = history_[static_cast<std::size_t>(ply_)];
-  return finishMove();
+  return FinishMove();
 }
 
-shell::Effects DraughtsGame::turnCaption() const {
+shell::Effects DraughtsGame::ShowTurnCaption() const {
   if (gameOver_) return {};
   return {shell::CaptionEffect(sideToMove() == kWhite ? "White's turn " : "Black's turn ")};
 }

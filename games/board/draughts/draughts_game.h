@@ -23,7 +23,7 @@ class DraughtsGame {
  public:
   explicit DraughtsGame(DraughtsRules& rules);
 
-  void reset(const GameSetup& setup, shell::RandomSource& random);
+  void SetupGame(const GameSetup& setup, shell::RandomSource& random);
   // A position of one's choosing with `side` to move after `ply` plies; the record is emptied.
   void setPosition(const Board& board, int side, int ply = 0);
 
@@ -59,18 +59,18 @@ class DraughtsGame {
     Click kind = Click::Ignored;
     shell::Effects effects;  // those of the completed move
   };
-  ClickResult click(Cell cell);
+  ClickResult EnterMoveStep(Cell cell);
 
   // The computer's move: shown from its first step, one step at a time, then finished.
   void startPlayback(Path move);
   // Shows the next step; false when the whole path is shown.
   bool playbackStep();
   // Plays the path on the board, records it, passes the turn and tells a result.
-  shell::Effects finishMove();
+  shell::Effects FinishMove();
 
-  shell::Effects undo();
-  shell::Effects redo();
-  shell::Effects turnCaption() const;
+  shell::Effects UndoMove();
+  shell::Effects RedoMove();
+  shell::Effects ShowTurnCaption() const;
 
  private:
   void record();

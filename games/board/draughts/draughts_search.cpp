@@ -20,7 +20,7 @@ DraughtsSearch::Result DraughtsSearch::bestMove(Board& board, int side, int dept
   best_.clear();
   stopped_ = false;
   stats_ = {};
-  const double value = negaMax(depth, 0, kRootBound, side, rules_.sideStatus(board, side));
+  const double value = NegaMax(depth, 0, kRootBound, side, rules_.sideStatus(board, side));
   board_ = nullptr;
   if (stopped_) return {{}, 0, true};
   return {best_, value, false};
@@ -35,13 +35,13 @@ double DraughtsSearch::tryMove(const Path& move, int depth, int ply, double pare
   Board& board = *board_;
   const int other = 1 - side;
   PlayPath(board, move, rules_.codeAfterMove(move.front().value, move.back().cell(), side));
-  double v = -negaMax(depth - 1, ply + 1, parentBest, other, rules_.sideStatus(board, other));
+  double v = -NegaMax(depth - 1, ply + 1, parentBest, other, rules_.sideStatus(board, other));
   if (ply == 0) v += rules_.rootNoise(random_);
   TakeBack(board, move);
   return v;
 }
 
-double DraughtsSearch::negaMax(int depth, int ply, double parentBest, int side, MoveStatus status) {
+double DraughtsSearch::NegaMax(int depth, int ply, double parentBest, int side, MoveStatus status) {
   ++stats_.nodes;
   stats_.deepestPly = std::max(stats_.deepestPly, ply);
   if (status == kNoMove) return kNoMoveScore;

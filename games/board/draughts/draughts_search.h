@@ -41,7 +41,7 @@ class DraughtsSearch {
   std::size_t tableRows() const { return table_.size(); }
 
  private:
-  double negaMax(int depth, int ply, double parentBest, int side, MoveStatus status);
+  double NegaMax(int depth, int ply, double parentBest, int side, MoveStatus status);
   // Plays the move, scores the reply search and takes the move back.
   double tryMove(const Path& move, int depth, int ply, double parentBest, int side);
   Path& row(int ply);

@@ -57,7 +57,7 @@ DraughtsWindow::DraughtsWindow(std::unique_ptr<DraughtsRules> rules, const Board
   resize(layout.window);
   connect(picBoard_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
-            if (button == Qt::LeftButton) clickAt(QPoint(static_cast<int>(x), static_cast<int>(y)));
+            if (button == Qt::LeftButton) BoardClick(QPoint(static_cast<int>(x), static_cast<int>(y)));
           });
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this,
           [this] { run([this] { startPreparedGame(); return Effects{}; }, {.beepWhenRefused = true}); });
@@ -84,13 +84,13 @@ void DraughtsWindow::buildMenu() {
     return [this, command] { run([this, command] { return waitingForContinue_ ? Effects{} : command(); }); };
   };
   menu.command(QStringLiteral("mvs0"), QStringLiteral("Back up one move"), QKeySequence(Qt::CTRL | Qt::Key_B),
-               movesCommand([this] { return game_.undo(); }), moves);
+               movesCommand([this] { return game_.UndoMove(); }), moves);
   menu.command(QStringLiteral("mvs1"), QStringLiteral("Forward one move"), QKeySequence(Qt::CTRL | Qt::Key_F),
-               movesCommand([this] { return game_.redo(); }), moves);
+               movesCommand([this] { return game_.RedoMove(); }), moves);
   menu.command(QStringLiteral("mvs2"), QStringLiteral("Move now"), QKeySequence(Qt::CTRL | Qt::Key_M),
                movesCommand([this] {
-                 computerTurn();
-                 return game_.turnCaption();
+                 ComputerTurn();
+                 return game_.ShowTurnCaption();
                }),
                moves);
 
@@ -148,7 +148,7 @@ GameSetup DraughtsWindow::setup() const {
 }
 
 void DraughtsWindow::prepareNewGame() {
-  game_.reset(setup(), shell::SharedRandom());
+  game_.SetupGame(setup(), shell::SharedRandom());
   waitingForContinue_ = true;
   cmdCont_->show();
   cmdCont_->raise();
@@ -162,13 +162,13 @@ void DraughtsWindow::startPreparedGame() {
   gameMenu().refresh();
   shell::DoEventsIfInput();
   if (isRetired()) return;
-  game_.reset(setup(), shell::SharedRandom());
+  game_.SetupGame(setup(), shell::SharedRandom());
   redraw();
-  playEffects(game_.turnCaption());
-  computerTurn();
+  playEffects(game_.ShowTurnCaption());
+  ComputerTurn();
 }
 
-void DraughtsWindow::clickAt(QPoint at) {
+void DraughtsWindow::BoardClick(QPoint at) {
   if (waitingForContinue_) return;
   const int n = rules_->boardSize();
   for (int r = 0; r < n; ++r)
@@ -177,11 +177,11 @@ void DraughtsWindow::clickAt(QPoint at) {
       const Cell cell = screenCell({r, c});
       run(
           [this, cell] {
-            DraughtsGame::ClickResult result = game_.click(cell);
+            DraughtsGame::ClickResult result = game_.EnterMoveStep(cell);
             if (result.kind == DraughtsGame::Click::Complete) {
               redraw();
               playEffects(result.effects);
-              computerTurn();
+              ComputerTurn();
             }
             return Effects{};
           },
@@ -192,7 +192,7 @@ void DraughtsWindow::clickAt(QPoint at) {
 
 // Runs inside a command, so the person's clicks and New Game are refused with the beep
 // meanwhile; every wait may see the window closed, and then nothing more is done.
-void DraughtsWindow::computerTurn() {
+void DraughtsWindow::ComputerTurn() {
   if (!game_.computerToMove() || isRetired()) return;
   shell::WaitMs(stepMs_);
   if (isRetired() || !game_.computerToMove()) return;
@@ -204,12 +204,17 @@ void DraughtsWindow::computerTurn() {
   const int side = game_.sideToMove();
   DraughtsSearch::Result result = search.bestMove(work, side, game_.depth(side));
   if (result.stopped || result.move.empty() || isRetired()) return;
-  game_.startPlayback(std::move(result.move));
+  PlayBackMove(std::move(result.move));
+}
+
+// Shows the move one step at a time, a pause after each, then completes it.
+void DraughtsWindow::PlayBackMove(Path move) {
+  game_.startPlayback(std::move(move));
   game_.playbackStep();
   redraw();
   runFrames(
       stepMs_, [this] { return game_.playingBack(); },
-      [this] { return game_.playbackStep() ? Effects{} : game_.finishMove(); });
+      [this] { return game_.playbackStep() ? Effects{} : game_.FinishMove(); });
 }
 
 Cell DraughtsWindow::screenCell(Cell board) const {
@@ -224,25 +229,30 @@ QRect DraughtsWindow::cellRect(Cell screen) const {
 
 QPoint DraughtsWindow::cellPoint(Cell cell) const { return cellRect(screenCell(cell)).center(); }
 
-void DraughtsWindow::redraw() {
+void DraughtsWindow::redraw() { RedrawBoard(); }
+
+void DraughtsWindow::RedrawBoard() {
   if (cleanBoard_.isNull()) return;
   picBoard_->clear();
-  const QImage& select = shell::ArtPicture(QStringLiteral("main/iconSelect"));
   picBoard_->paintWith([&](QPainter& p) {
     const int n = rules_->boardSize();
     for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) {
-        const Cell cell{r, c};
-        const QRect place = cellRect(screenCell(cell));
-        const DraughtsGame::Mark mark = game_.mark(cell);
-        const QImage piece = cellPicture(game_.shownCode(cell));
-        p.setOpacity(mark == DraughtsGame::Mark::Jumped ? kJumpedOpacity : 1.0);
-        if (!piece.isNull()) p.drawImage(Centred(place, piece), piece);
-        p.setOpacity(1.0);
-        if (mark == DraughtsGame::Mark::Moving) DrawSelectionRing(p, place, select);
-      }
+      for (int c = 0; c < n; ++c) DrawCell(p, {r, c});
   });
   picBoard_->refresh();
+}
+
+// The cell's piece as the move being entered or played shows it, a captured piece faded, and
+// the selection ring around the moving piece.
+void DraughtsWindow::DrawCell(QPainter& p, Cell cell) const {
+  const QImage& select = shell::ArtPicture(QStringLiteral("main/iconSelect"));
+  const QRect place = cellRect(screenCell(cell));
+  const DraughtsGame::Mark mark = game_.mark(cell);
+  const QImage piece = cellPicture(game_.shownCode(cell));
+  p.setOpacity(mark == DraughtsGame::Mark::Jumped ? kJumpedOpacity : 1.0);
+  if (!piece.isNull()) p.drawImage(Centred(place, piece), piece);
+  p.setOpacity(1.0);
+  if (mark == DraughtsGame::Mark::Moving) DrawSelectionRing(p, place, select);
 }
 
 }  // namespace draughts

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace shell {
 class PictureSurface;
 class ctrl_SkinableButton;
@@ -71,8 +73,12 @@ class DraughtsWindow : public shell::GameWindow {
   void buildMenu();
   void prepareNewGame();
   void startPreparedGame();
-  void clickAt(QPoint at);
-  void computerTurn();
+  // A click on picBoard: the cell under it goes to the move entry.
+  void BoardClick(QPoint at);
+  void ComputerTurn();
+  void PlayBackMove(Path move);
+  void RedrawBoard();
+  void DrawCell(QPainter& p, Cell cell) const;
   GameSetup setup() const;
   Cell screenCell(Cell board) const;  // the same turn maps both ways
   QRect cellRect(Cell screen) const;

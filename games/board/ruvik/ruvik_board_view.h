@@ -1,9 +1,10 @@
 #pragma once
-// The Ruvik Chess board picture. Everything is laid out in the pixels of the 362 x 362 board
-// at 100 % (squares of 41 from (16, 16), the digits and letters in the margin, the button bar
-// and the status line under the board) and drawn straight at the zoomed size, so that pieces
-// and texts stay sharp at every zoom.
+// The Ruvik Chess board as the game shows it: the chess boards' picture of the art module
+// with the pieces, the marks, the side-to-move marker and the status line laid over it. Points
+// are given in the pixels of the 362 x 362 board at 100 %; everything is drawn straight at the
+// zoomed size, so that pieces and texts stay sharp at every zoom.
 #include "games/board/ruvik/ruvik_rules.h"
+#include "shell/art/art_chess_board.h"
 
 #include <QImage>
 #include <QPointF>
@@ -14,10 +15,10 @@
 
 namespace ruvik {
 
-inline constexpr int kBoardPixels = 362;  // at 100 %
-inline constexpr int kSquarePixels = 41;
-inline constexpr int kBoardOrigin = 16;
-inline constexpr int kReplayButtons = 5;
+inline constexpr int kBoardPixels = shell::kChessBoardPixels;  // at 100 %
+inline constexpr int kSquarePixels = shell::kChessSquarePixels;
+inline constexpr int kBoardOrigin = shell::kChessBoardOrigin;
+inline constexpr int kReplayButtons = shell::kChessButtonCount;
 
 // The board's size on screen at a zoom factor.
 int ZoomedBoardPixels(double scale);
@@ -55,8 +56,6 @@ class BoardPainter {
   QImage frame(const BoardScene& scene) const;
 
  private:
-  QImage cleanBoard(bool turned) const;
-
   double scale_ = 0;
   std::array<QImage, 2> clean_;   // not turned, turned
   std::array<QImage, 13> pieces_; // by code, square-sized

@@ -215,8 +215,7 @@ QPoint frmRuvikChess::pointOf(DisplaySquare square) const {
 }
 
 QPoint frmRuvikChess::buttonPoint(int button) const {
-  constexpr int kButtonX[kReplayButtons] = {1, 17, 41, 57, 97};
-  return QPoint(static_cast<int>((kButtonX[button] + 32) * scale_), static_cast<int>(353 * scale_));
+  return QPoint(static_cast<int>((shell::kChessButtonX[button] + 32) * scale_), static_cast<int>(353 * scale_));
 }
 
 void frmRuvikChess::onMouseDown(Qt::MouseButton button, double x, double y) {

@@ -27,7 +27,7 @@ int Count(const shell::Effects& effects, const shell::Effect& e) {
 class DraughtsGameTest : public ::testing::Test {
  protected:
   Click click(Cell c) {
-    DraughtsGame::ClickResult r = game.click(c);
+    DraughtsGame::ClickResult r = game.EnterMoveStep(c);
     last = r.effects;
     return r.kind;
   }
@@ -83,40 +83,40 @@ TEST_F(DraughtsGameTest, AManCrownedByACaptureEndsTheMoveAndThenJumpsBackward) {
 }
 
 TEST_F(DraughtsGameTest, UndoAndRedoKeepLaterPliesOnlyAfterTheSameMove) {
-  game.reset({.humanOpponent = true, .level = 3, .whoGoesFirst = draughts::kYouFirst, .userSide = kWhite},
+  game.SetupGame({.humanOpponent = true, .level = 3, .whoGoesFirst = draughts::kYouFirst, .userSide = kWhite},
              shell::SharedRandom());
   play({{2, 1}, {3, 2}});
   play({{5, 6}, {4, 7}});
   play({{2, 3}, {3, 4}});
   const Board third = game.board();
   EXPECT_EQ(game.redoLimit(), 3);
-  EXPECT_TRUE(game.redo().empty()) << "nothing recorded after the last ply";
+  EXPECT_TRUE(game.RedoMove().empty()) << "nothing recorded after the last ply";
 
-  EXPECT_EQ(game.undo(), shell::Effects{shell::CaptionEffect("White's turn ")});
-  game.undo();
+  EXPECT_EQ(game.UndoMove(), shell::Effects{shell::CaptionEffect("White's turn ")});
+  game.UndoMove();
   EXPECT_EQ(game.ply(), 1);
-  game.redo();
-  game.redo();
+  game.RedoMove();
+  game.RedoMove();
   EXPECT_EQ(game.ply(), 3);
   EXPECT_EQ(game.board(), third);
 
-  game.undo();
-  game.undo();
+  game.UndoMove();
+  game.UndoMove();
   play({{5, 6}, {4, 7}});  // the same move again: the ply after it stays recorded
   EXPECT_EQ(game.redoLimit(), 3);
-  game.redo();
+  game.RedoMove();
   EXPECT_EQ(game.board(), third);
 
-  game.undo();
-  game.undo();
+  game.UndoMove();
+  game.UndoMove();
   play({{5, 6}, {4, 5}});  // another move: nothing after it any more
   EXPECT_EQ(game.redoLimit(), 2);
-  EXPECT_TRUE(game.redo().empty());
+  EXPECT_TRUE(game.RedoMove().empty());
   EXPECT_EQ(game.ply(), 2);
 
-  while (game.ply() > 0) game.undo();
+  while (game.ply() > 0) game.UndoMove();
   EXPECT_EQ(game.board(), rules.startPosition());
-  EXPECT_TRUE(game.undo().empty());
+  EXPECT_TRUE(game.UndoMove().empty());
 }
 
 TEST_F(DraughtsGameTest, PlyFiveHundredDrawsUnlessTheMoveWins) {
@@ -130,7 +130,7 @@ TEST_F(DraughtsGameTest, PlyFiveHundredDrawsUnlessTheMoveWins) {
   EXPECT_EQ(last, (shell::Effects{shell::WaitingSoundEffect(shell::SND_CLICK), shell::CaptionEffect("Draw"),
                                   shell::WaitingSoundEffect(shell::SND_OVER)}));
   EXPECT_EQ(click({6, 5}), Click::Ignored);
-  EXPECT_EQ(game.undo(), shell::Effects{shell::CaptionEffect("White's turn ")});
+  EXPECT_EQ(game.UndoMove(), shell::Effects{shell::CaptionEffect("White's turn ")});
   EXPECT_FALSE(game.gameOver());
 
   // Shutting in Black's last man on that same ply wins.
@@ -161,7 +161,7 @@ TEST_F(DraughtsGameTest, SetUpFollowsTheOptions) {
   };
   shell::RandomSource random(4);
   for (const Case& c : cases) {
-    game.reset(c.setup, random);
+    game.SetupGame(c.setup, random);
     EXPECT_EQ(game.sideToMove(), c.firstSide);
     EXPECT_EQ(game.human(kWhite), c.whiteHuman);
     EXPECT_EQ(game.human(kBlack), c.blackHuman);
@@ -170,13 +170,13 @@ TEST_F(DraughtsGameTest, SetUpFollowsTheOptions) {
     EXPECT_EQ(game.board(), rules.startPosition());
   }
   // The computer's turn: a click is not the person's to make.
-  game.reset(cases[2].setup, random);
+  game.SetupGame(cases[2].setup, random);
   EXPECT_EQ(click({2, 1}), Click::Ignored);
 
   // "Random" draws the first side from the generator it is given.
   std::array<int, 2> firsts{};
   for (int k = 0; k < 40; ++k) {
-    game.reset({.whoGoesFirst = draughts::kRandomFirst}, random);
+    game.SetupGame({.whoGoesFirst = draughts::kRandomFirst}, random);
     ++firsts[static_cast<std::size_t>(game.sideToMove())];
   }
   EXPECT_GT(firsts[0], 0);
@@ -193,13 +193,13 @@ TEST_F(DraughtsGameTest, PlaybackShowsTheComputersMoveStepByStep) {
   ASSERT_TRUE(game.playbackStep());
   EXPECT_EQ(game.shownCode({4, 5}), -1);
   EXPECT_EQ(game.shownCode({2, 3}), 0);
-  EXPECT_EQ(game.undo(), shell::Effects{}) << "no undo while a move is played back";
+  EXPECT_EQ(game.UndoMove(), shell::Effects{}) << "no undo while a move is played back";
   ASSERT_TRUE(game.playbackStep());
   EXPECT_EQ(game.shownCode({6, 3}), -1);
   EXPECT_EQ(game.shownCode({5, 4}), 1) << "captured pieces stay until the move is complete";
   EXPECT_FALSE(game.playbackStep());
   EXPECT_EQ(game.board(), start);
-  game.finishMove();
+  game.FinishMove();
   EXPECT_FALSE(game.playingBack());
   EXPECT_EQ(game.board().at(5, 4), 0);
   EXPECT_EQ(game.board().at(6, 3), -1);

@@ -74,10 +74,10 @@ TEST(MurrowRules, BlackMovesWhileItHasElevenPiecesAndAStep) {
 class MurrowGameTest : public ::testing::Test {
  protected:
   using Click = DraughtsGame::Click;
-  void SetUp() override { game.reset({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random); }
+  void SetUp() override { game.SetupGame({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random); }
   void play(Cell from, Cell to) {
-    ASSERT_EQ(game.click(from).kind, Click::Chosen) << from.row << "," << from.col;
-    DraughtsGame::ClickResult r = game.click(to);
+    ASSERT_EQ(game.EnterMoveStep(from).kind, Click::Chosen) << from.row << "," << from.col;
+    DraughtsGame::ClickResult r = game.EnterMoveStep(to);
     ASSERT_EQ(r.kind, Click::Complete) << to.row << "," << to.col;
     last = r.effects;
   }
@@ -107,6 +107,29 @@ TEST_F(MurrowGameTest, TheSecondCaptureWinsForWhiteAndShuttingItInWinsForBlack) 
   play({2, 1}, {1, 1});
   EXPECT_TRUE(game.gameOver());
   EXPECT_EQ(last, ending("Black won"));
+}
+
+// Black's freedom comes from its real steps: the White move that takes Black's last free point
+// wins, the search finds it, and a Black side with no step gives the search no move to play.
+TEST_F(MurrowGameTest, ABlackSideWithoutAStepLosesAndTheSearchFindsTheBlock) {
+  const Board before = BoardOf({".w...", "w....", "bwwww", "bbbbb", "bbbbb"});
+  ASSERT_EQ(rules.sideStatus(before, kBlack), draughts::kPlainMoves) << "(2, 0) may still step to (1, 1)";
+  Board work = before;
+  const draughts::DraughtsSearch::Result found = draughts::DraughtsSearch(rules, random).bestMove(work, kWhite, 1);
+  EXPECT_EQ(found.move, (Path{{0, 1, -1}, {1, 1, 0}}));
+  EXPECT_EQ(work, before);
+
+  game.setPosition(before, kWhite);
+  play({0, 1}, {1, 1});
+  EXPECT_TRUE(game.gameOver());
+  EXPECT_EQ(last, ending("White won"));
+  EXPECT_FALSE(game.computerToMove());
+
+  Board blocked = game.board();
+  const draughts::DraughtsSearch::Result none = draughts::DraughtsSearch(rules, random).bestMove(blocked, kBlack, 3);
+  EXPECT_TRUE(none.move.empty());
+  EXPECT_EQ(none.value, draughts::kNoMoveScore);
+  EXPECT_EQ(blocked, game.board());
 }
 
 TEST(MurrowEvaluate, BoardsWorkedOutByHand) {
@@ -237,7 +260,7 @@ TEST_F(MurrowGameTest, MovingToAndFroRaisesTheNoiseAcrossGames) {
   EXPECT_GT(widest, 2.0);
 
   // A new game keeps the factor; its first look at the board sees a change.
-  game.reset({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random);
+  game.SetupGame({.humanOpponent = true, .whoGoesFirst = draughts::kYouFirst}, random);
   EXPECT_DOUBLE_EQ(rules.repeats().factor(), 2.25);
   play({2, 2}, {2, 1});
   EXPECT_EQ(rules.repeats().factor(), 1);

@@ -156,9 +156,9 @@ TEST(QuirkatRules, SearchTakesTheLastPieceWithTheQuickWinFactor) {
 class QuirkatGameTest : public ::testing::Test {
  protected:
   using Click = draughts::DraughtsGame::Click;
-  void SetUp() override { game.reset({.humanOpponent = true}, random); }
+  void SetUp() override { game.SetupGame({.humanOpponent = true}, random); }
   Click click(Cell c) {
-    draughts::DraughtsGame::ClickResult r = game.click(c);
+    draughts::DraughtsGame::ClickResult r = game.EnterMoveStep(c);
     last = r.effects;
     return r.kind;
   }

@@ -162,7 +162,9 @@ TEST_F(QuirkatWindowTest, AgainstTheComputerEachGameAnswersEveryMove) {
       for (std::size_t t = 2; t < moves.front().size(); t += 2) clickCell(w, moves.front()[t].cell());
       if (moves.front().size() == 2) clickCell(w, moves.front().back().cell());
       EXPECT_EQ(w->game().ply(), ply + (w->game().gameOver() ? 1 : 2));
-      if (!w->game().gameOver()) EXPECT_EQ(w->game().sideToMove(), c.person);
+      if (!w->game().gameOver()) {
+        EXPECT_EQ(w->game().sideToMove(), c.person);
+      }
     }
     screenshot(w, c.person == draughts::kWhite ? "quirkat_computer.png" : "murrow_computer.png");
   }

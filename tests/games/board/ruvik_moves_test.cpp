@@ -208,6 +208,27 @@ TEST(RuvikMoves, TheComputerNeverDoubleStepsBesideAUserPawnAndTheUserMay) {
   EXPECT_EQ(targets(7, 2), "7274 7273 ");   // the user's double step beside a computer pawn
 }
 
+// There is no en-passant capture: after the user's double step past the computer's pawn that
+// pawn may only step on, and the computer's own double step never lands beside a user pawn.
+TEST(RuvikMoves, NoPawnTakesEnPassant) {
+  ChessBoard b = Board(
+      "0000k000"
+      "00000000"
+      "00000000"
+      "00000000"
+      "000p0000"
+      "00000000"
+      "0000P000"
+      "0000K000");
+  MakeBoardMove(b, {5, 2, 5, 4}, true, -kQueen);
+  std::string found;
+  PieceMoves(b, 4, 4, GenMode::List, [&](const Move& m) { found += m.text() + " "; });
+  EXPECT_EQ(found, "4443 ");
+  AttackMaps maps;
+  for (const Move& m : LegalMoves(b, UpdateCastlingRights(b, AllMoved(), true, maps), true, Side::Computer))
+    EXPECT_FALSE(m.tx == 5 && m.ty == 3) << m.text();
+}
+
 TEST(RuvikMoves, PawnsAttackBothDiagonalsWhateverStandsThereAndNotTheirSteps) {
   const ChessBoard b = Board(
       "0000k000"

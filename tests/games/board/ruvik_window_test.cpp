@@ -219,39 +219,68 @@ TEST_F(RuvikWindowTest, MateEndsTheGameAndTheBoardTakesNoMoreMoves) {
   EXPECT_TRUE(w->game().acceptsMoves());
 }
 
-// The whole road from the main window: its "Main" menu opens the game, and the main window
-// follows the board's size.
-TEST(RuvikMainWindow, OpensFromTheMainMenuAndTheMainWindowFollowsTheBoardSize) {
+// Opens the title as the player does, from a game submenu of the "Main" menu.
+frmRuvikChess* OpenFromMainMenu(shell::MDIfrmMain& main) {
+  const int position = shell_test::PositionOfTitle(QStringLiteral("Ruvik Chess"));
+  for (QMenu* submenu : main.mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (item->data().toInt() == position) {
+        emit submenu->triggered(item);
+        return dynamic_cast<frmRuvikChess*>(shell::CurrentGameWindow());
+      }
+  return nullptr;
+}
+
+// The whole road from the main window: its "Main" menu opens the game, the main window
+// follows the board's size, the player plays White and then Black, and the board size chosen
+// is there again when the program starts anew.
+TEST(RuvikMainWindow, PlayedFromTheMainMenuAsWhiteAndBlackWithTheBoardSizeKeptAcrossARestart) {
   shell_test::ShellSandbox sandbox;
   board::RegisterBoardWindows();
   shell::MainWindowHooks hooks;
   hooks.quit = [] {};
+  const QByteArray folder = qgetenv("RUVIK_SHOTS");
+  {
+    shell::MDIfrmMain main(hooks);
+    main.show();
+    frmRuvikChess* w = OpenFromMainMenu(main);
+    ASSERT_NE(w, nullptr);
+    main.fitAroundGame(1, true);  // as start-up does once the first game is shown
+    shell::gGameShown = true;
+    EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
+
+    w->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
+    EXPECT_EQ(w->size(), QSize(543, 543));
+    EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
+    EXPECT_EQ(w->pos(), shell::CenteredGamePos(main.size(), w->size()));
+    shell_test::Click(w->picBoard(), w->pointOf(Square("e2")));
+    shell_test::Click(w->picBoard(), w->pointOf(Square("e4")));
+    EXPECT_EQ(w->game().lastPly(), 2);
+    if (!folder.isEmpty()) main.grab().save(QString::fromLocal8Bit(folder) + "/ruvik_main_window.png");
+
+    // As Black: the engine makes White's first move, then the player answers.
+    w->findChild<QAction*>(QStringLiteral("newg1"))->trigger();
+    EXPECT_FALSE(w->game().userPlaysWhite());
+    EXPECT_EQ(w->game().lastPly(), 1);
+    shell_test::Click(w->picBoard(), w->pointOf(Square("b8")));
+    shell_test::Click(w->picBoard(), w->pointOf(Square("c6")));
+    EXPECT_EQ(CodeAt(w->game().displayBoard(), Square("c6")), kBlackKnight);
+    EXPECT_EQ(w->game().lastPly(), 3);
+    main.host().CloseGame();
+  }
+  // The program starts again on the same data folder, reading the store afresh.
+  EXPECT_FALSE(shell::PackStoreHasUnsavedWrites());
+  shell::ForgetPackStoreState();
+  shell_test::ResetShellState();
+  board::RegisterBoardWindows();
   shell::MDIfrmMain main(hooks);
   main.show();
-  const int position = shell_test::PositionOfTitle(QStringLiteral("Ruvik Chess"));
-  bool opened = false;
-  for (QMenu* submenu : main.mainMenu().gameSubmenus())
-    for (QAction* item : submenu->actions())
-      if (!opened && item->data().toInt() == position) {
-        emit submenu->triggered(item);
-        opened = true;
-      }
-  ASSERT_TRUE(opened);
-  auto* w = dynamic_cast<frmRuvikChess*>(shell::CurrentGameWindow());
-  ASSERT_NE(w, nullptr);
-  main.fitAroundGame(1, true);  // as start-up does once the first game is shown
-  shell::gGameShown = true;
-  EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
-
-  w->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();
-  EXPECT_EQ(w->size(), QSize(543, 543));
-  EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
-  EXPECT_EQ(w->pos(), shell::CenteredGamePos(main.size(), w->size()));
-  shell_test::Click(w->picBoard(), w->pointOf(Square("e2")));
-  shell_test::Click(w->picBoard(), w->pointOf(Square("e4")));
-  EXPECT_EQ(w->game().lastPly(), 2);
-  const QByteArray folder = qgetenv("RUVIK_SHOTS");
-  if (!folder.isEmpty()) main.grab().save(QString::fromLocal8Bit(folder) + "/ruvik_main_window.png");
+  frmRuvikChess* again = OpenFromMainMenu(main);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->findChild<QAction*>(QStringLiteral("zoom2"))->isChecked());
+  EXPECT_EQ(again->size(), QSize(543, 543));
+  EXPECT_TRUE(again->game().userPlaysWhite()) << "a new game as White";
+  EXPECT_EQ(again->game().lastPly(), 0);
   main.host().CloseGame();
 }
 
