@@ -1,7 +1,10 @@
 #include "games/tiles/tiles_windows.h"
 
+#include "games/tiles/belvrin/belvrin_window.h"
+#include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
+#include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/teshu/teshu_window.h"
 #include "shell/window/game_registry.h"
@@ -9,8 +12,8 @@
 namespace tiles {
 
 void RegisterTilesWindows() {
-  shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong, ostravel::frmOstravel,
-                             teshu::frmTeshu>();
+  shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong, ostravel::frmOstravel, teshu::frmTeshu,
+                             ortella::frmOrtella, belvrin::frmBelvrin, dreffik::frmDreffik>();
 }
 
 }  // namespace tiles
