@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "games/tiles/common/board_rim_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_lighting.h"
 #include "shell/art/art_tile_markers.h"
@@ -23,19 +24,7 @@ QImage BoardBackground() {
   QImage back(size, size, shell::kSurfaceFormat);
   QPainter p(&back);
   shell::art::LightTile(p, back.rect(), kSilver);
-  // A raised rim, light above and to the left.
-  p.setPen(QColor(240, 240, 244));
-  p.drawLine(0, 0, size - 1, 0);
-  p.drawLine(0, 0, 0, size - 1);
-  p.setPen(QColor(250, 250, 252));
-  p.drawLine(1, 1, size - 2, 1);
-  p.drawLine(1, 1, 1, size - 2);
-  p.setPen(QColor(96, 96, 104));
-  p.drawLine(0, size - 1, size - 1, size - 1);
-  p.drawLine(size - 1, 0, size - 1, size - 1);
-  p.setPen(QColor(140, 140, 148));
-  p.drawLine(1, size - 2, size - 2, size - 2);
-  p.drawLine(size - 2, 1, size - 2, size - 2);
+  DrawBoardRim(p, size, Rim::Raised);
   return back;
 }
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "games/tiles/common/board_rim_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/picture_surface.h"
@@ -28,18 +29,7 @@ QImage BoardBackground(int side) {
   QImage back(size, size, shell::kSurfaceFormat);
   back.fill(kGrey);
   QPainter p(&back);
-  p.setPen(QColor(64, 64, 68));
-  p.drawLine(0, 0, size - 1, 0);
-  p.drawLine(0, 0, 0, size - 1);
-  p.setPen(QColor(24, 24, 28));
-  p.drawLine(1, 1, size - 2, 1);
-  p.drawLine(1, 1, 1, size - 2);
-  p.setPen(QColor(236, 236, 240));
-  p.drawLine(0, size - 1, size - 1, size - 1);
-  p.drawLine(size - 1, 0, size - 1, size - 1);
-  p.setPen(QColor(176, 176, 180));
-  p.drawLine(1, size - 2, size - 2, size - 2);
-  p.drawLine(size - 2, 1, size - 2, size - 2);
+  tiles::DrawBoardRim(p, size, tiles::Rim::Sunken);
   return back;
 }
 

@@ -4,25 +4,17 @@
 #include "games/tiles/belvrin/belvrin_window.h"
 
 #include "games/tiles/common/line_images_art.h"
-#include "games/tiles/tiles_windows.h"
-#include "shell/art/art.h"
-#include "shell/art/art_shift_arrows.h"
-#include "shell/art/picture_surface.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/globals.h"
-#include "support/window_test.h"
+#include "shift_window_test.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace belvrin {
 namespace {
-
-using tiles::ShiftBoard10;
 
 // Cell i holds image i % 50 + 1: with k = 2 no shift of row 0 or row 9 brings a pair together.
 Board FarPairs() {
@@ -31,24 +23,9 @@ Board FarPairs() {
   return board;
 }
 
-class BelvrinWindowTest : public shell_test::GameWindowTest {
+class BelvrinWindowTest : public tiles::test::ShiftWindowTest {
  protected:
-  void SetUp() override { tiles::RegisterTilesWindows(); }
-
   frmBelvrin* open() { return GameWindowTest::open<frmBelvrin>(QStringLiteral("Belvrin")); }
-  void clickContinue() const { QTest::mouseClick(child<QWidget>("cmdCont"), Qt::LeftButton, {}, QPoint(20, 10)); }
-  void clickArrow(const char* name) const { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(13, 13)); }
-  QImage shownCell(int cell) const {
-    return child<shell::PictureSurface>("picBoard")->image().copy(ShiftBoard10::CellPlace(cell).adjusted(1, 1, -1, -1));
-  }
-  static QImage Shrunk(const QString& art) {
-    QImage cell(28, 28, shell::kSurfaceFormat);
-    QPainter p(&cell);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(cell.rect(), shell::ArtPicture(art));
-    return cell;
-  }
-  std::vector<int>& played = sounds->played;
 };
 
 TEST_F(BelvrinWindowTest, OpensOnADealOfTwentyFiveCopiesWithBlackArrowsRoundIt) {
@@ -66,9 +43,8 @@ TEST_F(BelvrinWindowTest, OpensOnADealOfTwentyFiveCopiesWithBlackArrowsRoundIt) 
   EXPECT_EQ(action("sp5")->text(), "25");
   EXPECT_EQ(w->game().groupSize(), 25);
   for (const char* name : {"shgore0", "shdesno9", "shdolje5", "shlijevo3"}) {
-    auto* box = child<shell::PictureSurface>(name);
-    EXPECT_FALSE(box->isHidden()) << name;
-    EXPECT_LT(QColor(box->image().pixel(box->width() / 2, box->height() / 2 + 2)).lightness(), 90) << name << " is black";
+    EXPECT_FALSE(child<QWidget>(name)->isHidden()) << name;
+    EXPECT_LT(arrowLightness(name), 90) << name << " is black";
   }
   for (int cell = 0; cell < kCells; ++cell)
     ASSERT_EQ(shownCell(cell), Shrunk(tiles::LineImageName(w->game().pictures()[cell] - 1))) << cell;

@@ -3,29 +3,22 @@
 // the win in the caption with the smiley.
 #include "games/tiles/dreffik/dreffik_window.h"
 
-#include "games/tiles/tiles_windows.h"
-#include "shell/art/art.h"
 #include "shell/art/art_shift_arrows.h"
-#include "shell/art/picture_surface.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/globals.h"
-#include "support/window_test.h"
+#include "shift_window_test.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace dreffik {
 namespace {
 
-class DreffikWindowTest : public shell_test::GameWindowTest {
+class DreffikWindowTest : public tiles::test::ShiftWindowTest {
  protected:
-  void SetUp() override { tiles::RegisterTilesWindows(); }
-
   frmDreffik* open() { return GameWindowTest::open<frmDreffik>(QStringLiteral("Dreffik")); }
-  void clickArrow(const char* name) const { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(13, 13)); }
   QImage shownCell(frmDreffik* w, int cell) const {
     return w->picBoard()->image().copy(frmDreffik::CellPlace(cell, w->game().side()));
   }
@@ -33,7 +26,6 @@ class DreffikWindowTest : public shell_test::GameWindowTest {
     emit w->mnuGame()->aboutToShow();
     return child<QMenu>("mnuOptions")->isEnabled();
   }
-  std::vector<int>& played = sounds->played;
 };
 
 TEST_F(DreffikWindowTest, OpensPlayableOnASevenBySevenBoardInTheMiddle) {

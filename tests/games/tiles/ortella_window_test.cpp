@@ -4,20 +4,14 @@
 #include "games/tiles/ortella/ortella_window.h"
 
 #include "games/tiles/common/line_images_art.h"
-#include "games/tiles/tiles_windows.h"
-#include "shell/art/art.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_tile_markers.h"
-#include "shell/art/picture_surface.h"
-#include "shell/media/skinable_button.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/globals.h"
-#include "support/window_test.h"
+#include "shift_window_test.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,34 +19,10 @@ namespace ortella {
 namespace {
 
 using D = ShiftDirection;
-using tiles::ShiftBoard10;
 
-class OrtellaWindowTest : public shell_test::GameWindowTest {
+class OrtellaWindowTest : public tiles::test::ShiftWindowTest {
  protected:
-  void SetUp() override { tiles::RegisterTilesWindows(); }
-
   frmOrtella* open() { return GameWindowTest::open<frmOrtella>(QStringLiteral("Ortella")); }
-  void clickContinue() const { QTest::mouseClick(child<QWidget>("cmdCont"), Qt::LeftButton, {}, QPoint(20, 10)); }
-  void clickArrow(const char* name) const { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(13, 13)); }
-  void clickCell(int cell) const {
-    QTest::mouseClick(child<shell::PictureSurface>("picBoard"), Qt::LeftButton, {}, ShiftBoard10::CellPlace(cell).center());
-  }
-  QImage shownCell(int cell) const {
-    return child<shell::PictureSurface>("picBoard")->image().copy(ShiftBoard10::CellPlace(cell).adjusted(1, 1, -1, -1));
-  }
-  static QImage Shrunk(const QString& art) {
-    QImage cell(28, 28, shell::kSurfaceFormat);
-    QPainter p(&cell);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(cell.rect(), shell::ArtPicture(art));
-    return cell;
-  }
-  // The middle of an arrow box: light for a fresh arrow, black for a worn one.
-  int arrowLightness(const char* name) const {
-    auto* box = child<shell::PictureSurface>(name);
-    return QColor(box->image().pixel(box->width() / 2, box->height() / 2 + 2)).lightness();
-  }
-  std::vector<int>& played = sounds->played;
 };
 
 // Rows of arrows on the board pointing up (which never pair) with the cells given on top.
@@ -148,12 +118,7 @@ TEST_F(OrtellaWindowTest, AnArrowOnTheBoardShiftsItsLineAndItsPairsShowTheMarker
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (!w->game().marked(44) || sawMarker) return;
     sawMarker = true;
-    QImage expected = Shrunk(tiles::LineImageName(6));
-    QPainter p(&expected);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(expected.rect(), shell::ArtPicture(shell::kRedCrossArt));
-    p.end();
-    EXPECT_EQ(shownCell(44), expected);
+    EXPECT_EQ(shownCell(44), Shrunk(tiles::LineImageName(6), QString::fromLatin1(shell::kRedCrossArt)));
     shell_test::SaveShot(w, "ortella_pair_marker.png");
   });
   watch.start();
