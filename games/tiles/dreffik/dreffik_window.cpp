@@ -62,16 +62,14 @@ void frmDreffik::buildMenu() {
   std::vector<shell::GameMenu::ChoiceItem> sides;
   for (int n = kFewestSide; n <= kMostSide; ++n)
     sides.push_back({n, QStringLiteral("%1x%1").arg(n), QStringLiteral("spic%1").arg(n - kFewestSide)});
-  sides_ = &menu.choice(dimensions, sides, [this](int n) {
-    game_.setSide(n);
-    newGame();
-  }, {}, kDefaultSide);
+  sides_ = &menu.choice(dimensions, sides, [this](int n) { newGame([this, n] { game_.setSide(n); }); }, {},
+                        kDefaultSide);
   sides_->follow([this] { return game_.side(); });
   QMenu* skill = menu.submenu(QStringLiteral("ab"), QStringLiteral("Skill"), options);
-  skills_ = &menu.choice(skill, {{0, "Easy", "sp0"}, {1, "Medium", "sp1"}, {2, "Hard", "sp2"}}, [this](int s) {
-    game_.setSkill(static_cast<Skill>(s));
-    newGame();
-  }, {}, static_cast<int>(Skill::Medium));
+  skills_ = &menu.choice(
+      skill, {{0, "Easy", "sp0"}, {1, "Medium", "sp1"}, {2, "Hard", "sp2"}},
+      [this](int s) { newGame([this, s] { game_.setSkill(static_cast<Skill>(s)); }); }, {},
+      static_cast<int>(Skill::Medium));
   skills_->follow([this] { return static_cast<int>(game_.skill()); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
 }
@@ -82,9 +80,10 @@ void frmDreffik::formLoad() {
   newGame();
 }
 
-void frmDreffik::newGame() {
+void frmDreffik::newGame(const std::function<void()>& choose) {
   run(
-      [this] {
+      [this, &choose] {
+        if (choose) choose();
         const Effects effects = game_.newGame();
         layOut();
         return effects;

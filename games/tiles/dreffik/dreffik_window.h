@@ -3,6 +3,7 @@
 // black arrows at the ends of its rows and columns. The board is playable as soon as it is
 // dealt; the options close with the first shift and open again with the next deal.
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "games/tiles/common/shift_arrows_view.h"
@@ -36,7 +37,9 @@ class frmDreffik : public shell::GameWindow {
 
  private:
   void buildMenu();
-  void newGame();
+  // Deals anew, after `choose` has set a size or skill; refused with the beep while a shift
+  // runs, the choice too.
+  void newGame(const std::function<void()>& choose = {});
   void layOut();
   void redraw() override;
 

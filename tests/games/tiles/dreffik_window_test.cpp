@@ -102,22 +102,27 @@ TEST_F(DreffikWindowTest, PiecesShiftedOntoEveryPlaceWinWithTheSmiley) {
   EXPECT_EQ(w->game().moves(), 0);
 }
 
-TEST_F(DreffikWindowTest, NewGameIsRefusedWithTheBeepWhileAShiftsSoundPlays) {
+TEST_F(DreffikWindowTest, NewGameAndTheOptionsAreRefusedWhileAShiftsSoundPlays) {
   frmDreffik* w = open();
   ASSERT_NE(w, nullptr);
-  // Sound off: a waiting sound pauses 300 ms instead, long enough to try a new deal meanwhile.
+  // Sound off: a waiting sound pauses 300 ms instead, long enough to try a new deal meanwhile
+  // (and the refusal's beep is silent then).
   shell::gSoundOn = false;
   const Board before = w->game().places();
   bool tried = false;
   QTimer::singleShot(50, [&] {
     tried = true;
     action("newg")->trigger();
+    action("spic0")->trigger();
     clickArrow("shgore1");
   });
   clickArrow("shgore0");
   EXPECT_TRUE(tried);
   EXPECT_EQ(w->game().places(), before) << "the same board";
+  EXPECT_EQ(w->game().side(), 7) << "the size stays with the board";
   EXPECT_EQ(w->game().moves(), 1);
+  emit w->mnuGame()->aboutToShow();
+  EXPECT_TRUE(action("spic3")->isChecked());
 }
 
 }  // namespace
