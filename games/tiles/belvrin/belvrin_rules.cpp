@@ -29,7 +29,7 @@ Effects BelvrinGame::newGame() {
     for (int image = 1; image <= imageCount(); ++image) {
       const int cell = tiles::FirstFreeFrom(random_->below(kCells), kCells,
                                             [this](int c) { return pictures_[c] != kFree; });
-      pictures_[cell] = static_cast<std::int16_t>(image);
+      if (cell >= 0) pictures_[cell] = static_cast<std::int16_t>(image);
     }
   return {shell::CaptionEffect("")};
 }

@@ -30,7 +30,7 @@ Effects OrtellaGame::newGame() {
     for (int picture = 0; picture < kPictureKinds; ++picture) {
       const int cell = tiles::FirstFreeFrom(random_->below(kCells), kCells,
                                             [this](int c) { return pictures_[c] != kFree; });
-      pictures_[cell] = static_cast<std::int16_t>(picture);
+      if (cell >= 0) pictures_[cell] = static_cast<std::int16_t>(picture);
     }
   return {shell::CaptionEffect("")};
 }
