@@ -1,8 +1,11 @@
 #include "games/tiles/tiles_windows.h"
 
+#include "games/tiles/belvrin/belvrin_window.h"
+#include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
+#include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/pormak/pormak_window.h"
 #include "games/tiles/teshu/teshu_window.h"
@@ -12,7 +15,8 @@ namespace tiles {
 
 void RegisterTilesWindows() {
   shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong, ostravel::frmOstravel, teshu::frmTeshu,
-                             pormak::frmPormak, kolvash::frmKolvash>();
+                             pormak::frmPormak, kolvash::frmKolvash, ortella::frmOrtella, belvrin::frmBelvrin,
+                             dreffik::frmDreffik>();
 }
 
 }  // namespace tiles

@@ -4,6 +4,7 @@
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
+#include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/gradients.h"
 #include "shell/art/scene_pictures.h"
@@ -71,6 +72,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddPortholeGameArt(add);
   art::AddMarbleArt(add);
   art::AddChessArt(add);
+  art::AddShiftArrowArt(add);
   return list;
 }
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
+#include "games/tiles/common/line_images_art.h"
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
 #include "games/tiles/common/stepped_move_view.h"
 #include "shell/art/art.h"
-#include "shell/art/art_drop.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
@@ -23,9 +23,6 @@ namespace {
 constexpr QColor kTeal(0, 192, 192);
 constexpr QColor kEmptyLook(255, 255, 255);
 constexpr QRect kBoardPlace(-2, -2, 344, 343);
-
-// The drop games' sets the 25 kinds come from, five from each, in this order.
-constexpr int kKindSets[] = {0, 5, 1, 3, 2};
 
 constexpr const char* kHelpText =
     "Group the same images connecting them, horizontally or vertically, in any shape.\r\n"
@@ -63,8 +60,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect place
 }  // namespace
 
 QString KindPictureName(int kind) {
-  const int k = std::clamp(kind, 1, kMostKinds) - 1;
-  return shell::DropSetPictureName(kKindSets[k / 5], k % 5);
+  return tiles::LineImageName(std::clamp(kind, 1, kMostKinds) - 1);
 }
 
 frmTeshu::frmTeshu(QWidget* parent) : GameWindow(parent) {
@@ -167,16 +163,8 @@ void frmTeshu::onPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, doubl
 }
 
 void frmTeshu::play(const std::function<Effects()>& command) {
-  run(
-      [this, &command] {
-        const Effects first = command();
-        redraw();
-        playEffects(first);
-        // A move paces itself: groups vanish 1000 ms apart, new images blink 150 ms apart.
-        tiles::RunSteps(*this, game_);
-        return Effects{};
-      },
-      {.beepWhenRefused = true});
+  // A move paces itself: groups vanish 1000 ms apart, new images blink 150 ms apart.
+  tiles::PlaySteppedMove(*this, game_, command, [this] { redraw(); });
 }
 
 void frmTeshu::redraw() {

@@ -3,6 +3,7 @@
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_chess.h"
+#include "shell/art/art_shift_arrows.h"
 #include "shell/art/scene_pictures.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,20 @@ QSize ExpectedSize(const QString& name) {
   if (name == MarbleHoleName()) return kMarbleHoleSize;
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
+  if (name.startsWith("dreffik/ikona/")) return {32, 32};
+  if (name.startsWith("ortella/ikona/")) {
+    const int picture = name.section('/', 2).toInt();
+    if (picture < kOrtellaWornSideFirst) return {32, 32};
+    return (picture - kOrtellaWornSideFirst) % 2 == 0 ? QSize(23, 26) : QSize(26, 23);  // up and down, right and left
+  }
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // the main window's, the drop games', the draughts', the tile markers, the porthole games', the
-  // marbles, the chess pieces
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13);
+  // marbles, the chess pieces, the shifting games' arrows and cells
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13 + 20);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
@@ -115,6 +122,50 @@ TEST(Art, TileMarkersReadAsABrownSquareAndARedCrossWithTransparentDots) {
     }
   EXPECT_GT(transparent, 3);
   EXPECT_GT(paleYellow, 10);
+}
+
+// Fresh arrows are light inside a navy outline, worn ones black inside a white one, the board's
+// own red; each points where its number says, so its tip lies towards that side.
+TEST(Art, ShiftArrowsPointTheirWayFreshLightWornBlack) {
+  struct Case {
+    int picture;
+    QPoint middle, tip, behindTip;  // behindTip: the corner beside the tip, outside the head
+  };
+  const Case cases[] = {
+      {59, {11, 15}, {11, 3}, {2, 3}},   {60, {10, 11}, {22, 11}, {22, 2}},
+      {61, {11, 10}, {11, 22}, {2, 22}}, {62, {15, 11}, {3, 11}, {3, 2}},
+      {55, {11, 15}, {11, 3}, {2, 3}},   {58, {15, 11}, {3, 11}, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const QImage& arrow = ArtPicture(OrtellaArrowName(c.picture));
+    const bool worn = c.picture < kOrtellaSideFirst;
+    EXPECT_GT(arrow.pixelColor(c.middle).alpha(), 250);
+    EXPECT_GT(arrow.pixelColor(c.tip).alpha(), 100);
+    EXPECT_EQ(arrow.pixelColor(c.behindTip).alpha(), 0) << "the ground is transparent";
+    if (worn) {
+      EXPECT_LT(arrow.pixelColor(c.middle).lightness(), 90);
+    } else {
+      EXPECT_GT(arrow.pixelColor(c.middle).lightness(), 150);
+    }
+  }
+  EXPECT_EQ(OrtellaSideArrowName(0, true), OrtellaArrowName(55));
+  EXPECT_EQ(OrtellaSideArrowName(3, false), OrtellaArrowName(62));
+  const QColor red = ArtPicture(OrtellaArrowName(46)).pixelColor(16, 12);
+  EXPECT_GT(red.red(), 150);
+  EXPECT_LT(red.green(), 90);
+  EXPECT_LT(ArtPicture(OrtellaArrowName(50)).pixelColor(16, 12).lightness(), 90);
+}
+
+TEST(Art, DreffikCellsShowTheStockDiscsAndTheCrossOnPlaces) {
+  const auto centre = [](int picture) { return ArtPicture(DreffikCellName(picture)).pixelColor(16, 16); };
+  const auto edge = [](int picture) { return ArtPicture(DreffikCellName(picture)).pixelColor(16, 5); };
+  EXPECT_LT(centre(0).lightness(), 110) << "a black stone";
+  EXPECT_LT(edge(1).lightness(), 110);
+  EXPECT_GT(centre(2).green(), centre(2).red() + 40) << "plain felt";
+  EXPECT_NE(centre(1), centre(0)) << "the cross on a piece on its place";
+  EXPECT_NE(centre(3), centre(2)) << "the cross on an empty place";
+  EXPECT_GT(edge(3).green(), edge(3).red()) << "the felt round the hole";
 }
 
 TEST(Art, MinesweeperFacesHaveTheirFixedPixels) {
