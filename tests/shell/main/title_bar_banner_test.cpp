@@ -14,7 +14,11 @@ namespace shell {
 namespace {
 
 // The pictures are written beside the tests so that a person can look at them.
-void Keep(const QImage& image, const QString& name) { image.save(QDir::current().filePath(name)); }
+// Pictures to look at go where the window tests put theirs, and only when asked for.
+void Keep(const QImage& image, const QString& name) {
+  const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
+  if (!dir.isEmpty()) image.save(QDir(dir).filePath(name));
+}
 
 TEST(PaintTitleBar, LaysTheCapsAndPlacesTheButtonsAtTheRight) {
   DrawnTitleBar bar;
