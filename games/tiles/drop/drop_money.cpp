@@ -1,23 +1,11 @@
 #include "games/tiles/drop/drop_money.h"
 
 namespace drop {
-namespace {
-
-void RaisePrice(std::array<int, 5>& prices, Helper h, int level) {
-  int& p = prices[static_cast<int>(h)];
-  if (h == Helper::Heart) {
-    if (p < kHeartPriceCap) p *= 2;
-  } else {
-    p += level;
-  }
-}
-
-}  // namespace
 
 bool Purse::buy(Helper h) {
   if (h == Helper::None || price(h) > cash) return false;
   cash -= price(h);
-  RaisePrice(prices, h, level);
+  tiles::RaiseHelperPrice(prices, h, level);
   return true;
 }
 
@@ -32,7 +20,7 @@ bool Purse::levelDown() {
   --level;
   cash /= 2;
   for (Helper h : {Helper::Bomb, Helper::HorizontalLadder, Helper::VerticalLadder, Helper::Heart})
-    RaisePrice(prices, h, level);
+    tiles::RaiseHelperPrice(prices, h, level);
   return true;
 }
 

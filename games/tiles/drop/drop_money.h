@@ -2,18 +2,18 @@
 // Cash, helper prices and the level arithmetic of the drop games.
 #include <array>
 
+#include "games/tiles/common/helper_prices.h"
 #include "games/tiles/drop/drop_types.h"
 
 namespace drop {
 
 // The bomb and the ladders grow by the level at each purchase; the heart doubles up to its cap.
-constexpr std::array<int, 5> kStartPrices = {0, 0, 0, 0, 5};  // indexed by Helper
-constexpr int kHeartPriceCap = 2560;
+constexpr tiles::HelperPriceList kStartPrices = tiles::kStartHelperPrices;
 
 struct Purse {
   int cash = 0;
   int level = 1;
-  std::array<int, 5> prices = kStartPrices;
+  tiles::HelperPriceList prices = kStartPrices;
 
   int price(Helper h) const { return prices[static_cast<int>(h)]; }
   // Pays for the helper and raises its price; false, changing nothing, when cash is short.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "games/tiles/common/helper_prices.h"
 #include "shell/core/effects.h"
 #include "shell/core/pipe_openings.h"
 
@@ -32,7 +33,7 @@ Title TitleFromName(std::string_view name);
 enum class Skill { Easy = 0, Medium = 2, Hard = 4 };
 
 // The number is also the effect kind of the helper's blast.
-enum class Helper { None = 0, Bomb = 1, HorizontalLadder = 2, VerticalLadder = 3, Heart = 4 };
+using Helper = tiles::Helper;
 
 enum class Turn { Right = 1, Left = 2, Half = 3 };
 

@@ -1,0 +1,24 @@
+#pragma once
+// How the line games' windows pace a move of their rules: groups vanishing a second apart, new
+// images blinking 150 ms apart. The rules say how long the next step waits (stepMs) and take it
+// (step); the window redraws and plays each step's effects. Runs inside one of the window's
+// commands, and ends early when the frame loop is stopped (the window or the program closes).
+#include "shell/window/game_window.h"
+
+namespace tiles {
+
+template <class Game>
+void StepMoveToItsEnd(shell::GameWindow& window, Game& game) {
+  int steps = 0;
+  while (game.busy() && !window.isRetired()) {
+    const int ms = game.stepMs(), before = steps;
+    window.runFrames(ms, [&game, ms] { return game.busy() && game.stepMs() == ms; },
+                     [&game, &steps] {
+                       ++steps;
+                       return game.step();
+                     });
+    if (steps == before) break;
+  }
+}
+
+}  // namespace tiles
