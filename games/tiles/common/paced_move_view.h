@@ -5,6 +5,8 @@
 // commands, and ends early when the frame loop is stopped (the window or the program closes).
 #include "shell/window/game_window.h"
 
+#include <functional>
+
 namespace tiles {
 
 template <class Game>
@@ -19,6 +21,24 @@ void StepMoveToItsEnd(shell::GameWindow& window, Game& game) {
                      });
     if (steps == before) break;
   }
+}
+
+// Runs one of the player's commands and then its move to the end, as one command of the
+// window's: refused while another runs, the window redrawn and the command's own effects
+// played before the move's first step.
+template <class Game>
+void RunMove(shell::GameWindow& window, Game& game, const std::function<void()>& redraw,
+             const std::function<shell::Effects()>& command,
+             shell::GameWindow::RunOptions options = {.beepWhenRefused = true}) {
+  window.run(
+      [&] {
+        const shell::Effects first = command();
+        redraw();
+        window.playEffects(first);
+        StepMoveToItsEnd(window, game);
+        return shell::Effects{};
+      },
+      options);
 }
 
 }  // namespace tiles

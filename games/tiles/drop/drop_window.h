@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "games/tiles/common/helper_panel_view.h"
 #include "games/tiles/drop/drop_rules.h"
 #include "shell/store/game_settings.h"
 #include "shell/window/game_window.h"
@@ -76,7 +77,7 @@ class frmTandry : public shell::GameWindow {
   QLabel* lblLevel_ = nullptr;
   QLabel* lblCash_ = nullptr;
   QLabel* lblBest_ = nullptr;
-  std::array<QLabel*, 4> pomoc_{};
+  tiles::HelperPanel helpers_;
   shell::ctrl_SkinableButton* cmdLevelDown_ = nullptr;
   shell::ctrl_SkinableButton* cmdSave_ = nullptr;
 

@@ -27,7 +27,7 @@ constexpr QColor kLightSquare(224, 224, 224);
 constexpr QColor kDarkSquare(128, 128, 128);
 constexpr QRect kBoardPlace(0, 0, 344, 344);
 constexpr int kBannerIndex = 7;
-constexpr int kHelpersX = 350, kHelpersY = 212, kHelperPitch = 32;
+constexpr int kHelpersX = 350, kHelpersY = 212;
 
 constexpr const char* kHelpText =
     "Group all the same chess pieces of the same type (e.g. white or black queens) connecting them, horizontally "
@@ -39,16 +39,6 @@ constexpr const char* kHelpText =
     " Your use of cumulative helpers such as the bomb and ladders will increase the future money cost for these "
     "helpers by adding the constant value depending on the chosen skill. The heart helper will double the future "
     "cost of heart.";
-
-struct HelperButton {
-  const char* name;
-  const char* art;
-  const char* tip;
-};
-constexpr HelperButton kHelperButtons[] = {{"picBomb", "tandry/picBomb", "Bomb"},
-                                           {"picHLadder", "tandry/picHLadder", "Horizontal ladder"},
-                                           {"picVLadder", "tandry/picVLadder", "Vertical ladder"},
-                                           {"picHeart", "tandry/picHeart", "Heart"}};
 
 constexpr const char* kSkillCaptions[kSkills] = {"Easy (2 new images)", "Medium (3 new images)",
                                                  "Hard (4 new images)"};
@@ -126,12 +116,7 @@ QRect frmVintora::PiecePlace(int cell) {
           shell::kPieceTileSide};
 }
 
-int frmVintora::CellAt(QPoint pixel) {
-  if (pixel.x() < 1 || pixel.y() < 1) return -1;
-  const int column = (pixel.x() - 1) / kCellPitch, row = (pixel.y() - 1) / kCellPitch;
-  if (column >= kSide || row >= kSide) return -1;
-  return row * kSide + column;
-}
+int frmVintora::CellAt(QPoint pixel) { return tiles::CellAtPixel(pixel.x(), pixel.y()); }
 
 void frmVintora::buildPanels() {
   auto* stick = shell::PictureBox(this, "lblZeroStick", QRect(341, -2, 9, 345));
@@ -159,39 +144,17 @@ void frmVintora::buildPanels() {
 
   cmdSave_ = shell::SkinButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save score"), QRect(413, 144, 89, 25));
   connect(cmdSave_, &shell::ctrl_SkinableButton::Click, this, [this] {
-    run([this] { return best_->save(game_.score()) ? Effects{} : Effects{shell::BeepEffect()}; },
-        {.beepWhenRefused = true});
+    run([this] { return tiles::SaveScore(*best_, game_.score()); }, {.beepWhenRefused = true});
   });
   cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), QRect(127, 159, 89, 25));
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] { play([this] { return game_.pressContinue(); }); });
 }
 
 void frmVintora::buildHelpers() {
-  auto* kosta = shell::PictureBox(this, "kosta", QRect(382, kHelpersY, 137, 137));
-  QImage wall(kosta->size(), shell::kSurfaceFormat);
-  wall.fill(QColor(20, 24, 40));
-  {
-    QPainter p(&wall);
-    p.drawImage(QPoint(2, 2), shell::ArtPicture("main/picWall"));
-    p.setPen(QColor(150, 170, 200));
-    p.drawRect(wall.rect().adjusted(0, 0, -1, -1));
-  }
-  kosta->setPicture(wall);
-  kosta->clear();
-  for (int k = 0; k < 4; ++k) {
-    const HelperButton& b = kHelperButtons[k];
-    auto* box = shell::PictureBox(this, QString::fromLatin1(b.name), QRect(kHelpersX, kHelpersY + kHelperPitch * k, 32, 32));
-    box->setPicture(shell::ArtPicture(QString::fromLatin1(b.art)));
-    box->clear();
-    box->setToolTip(QString::fromLatin1(b.tip));
-    const auto helper = static_cast<Helper>(k + 1);
-    connect(box, &shell::PictureSurface::mouseDown, this,
-            [this, helper] { play([this, helper] { return game_.buyHelper(helper); }, true); });
-    helpers_[k] = box;
-    pomoc_[k] = TextLabel(kosta, QStringLiteral("pomoc%1").arg(k + 1), QString(), QRect(4, 4 + kHelperPitch * k, 109, 25), 10);
-    pomoc_[k]->setStyleSheet(
-        QStringLiteral("color: white; background: rgba(0, 0, 40, 120); border-radius: 4px; padding-left: 3px;"));
-  }
+  helpers_ = tiles::BuildHelperPanel(this, QRect(kHelpersX, kHelpersY, 32, 32), QRect(382, kHelpersY, 137, 137),
+                                     QRect(4, 4, 109, 25), [this](Helper helper) {
+                                       play([this, helper] { return game_.buyHelper(helper); }, true);
+                                     });
 }
 
 void frmVintora::buildMenu() {
@@ -265,39 +228,29 @@ void frmVintora::onRelease(double x, double y) {
 void frmVintora::endDragLook() { picBoard_->unsetCursor(); }
 
 void frmVintora::play(const std::function<Effects()>& command, bool waitPointer) {
-  run(
-      [this, &command] {
-        const Effects first = command();
-        redraw();
-        playEffects(first);
-        tiles::StepMoveToItsEnd(*this, game_);
-        return Effects{};
-      },
-      {.beepWhenRefused = true, .waitPointer = waitPointer});
+  tiles::RunMove(*this, game_, [this] { redraw(); }, command, {.beepWhenRefused = true, .waitPointer = waitPointer});
 }
 
 void frmVintora::redraw() {
   drawCells();
   lblScore_->setText(QString::number(game_.score()));
   lblCash_->setText(QString::fromStdString(tiles::MoneyText(game_.cash())));
-  for (int k = 0; k < 4; ++k) {
-    const auto helper = static_cast<Helper>(k + 1);
-    pomoc_[k]->setText(QString::fromStdString(tiles::MoneyText(game_.price(helper))));
-    helpers_[k]->setEnabled(game_.helpersEnabled());
-  }
+  helpers_.showPrices([this](Helper h) { return game_.price(h); });
+  for (shell::PictureSurface* picture : helpers_.pictures) picture->setEnabled(game_.helpersEnabled());
   // The armed helper wears a gold frame until it acts.
   if (shownArmed_ != game_.armedHelper()) {
     shownArmed_ = game_.armedHelper();
     for (int k = 0; k < 4; ++k) {
-      helpers_[k]->clear();
+      shell::PictureSurface* picture = helpers_.pictures[k];
+      picture->clear();
       if (static_cast<int>(shownArmed_) == k + 1)
-        helpers_[k]->paintWith([](QPainter& p) {
+        picture->paintWith([](QPainter& p) {
           p.setRenderHint(QPainter::Antialiasing);
           p.setPen(QPen(QColor(255, 210, 40), 2.5));
           p.setBrush(Qt::NoBrush);
           p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
         });
-      helpers_[k]->refresh();
+      picture->refresh();
     }
   }
   cmdCont_->setVisible(game_.continueShown());

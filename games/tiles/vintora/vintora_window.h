@@ -9,6 +9,8 @@
 #include <QString>
 
 #include "games/tiles/common/best_score_view.h"
+#include "games/tiles/common/cell_grid.h"
+#include "games/tiles/common/helper_panel_view.h"
 #include "games/tiles/vintora/vintora_rules.h"
 #include "shell/window/game_window.h"
 
@@ -23,7 +25,7 @@ class ctrl_SkinableButton;
 namespace vintora {
 
 inline constexpr const char* kOwner = "Vintora";
-inline constexpr int kCellPitch = 34;
+using tiles::kCellPitch;
 
 // The best score's key for a skill and an "Images to collect" item: "Hisc1-0".
 QString BestScoreKey(int skill, int option);
@@ -68,8 +70,7 @@ class frmVintora : public shell::GameWindow {
   QLabel* lblScore_ = nullptr;
   QLabel* lblHiscore_ = nullptr;
   QLabel* lblCash_ = nullptr;
-  std::array<shell::PictureSurface*, 4> helpers_{};
-  std::array<QLabel*, 4> pomoc_{};
+  tiles::HelperPanel helpers_;
   shell::ctrl_SkinableButton* cmdSave_ = nullptr;
   shell::ctrl_SkinableButton* cmdCont_ = nullptr;
   std::unique_ptr<tiles::BestScoreLabel> best_;

@@ -25,10 +25,18 @@
 namespace vintora {
 namespace {
 
-constexpr std::int16_t kWhiteKnight = 5, kBlackKnight = 10, kWhiteQueen = 2, kBlackRook = 8;
+constexpr std::int16_t kWhiteKnight = 5, kBlackKnight = 10, kWhiteQueen = 2, kWhiteRook = 3, kBlackRook = 8;
 
 int Pieces(const Board& board) {
   return static_cast<int>(std::count_if(board.begin(), board.end(), [](std::int16_t v) { return v != kEmpty; }));
+}
+
+// Six black rooks in row 0 and a white rook at 96 that completes them by a move to 6.
+Board RooksOneMoveFromAGroup() {
+  Board laid{};
+  for (int cell = 0; cell < 6; ++cell) laid[cell] = kBlackRook;
+  laid[96] = kWhiteRook;
+  return laid;
 }
 
 class VintoraWindowTest : public shell_test::GameWindowTest {
@@ -165,11 +173,7 @@ TEST_F(VintoraWindowTest, AGroupPaysHelpersAreBoughtAndTheBestScoreIsKeptUnderIt
   frmVintora* w = open();
   ASSERT_NE(w, nullptr);
   clickButton("cmdCont");
-  // Six black rooks in row 0 and a white rook at 96 that completes them by a move to 6.
-  Board laid{};
-  for (int cell = 0; cell < 6; ++cell) laid[cell] = kBlackRook;
-  laid[96] = 3;
-  w->game().setPosition(laid, 0);
+  w->game().setPosition(RooksOneMoveFromAGroup(), 0);
   played.clear();
   drag(96, 6);
   EXPECT_EQ(played, (std::vector<int>{shell::SND_CLICK, shell::SND_BOTTLE}));
@@ -241,10 +245,7 @@ TEST_F(VintoraWindowTest, NewGameAndBoardPressesAreRefusedWithTheBeepWhileAMoveR
   frmVintora* w = open();
   ASSERT_NE(w, nullptr);
   clickButton("cmdCont");
-  Board laid{};
-  for (int cell = 0; cell < 6; ++cell) laid[cell] = kBlackRook;
-  laid[96] = 3;
-  w->game().setPosition(laid, 0);
+  w->game().setPosition(RooksOneMoveFromAGroup(), 0);
   bool tried = false;
   QTimer poll;
   poll.setInterval(2);
