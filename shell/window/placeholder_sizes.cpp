@@ -19,7 +19,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmClarvenn", 341, 376},
     {"frmKolvash", 531, 362},
     {"frmPormak", 529, 359},
-    {"frmVintora", 508, 342},
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
     {"frmMirrat", 341, 341},

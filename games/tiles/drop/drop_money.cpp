@@ -1,11 +1,23 @@
 #include "games/tiles/drop/drop_money.h"
 
 namespace drop {
+namespace {
 
-bool Purse::buy(Helper h) {
+void RaisePrice(std::array<int, 5>& prices, Helper h, int growth) {
+  int& p = prices[static_cast<int>(h)];
+  if (h == Helper::Heart) {
+    if (p < kHeartPriceCap) p *= 2;
+  } else {
+    p += growth;
+  }
+}
+
+}  // namespace
+
+bool Purse::buy(Helper h, int growth) {
   if (h == Helper::None || price(h) > cash) return false;
   cash -= price(h);
-  tiles::RaiseHelperPrice(prices, h, level);
+  RaisePrice(prices, h, growth);
   return true;
 }
 
@@ -20,7 +32,7 @@ bool Purse::levelDown() {
   --level;
   cash /= 2;
   for (Helper h : {Helper::Bomb, Helper::HorizontalLadder, Helper::VerticalLadder, Helper::Heart})
-    tiles::RaiseHelperPrice(prices, h, level);
+    RaisePrice(prices, h, level);
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "games/tiles/common/helper_prices.h"
 #include "shell/core/effects.h"
 #include "shell/core/pipe_openings.h"
 
@@ -31,9 +30,11 @@ Title TitleFromName(std::string_view name);
 
 // The number is the index of the skill's menu item and the extra cost of a turn or a random image.
 enum class Skill { Easy = 0, Medium = 2, Hard = 4 };
+// The games that charge by skill rather than by level (Pormak, Kolvash) step by 1, 2 or 3.
+constexpr int SkillStep(Skill s) { return static_cast<int>(s) / 2 + 1; }
 
 // The number is also the effect kind of the helper's blast.
-using Helper = tiles::Helper;
+enum class Helper { None = 0, Bomb = 1, HorizontalLadder = 2, VerticalLadder = 3, Heart = 4 };
 
 enum class Turn { Right = 1, Left = 2, Half = 3 };
 

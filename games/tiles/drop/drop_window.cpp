@@ -25,7 +25,7 @@ namespace {
 constexpr int kWindowHeight = frmTandry::kSize.height();
 constexpr int kWindowWidth = frmTandry::kSize.width();
 constexpr int kColumnX = 348;  // the right-hand column
-constexpr int kUpperRowY = 178, kHelpersY = 213;
+constexpr int kUpperRowY = 178, kHelpersY = 213, kHelperPitch = 32;
 constexpr QColor kComboTeal(0, 192, 192);
 constexpr int kFrameMs = 50;
 
@@ -46,6 +46,10 @@ constexpr PictureButton kTurnButtons[] = {{"picRotate180", "tandry/picRotate180"
                                           {"picRotRight", "tandry/picRotRight", "Rotate right"},
                                           {"picRandom", "tandry/picRandom", "Random  image"}};
 constexpr Turn kTurnOfButton[] = {Turn::Half, Turn::Left, Turn::Right};
+constexpr PictureButton kHelperButtons[] = {{"picBomb", "tandry/picBomb", "Bomb"},
+                                            {"picHLadder", "tandry/picHLadder", "Horizontal ladder"},
+                                            {"picVLadder", "tandry/picVLadder", "Vertical ladder"},
+                                            {"picHeart", "tandry/picHeart", "Heart"}};
 constexpr const char* kWayTips[] = {"Horizontal disappearing", "Vertical disappearing",
                                     "Cross, horizontal and vertical disappearing"};
 
@@ -182,10 +186,30 @@ void frmTandry::buildRightColumn() {
     }
   }
 
-  helpers_ = tiles::BuildHelperPanel(podloga_, QRect(kColumnX + 1, kHelpersY, 32, 32),
-                                     QRect(kColumnX + 35, kHelpersY, kWindowWidth - kColumnX - 35, 128),
-                                     QRect(6, 7, 70, 19),
-                                     [this](Helper helper) { play([this, helper] { game_->buyHelper(helper); }); });
+  auto* kosta = PictureBox(podloga_, "kosta", QRect(kColumnX + 35, kHelpersY, kWindowWidth - kColumnX - 35, 128));
+  QImage wall(kosta->size(), shell::kSurfaceFormat);
+  wall.fill(QColor(20, 24, 40));
+  {
+    QPainter p(&wall);
+    p.drawImage(QPoint(2, 2), shell::ArtPicture("main/picWall"));
+    p.setPen(QColor(150, 170, 200));
+    p.drawRect(wall.rect().adjusted(0, 0, -1, -1));
+  }
+  kosta->setPicture(wall);
+  kosta->clear();
+  for (int k = 0; k < 4; ++k) {
+    const PictureButton& b = kHelperButtons[k];
+    auto* box = PictureBox(podloga_, b.name, QRect(kColumnX + 1, kHelpersY + kHelperPitch * k, 32, 32));
+    box->setPicture(shell::ArtPicture(b.art));
+    box->clear();
+    box->setToolTip(QString::fromLatin1(b.tip));
+    const auto helper = static_cast<Helper>(k + 1);
+    connect(box, &shell::PictureSurface::mouseDown, this, [this, helper] { play([this, helper] { game_->buyHelper(helper); }); });
+    pomoc_[k] = TextLabel(kosta, "pomoc", QString(), QRect(6, kHelperPitch * k + 7, 70, 19), 10);
+    pomoc_[k]->setObjectName(QStringLiteral("pomoc%1").arg(k + 1));
+    pomoc_[k]->setStyleSheet(
+        QStringLiteral("color: white; background: rgba(0, 0, 40, 120); border-radius: 4px; padding-left: 3px;"));
+  }
 
   // The two buttons sit on the window itself, outside the panel that is disabled while busy.
   cmdLevelDown_ = Button(this, "cmdLevelDown", "Level down", QRect(kColumnX, 127, 160, 24));
@@ -272,7 +296,7 @@ void frmTandry::refreshLabels() {
   lblLevel_->setText(Text(LevelText(game_->level(), game_->skill())));
   lblCash_->setText(Text(tiles::MoneyText(game_->cash())));
   lblBest_->setText(Text(BestText(game_->bestLevel())));
-  helpers_.showPrices([this](Helper h) { return game_->price(h); });
+  for (int k = 0; k < 4; ++k) pomoc_[k]->setText(Text(tiles::MoneyText(game_->price(static_cast<Helper>(k + 1)))));
 }
 
 void frmTandry::refreshVosselPanel() {

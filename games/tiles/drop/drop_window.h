@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "games/tiles/common/helper_panel_view.h"
 #include "games/tiles/drop/drop_rules.h"
 #include "shell/store/game_settings.h"
 #include "shell/window/game_window.h"
@@ -77,7 +76,7 @@ class frmTandry : public shell::GameWindow {
   QLabel* lblLevel_ = nullptr;
   QLabel* lblCash_ = nullptr;
   QLabel* lblBest_ = nullptr;
-  tiles::HelperPanel helpers_;
+  std::array<QLabel*, 4> pomoc_{};
   shell::ctrl_SkinableButton* cmdLevelDown_ = nullptr;
   shell::ctrl_SkinableButton* cmdSave_ = nullptr;
 

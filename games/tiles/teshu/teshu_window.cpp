@@ -8,7 +8,6 @@
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
-#include "games/tiles/common/paced_move_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_tile_markers.h"
@@ -161,7 +160,25 @@ void frmTeshu::onPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, doubl
 }
 
 void frmTeshu::play(const std::function<Effects()>& command) {
-  tiles::RunMove(*this, game_, [this] { redraw(); }, command);
+  run(
+      [this, &command] {
+        const Effects first = command();
+        redraw();
+        playEffects(first);
+        // A move paces itself: groups vanish 1000 ms apart, new images blink 150 ms apart.
+        int steps = 0;
+        while (game_.busy() && !isRetired()) {
+          const int ms = game_.stepMs(), before = steps;
+          runFrames(ms, [this, ms] { return game_.busy() && game_.stepMs() == ms; },
+                    [this, &steps] {
+                      ++steps;
+                      return game_.step();
+                    });
+          if (steps == before) break;  // the frame loop was stopped: the window or the program closes
+        }
+        return Effects{};
+      },
+      {.beepWhenRefused = true});
 }
 
 void frmTeshu::redraw() {

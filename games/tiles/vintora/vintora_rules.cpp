@@ -78,8 +78,7 @@ Effects VintoraGame::newGame() {
   blasted_.fill(false);
   source_ = kNoSource;
   armed_ = Helper::None;
-  prices_ = tiles::kStartHelperPrices;
-  cash_ = 0;
+  purse_ = drop::Purse{};
   score_ = 0;
   groups_.clear();
   blink_.stop();
@@ -132,9 +131,7 @@ Effects VintoraGame::drop(int cell) {
 }
 
 Effects VintoraGame::buyHelper(Helper h) {
-  if (continueShown_ || busy() || h == Helper::None || price(h) > cash_) return {};
-  cash_ -= price(h);
-  tiles::RaiseHelperPrice(prices_, h, newPieces());
+  if (continueShown_ || busy() || !purse_.buy(h, newPieces())) return {};
   armed_ = h;
   return {shell::WaitingSoundEffect(shell::SND_WOOSH)};
 }
@@ -175,7 +172,7 @@ Effects VintoraGame::collectNextGroup() {
     const std::vector<int>& group = groups_[groupsShown_++];
     for (int cell : group) removing_[cell] = true;
     const int size = static_cast<int>(group.size());
-    cash_ += size;
+    purse_.cash += size;
     score_ += size;
     return {shell::WaitingSoundEffect(shell::SND_BOTTLE)};
   }
@@ -212,7 +209,7 @@ void VintoraGame::settle() {
 
 void VintoraGame::setPosition(const Board& board, int cash) {
   board_ = board;
-  cash_ = cash;
+  purse_.cash = cash;
   removing_.fill(false);
   blasted_.fill(false);
   source_ = kNoSource;

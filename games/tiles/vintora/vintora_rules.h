@@ -9,15 +9,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/tiles/common/helper_prices.h"
 #include "games/tiles/common/new_image_blink.h"
+#include "games/tiles/drop/drop_money.h"
 #include "shell/core/effects.h"
 #include "shell/core/random.h"
 
 namespace vintora {
 
 using shell::Effects;
-using tiles::Helper;
+using drop::Helper;
 
 inline constexpr int kSide = 10;
 inline constexpr int kCells = 100;
@@ -79,7 +79,7 @@ class VintoraGame {
   // first replaces it, and both are paid.
   Effects buyHelper(Helper h);
   Helper armedHelper() const { return armed_; }
-  int price(Helper h) const { return prices_[static_cast<std::size_t>(h)]; }
+  int price(Helper h) const { return purse_.price(h); }
 
   // A move in progress: groups vanishing one by one, a helper's blast, the new pieces blinking.
   // The window calls step() stepMs() after the last step ended, until busy() turns false.
@@ -94,7 +94,7 @@ class VintoraGame {
   bool removing(int cell) const { return removing_[static_cast<std::size_t>(cell)]; }
   bool blasted(int cell) const { return blasted_[static_cast<std::size_t>(cell)]; }
   int blastPicture() const { return blastPicture_; }  // the effect picture's number (shell::BlastEffectOf)
-  int cash() const { return cash_; }
+  int cash() const { return purse_.cash; }
   int score() const { return score_; }
   bool continueShown() const { return continueShown_; }
   bool optionsEnabled() const { return continueShown_; }
@@ -120,8 +120,7 @@ class VintoraGame {
   int blastPicture_ = 0;
   int source_ = kNoSource;
   Helper armed_ = Helper::None;
-  tiles::HelperPriceList prices_ = tiles::kStartHelperPrices;
-  int cash_ = 0;
+  drop::Purse purse_;  // the cash and the helpers' prices; the bomb and ladders grow by n
   int score_ = 0;
   bool continueShown_ = true;
   Phase phase_ = Phase::Idle;

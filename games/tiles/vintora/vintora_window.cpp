@@ -8,11 +8,10 @@
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
-#include "games/tiles/common/paced_move_view.h"
+#include "games/tiles/common/stepped_move_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/game_banner.h"
-#include "shell/art/gradients.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/media/skinable_button.h"
@@ -25,6 +24,7 @@ namespace {
 constexpr QColor kTeal(0, 192, 192);
 constexpr QColor kLightSquare(224, 224, 224);
 constexpr QColor kDarkSquare(128, 128, 128);
+constexpr QColor kGold(255, 210, 40);  // the frame of the dragged piece and of the armed helper
 constexpr QRect kBoardPlace(0, 0, 344, 344);
 constexpr int kBannerIndex = 7;
 constexpr int kHelpersX = 350, kHelpersY = 212;
@@ -65,12 +65,6 @@ using shell::TextLabel;
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect place) {
   return TextLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text), place, 9);
-}
-
-QImage SilverStrip(QSize size) {
-  QImage bar(size, shell::kSurfaceFormat);
-  shell::LinearGradient(bar, 0, 0, bar.width(), bar.height(), QColor(150, 154, 160), QColor(226, 228, 232), 0);
-  return bar;
 }
 
 }  // namespace
@@ -119,9 +113,7 @@ QRect frmVintora::PiecePlace(int cell) {
 int frmVintora::CellAt(QPoint pixel) { return tiles::CellAtPixel(pixel.x(), pixel.y()); }
 
 void frmVintora::buildPanels() {
-  auto* stick = shell::PictureBox(this, "lblZeroStick", QRect(341, -2, 9, 345));
-  stick->setPicture(SilverStrip(stick->size()));
-  stick->clear();
+  tiles::GreyStick(this, "lblZeroStick", QRect(341, -2, 9, 345));
 
   auto* banner = shell::PictureBox(this, "picZeroTitle", QRect(350, 0, 159, 65));
   banner->setBackColor(kTeal);
@@ -151,10 +143,12 @@ void frmVintora::buildPanels() {
 }
 
 void frmVintora::buildHelpers() {
-  helpers_ = tiles::BuildHelperPanel(this, QRect(kHelpersX, kHelpersY, 32, 32), QRect(382, kHelpersY, 137, 137),
-                                     QRect(4, 4, 109, 25), [this](Helper helper) {
-                                       play([this, helper] { return game_.buyHelper(helper); }, true);
-                                     });
+  helpers_ = tiles::BuildHelperColumn(this, QPoint(kHelpersX, kHelpersY), QRect(382, kHelpersY, 137, 137));
+  for (int k = 0; k < 4; ++k) {
+    const auto helper = static_cast<Helper>(k + 1);
+    connect(helpers_.pictures[k], &shell::PictureSurface::mouseDown, this,
+            [this, helper] { play([this, helper] { return game_.buyHelper(helper); }, true); });
+  }
 }
 
 void frmVintora::buildMenu() {
@@ -228,14 +222,23 @@ void frmVintora::onRelease(double x, double y) {
 void frmVintora::endDragLook() { picBoard_->unsetCursor(); }
 
 void frmVintora::play(const std::function<Effects()>& command, bool waitPointer) {
-  tiles::RunMove(*this, game_, [this] { redraw(); }, command, {.beepWhenRefused = true, .waitPointer = waitPointer});
+  run(
+      [this, &command] {
+        const Effects first = command();
+        redraw();
+        playEffects(first);
+        tiles::RunSteps(*this, game_);
+        return Effects{};
+      },
+      {.beepWhenRefused = true, .waitPointer = waitPointer});
 }
 
 void frmVintora::redraw() {
   drawCells();
   lblScore_->setText(QString::number(game_.score()));
   lblCash_->setText(QString::fromStdString(tiles::MoneyText(game_.cash())));
-  helpers_.showPrices([this](Helper h) { return game_.price(h); });
+  for (int k = 0; k < 4; ++k)
+    helpers_.prices[k]->setText(QString::fromStdString(tiles::MoneyText(game_.price(static_cast<Helper>(k + 1)))));
   for (shell::PictureSurface* picture : helpers_.pictures) picture->setEnabled(game_.helpersEnabled());
   // The armed helper wears a gold frame until it acts.
   if (shownArmed_ != game_.armedHelper()) {
@@ -246,7 +249,7 @@ void frmVintora::redraw() {
       if (static_cast<int>(shownArmed_) == k + 1)
         picture->paintWith([](QPainter& p) {
           p.setRenderHint(QPainter::Antialiasing);
-          p.setPen(QPen(QColor(255, 210, 40), 2.5));
+          p.setPen(QPen(kGold, 2.5));
           p.setBrush(Qt::NoBrush);
           p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
         });
@@ -308,7 +311,13 @@ void frmVintora::drawCell(QPainter& p, int cell, int look) {
     p.drawImage(place.topLeft(), figure, tile);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
-  if (game_.dragSource() == cell) p.drawImage(place.topLeft(), shell::ArtPicture("main/iconSelect"));
+  if (game_.dragSource() == cell) {  // the piece being dragged wears a gold frame
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kGold, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(square).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
   p.setClipping(false);
 }
 

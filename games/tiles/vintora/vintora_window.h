@@ -10,7 +10,7 @@
 
 #include "games/tiles/common/best_score_view.h"
 #include "games/tiles/common/cell_grid.h"
-#include "games/tiles/common/helper_panel_view.h"
+#include "games/tiles/common/paid_helpers_view.h"
 #include "games/tiles/vintora/vintora_rules.h"
 #include "shell/window/game_window.h"
 
@@ -70,7 +70,7 @@ class frmVintora : public shell::GameWindow {
   QLabel* lblScore_ = nullptr;
   QLabel* lblHiscore_ = nullptr;
   QLabel* lblCash_ = nullptr;
-  tiles::HelperPanel helpers_;
+  tiles::HelperColumn helpers_;
   shell::ctrl_SkinableButton* cmdSave_ = nullptr;
   shell::ctrl_SkinableButton* cmdCont_ = nullptr;
   std::unique_ptr<tiles::BestScoreLabel> best_;

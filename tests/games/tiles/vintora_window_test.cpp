@@ -151,6 +151,7 @@ TEST_F(VintoraWindowTest, ContinueBringsTheFirstPiecesAndADragMovesOneOrIsRefuse
   EXPECT_EQ(played, (std::vector<int>{shell::SND_O_NO, shell::SND_O_NO}));
   QTest::mousePress(board(), Qt::LeftButton, {}, frmVintora::CellCentre(99));
   EXPECT_EQ(w->game().dragSource(), 99);
+  shell_test::SaveShot(w, "vintora_dragging.png");
   QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(400, 20));  // off the board
   EXPECT_EQ(w->game().dragSource(), VintoraGame::kNoSource);
   EXPECT_EQ(played.size(), 2u);
@@ -191,6 +192,7 @@ TEST_F(VintoraWindowTest, AGroupPaysHelpersAreBoughtAndTheBestScoreIsKeptUnderIt
   EXPECT_EQ(text("lblCash"), " 2$");
   clickPicture("picVLadder");  // replaces the heart, which stays paid
   EXPECT_EQ(w->game().armedHelper(), Helper::VerticalLadder);
+  shell_test::SaveShot(w, "vintora_armed.png");
   EXPECT_EQ(text("pomoc3"), " 3$");
   clickPicture("picVLadder");  // 3$ with 2$
   EXPECT_EQ(text("pomoc3"), " 3$");
