@@ -9,14 +9,23 @@
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/pormak/pormak_window.h"
 #include "games/tiles/teshu/teshu_window.h"
+#include "games/tiles/vintora/vintora_window.h"
 #include "shell/window/game_registry.h"
 
 namespace tiles {
 
 void RegisterTilesWindows() {
-  shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong, ostravel::frmOstravel, teshu::frmTeshu,
-                             pormak::frmPormak, kolvash::frmKolvash, ortella::frmOrtella, belvrin::frmBelvrin,
-                             dreffik::frmDreffik>();
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<drop::frmTandry,
+                             mahjong::frmMahjong,
+                             ostravel::frmOstravel,
+                             teshu::frmTeshu,
+                             pormak::frmPormak,
+                             kolvash::frmKolvash,
+                             ortella::frmOrtella,
+                             belvrin::frmBelvrin,
+                             dreffik::frmDreffik,
+                             vintora::frmVintora>();
 }
 
 }  // namespace tiles

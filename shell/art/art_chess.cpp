@@ -199,6 +199,8 @@ const Piece& PieceOfKind(int kind) {
   return pieces[static_cast<std::size_t>(kind)];
 }
 
+constexpr double kOutlineWidth = 3.4;  // in the 100 x 100 grid
+
 constexpr const char* kKindNames[6] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
 
 // Draws in the 100 x 100 grid; the grid's square sits centred in the cell.
@@ -217,19 +219,21 @@ QString ChessPieceName(int code) {
       .arg(QString::fromLatin1(kKindNames[(code - 1) % 6]));
 }
 
-void PaintChessPiece(QPainter& p, const QRectF& cell, int code) {
+void PaintChessPiece(QPainter& p, const QRectF& cell, int code, bool shadow) {
   if (code < 1 || code > 12) return;
   const Piece& piece = PieceOfKind((code - 1) % 6);
   const bool white = code <= 6;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   PlaceGrid(p, cell);
-  // The shadow falls to the lower right, softened by two layers.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 34));
-  p.drawPath(piece.body.translated(4.5, 4));
-  p.setBrush(QColor(0, 0, 0, 44));
-  p.drawPath(piece.body.translated(2.5, 2.2));
+  if (shadow) {
+    // The shadow falls to the lower right, softened by two layers.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 34));
+    p.drawPath(piece.body.translated(4.5, 4));
+    p.setBrush(QColor(0, 0, 0, 44));
+    p.drawPath(piece.body.translated(2.5, 2.2));
+  }
 
   QLinearGradient body(QPointF(22, 8), QPointF(78, 94));
   if (white) {
@@ -243,7 +247,7 @@ void PaintChessPiece(QPainter& p, const QRectF& cell, int code) {
   }
   p.setBrush(body);
   const QColor outline = white ? QColor(52, 40, 30) : QColor(8, 6, 5);
-  p.setPen(QPen(outline, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(outline, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(piece.body);
   // A faint rim of light inside the outline keeps the dark pieces apart from dark squares.
   if (!white) {
@@ -262,6 +266,17 @@ void PaintChessPiece(QPainter& p, const QRectF& cell, int code) {
   p.setPen(Qt::NoPen);
   p.setBrush(gloss);
   p.drawPath(piece.gloss);
+  p.restore();
+}
+
+void PaintChessSilhouette(QPainter& p, const QRectF& cell, int code, QColor colour) {
+  if (code < 1 || code > 12) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  PlaceGrid(p, cell);
+  p.setBrush(colour);
+  p.setPen(QPen(colour, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(PieceOfKind((code - 1) % 6).body);
   p.restore();
 }
 
@@ -349,12 +364,55 @@ QImage ChessPieceSheet(double scale) {
   return sheet;
 }
 
+QRect PieceTileRect(int code) {
+  if (code < 1 || code > 12) return {};
+  return {kPieceTileSide * ((code - 1) % 6), code <= 6 ? 0 : kPieceTileSide, kPieceTileSide, kPieceTileSide};
+}
+
+QImage PieceTileSheet() {
+  QImage sheet = art::Blank(kPieceTileSheetSize.width(), kPieceTileSheetSize.height(), Qt::white);
+  QPainter p(&sheet);
+  for (int code = 1; code <= 12; ++code) PaintChessPiece(p, PieceTileRect(code), code, false);
+  p.end();
+  sheet = sheet.convertToFormat(QImage::Format_RGB32);
+  // The rim of the outline that the mask leaves out is ANDed into the ground; in grey it only
+  // darkens the ground there, as a soft edge, and never tints it.
+  const QImage mask = PieceTileMask();
+  for (int y = 0; y < sheet.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(sheet.scanLine(y));
+    const auto* inside = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < sheet.width(); ++x) {
+      if (qGreen(inside[x]) != 0) continue;
+      const int grey = qGray(line[x]);
+      line[x] = qRgb(grey, grey, grey);
+    }
+  }
+  return sheet;
+}
+
+QImage PieceTileMask() {
+  QImage mask = art::Blank(kPieceTileSheetSize.width(), kPieceTileSheetSize.height(), Qt::black);
+  {
+    QPainter p(&mask);
+    for (int code = 1; code <= 12; ++code) PaintChessSilhouette(p, PieceTileRect(code), code, Qt::white);
+  }
+  // Two colours only: a pixel the silhouette covers at least half of is the piece's. The edge
+  // left outside keeps the figure's own soft outline when it is ANDed over the ground.
+  for (int y = 0; y < mask.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+    for (int x = 0; x < mask.width(); ++x) line[x] = qGreen(line[x]) >= 128 ? 0xFFFFFFFFu : 0xFF000000u;
+  }
+  return mask.convertToFormat(QImage::Format_RGB32);
+}
+
 namespace art {
 
 void AddChessArt(const ArtAdder& add) {
   add(QStringLiteral("chess/pieces/sheet"), [] { return ChessPieceSheet(); });
   for (int code = 1; code <= 12; ++code)
     add(ChessPieceName(code), [code] { return ChessPiecePicture(code, kChessCellSize); });
+  add(QStringLiteral("vintora/figure"), PieceTileSheet);
+  add(QStringLiteral("vintora/m_ppic"), PieceTileMask);
 }
 
 }  // namespace art

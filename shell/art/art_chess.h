@@ -5,6 +5,8 @@
 //
 // Piece codes: 1..6 White's pawn, knight, bishop, rook, queen, king; 7..12 Black's.
 #include <QImage>
+#include <QColor>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -15,8 +17,11 @@ namespace shell {
 // "chess/pieces/white-pawn" .. "chess/pieces/black-king"; empty for another code.
 QString ChessPieceName(int code);
 
-// The piece of that code drawn into cell, lit from the upper left, with its shadow.
-void PaintChessPiece(QPainter& p, const QRectF& cell, int code);
+// The piece of that code drawn into cell, lit from the upper left, with its shadow unless the
+// shadow is left out.
+void PaintChessPiece(QPainter& p, const QRectF& cell, int code, bool shadow = true);
+// The piece's silhouette, outline included, filled in one colour.
+void PaintChessSilhouette(QPainter& p, const QRectF& cell, int code, QColor colour);
 // The piece alone on a transparent picture of that size.
 QImage ChessPiecePicture(int code, QSize size);
 
@@ -38,5 +43,16 @@ QImage ChessIconPicture(int icon, int side);
 inline constexpr QSize kChessSheetSize{222, 67};
 inline constexpr QSize kChessCellSize{35, 34};
 QImage ChessPieceSheet(double scale = 1.0);
+
+// The 32-pixel tiles of the chess-piece games, which set pieces into a board by masking:
+// "vintora/figure" holds the pieces without shadows on a white ground, one column per kind
+// (pawn, knight, bishop, rook, queen, king) and White's row above Black's; "vintora/m_ppic" is
+// its mask, each piece's silhouette white and the rest black. A piece stands on any ground
+// when its mask tile is ORed onto the ground and its figure tile ANDed over that.
+inline constexpr int kPieceTileSide = 32;
+inline constexpr QSize kPieceTileSheetSize{6 * kPieceTileSide, 2 * kPieceTileSide};
+QRect PieceTileRect(int code);  // the tile of a piece code 1..12 in both sheets
+QImage PieceTileSheet();
+QImage PieceTileMask();
 
 }  // namespace shell

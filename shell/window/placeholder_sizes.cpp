@@ -17,7 +17,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
     {"frmGondral", 341, 376},
     {"frmClarvenn", 341, 376},
-    {"frmVintora", 508, 342},
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
     {"frmMirrat", 341, 341},

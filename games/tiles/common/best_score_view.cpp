@@ -19,4 +19,9 @@ bool BestScoreLabel::save(int score) {
   return true;
 }
 
+shell::Effects SaveScore(BestScoreLabel& best, int score) {
+  if (best.save(score)) return {};
+  return {shell::BeepEffect()};
+}
+
 }  // namespace tiles

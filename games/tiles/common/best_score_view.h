@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "shell/core/effects.h"
 #include "shell/store/game_settings.h"
 
 class QLabel;
@@ -30,5 +31,8 @@ class BestScoreLabel {
   std::optional<shell::BestResult> result_;
   int best_ = 0;
 };
+
+// "Save score" as a command: the beep when the score does not beat the best shown.
+shell::Effects SaveScore(BestScoreLabel& best, int score);
 
 }  // namespace tiles

@@ -23,8 +23,10 @@ int DrawEmptyCell(std::span<const std::int16_t> board, shell::RandomSource& rand
 
 }  // namespace
 
-std::vector<NewImage> RefillEmptyCells(std::span<std::int16_t> board, int kinds, shell::RandomSource& random) {
-  const auto empty = std::count(board.begin(), board.end(), std::int16_t{0});
+std::vector<NewImage> RefillEmptyCells(std::span<std::int16_t> board, int kinds, shell::RandomSource& random,
+                                       int most) {
+  auto empty = std::count(board.begin(), board.end(), std::int16_t{0});
+  if (most >= 0) empty = std::min<decltype(empty)>(empty, most);
   std::vector<NewImage> placed;
   placed.reserve(static_cast<std::size_t>(empty));
   for (auto n = empty; n > 0; --n) {

@@ -17,10 +17,12 @@ struct NewImage {
   friend bool operator==(const NewImage&, const NewImage&) = default;
 };
 
-// Gives every empty cell (value 0) of board a kind 1..kinds: as many times as there are empty
-// cells, a cell is drawn at random until an empty one comes up, and takes a random kind. The
-// new images come back in the order they were placed.
-std::vector<NewImage> RefillEmptyCells(std::span<std::int16_t> board, int kinds, shell::RandomSource& random);
+// Gives every empty cell (value 0) of board a kind 1..kinds, or only `most` of them when there
+// are more: that many times a cell is drawn at random until an empty one comes up, and takes a
+// random kind. The new images come back in the order they were placed.
+inline constexpr int kEveryEmptyCell = -1;
+std::vector<NewImage> RefillEmptyCells(std::span<std::int16_t> board, int kinds, shell::RandomSource& random,
+                                       int most = kEveryEmptyCell);
 
 class NewImageBlink {
  public:

@@ -86,12 +86,7 @@ QPoint frmTeshu::CellCentre(int cell) {
   return {kCellPitch * (cell % kSide) + 18, kCellPitch * (cell / kSide) + 18};
 }
 
-int frmTeshu::CellAt(QPoint pixel) {
-  if (pixel.x() < 1 || pixel.y() < 1) return -1;
-  const int column = (pixel.x() - 1) / kCellPitch, row = (pixel.y() - 1) / kCellPitch;
-  if (column >= kSide || row >= kSide) return -1;
-  return row * kSide + column;
-}
+int frmTeshu::CellAt(QPoint pixel) { return tiles::CellAtPixel(pixel.x(), pixel.y()); }
 
 void frmTeshu::buildPanels() {
   auto* lova = shell::PictureBox(this, "lova", QRect(-2, 341, 140, 41));
@@ -114,8 +109,7 @@ void frmTeshu::buildPanels() {
 
   cmdSave_ = shell::SkinButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save score"), QRect(138, 341, 72, 24));
   connect(cmdSave_, &shell::ctrl_SkinableButton::Click, this, [this] {
-    run([this] { return best_->save(game_.score()) ? Effects{} : Effects{shell::BeepEffect()}; },
-        {.beepWhenRefused = true});
+    run([this] { return tiles::SaveScore(*best_, game_.score()); }, {.beepWhenRefused = true});
   });
   cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), QRect(125, 158, 89, 24));
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] { play([this] { return game_.pressContinue(); }); });

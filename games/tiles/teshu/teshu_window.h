@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "games/tiles/common/best_score_view.h"
+#include "games/tiles/common/cell_grid.h"
 #include "games/tiles/teshu/teshu_rules.h"
 #include "shell/window/game_window.h"
 
@@ -22,7 +23,7 @@ class ctrl_SkinableButton;
 namespace teshu {
 
 inline constexpr const char* kOwner = "Teshu";
-inline constexpr int kCellPitch = 34;
+using tiles::kCellPitch;
 
 // The art name of a kind's picture: kinds 1..25 are five images each of five of the drop
 // games' sets.

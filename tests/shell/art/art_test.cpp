@@ -6,6 +6,7 @@
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/scene_pictures.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +27,8 @@ QSize ExpectedSize(const QString& name) {
       {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
       {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
       {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}},
-      {"chess/pieces/sheet", kChessSheetSize}};
+      {"chess/pieces/sheet", kChessSheetSize}, {"vintora/figure", kPieceTileSheetSize},
+      {"vintora/m_ppic", kPieceTileSheetSize}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
@@ -54,9 +56,18 @@ QSize ExpectedSize(const QString& name) {
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  // the main window's, the drop games', the draughts', the tile markers, the porthole games', the
-  // marbles, the chess pieces, the shifting games' arrows and cells
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13 + 20);
+  // one term a part of the catalogue, in its order: the main window's, the drop games', the
+  // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
+  // chess tiles, the shifting games' arrows and cells
+  EXPECT_EQ(names.size(), 41 +
+                              81 +
+                              5 +
+                              2 +
+                              7 +
+                              7 +
+                              13 +
+                              2 +
+                              20);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
@@ -92,6 +103,56 @@ TEST(Art, TheChessSheetHoldsEachPieceInItsCellAndTheIconsBeside) {
     EXPECT_GT(drawn, 15) << "icon " << icon;
   }
   EXPECT_EQ(ChessPieceName(13), QString());
+}
+
+// The chess-piece games set a piece into any ground by ORing its mask tile and ANDing its
+// figure tile: the mask must be two-colour and cover the piece, so that the ground stays
+// around it and the piece shows within.
+TEST(Art, ThePieceTilesAndTheirMaskSetAPieceIntoAnyGround) {
+  const QImage& figure = ArtPicture("vintora/figure");
+  const QImage& mask = ArtPicture("vintora/m_ppic");
+  for (int code = 1; code <= 12; ++code) {
+    SCOPED_TRACE(code);
+    const QRect tile = PieceTileRect(code);
+    ASSERT_EQ(tile.size(), QSize(kPieceTileSide, kPieceTileSide));
+    int covered = 0;
+    for (int y = tile.top(); y <= tile.bottom(); ++y)
+      for (int x = tile.left(); x <= tile.right(); ++x) {
+        const QRgb m = mask.pixel(x, y) & 0xFFFFFF;
+        ASSERT_TRUE(m == 0xFFFFFF || m == 0) << x << "," << y;
+        if (m) {
+          ++covered;
+          continue;
+        }
+        // Outside the silhouette the figure is its white ground, or the soft rim of its outline.
+        bool besideSilhouette = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            besideSilhouette |= tile.contains(x + dx, y + dy) && (mask.pixel(x + dx, y + dy) & 0xFFFFFF) != 0;
+        if (!besideSilhouette) {
+          ASSERT_EQ(figure.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+        }
+      }
+    EXPECT_GT(covered, 150);
+    EXPECT_LT(covered, 32 * 32 / 2 + 200);
+    // Set into a grey ground: the ground stays in the corner, the piece shows in the middle.
+    QImage ground(tile.size(), QImage::Format_RGB32);
+    ground.fill(QColor(128, 128, 128));
+    QPainter p(&ground);
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    p.drawImage(QPoint(0, 0), mask, tile);
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(QPoint(0, 0), figure, tile);
+    p.end();
+    EXPECT_EQ(ground.pixel(0, 0) & 0xFFFFFF, 0x808080u);
+    EXPECT_EQ(ground.pixel(16, 60 * 32 / 100), figure.pixel(tile.left() + 16, tile.top() + 60 * 32 / 100));
+    const int middle = QColor(ground.pixel(16, 60 * 32 / 100)).lightness();
+    if (code <= 6) {
+      EXPECT_GT(middle, 150);
+    } else {
+      EXPECT_LT(middle, 110);
+    }
+  }
 }
 
 TEST(Art, PicturesAreCachedAndUnknownNamesAreEmpty) {
