@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
+#include "games/tiles/common/drop_images_art.h"
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
+#include "games/tiles/common/paced_move_window.h"
 #include "shell/art/art.h"
-#include "shell/art/art_drop.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
@@ -22,9 +23,6 @@ namespace {
 constexpr QColor kTeal(0, 192, 192);
 constexpr QColor kEmptyLook(255, 255, 255);
 constexpr QRect kBoardPlace(-2, -2, 344, 343);
-
-// The drop games' sets the 25 kinds come from, five from each, in this order.
-constexpr int kKindSets[] = {0, 5, 1, 3, 2};
 
 constexpr const char* kHelpText =
     "Group the same images connecting them, horizontally or vertically, in any shape.\r\n"
@@ -62,8 +60,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect place
 }  // namespace
 
 QString KindPictureName(int kind) {
-  const int k = std::clamp(kind, 1, kMostKinds) - 1;
-  return shell::DropSetPictureName(kKindSets[k / 5], k % 5);
+  return tiles::DropImageName(std::clamp(kind, 1, kMostKinds) - 1);
 }
 
 frmTeshu::frmTeshu(QWidget* parent) : GameWindow(parent) {
@@ -166,25 +163,7 @@ void frmTeshu::onPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, doubl
 }
 
 void frmTeshu::play(const std::function<Effects()>& command) {
-  run(
-      [this, &command] {
-        const Effects first = command();
-        redraw();
-        playEffects(first);
-        // A move paces itself: groups vanish 1000 ms apart, new images blink 150 ms apart.
-        int steps = 0;
-        while (game_.busy() && !isRetired()) {
-          const int ms = game_.stepMs(), before = steps;
-          runFrames(ms, [this, ms] { return game_.busy() && game_.stepMs() == ms; },
-                    [this, &steps] {
-                      ++steps;
-                      return game_.step();
-                    });
-          if (steps == before) break;  // the frame loop was stopped: the window or the program closes
-        }
-        return Effects{};
-      },
-      {.beepWhenRefused = true});
+  tiles::PlayPacedMove(*this, game_, command, [this] { redraw(); });
 }
 
 void frmTeshu::redraw() {
