@@ -22,8 +22,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmVintora", 508, 342},
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
-    {"frmMirrat", 341, 341},
-    {"frmQuillan", 341, 341},
     {"frmOrtella", 424, 425},
     {"frmValdrum", 378, 378},
     {"frmNamsel", 341, 341},
