@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "games/tiles/common/drop_images_art.h"
+#include "games/tiles/common/images_to_collect_view.h"
 #include "games/tiles/common/paced_move_window.h"
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
@@ -101,15 +102,12 @@ void PurseWindow::buildMenu(const Layout& layout) {
   menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
-  QMenu* collect = menu.submenu(QStringLiteral("nu"), QStringLiteral("Images to collect"), options);
-  std::vector<shell::GameMenu::ChoiceItem> items;
-  for (int i = 0; i < static_cast<int>(kGroupSizes.size()); ++i) {
-    const QString k = QString::number(kGroupSizes[static_cast<std::size_t>(i)]);
-    const QString caption =
-        layout.purses ? QStringLiteral("%1 (%2$)").arg(k).arg((*layout.purses)[static_cast<std::size_t>(i)]) : k;
-    items.push_back({i, caption, QStringLiteral("sp%1").arg(i)});
+  QStringList captions;
+  for (std::size_t i = 0; i < kGroupSizes.size(); ++i) {
+    const QString k = QString::number(kGroupSizes[i]);
+    captions << (layout.purses ? QStringLiteral("%1 (%2$)").arg(k).arg((*layout.purses)[i]) : k);
   }
-  collect_ = &menu.choice(collect, items, [this](int i) { newGame(i); }, {}, layout.defaultOption);
+  collect_ = &AddImagesToCollect(menu, options, captions, layout.defaultOption, [this](int i) { newGame(i); });
   collect_->follow([this] { return game_.option(); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "games/tiles/common/drop_images_art.h"
+#include "games/tiles/common/images_to_collect_view.h"
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
 #include "games/tiles/common/paced_move_window.h"
@@ -127,11 +128,9 @@ void frmTeshu::buildMenu() {
   menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
-  QMenu* collect = menu.submenu(QStringLiteral("nu"), QStringLiteral("Images to collect"), options);
-  std::vector<shell::GameMenu::ChoiceItem> items;
-  for (int i = 0; i < static_cast<int>(kOptions.size()); ++i)
-    items.push_back({i, QString::number(kOptions[i].k), QStringLiteral("sp%1").arg(i)});
-  options_ = &menu.choice(collect, items, [this](int i) { newGame(i); }, {}, kDefaultOption);
+  QStringList captions;
+  for (const CollectOption& option : kOptions) captions << QString::number(option.k);
+  options_ = &tiles::AddImagesToCollect(menu, options, captions, kDefaultOption, [this](int i) { newGame(i); });
   options_->follow([this] { return game_.option(); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
 }

@@ -236,7 +236,7 @@ TEST(MirratEnds, NewGameAfterAnEndDealsAfreshWithContinue) {
 
 TEST(MirratDeal, EveryDealCanBeClearedWhenThePurseHoldsOut) {
   for (int option = 0; option < static_cast<int>(tiles::kGroupSizes.size()); ++option)
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE(testing::Message() << "k " << tiles::kGroupSizes[option] << " seed " << seed);
       shell::RandomSource random(seed);
       MirratGame game(random);

@@ -3,20 +3,13 @@
 // red cross, the win and the loss in the caption, and New Game refused while a move runs.
 #include "games/tiles/mirrat/mirrat_window.h"
 
-#include "games/tiles/common/drop_images_art.h"
-#include "games/tiles/tiles_windows.h"
+#include "purse_solvers.h"
 #include "purse_test_boards.h"
-#include "shell/art/art.h"
-#include "shell/art/art_tile_markers.h"
-#include "shell/art/picture_surface.h"
-#include "shell/window/caption_status.h"
+#include "purse_window_fixture.h"
 #include "shell/window/globals.h"
-#include "support/window_test.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,15 +18,9 @@ namespace {
 
 using tiles::test::BoardOf;
 using tiles::test::FlagsAt;
+using tiles::test::ImagePicture;
 using tiles::test::Quiet;
-
-QImage Opaque(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
-
-QImage UnderCross(int image) {
-  QImage shown = Opaque(shell::ArtPicture(tiles::DropImageName(image)));
-  QPainter(&shown).drawImage(0, 0, shell::ArtPicture(QString::fromLatin1(shell::kRedCrossArt)));
-  return shown;
-}
+using tiles::test::UnderCross;
 
 // Four 1s in row 0, the black field at 4 beside the fifth 1 at 5; 16 and 20 are grey.
 PurseBoard FourInARow() { return BoardOf(Quiet({{0, "1111.12323"}, {1, "546472.989"}, {2, ".lklklklkl"}})); }
@@ -48,24 +35,16 @@ PurseBoard LastCopyBelowTheBlackField() {
   return BoardOf(rows);
 }
 
-class MirratWindowTest : public shell_test::GameWindowTest {
+class MirratWindowTest : public tiles::test::PurseWindowTest<frmMirrat> {
  protected:
-  void SetUp() override { tiles::RegisterTilesWindows(); }
-
-  frmMirrat* open() { return GameWindowTest::open<frmMirrat>(QStringLiteral("Mirrat")); }
-  shell::PictureSurface* board() const { return child<shell::PictureSurface>("picBoard"); }
+  frmMirrat* open() { return PurseWindowTest::open("Mirrat"); }
   void press(int cell) const { QTest::mouseClick(board(), Qt::LeftButton, {}, frmMirrat::CellCentre(cell)); }
-  void clickContinue() const { QTest::mouseClick(child<QWidget>("cmdCont"), Qt::LeftButton, {}, QPoint(20, 10)); }
-  QImage shownCell(int cell) const { return board()->image().copy(frmMirrat::CellRect(cell)); }
-  QColor middleOf(int cell) const { return QColor(board()->image().pixel(frmMirrat::CellCentre(cell))); }
-  static const shell::CaptionLine& caption() { return shell::CaptionModel::instance().line(); }
   // Continue on a deal, then the position laid out by hand.
   void playFrom(frmMirrat* w, const PurseBoard& position, int black, int purse) {
     clickContinue();
     w->game().setPosition(position, FlagsAt({}), black, purse);
     played.clear();
   }
-  std::vector<int>& played = sounds->played;
 };
 
 TEST_F(MirratWindowTest, OpensOnADealWithItsBlackFieldContinueAndTheImagesToCollect) {
@@ -78,8 +57,8 @@ TEST_F(MirratWindowTest, OpensOnADealWithItsBlackFieldContinueAndTheImagesToColl
                                           "any shape, by sliding."));
   EXPECT_TRUE(shell::gHelpText.contains("turning it to the black field.\r\nWhen you move an image you lose 1$."));
   EXPECT_EQ(action("newg")->text(), "New Game");
-  const char* const items[] = {"2 (1300$)", "4 (1500$)", "5 (1200$)", "10 (1000$)", "20 (750$)", "25 (500$)", "50 (50$)"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(action(QStringLiteral("sp%1").arg(i).toLatin1().constData())->text(), items[i]);
+  EXPECT_EQ(collectItems(), QStringList({"2 (1300$)", "4 (1500$)", "5 (1200$)", "10 (1000$)", "20 (750$)", "25 (500$)",
+                                         "50 (50$)"}));
   EXPECT_TRUE(action("sp2")->isChecked());
   EXPECT_EQ(child<QMenu>("nu")->title(), "Images to collect");
   emit w->mnuGame()->aboutToShow();
@@ -97,7 +76,7 @@ TEST_F(MirratWindowTest, OpensOnADealWithItsBlackFieldContinueAndTheImagesToColl
     } else if (game.empty(cell)) {
       EXPECT_EQ(middleOf(cell), QColor(128, 128, 128)) << cell;
     } else {
-      ASSERT_EQ(shownCell(cell), Opaque(shell::ArtPicture(tiles::DropImageName(game.board()[cell] - 1)))) << cell;
+      ASSERT_EQ(shownCell(cell), ImagePicture(game.board()[cell] - 1)) << cell;
     }
   }
   EXPECT_EQ(blacks, 1);
@@ -129,7 +108,7 @@ TEST_F(MirratWindowTest, ASlideCompletesAGroupThatShowsTheCrossThenTurnsWhite) {
   press(6);  // slides down into it
   EXPECT_EQ(played, std::vector<int>{shell::SND_CLICK});
   EXPECT_EQ(middleOf(6), QColor(Qt::black));
-  EXPECT_EQ(shownCell(16), Opaque(shell::ArtPicture(tiles::DropImageName(1))));
+  EXPECT_EQ(shownCell(16), ImagePicture(1));
   press(8);  // not beside the black field: nothing moves, the caption is written again
   EXPECT_EQ(status(), "Cash 98$");
 
@@ -190,18 +169,12 @@ TEST_F(MirratWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileAMoveRuns) {
   frmMirrat* w = open();
   ASSERT_NE(w, nullptr);
   playFrom(w, FourInARow(), 4, 100);
-  bool tried = false;
-  QTimer poll;
-  poll.setInterval(2);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (tried || !w->game().busy()) return;
-    tried = true;
-    action("newg")->trigger();
-    press(16);
-  });
-  poll.start();
-  press(5);
-  poll.stop();
+  const bool tried = shell_test::TryWhileBusy([w] { return w->game().busy(); },
+                                              [&] {
+                                                action("newg")->trigger();
+                                                press(16);
+                                              },
+                                              [&] { press(5); });
   ASSERT_TRUE(tried);
   EXPECT_EQ(sounds->beeps, 2);
   EXPECT_EQ(w->game().removedCount(), 5) << "the move ran to its end on the same board";
@@ -228,6 +201,22 @@ TEST_F(MirratWindowTest, AnImagesToCollectItemDealsANewBoardAtOnce) {
   shell_test::SaveShot(w, "mirrat_fifty.png");
   clickContinue();
   EXPECT_EQ(status(), "Cash 50$");
+}
+
+TEST_F(MirratWindowTest, FiftyToCollectPlayedToTheirEndByClicks) {
+  frmMirrat* w = open();
+  ASSERT_NE(w, nullptr);
+  action("sp6")->trigger();
+  clickContinue();
+  tiles::test::MirratSolver player(w->game(), [this](int cell) { press(cell); });
+  const bool won = player.solve(200);
+  ASSERT_TRUE(w->game().gameOver());
+  EXPECT_EQ(won, w->game().won());
+  EXPECT_EQ(caption().text, QStringLiteral("Mirrat - Cash %1$ ").arg(w->game().purse()));
+  EXPECT_EQ(caption().smiley, won ? shell::CaptionSmiley::kHappy : shell::CaptionSmiley::kSad);
+  EXPECT_EQ(played.back(), won ? shell::SND_OVATION : shell::SND_OVER);
+  EXPECT_EQ(sounds->beeps, 0);
+  shell_test::SaveShot(w, "mirrat_end.png");
 }
 
 }  // namespace

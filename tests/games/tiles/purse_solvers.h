@@ -6,23 +6,18 @@
 // beside the group, first making one there by moving a neighbour away when there is none.
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "games/tiles/mirrat/mirrat_rules.h"
 #include "games/tiles/quillan/quillan_rules.h"
+#include "shell/core/board10.h"
 
 namespace tiles::test {
 
-inline std::vector<int> Around(int cell) {
-  std::vector<int> cells;
-  const int row = cell / kPurseSide, column = cell % kPurseSide;
-  if (row > 0) cells.push_back(cell - kPurseSide);
-  if (row < kPurseSide - 1) cells.push_back(cell + kPurseSide);
-  if (column > 0) cells.push_back(cell - 1);
-  if (column < kPurseSide - 1) cells.push_back(cell + 1);
-  return cells;
-}
+using shell::NeighbourCells;
 
 // The groups of touching copies of each image still on the board, largest first.
 inline std::vector<std::vector<int>> Groups(const PurseGame& game) {
@@ -33,7 +28,7 @@ inline std::vector<std::vector<int>> Groups(const PurseGame& game) {
     std::vector<int> group{start};
     seen[start] = true;
     for (std::size_t next = 0; next < group.size(); ++next)
-      for (int n : Around(group[next]))
+      for (int n : NeighbourCells(group[next]))
         if (!seen[n] && !game.removed(n) && game.board()[n] == game.board()[start]) {
           seen[n] = true;
           group.push_back(n);
@@ -53,7 +48,7 @@ inline std::array<int, kPurseCells> StepsToGroup(const std::vector<int>& group) 
   for (int cell : group) in[cell] = true;
   std::deque<int> queue;
   for (int cell : group)
-    for (int n : Around(cell))
+    for (int n : NeighbourCells(cell))
       if (!in[n] && steps[n] < 0) {
         steps[n] = 0;
         queue.push_back(n);
@@ -61,7 +56,7 @@ inline std::array<int, kPurseCells> StepsToGroup(const std::vector<int>& group) 
   while (!queue.empty()) {
     const int cell = queue.front();
     queue.pop_front();
-    for (int n : Around(cell))
+    for (int n : NeighbourCells(cell))
       if (!in[n] && steps[n] < 0) {
         steps[n] = steps[cell] + 1;
         queue.push_back(n);
@@ -72,11 +67,14 @@ inline std::array<int, kPurseCells> StepsToGroup(const std::vector<int>& group) 
 
 class MirratSolver {
  public:
-  explicit MirratSolver(mirrat::MirratGame& game) : game_(game) {}
+  // Presses through the rules, or through `press` (a window's mouse, say), which must run the
+  // press and its group check to their end.
+  explicit MirratSolver(mirrat::MirratGame& game, std::function<void(int cell)> press = {})
+      : game_(game), press_(std::move(press)) {}
 
-  // Presses until the game is won; false when it finds no way on or gives up.
+  // Presses until the game ends; true when it was won, false when it was lost or no way on was found.
   bool solve(int mostPresses = 20000) {
-    while (!game_.won() && presses_ < mostPresses && stepOnce()) {
+    while (!game_.gameOver() && presses_ < mostPresses && stepOnce()) {
     }
     return game_.won();
   }
@@ -84,8 +82,12 @@ class MirratSolver {
 
  private:
   void press(int cell) {
-    game_.press(cell);
-    game_.settle();
+    if (press_) {
+      press_(cell);
+    } else {
+      game_.press(cell);
+      game_.settle();
+    }
     ++presses_;
   }
 
@@ -103,7 +105,7 @@ class MirratSolver {
       std::stable_sort(copies.begin(), copies.end(), [&](int a, int b) { return steps[a] < steps[b]; });
       for (int copy : copies) {
         blocked[copy] = true;
-        for (int next : Around(copy)) {
+        for (int next : NeighbourCells(copy)) {
           if (blocked[next] || steps[next] != steps[copy] - 1 || !bringBlackField(next, blocked)) continue;
           press(copy);
           return true;
@@ -128,7 +130,7 @@ class MirratSolver {
         hole = cell;
         break;
       }
-      for (int n : Around(cell))
+      for (int n : NeighbourCells(cell))
         if (!blocked[n] && from[n] == -2) {
           from[n] = cell;
           queue.push_back(n);
@@ -141,15 +143,19 @@ class MirratSolver {
   }
 
   mirrat::MirratGame& game_;
+  std::function<void(int cell)> press_;
   int presses_ = 0;
 };
 
 class QuillanSolver {
  public:
-  explicit QuillanSolver(quillan::QuillanGame& game) : game_(game) {}
+  // Moves through the rules, or through `drag` (a window's mouse, say), which must run the
+  // drop and its group check to their end.
+  explicit QuillanSolver(quillan::QuillanGame& game, std::function<void(int from, int to)> drag = {})
+      : game_(game), drag_(std::move(drag)) {}
 
   bool solve(int mostMoves = 5000) {
-    while (!game_.won() && moves_ < mostMoves && stepOnce()) {
+    while (!game_.gameOver() && moves_ < mostMoves && stepOnce()) {
     }
     return game_.won();
   }
@@ -157,9 +163,13 @@ class QuillanSolver {
 
  private:
   void move(int from, int to) {
-    game_.dragEnter(from);
-    game_.drop(to);
-    game_.settle();
+    if (drag_) {
+      drag_(from, to);
+    } else {
+      game_.dragEnter(from);
+      game_.drop(to);
+      game_.settle();
+    }
     ++moves_;
   }
 
@@ -171,7 +181,7 @@ class QuillanSolver {
       std::optional<int> copy, greyBeside, neighbour, grey;
       for (int cell = 0; cell < kPurseCells; ++cell) {
         if (!in[cell] && !game_.removed(cell) && game_.board()[cell] == value && !copy) copy = cell;
-        const auto around = Around(cell);
+        const auto around = NeighbourCells(cell);
         const bool beside = !in[cell] && std::any_of(around.begin(), around.end(), [&](int n) { return in[n]; });
         if (game_.empty(cell)) (beside ? greyBeside : grey) = cell;
         // Rather an image than a white cell, which costs ten times as much to move away.
@@ -187,6 +197,7 @@ class QuillanSolver {
   }
 
   quillan::QuillanGame& game_;
+  std::function<void(int from, int to)> drag_;
   int moves_ = 0;
 };
 

@@ -4,20 +4,15 @@
 // move runs.
 #include "games/tiles/quillan/quillan_window.h"
 
-#include "games/tiles/common/drop_images_art.h"
-#include "games/tiles/tiles_windows.h"
+#include "purse_solvers.h"
 #include "purse_test_boards.h"
-#include "shell/art/art.h"
-#include "shell/art/picture_surface.h"
-#include "shell/window/caption_status.h"
+#include "purse_window_fixture.h"
 #include "shell/window/globals.h"
-#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -26,22 +21,15 @@ namespace {
 
 using tiles::test::BoardOf;
 using tiles::test::FlagsAt;
+using tiles::test::ImagePicture;
 using tiles::test::Quiet;
-
-QImage Opaque(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
 
 // Four 1s in row 0, a grey cell at 4 and the fifth 1 at 5; cell 10 is white and 99 grey.
 PurseBoard FourInARow() { return BoardOf(Quiet({{0, "1111.12323"}, {1, "5464727989"}, {9, "mnmnmnmnm."}})); }
 
-class QuillanWindowTest : public shell_test::GameWindowTest {
+class QuillanWindowTest : public tiles::test::PurseWindowTest<frmQuillan> {
  protected:
-  void SetUp() override { tiles::RegisterTilesWindows(); }
-
-  frmQuillan* open() { return GameWindowTest::open<frmQuillan>(QStringLiteral("Quillan")); }
-  shell::PictureSurface* board() const { return child<shell::PictureSurface>("picBoard"); }
-  void clickContinue() const { QTest::mouseClick(child<QWidget>("cmdCont"), Qt::LeftButton, {}, QPoint(20, 10)); }
-  QImage shownCell(int cell) const { return board()->image().copy(frmQuillan::CellRect(cell)); }
-  QColor middleOf(int cell) const { return QColor(board()->image().pixel(frmQuillan::CellCentre(cell))); }
+  frmQuillan* open() { return PurseWindowTest::open("Quillan"); }
   // The ring drawn inside a cell's picture place, one pixel in from its left edge.
   QColor ringOf(int cell) const {
     const QRect place = frmQuillan::CellRect(cell);
@@ -60,7 +48,6 @@ class QuillanWindowTest : public shell_test::GameWindowTest {
     w->game().setPosition(position, removed, purse);
     played.clear();
   }
-  std::vector<int>& played = sounds->played;
 };
 
 TEST_F(QuillanWindowTest, OpensOnADealWithContinueAndTheImagesToCollect) {
@@ -68,18 +55,18 @@ TEST_F(QuillanWindowTest, OpensOnADealWithContinueAndTheImagesToCollect) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->size(), QSize(341, 341));
   EXPECT_EQ(board()->size(), QSize(344, 344));
-  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Quillan");
+  EXPECT_EQ(caption().text, "Quillan");
   EXPECT_TRUE(shell::gHelpText.startsWith("Group all the same images connecting them, horizontally or vertically, in "
                                           "any shape. When all the same images are grouped, they disappear."));
   EXPECT_TRUE(shell::gHelpText.contains("swap it only with grey field.\r\nWhen you move an image you lose 1$, and when "
                                         "you move a white field you lose 10$."));
-  const char* const items[] = {"2 (300$)", "4 (500$)", "5 (200$)", "10 (100$)", "20 (75$)", "25 (50$)", "50 (25$)"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(action(QStringLiteral("sp%1").arg(i).toLatin1().constData())->text(), items[i]);
+  EXPECT_EQ(collectItems(),
+            QStringList({"2 (300$)", "4 (500$)", "5 (200$)", "10 (100$)", "20 (75$)", "25 (50$)", "50 (25$)"}));
   EXPECT_TRUE(action("sp2")->isChecked());
   EXPECT_FALSE(child<QWidget>("cmdCont")->isHidden());
   for (int cell = 0; cell < 100; ++cell) {
     if (w->game().empty(cell)) EXPECT_EQ(middleOf(cell), QColor(128, 128, 128)) << cell;
-    else ASSERT_EQ(shownCell(cell), Opaque(shell::ArtPicture(tiles::DropImageName(w->game().board()[cell] - 1)))) << cell;
+    else ASSERT_EQ(shownCell(cell), ImagePicture(w->game().board()[cell] - 1)) << cell;
   }
   shell_test::SaveShot(w, "quillan.png");
 
@@ -121,7 +108,7 @@ TEST_F(QuillanWindowTest, DragsLandOnFarGreyCellsForTheirPriceWithTheDragIconAsT
   EXPECT_TRUE(board()->cursor().pixmap().isNull());
   EXPECT_EQ(played, std::vector<int>{shell::SND_CLICK});
   EXPECT_EQ(status(), "Cash 99$");
-  EXPECT_EQ(shownCell(99), Opaque(shell::ArtPicture(tiles::DropImageName(2))));
+  EXPECT_EQ(shownCell(99), ImagePicture(2));
   EXPECT_EQ(middleOf(7), QColor(128, 128, 128));
 
   // The white cell to where the image was: it stays white there, and costs 10$.
@@ -162,8 +149,8 @@ TEST_F(QuillanWindowTest, TheLastDollarSpentOnAWhiteCellLosesWithTheSadSmiley) {
   playFrom(w, FourInARow(), FlagsAt({10}), 5);
   drag(10, 99);
   EXPECT_EQ(played, (std::vector<int>{shell::SND_CLICK, shell::SND_OVER}));
-  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Quillan - Cash 0$ ");
-  EXPECT_EQ(shell::CaptionModel::instance().line().smiley, shell::CaptionSmiley::kSad);
+  EXPECT_EQ(caption().text, "Quillan - Cash 0$ ");
+  EXPECT_EQ(caption().smiley, shell::CaptionSmiley::kSad);
   played.clear();
   drag(7, 4);
   EXPECT_TRUE(played.empty()) << "a lost board takes no more moves";
@@ -174,23 +161,36 @@ TEST_F(QuillanWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileAMoveRuns) {
   frmQuillan* w = open();
   ASSERT_NE(w, nullptr);
   playFrom(w, FourInARow(), FlagsAt({10}), 100);
-  bool tried = false;
-  QTimer poll;
-  poll.setInterval(2);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (tried || !w->game().busy()) return;
-    tried = true;
-    action("newg")->trigger();
-    drag(7, 99);
-  });
-  poll.start();
-  drag(5, 4);
-  poll.stop();
+  const bool tried = shell_test::TryWhileBusy([w] { return w->game().busy(); },
+                                              [&] {
+                                                action("newg")->trigger();
+                                                drag(7, 99);
+                                              },
+                                              [&] { drag(5, 4); });
   ASSERT_TRUE(tried);
   EXPECT_EQ(sounds->beeps, 2) << "New Game, and the press that would start a drag";
   EXPECT_EQ(w->game().board()[99], 0);
   EXPECT_EQ(w->game().removedCount(), 6) << "the move ran to its end on the same board";
   EXPECT_TRUE(child<QWidget>("cmdCont")->isHidden());
+}
+
+TEST_F(QuillanWindowTest, FiftyToCollectPlayedToTheirEndByDrags) {
+  frmQuillan* w = open();
+  ASSERT_NE(w, nullptr);
+  action("sp6")->trigger();
+  clickContinue();
+  EXPECT_EQ(status(), "Cash 25$");
+  tiles::test::QuillanSolver player(w->game(), [this](int from, int to) { drag(from, to); });
+  const bool won = player.solve(100);
+  ASSERT_TRUE(w->game().gameOver());
+  EXPECT_EQ(won, w->game().won());
+  EXPECT_EQ(w->game().purse(), 25 - player.moves()) << "one dollar an image";
+  const auto& line = caption();
+  EXPECT_EQ(line.text, QStringLiteral("Quillan - Cash %1$ ").arg(w->game().purse()));
+  EXPECT_EQ(line.smiley, won ? shell::CaptionSmiley::kHappy : shell::CaptionSmiley::kSad);
+  EXPECT_EQ(played.back(), won ? shell::SND_OVATION : shell::SND_OVER);
+  EXPECT_EQ(sounds->beeps, 0);
+  shell_test::SaveShot(w, "quillan_end.png");
 }
 
 }  // namespace
