@@ -79,7 +79,7 @@ class PurseGame {
   bool removed(int cell) const { return removed_[cell]; }
   // Vanishing now: the cell shows its picture under the red cross.
   bool crossShown(int cell) const { return crossed_[cell]; }
-  // The image a cell shows, 0 .. 49 in the order the purse games take the drop games' images;
+  // The image a cell shows, 0 .. 49 of the line images (tiles::LineImageName);
   // -1 for an empty cell. A vanished cell keeps its image, shown only under the cross.
   int imageOf(int cell) const;
   int purse() const { return purse_; }

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/tiles/common/drop_images_art.h"
 #include "games/tiles/common/images_to_collect_view.h"
-#include "games/tiles/common/paced_move_window.h"
+#include "games/tiles/common/line_images_art.h"
+#include "games/tiles/common/stepped_move_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
@@ -127,7 +127,7 @@ void PurseWindow::newGame(int option) {
 }
 
 void PurseWindow::play(const std::function<Effects()>& command) {
-  PlayPacedMove(*this, game_, command, [this] { redraw(); });
+  PlaySteppedMove(*this, game_, command, [this] { redraw(); });
 }
 
 PurseWindow::CellLook PurseWindow::lookOf(int cell) const {
@@ -155,7 +155,7 @@ void PurseWindow::drawCells() {
     }
     p.fillRect(place, look.back);
     DrawWellShading(p, place);
-    if (look.image >= 0) p.drawImage(place.topLeft(), shell::ArtPicture(DropImageName(look.image)));
+    if (look.image >= 0) p.drawImage(place.topLeft(), shell::ArtPicture(LineImageName(look.image)));
     if (look.cross) p.drawImage(place.topLeft(), shell::ArtPicture(QString::fromLatin1(shell::kRedCrossArt)));
     p.setOpacity(1);
     if (look.ring.alpha() > 0) {

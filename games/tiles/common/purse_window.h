@@ -50,7 +50,7 @@ class PurseWindow : public shell::GameWindow {
   // cell would land, say); a ring that is not transparent lies inside the picture's place.
   struct CellLook {
     QColor back;
-    int image = -1;  // of the row of fifty drop images; -1 none
+    int image = -1;  // of the fifty line images (LineImageName); -1 none
     bool cross = false;
     bool faded = false;
     QColor ring = Qt::transparent;

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 
-#include "games/tiles/common/drop_images_art.h"
-#include "games/tiles/common/images_to_collect_view.h"
+#include "games/tiles/common/line_images_art.h"
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
-#include "games/tiles/common/paced_move_window.h"
+#include "games/tiles/common/stepped_move_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
@@ -61,7 +60,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect place
 }  // namespace
 
 QString KindPictureName(int kind) {
-  return tiles::DropImageName(std::clamp(kind, 1, kMostKinds) - 1);
+  return tiles::LineImageName(std::clamp(kind, 1, kMostKinds) - 1);
 }
 
 frmTeshu::frmTeshu(QWidget* parent) : GameWindow(parent) {
@@ -128,9 +127,11 @@ void frmTeshu::buildMenu() {
   menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
-  QStringList captions;
-  for (const CollectOption& option : kOptions) captions << QString::number(option.k);
-  options_ = &tiles::AddImagesToCollect(menu, options, captions, kDefaultOption, [this](int i) { newGame(i); });
+  QMenu* collect = menu.submenu(QStringLiteral("nu"), QStringLiteral("Images to collect"), options);
+  std::vector<shell::GameMenu::ChoiceItem> items;
+  for (int i = 0; i < static_cast<int>(kOptions.size()); ++i)
+    items.push_back({i, QString::number(kOptions[i].k), QStringLiteral("sp%1").arg(i)});
+  options_ = &menu.choice(collect, items, [this](int i) { newGame(i); }, {}, kDefaultOption);
   options_->follow([this] { return game_.option(); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
 }
@@ -162,7 +163,8 @@ void frmTeshu::onPress(Qt::MouseButton button, Qt::KeyboardModifiers keys, doubl
 }
 
 void frmTeshu::play(const std::function<Effects()>& command) {
-  tiles::PlayPacedMove(*this, game_, command, [this] { redraw(); });
+  // A move paces itself: groups vanish 1000 ms apart, new images blink 150 ms apart.
+  tiles::PlaySteppedMove(*this, game_, command, [this] { redraw(); });
 }
 
 void frmTeshu::redraw() {

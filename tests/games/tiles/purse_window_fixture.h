@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "games/tiles/common/drop_images_art.h"
+#include "games/tiles/common/line_images_art.h"
 #include "games/tiles/common/purse_window.h"
 #include "games/tiles/tiles_windows.h"
 #include "shell/art/art.h"
@@ -18,7 +18,7 @@ namespace tiles::test {
 
 // A drop image as a cell shows it.
 inline QImage ImagePicture(int image) {
-  return shell::ArtPicture(DropImageName(image)).convertToFormat(QImage::Format_RGB32);
+  return shell::ArtPicture(LineImageName(image)).convertToFormat(QImage::Format_RGB32);
 }
 
 inline QImage UnderCross(int image) {

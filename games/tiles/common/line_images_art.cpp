@@ -1,0 +1,20 @@
+#include "games/tiles/common/line_images_art.h"
+
+#include <algorithm>
+
+#include "shell/art/art_drop.h"
+
+namespace tiles {
+namespace {
+
+// The drop games' sets, by their place in the "Images" menu, in the order the images take.
+constexpr int kSets[] = {0, 5, 1, 3, 2, 6, 4, 7, 8, 9};
+
+}  // namespace
+
+QString LineImageName(int image) {
+  const int i = std::clamp(image, 0, kLineImages - 1);
+  return shell::DropSetPictureName(kSets[i / 5], i % 5);
+}
+
+}  // namespace tiles
