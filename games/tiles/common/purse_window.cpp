@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
+#include "games/tiles/common/cell_grid.h"
 #include "games/tiles/common/images_to_collect_view.h"
 #include "games/tiles/common/line_images_art.h"
 #include "games/tiles/common/stepped_move_view.h"
@@ -26,7 +26,7 @@ constexpr QSize kContinueSize(89, 25);
 
 // The 36 x 36 frame around a cell's picture.
 QRect FrameRect(int cell) {
-  return {kPurseCellPitch * (cell % kPurseSide) - 1, kPurseCellPitch * (cell / kPurseSide) - 1, 36, 36};
+  return {kCellPitch * (cell % kPurseSide) - 1, kCellPitch * (cell / kPurseSide) - 1, 36, 36};
 }
 
 // The black board with every cell's frame, sunk into the board: shadowed at the top and left,
@@ -72,13 +72,9 @@ void DrawWellShading(QPainter& p, const QRect& place) {
 
 QRect PurseWindow::CellRect(int cell) { return FrameRect(cell).adjusted(2, 2, -2, -2); }
 
+// The cells lie one pixel further up and left on this board than on the line games' boards.
 int PurseWindow::CellAt(QPointF pixel) {
-  const auto line = [](double at) {
-    if (at < -1 || at >= kPurseCellPitch * kPurseSide + 1) return -1;
-    return std::min(kPurseSide - 1, static_cast<int>(std::floor((at + 1) / kPurseCellPitch)));
-  };
-  const int column = line(pixel.x()), row = line(pixel.y());
-  return column < 0 || row < 0 ? -1 : row * kPurseSide + column;
+  return CellAtPixel(static_cast<int>(std::floor(pixel.x())) + 1, static_cast<int>(std::floor(pixel.y())) + 1);
 }
 
 PurseWindow::PurseWindow(PurseGame& game, const Layout& layout, QWidget* parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The window the purse games share (Mirrat, Quillan and their kin): silver, the black board of
-// 100 cells 36 x 36 at a pitch of 34 (neighbouring frames overlap, so each picture sits in a
-// recessed well), "Continue" over the board until play starts, and the "Game" menu with "New
+// 100 cells 36 x 36 on the line games' grid (neighbouring frames overlap, so each picture sits
+// in a recessed well), "Continue" over the board until play starts, and the "Game" menu with "New
 // Game" and "Options" > "Images to collect". A game window adds its input on the board and
 // how its cells look beyond the common grey, white and red-cross looks.
 #include <QColor>
@@ -21,8 +21,6 @@ class ctrl_SkinableButton;
 
 namespace tiles {
 
-inline constexpr int kPurseCellPitch = 34;
-
 class PurseWindow : public shell::GameWindow {
   Q_OBJECT
  public:
@@ -32,8 +30,7 @@ class PurseWindow : public shell::GameWindow {
   // The 32 x 32 picture of a cell inside its frame, in picBoard's pixels.
   static QRect CellRect(int cell);
   static QPoint CellCentre(int cell) { return CellRect(cell).center(); }
-  // The cell under a point of picBoard (a frame shared by two cells counts for the later
-  // one), or -1 off the cells.
+  // The cell under a point of picBoard, or -1 off the cells.
   static int CellAt(QPointF pixel);
 
  protected:
