@@ -5,9 +5,11 @@
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
+#include "games/tiles/mirrat/mirrat_window.h"
 #include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/pormak/pormak_window.h"
+#include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/teshu/teshu_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "shell/window/game_registry.h"
@@ -25,7 +27,9 @@ void RegisterTilesWindows() {
                              ortella::frmOrtella,
                              belvrin::frmBelvrin,
                              dreffik::frmDreffik,
-                             vintora::frmVintora>();
+                             vintora::frmVintora,
+                             mirrat::frmMirrat,
+                             quillan::frmQuillan>();
 }
 
 }  // namespace tiles

@@ -45,6 +45,16 @@ void CycleQuarters(Board10 board, From from) {
 
 }  // namespace
 
+std::vector<int> NeighbourCells(int cell) {
+  std::vector<int> cells;
+  const int row = cell / kSide, col = cell % kSide;
+  if (row > 0) cells.push_back(cell - kSide);
+  if (row < kSide - 1) cells.push_back(cell + kSide);
+  if (col > 0) cells.push_back(cell - 1);
+  if (col < kSide - 1) cells.push_back(cell + 1);
+  return cells;
+}
+
 std::int16_t CountGroup(Board10 mark, std::int16_t specialKind, ConstBoard10 board, std::int16_t cell,
                         std::int16_t emptyValue, std::int16_t jokerValue) {
   if (specialKind != 0 || cell < 0 || cell >= 100) return 0;

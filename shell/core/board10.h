@@ -11,6 +11,9 @@ namespace shell {
 using Board10 = std::span<std::int16_t, 100>;
 using ConstBoard10 = std::span<const std::int16_t, 100>;
 
+// The cells beside a cell that exist: up, down, left, right.
+std::vector<int> NeighbourCells(int cell);
+
 // The size of the 4-connected group of cells holding the clicked cell's value or the joker,
 // marked -1 in mark; 0 (and mark untouched) when the cell is special, empty or alone.
 std::int16_t CountGroup(Board10 mark, std::int16_t specialKind, ConstBoard10 board, std::int16_t cell,

@@ -96,11 +96,10 @@ std::vector<GameMenu::LevelGroup> GameMenu::LevelsInTens(int first, int last, co
 
 void GameMenu::Choice::setValue(int value) {
   value_ = value;
-  for (const auto& [v, action] : items_) {
-    if (v != value) continue;
-    const QSignalBlocker quiet(action);
-    action->setChecked(true);
-  }
+  // Checking an item calls no handler (they hear only triggered), and it must not be done
+  // quietly: the action group learns from the item's signals which one to uncheck next time.
+  for (const auto& [v, action] : items_)
+    if (v == value) action->setChecked(true);
 }
 
 QAction* GameMenu::Choice::item(int value) const {

@@ -19,8 +19,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmClarvenn", 341, 376},
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
-    {"frmMirrat", 341, 341},
-    {"frmQuillan", 341, 341},
     {"frmValdrum", 378, 378},
     {"frmNamsel", 341, 341},
     {"frmHudrel", 289, 290},

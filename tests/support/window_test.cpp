@@ -66,6 +66,22 @@ void Drag(QWidget* widget, QPoint from, QPoint to) {
   QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
 }
 
+bool TryWhileBusy(const std::function<bool()>& busy, const std::function<void()>& attempt,
+                  const std::function<void()>& move) {
+  bool tried = false;
+  QTimer poll;
+  poll.setInterval(2);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (tried || !busy()) return;
+    tried = true;
+    attempt();
+  });
+  poll.start();
+  move();
+  poll.stop();
+  return tried;
+}
+
 void SaveShot(QWidget* widget, const char* name) {
   const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
   if (!dir.isEmpty()) widget->grab().save(dir + "/" + QString::fromLatin1(name));

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,11 @@ void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed
 // Clicks and drags as the mouse gives them, in the widget's coordinates.
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Drag(QWidget* widget, QPoint from, QPoint to);
+
+// Runs `move` and, the first time `busy` holds while it runs (its waits let the event loop in),
+// `attempt` once: a command tried while a move is in progress. True when the attempt ran.
+bool TryWhileBusy(const std::function<bool()>& busy, const std::function<void()>& attempt,
+                  const std::function<void()>& move);
 
 // Saves what the widget shows as a PNG of that name in the folder $QUENDARA_SHOT_DIR, when set.
 void SaveShot(QWidget* widget, const char* name);

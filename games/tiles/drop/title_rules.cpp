@@ -10,16 +10,6 @@ namespace {
 
 using shell::kPipeDown, shell::kPipeLeft, shell::kPipeRight, shell::kPipeUp, shell::PipeOpenings;
 
-std::vector<int> Neighbours(int cell) {
-  std::vector<int> out;
-  const int r = cell / kSide, c = cell % kSide;
-  if (r > 0) out.push_back(cell - kSide);
-  if (r < kSide - 1) out.push_back(cell + kSide);
-  if (c > 0) out.push_back(cell - 1);
-  if (c < kSide - 1) out.push_back(cell + 1);
-  return out;
-}
-
 }  // namespace
 
 bool PipesConnected(const Cells& board, int a, int b) {
@@ -59,7 +49,7 @@ std::vector<int> PasquaRemoval(const Cells& board, int cell, PasquaWay way) {
 
 std::vector<int> GallendoRemoval(const Cells& board, int cell) {
   bool joined = false;
-  for (int n : Neighbours(cell)) joined = joined || PipesConnected(board, cell, n);
+  for (int n : shell::NeighbourCells(cell)) joined = joined || PipesConnected(board, cell, n);
   if (!joined) return {};
 
   std::array<bool, 100> marked{};
@@ -69,7 +59,7 @@ std::vector<int> GallendoRemoval(const Cells& board, int cell) {
     grew = false;
     for (int i = 0; i < 100; ++i) {
       if (marked[i]) continue;
-      for (int n : Neighbours(i)) {
+      for (int n : shell::NeighbourCells(i)) {
         if (marked[n] && PipesConnected(board, i, n)) {
           marked[i] = true;
           removed.push_back(i);

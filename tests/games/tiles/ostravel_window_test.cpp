@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,21 +174,15 @@ TEST_F(OstravelWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileTheBoardIsR
   frmOstravel* w = open();
   ASSERT_NE(w, nullptr);
   int tries = 0;
-  bool done = false;
-  QTimer poll;
-  poll.setInterval(2);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done || !w->game().revealing()) return;
-    done = true;
-    press(w, 0, 0);
-    action("newg")->trigger();
-    action("tip0")->trigger();
-    ++tries;
-  });
-  poll.start();
   const int beeps = sounds->beeps;
-  action("newg")->trigger();
-  poll.stop();
+  const bool done = shell_test::TryWhileBusy([w] { return w->game().revealing(); },
+                                             [&] {
+                                               press(w, 0, 0);
+                                               action("newg")->trigger();
+                                               action("tip0")->trigger();
+                                               ++tries;
+                                             },
+                                             [&] { action("newg")->trigger(); });
   ASSERT_TRUE(done);
   EXPECT_EQ(tries, 1);
   EXPECT_EQ(sounds->beeps, beeps + 3);

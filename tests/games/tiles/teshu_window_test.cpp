@@ -170,20 +170,16 @@ TEST_F(TeshuWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileAMoveRuns) {
   clickButton("cmdCont");
   w->game().settle();
   w->game().setPosition(TwoGroupsInOneSwap(), {9}, 30);
-  bool tried = false;
-  QTimer poll;
-  poll.setInterval(2);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (tried || !w->game().busy()) return;
-    tried = true;
-    action("newg")->trigger();
-    press(20, Qt::RightButton);
-    clickButton("cmdSave");
-  });
-  poll.start();
-  press(4, Qt::RightButton);
-  press(14);
-  poll.stop();
+  const bool tried = shell_test::TryWhileBusy([w] { return w->game().busy(); },
+                                              [&] {
+                                                action("newg")->trigger();
+                                                press(20, Qt::RightButton);
+                                                clickButton("cmdSave");
+                                              },
+                                              [&] {
+                                                press(4, Qt::RightButton);
+                                                press(14);
+                                              });
   ASSERT_TRUE(tried);
   EXPECT_EQ(sounds->beeps, 3);
   EXPECT_EQ(text("lblScore"), "10") << "the move ran to its end on the same board";

@@ -41,6 +41,13 @@ const std::vector<std::string> kGroups = {
     "..........",  //
     "7........."};
 
+TEST(NeighbourCellsTest, UpDownLeftRightWithinTheBoardOnly) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {0, {10, 1}}, {9, {19, 8}}, {90, {80, 91}}, {99, {89, 98}}, {5, {15, 4, 6}}, {40, {30, 50, 41}}, {55, {45, 65, 54, 56}},
+  };
+  for (const auto& [cell, expected] : cases) EXPECT_EQ(NeighbourCells(cell), expected) << cell;
+}
+
 TEST(CountGroupTest, GroupsAreFourConnectedAndJokersJoinThem) {
   const Cells board = BoardFrom(kGroups);
   struct Case {

@@ -166,6 +166,11 @@ TEST_F(GameKitTest, ChoicesAndTogglesSaveWhenChosenAndRestoreQuietly) {
   skill->follow([] { return 0; });
   again.gameMenu().refresh();
   EXPECT_TRUE(skill->item(0)->isChecked());
+  EXPECT_FALSE(skill->item(2)->isChecked()) << "one item of a choice is checked";
+  EXPECT_EQ(chosenCalls + toggledCalls, calls);
+  skill->item(2)->trigger();
+  EXPECT_TRUE(skill->item(2)->isChecked());
+  EXPECT_FALSE(skill->item(0)->isChecked()) << "an item checked by the program gives way to the one chosen";
 }
 
 TEST_F(GameKitTest, ABestResultIsSavedOnlyWhenBeaten) {
