@@ -3,6 +3,7 @@
 #include "shell/media/xpbox.h"
 #include "shell/media/xpbox_button.h"
 #include "shell/media/xpbox_layout.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -185,7 +186,9 @@ TEST_F(XPBoxTest, TheInputBoxTakesTwelveCharactersAndEscGivesEmptyText) {
 
 TEST_F(XPBoxTest, GameMessagesAreTitledWithTheOpenGame) {
   gCurGameTitle = QStringLiteral("Mahjong");
-  gCurPos = 40;
+  // Mahjong's place in the table when an earlier test built it, else any place of an empty table.
+  const int position = shell_test::PositionOfTitle(QStringLiteral("Mahjong"));
+  gCurPos = position >= 0 ? position : 40;
   QString seen;
   WhenShown([&seen](frmXPbox& box) {
     seen = box.windowTitle();
