@@ -18,6 +18,7 @@
 #include "games/board/chinese/chinese_computer.h"
 #include "games/board/chinese/chinese_setup_view.h"
 #include "shell/art/picture_surface.h"
+#include "shell/core/random.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
 
@@ -224,6 +225,9 @@ TEST_F(ChineseWindowTest, SixSeatsTwoPeopleAndFourComputers) {
 TEST_F(ChineseWindowTest, AGamePlayedToItsEndShowsBothWinners) {
   frmChinese* w = openChinese();
   ASSERT_NE(w, nullptr);
+  // The computer draws from the program's generator, which the window seeded from the clock:
+  // seeded here, the game is one that both seats finish (some end stuck, see the rules' tests).
+  shell::SharedRandom().seed(5);
   press("cmdStart");
   shell::RandomSource random(11);
   for (int move = 0; w->game().running() && move < 1500; ++move) {
