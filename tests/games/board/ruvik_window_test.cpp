@@ -221,24 +221,15 @@ TEST_F(RuvikWindowTest, MateEndsTheGameAndTheBoardTakesNoMoreMoves) {
 
 // The whole road from the main window: its "Main" menu opens the game, and the main window
 // follows the board's size.
-TEST(RuvikMainWindow, OpensFromTheMainMenuAndTheMainWindowFollowsTheBoardSize) {
-  shell_test::ShellSandbox sandbox;
-  board::RegisterBoardWindows();
-  shell::MainWindowHooks hooks;
-  hooks.quit = [] {};
-  shell::MDIfrmMain main(hooks);
-  main.show();
-  const int position = shell_test::PositionOfTitle(QStringLiteral("Ruvik Chess"));
-  bool opened = false;
-  for (QMenu* submenu : main.mainMenu().gameSubmenus())
-    for (QAction* item : submenu->actions())
-      if (!opened && item->data().toInt() == position) {
-        emit submenu->triggered(item);
-        opened = true;
-      }
-  ASSERT_TRUE(opened);
-  auto* w = dynamic_cast<frmRuvikChess*>(shell::CurrentGameWindow());
+class RuvikMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { board::RegisterBoardWindows(); }
+};
+
+TEST_F(RuvikMainMenuTest, OpensFromTheMainMenuAndTheMainWindowFollowsTheBoardSize) {
+  auto* w = openFromMainMenu<frmRuvikChess>(QStringLiteral("Ruvik Chess"));
   ASSERT_NE(w, nullptr);
+  shell::MDIfrmMain& main = *this->main;
   main.fitAroundGame(1, true);  // as start-up does once the first game is shown
   shell::gGameShown = true;
   EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
