@@ -128,6 +128,7 @@ TEST_F(ChineseWindowTest, TwoSeatsAPersonAgainstTheComputer) {
   EXPECT_EQ(moved, 1);
   EXPECT_GE(clicks(), 2);
   EXPECT_EQ(status(), "");
+  shell_test::SaveShot(w, "chinese_two_seats.png");
 }
 
 TEST_F(ChineseWindowTest, AChainOfJumpsIsShownHopByHop) {
@@ -219,6 +220,7 @@ TEST_F(ChineseWindowTest, SixSeatsTwoPeopleAndFourComputers) {
     }
   }
   EXPECT_EQ(w->game().currentSeat(), 1);
+  shell_test::SaveShot(w, "chinese_six_seats.png");
 }
 
 // A whole game by drags against the computer: the person makes the moves the computer would.
@@ -247,6 +249,7 @@ TEST_F(ChineseWindowTest, AGamePlayedToItsEndShowsBothWinners) {
   for (const char* t : {"tmrTurn", "tmrMove", "tmrTurnBlink"}) EXPECT_FALSE(timer(t)->isActive()) << t;
   EXPECT_EQ(label(1), "You\nWon");
   EXPECT_EQ(label(4), "Oppo\nWon");
+  shell_test::SaveShot(w, "chinese_both_won.png");
   EXPECT_TRUE(markerShown(1));
   EXPECT_TRUE(markerShown(4));
   w->blinkTick();
