@@ -1,8 +1,9 @@
-// The 40 x 40 discs on green felt and the strip of four round pieces.
+// The 40 x 40 discs on green felt and the strip of round pieces: three balls and a hole.
 #include "shell/art/art_painters.h"
 
 #include "shell/art/art_lighting.h"
 
+#include <QLinearGradient>
 #include <QRadialGradient>
 
 namespace shell::art {
@@ -40,6 +41,29 @@ void StoneDisc(QPainter& p, QColor base, std::uint32_t seed) {
   p.drawArc(disc.adjusted(2, 2, -2, -2), 60 * 16, 100 * 16);
   p.setPen(QPen(base.darker(250), 0.9));
   p.drawEllipse(disc);
+}
+
+// An empty cell of the upright board: a hole through it, whose near (upper left) wall lies in
+// shadow while the far one catches the light, ringed by the board's lit lip.
+void HoleThroughBoard(QPainter& p, const QRectF& round) {
+  QLinearGradient wall(round.topLeft(), round.bottomRight());
+  wall.setColorAt(0, QColor(104, 118, 156));
+  wall.setColorAt(0.45, QColor(208, 216, 234));
+  wall.setColorAt(1, QColor(244, 247, 252));
+  p.setPen(Qt::NoPen);
+  p.setBrush(wall);
+  p.drawEllipse(round);
+  QRadialGradient face(round.center() + QPointF(2, 2), round.width() * 0.42);
+  face.setColorAt(0, QColor(236, 240, 249));
+  face.setColorAt(0.75, QColor(226, 232, 245, 210));
+  face.setColorAt(1, QColor(226, 232, 245, 0));
+  p.setBrush(face);
+  p.drawEllipse(round.adjusted(3, 3, -1, -1));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(14, 36, 96), 1.4));
+  p.drawEllipse(round);
+  p.setPen(QPen(QColor(150, 190, 255, 160), 1.1));
+  p.drawArc(round.adjusted(-1.3, -1.3, 1.3, 1.3), 95 * 16, 80 * 16);
 }
 
 }  // namespace
@@ -82,12 +106,13 @@ QImage PiecesStrip() {
     blue.setColorAt(1, QColor(28, 70, 160));
     p.fillRect(image.rect(), blue);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[4] = {QColor(40, 175, 70), QColor(250, 210, 30), QColor(220, 35, 40), QColor(238, 238, 232)};
-    for (int i = 0; i < 4; ++i) {
+    const QColor colours[3] = {QColor(40, 175, 70), QColor(250, 210, 30), QColor(220, 35, 40)};
+    for (int i = 0; i < 3; ++i) {
       const double top = 2 + i * 39.5;
       SoftShadow(p, QRectF(4, top + 27, 37, 11), 0.9);
       ShadedBall(p, QRectF(3, top, 36, 36), colours[i]);
     }
+    HoleThroughBoard(p, QRectF(3, 2 + 3 * 39.5, 36, 36));
   }
   return image;
 }

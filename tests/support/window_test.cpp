@@ -1,13 +1,16 @@
 #include "support/window_test.h"
 
+#include "shell/main/main_window.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/media/xpbox.h"
 #include "shell/media/xpbox_button.h"
 #include "shell/window/caption_status.h"
+#include "shell/window/game_host.h"
 #include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -109,5 +112,36 @@ shell::GameWindow* GameWindowTest::openGame(const QString& title) {
 QAction* GameWindowTest::action(const char* name) const { return child<QAction>(name); }
 
 QString GameWindowTest::status() { return shell::gLastStatus; }
+
+MainMenuTest::MainMenuTest() {
+  shell::LoadPackSounds();
+  shell::SetPackAudioSink(std::make_unique<RecordingSink>(sounds));
+  shell::gSoundOn = true;
+}
+
+MainMenuTest::~MainMenuTest() {
+  if (main) main->host().CloseGame();
+  main.reset();
+  shell::SetPackAudioSink(nullptr);
+}
+
+shell::GameWindow* MainMenuTest::openFromMainMenu(const QString& title) {
+  if (!main) {
+    shell::MainWindowHooks hooks;
+    hooks.quit = [] {};
+    main = std::make_unique<shell::MDIfrmMain>(hooks);
+    main->show();
+  }
+  const int position = PositionOfTitle(title);
+  for (QMenu* submenu : main->mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (item->data().toInt() == position && !item->isSeparator()) {
+        EXPECT_TRUE(item->isEnabled()) << title.toStdString() << " stands greyed in its submenu";
+        item->trigger();
+        return shell::CurrentGameWindow();
+      }
+  ADD_FAILURE() << "no item for " << title.toStdString() << " in the game submenus";
+  return nullptr;
+}
 
 }  // namespace shell_test

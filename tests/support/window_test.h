@@ -17,6 +17,10 @@
 
 class QAction;
 
+namespace shell {
+class MDIfrmMain;
+}
+
 namespace shell_test {
 
 // What the pack played, in order: its sound numbers, and the number of beeps.
@@ -88,6 +92,28 @@ class GameWindowTest : public ::testing::Test {
   std::shared_ptr<SoundRecord> sounds = std::make_shared<SoundRecord>();
   QWidget main;
   shell::GameHost host{&main};
+};
+
+// The road a new player takes: the real main window, whose "Main" menu opens a game, in a
+// sandboxed shell with the sounds recorded. Register the group's windows before opening.
+class MainMenuTest : public ::testing::Test {
+ protected:
+  MainMenuTest();
+  ~MainMenuTest() override;
+
+  // Triggers the title's item in the game submenus of "Main", which must be enabled (the
+  // title is built); the game window it opened, or null.
+  shell::GameWindow* openFromMainMenu(const QString& title);
+  template <class T>
+  T* openFromMainMenu(const QString& title) {
+    auto* window = dynamic_cast<T*>(openFromMainMenu(title));
+    EXPECT_NE(window, nullptr) << title.toStdString();
+    return window;
+  }
+
+  ShellSandbox sandbox;
+  std::shared_ptr<SoundRecord> sounds = std::make_shared<SoundRecord>();
+  std::unique_ptr<shell::MDIfrmMain> main;  // made by the first openFromMainMenu
 };
 
 }  // namespace shell_test

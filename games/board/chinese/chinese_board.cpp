@@ -1,5 +1,6 @@
 #include "games/board/chinese/chinese_board.h"
 
+#include <cstdlib>
 #include <deque>
 
 namespace chinese {
@@ -97,6 +98,13 @@ Cell JumpLanding(Cell c, Dir d) {
 int OppositeSeat(int seat) { return seat + 3 <= kSeats ? seat + 3 : seat - 3; }
 int SeatOfMarble(int marble) { return (marble - 1) / kMarblesPerSeat + 1; }
 Cell StartCell(int marble) { return kStartCells[std::size_t(marble - 1)]; }
+
+int StepsBetween(Cell a, Cell b) {
+  // Odd rows sit half a column to the right: on slanted axes the lattice is a plain grid.
+  const auto slanted = [](Cell c) { return c.col - (c.row - (c.row & 1)) / 2; };
+  const int dx = slanted(a) - slanted(b), dz = a.row - b.row, dy = -dx - dz;
+  return (std::abs(dx) + std::abs(dy) + std::abs(dz)) / 2;
+}
 
 int HomeSeatAt(Cell c) { return OnGrid(c) ? Homes()[std::size_t(c.row)][std::size_t(c.col)] : 0; }
 
@@ -217,6 +225,15 @@ bool Board::HasFilledTarget(int seat) const {
   for (int m = (seat - 1) * kMarblesPerSeat + 1; m <= seat * kMarblesPerSeat; ++m)
     if (HomeSeatAt(marbleCell(m)) != target) return false;
   return true;
+}
+
+int Board::DistanceToTarget(int seat) const {
+  // A seat's first start cell is the tip of its point.
+  const Cell tip = StartCell((OppositeSeat(seat) - 1) * kMarblesPerSeat + 1);
+  int steps = 0;
+  for (int m = (seat - 1) * kMarblesPerSeat + 1; m <= seat * kMarblesPerSeat; ++m)
+    steps += StepsBetween(marbleCell(m), tip);
+  return steps;
 }
 
 }  // namespace chinese

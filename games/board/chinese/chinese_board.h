@@ -42,6 +42,8 @@ Cell JumpLanding(Cell c, Dir d);
 int OppositeSeat(int seat);
 int SeatOfMarble(int marble);
 Cell StartCell(int marble);
+// The number of steps between two cells of the lattice.
+int StepsBetween(Cell a, Cell b);
 // The seat whose point holds the cell; 0 for the middle of the star.
 int HomeSeatAt(Cell c);
 // False on the home cells of every seat but the mover's own and the one it makes for.
@@ -92,6 +94,9 @@ class Board {
 
   // Each of the seat's marbles stands on a start cell of the opposite seat.
   bool HasFilledTarget(int seat) const;
+  // How far the seat's marbles have still to go: the steps from each to the tip of its
+  // target point, added up.
+  int DistanceToTarget(int seat) const;
 
  private:
   std::array<std::array<std::int16_t, kGridColumns>, kGridRows> grid_{};

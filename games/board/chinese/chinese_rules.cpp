@@ -1,6 +1,7 @@
 #include "games/board/chinese/chinese_rules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "games/board/chinese/chinese_computer.h"
 
@@ -40,6 +41,10 @@ void ChineseGame::start(const std::vector<PlayerRow>& rows) {
   move_.reset();
   hop_ = 0;
   passesInRow_ = 0;
+  // A set-up board may be laid in afterwards: every seat's first move counts as progress.
+  nearest_.fill(std::numeric_limits<int>::max());
+  movesWithoutProgress_ = 0;
+  stuck_ = false;
   const std::vector<int> seats = SeatsForPlayers(static_cast<int>(rows.size()));
   for (std::size_t i = 0; i < seats.size(); ++i) {
     const int seat = seats[i];
@@ -80,6 +85,13 @@ void ChineseGame::begin(MarbleMove move) {
   board_.moveMarble(move.marble, move.to);
   players_[std::size_t(current_)].passed = false;
   passesInRow_ = 0;
+  const int distance = board_.DistanceToTarget(current_);
+  if (distance < nearest_[std::size_t(current_)]) {
+    nearest_[std::size_t(current_)] = distance;
+    movesWithoutProgress_ = 0;
+  } else {
+    ++movesWithoutProgress_;
+  }
   move_ = std::move(move);
   hop_ = 0;
 }
@@ -112,6 +124,11 @@ int ChineseGame::seatsPlaying() const {
 
 // The next seat still playing takes the turn; one without any legal move passes at once.
 void ChineseGame::advanceTurn() {
+  if (movesWithoutProgress_ >= kMovesWithoutProgress) {
+    stuck_ = true;
+    running_ = false;
+    return;
+  }
   for (int i = 0; i < kSeats && running_; ++i) {
     if (passesInRow_ >= seatsPlaying()) break;
     current_ = current_ % kSeats + 1;

@@ -4,7 +4,11 @@
 // still playing. A move is shown hop by hop: its first hop at once, each further one at the
 // next tick of the window's move timer. A seat that has filled its target point has won and
 // is skipped; the game ends when no seat plays on. A seat without a legal move passes, and
-// when every seat still playing has passed in a row the game ends there.
+// when every seat still playing has passed in a row the game ends there. Marbles can also
+// shut each other in for good (a seat's last marble left at the tip of its own point, walled
+// in by the seat that makes for it): once no seat has come nearer its target for
+// kMovesWithoutProgress moves in a row, the game ends there too, the seats still playing
+// stuck.
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +25,8 @@ using shell::Effects;
 inline constexpr int kColours = 6;
 inline constexpr std::array<const char*, kColours> kColourNames{"Blue", "Cyan", "Green", "Magenta", "Red", "Yellow"};
 inline constexpr std::array<int, 4> kPlayerCounts{2, 3, 4, 6};
+// Far more than a game that goes on ever makes (some two dozen at most), and still short.
+inline constexpr int kMovesWithoutProgress = 100;
 
 enum class SeatStatus { None, Playing, Won };
 const char* StatusText(SeatStatus status);  // "None", "Playing", "Won"
@@ -51,6 +57,8 @@ class ChineseGame {
   void start(const std::vector<PlayerRow>& rows);
 
   bool running() const { return running_; }
+  // The game ended because nobody could get any nearer its target.
+  bool stuck() const { return stuck_; }
   int currentSeat() const { return current_; }  // 0 before the first game
   const Player& player(int seat) const { return players_[std::size_t(seat)]; }
   // Playing or won: its marbles and marker are shown.
@@ -91,6 +99,11 @@ class ChineseGame {
   Cell from_;            // where the moving marble set out
   std::size_t hop_ = 0;  // the landings of move_ already shown
   int passesInRow_ = 0;
+  // The least distance to its target each seat has reached, and the moves since any seat
+  // reached a new least one.
+  std::array<int, kSeats + 1> nearest_{};
+  int movesWithoutProgress_ = 0;
+  bool stuck_ = false;
 };
 
 }  // namespace chinese

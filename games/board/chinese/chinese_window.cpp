@@ -244,8 +244,9 @@ void frmChinese::showSeats() {
       continue;
     }
     const Player& p = game_.player(seat);
-    const QString status =
-        QString::fromLatin1(StatusText(p.status)) + (p.passed ? QStringLiteral(" - passed") : QString());
+    const bool stuck = game_.stuck() && p.status == SeatStatus::Playing;
+    const QString status = QString::fromLatin1(StatusText(p.status)) +
+                           (stuck ? QStringLiteral(" - stuck") : p.passed ? QStringLiteral(" - passed") : QString());
     const QString name = label->fontMetrics().elidedText(QString::fromStdString(p.name), Qt::ElideRight, 78);
     label->setText(name + QLatin1Char('\n') + status);
     const bool toMove = game_.running() && game_.currentSeat() == seat;

@@ -152,6 +152,7 @@ TEST(ChineseComputer, TheStalledSeatMovesBackOrPassesAndTheGameGoesOn) {
 struct Played {
   int moves = 0;
   bool ended = false;
+  bool stuck = false;
   int winners = 0;
 };
 Played PlayComputers(int seats, std::uint32_t seed, int moveLimit) {
@@ -170,6 +171,7 @@ Played PlayComputers(int seats, std::uint32_t seed, int moveLimit) {
     }
   }
   played.ended = !game.running();
+  played.stuck = game.stuck();
   for (int s = 1; s <= kSeats; ++s) played.winners += game.player(s).status == SeatStatus::Won ? 1 : 0;
   return played;
 }
@@ -180,6 +182,22 @@ TEST(ChineseComputer, ComputersKeepOutOfThirdPointsAndPlayGamesToTheirEnd) {
     EXPECT_TRUE(two.ended) << "seed " << seed;
     EXPECT_EQ(two.winners, 2) << "seed " << seed;
     PlayComputers(6, seed, 600);
+  }
+}
+
+// Every game of computers ends: all its seats win, or marbles shut each other in for good and
+// it ends stuck, as a few in a hundred games of four or six seats do.
+TEST(ChineseComputer, EveryGameEndsWithAllSeatsWinningOrStuck) {
+  for (int seats : kPlayerCounts) {
+    int stuck = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << seats << " seats, seed " << seed);
+      const Played played = PlayComputers(seats, seed, 5000);
+      ASSERT_TRUE(played.ended);
+      EXPECT_EQ(played.winners == seats, !played.stuck);
+      stuck += played.stuck ? 1 : 0;
+    }
+    EXPECT_LE(stuck, 4) << seats << " seats";
   }
 }
 

@@ -188,6 +188,44 @@ TEST(ChineseRules, WinnersAreSkippedAndTheGameEndsWithTheLastWinner) {
   EXPECT_FALSE(game.personToMove());
 }
 
+// Seat 1's last marble never left the tip of its own point, and seat 4 has walled it in there
+// with nine marbles; seat 1's other nine fill seat 4's point but for (9, 3), and seat 4's tenth
+// stands in the middle. Neither seat can ever finish.
+Board ShutInBoard() {
+  Board board;
+  board.placeMarble(1, StartCell(1));
+  PlaceRun(board, 2, {StartCell(31), StartCell(32), StartCell(33), StartCell(34), StartCell(35), StartCell(36),
+                      StartCell(37), StartCell(38), StartCell(40)});
+  PlaceRun(board, 31, {StartCell(2), StartCell(3), StartCell(4), StartCell(5), StartCell(6), StartCell(7),
+                       StartCell(8), StartCell(9), StartCell(10)});
+  board.placeMarble(40, {8, 12});
+  return board;
+}
+
+TEST(ChineseRules, WhenNobodyComesNearerItsTargetForAHundredMovesTheGameEndsStuck) {
+  ChineseGame game;
+  game.start({{"PC", true, 0}, {"CPU", true, 1}});
+  game.boardForSetUp() = ShutInBoard();
+  ASSERT_TRUE(game.board().ReachableMoves(1).empty()) << "walled in";
+  int moves = 0;
+  while (game.running() && moves < 10 * kMovesWithoutProgress) {
+    if (!game.beginComputerMove()) continue;
+    ++moves;
+    Finish(game);
+  }
+  EXPECT_FALSE(game.running());
+  EXPECT_TRUE(game.stuck());
+  EXPECT_GE(moves, kMovesWithoutProgress);
+  EXPECT_LT(moves, kMovesWithoutProgress + 20) << "only the first few moves came nearer";
+  EXPECT_EQ(game.player(1).status, SeatStatus::Playing);
+  EXPECT_EQ(game.player(4).status, SeatStatus::Playing);
+  EXPECT_FALSE(game.computerToMove());
+
+  game.start(TwoPeople());
+  EXPECT_FALSE(game.stuck()) << "a new game starts afresh";
+  EXPECT_TRUE(game.running());
+}
+
 TEST(ChineseRules, ANewGameStartsAfreshEvenDuringAMove) {
   ChineseGame game;
   game.start(TwoPeople());

@@ -18,6 +18,7 @@
 #include "games/board/chinese/chinese_computer.h"
 #include "games/board/chinese/chinese_setup_view.h"
 #include "shell/art/picture_surface.h"
+#include "shell/core/random.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
 
@@ -127,6 +128,7 @@ TEST_F(ChineseWindowTest, TwoSeatsAPersonAgainstTheComputer) {
   EXPECT_EQ(moved, 1);
   EXPECT_GE(clicks(), 2);
   EXPECT_EQ(status(), "");
+  shell_test::SaveShot(w, "chinese_two_seats.png");
 }
 
 TEST_F(ChineseWindowTest, AChainOfJumpsIsShownHopByHop) {
@@ -218,12 +220,16 @@ TEST_F(ChineseWindowTest, SixSeatsTwoPeopleAndFourComputers) {
     }
   }
   EXPECT_EQ(w->game().currentSeat(), 1);
+  shell_test::SaveShot(w, "chinese_six_seats.png");
 }
 
 // A whole game by drags against the computer: the person makes the moves the computer would.
 TEST_F(ChineseWindowTest, AGamePlayedToItsEndShowsBothWinners) {
   frmChinese* w = openChinese();
   ASSERT_NE(w, nullptr);
+  // The computer draws from the program's generator, which the window seeded from the clock:
+  // seeded here, the game is one that both seats finish (some end stuck, see the rules' tests).
+  shell::SharedRandom().seed(5);
   press("cmdStart");
   shell::RandomSource random(11);
   for (int move = 0; w->game().running() && move < 1500; ++move) {
@@ -243,6 +249,7 @@ TEST_F(ChineseWindowTest, AGamePlayedToItsEndShowsBothWinners) {
   for (const char* t : {"tmrTurn", "tmrMove", "tmrTurnBlink"}) EXPECT_FALSE(timer(t)->isActive()) << t;
   EXPECT_EQ(label(1), "You\nWon");
   EXPECT_EQ(label(4), "Oppo\nWon");
+  shell_test::SaveShot(w, "chinese_both_won.png");
   EXPECT_TRUE(markerShown(1));
   EXPECT_TRUE(markerShown(4));
   w->blinkTick();

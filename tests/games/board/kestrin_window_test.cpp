@@ -77,6 +77,7 @@ TEST_F(KestrinWindowTest, TwoPeoplePlayToTheEndWithTheBoardTurnedForBlack) {
   ASSERT_TRUE(w->game().gameOver());
   EXPECT_TRUE(status() == "White won" || status() == "Black won") << status().toStdString();
   EXPECT_EQ(played().back(), 4);
+  shell_test::SaveShot(w, "kestrin_end.png");
   played().clear();
   clickBox(w, 3);
   EXPECT_TRUE(played().empty()) << "clicks are idle after the end";

@@ -54,6 +54,7 @@ TEST_F(KonoWindowTest, TwoPeoplePlayToTheEnd) {
   ASSERT_TRUE(w->game().gameOver());
   EXPECT_TRUE(status() == "White won" || status() == "Black won" || status() == "Draw");
   EXPECT_EQ(played().back(), 4);
+  shell_test::SaveShot(w, "kono_end.png");
 }
 
 TEST_F(KonoWindowTest, TheComputerShowsItsPieceSelectedThenMovesIt) {

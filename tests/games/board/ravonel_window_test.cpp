@@ -53,6 +53,7 @@ TEST_F(RavonelWindowTest, TwoPeoplePlayToTheEnd) {
   }
   ASSERT_TRUE(w->game().gameOver());
   EXPECT_TRUE(status() == "White won" || status() == "Black won" || status() == "Draw") << status().toStdString();
+  shell_test::SaveShot(w, "ravonel_end.png");
   EXPECT_EQ(played().back(), 4);
 }
 

@@ -56,6 +56,7 @@ TEST_F(SilbrakWindowTest, TwoPeoplePlayToTheEndWithTheMovesCounted) {
   }
   ASSERT_TRUE(w->game().gameOver());
   const QString end = status();
+  shell_test::SaveShot(w, "silbrak_end.png");
   EXPECT_TRUE(end.startsWith("M ") && (end.endsWith(" - White won") || end.endsWith(" - Black won")))
       << end.toStdString();
   EXPECT_EQ(played(), std::vector<int>{4}) << "the last move does not click";

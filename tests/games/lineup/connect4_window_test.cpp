@@ -152,6 +152,7 @@ TEST_F(Connect4WindowTest, AWinFlashesItsLineAndReadsAsTheWinnersAndADrawReadsDr
   sampler.stop();
   EXPECT_EQ(seen, "YEYEYEYEY") << "four times dark and lit again";
   EXPECT_EQ(text(), "Yellow won");
+  shell_test::SaveShot(window, "connect4_won.png");
   EXPECT_EQ(sounds->played.back(), shell::SND_OVER);
   clickColumn(3);
   EXPECT_EQ(window->game().board().PieceCount(), 7) << "the game is over";
@@ -166,6 +167,7 @@ TEST_F(Connect4WindowTest, AWinFlashesItsLineAndReadsAsTheWinnersAndADrawReadsDr
   clickColumn(drawn.back() - '0');
   EXPECT_EQ(window->game().board().PieceCount(), kCells);
   EXPECT_EQ(text(), "Draw");
+  shell_test::SaveShot(window, "connect4_draw.png");
   EXPECT_EQ(sounds->played.back(), shell::SND_OVER);
 }
 

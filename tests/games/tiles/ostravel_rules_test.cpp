@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -198,6 +200,101 @@ TEST_F(OstravelPlay, TheLastPairClearsTheBoardAndFreezesIt) {
   EXPECT_TRUE(game.press(4, 4).empty());
   game.newGame();
   EXPECT_FALSE(game.cleared());
+}
+
+// Which cells reach which, by the open areas: two cells reach each other when they are
+// neighbours or touch the same area of empty cells. Trading an image with a brown square keeps
+// the areas as they are.
+class OpenAreas {
+ public:
+  explicit OpenAreas(const Board& board) {
+    std::array<int, kCells> area;
+    area.fill(-1);
+    int areas = 0;
+    for (int start = 0; start < kCells; ++start) {
+      if (board[start] != kEmpty || area[start] >= 0) continue;
+      std::vector<int> todo{start};
+      area[start] = areas;
+      while (!todo.empty()) {
+        const int cell = todo.back();
+        todo.pop_back();
+        forAround(cell, [&](int n) {
+          if (board[n] == kEmpty && area[n] < 0) {
+            area[n] = areas;
+            todo.push_back(n);
+          }
+        });
+      }
+      ++areas;
+    }
+    // At most 41 areas: empty cells that do not touch are never more than half the board.
+    for (int cell = 0; cell < kCells; ++cell)
+      forAround(cell, [&](int n) {
+        if (area[n] >= 0) touches_[cell] |= std::uint64_t{1} << area[n];
+      });
+  }
+  bool reach(int a, int b) const {
+    const int d = std::abs(a - b);
+    const bool neighbours = (d == kSide) || (d == 1 && a / kSide == b / kSide);
+    return neighbours || (touches_[a] & touches_[b]) != 0;
+  }
+
+ private:
+  template <class F>
+  static void forAround(int cell, F f) {
+    const int r = cell / kSide, c = cell % kSide;
+    if (r > 0) f(cell - kSide);
+    if (r < kSide - 1) f(cell + kSide);
+    if (c > 0) f(cell - 1);
+    if (c < kSide - 1) f(cell + 1);
+  }
+  std::array<std::uint64_t, kCells> touches_{};
+};
+
+// A plain solver that plays through the game's presses: it matches the first equal pair that
+// reaches, else lets an image trade places with a brown square from where it then reaches its
+// partner, else with a brown square drawn at random (so images walled in by brown squares, or
+// by each other, get out). True when the game says the board is cleared.
+bool SolveByPresses(OstravelGame& game, shell::RandomSource& random) {
+  for (int step = 0; step < 5000 && !game.cleared(); ++step) {
+    const Board& board = game.board();
+    const OpenAreas areas(board);
+    std::vector<std::pair<int, int>> pair, swapTowards, swaps;
+    for (int a = 0; a < kCells && pair.empty(); ++a) {
+      if (board[a] <= kBrown) continue;
+      for (int b = 0; b < kCells; ++b) {
+        if (b == a || board[b] == kEmpty || !areas.reach(a, b)) continue;
+        if (board[b] == board[a]) {
+          pair.push_back({a, b});
+          break;
+        }
+        if (board[b] != kBrown) continue;
+        swaps.push_back({a, b});
+        for (int partner = 0; partner < kCells; ++partner)
+          if (partner != a && board[partner] == board[a] && areas.reach(b, partner)) swapTowards.push_back({a, b});
+      }
+    }
+    const bool atRandom = pair.empty() && swapTowards.empty();
+    const std::vector<std::pair<int, int>>& moves = !pair.empty() ? pair : !atRandom ? swapTowards : swaps;
+    if (moves.empty()) return false;
+    const auto [a, b] = moves[atRandom ? std::size_t(random.below(double(moves.size()))) : 0];
+    game.press(a / kSide, a % kSide);
+    game.press(b / kSide, b % kSide);
+  }
+  return game.cleared();
+}
+
+TEST(OstravelDeal, EveryDealOfEverySkillCanBeCleared) {
+  for (int skill = kLowestSkill; skill <= kHighestSkill; ++skill)
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+      SCOPED_TRACE(testing::Message() << "skill " << skill << " seed " << seed);
+      shell::RandomSource deal(seed), solver(seed);
+      OstravelGame game(deal);
+      game.setSkill(skill);
+      game.newGame();
+      while (game.revealing()) game.revealStep();
+      EXPECT_TRUE(SolveByPresses(game, solver));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/art/art_drop.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_window.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
@@ -190,6 +191,37 @@ TEST_F(OstravelWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileTheBoardIsR
   EXPECT_FALSE(w->game().selected());
   EXPECT_EQ(w->game().skill(), 5);
   EXPECT_TRUE(action("tip4")->isChecked()) << "the refused level keeps the check where it was";
+}
+
+// The road of a new player: "Main", the title's item, the board dealt, a pair matched, then
+// another level chosen from the window's own "Game" menu.
+class OstravelMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { tiles::RegisterTilesWindows(); }
+};
+
+TEST_F(OstravelMainMenuTest, OpensFromTheMainMenuAndAPairIsMatchedOnTheDealtBoard) {
+  auto* w = openFromMainMenu<frmOstravel>(QStringLiteral("Ostravel"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return !w->commandRunning() && !w->game().revealing(); }, 20000));
+  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Ostravel");
+  const Board& board = w->game().board();
+  int from = -1, to = -1;
+  for (int a = 0; a < kCells && to < 0; ++a)
+    for (int b = a + 1; b < kCells && to < 0; ++b)
+      if (board[a] > kBrown && board[a] == board[b] && Reaches(board, a, b)) from = a, to = b;
+  ASSERT_GE(to, 0) << "a fresh deal of level 5 offers a pair";
+  const int pairs = w->game().pairsLeft();
+  for (int cell : {from, to})
+    QTest::mouseClick(w->picBoard(), Qt::LeftButton, {}, frmOstravel::CellCentre(cell / kSide, cell % kSide));
+  EXPECT_EQ(sounds->played, (std::vector<int>{shell::SND_CLICK, shell::SND_BOTTLE}));
+  EXPECT_EQ(w->game().pairsLeft(), pairs - 1);
+  EXPECT_EQ(w->game().board()[from], kEmpty);
+  shell_test::SaveShot(main.get(), "ostravel_main_window.png");
+
+  w->findChild<QAction*>(QStringLiteral("tip0"))->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return !w->commandRunning() && !w->game().revealing(); }, 20000));
+  EXPECT_EQ(w->game().pairsLeft(), 40);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_window.h"
 #include "shell/media/skinable_button.h"
 #include "shell/store/pack_store.h"
 #include "shell/window/caption_status.h"
@@ -185,6 +186,52 @@ TEST_F(TeshuWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileAMoveRuns) {
   EXPECT_EQ(text("lblScore"), "10") << "the move ran to its end on the same board";
   EXPECT_TRUE(child<QWidget>("cmdCont")->isHidden());
   EXPECT_EQ(stored("Hisc1"), -1);
+}
+
+// The road of a new player: "Main", the title's item, "Continue", an image selected with the
+// right button and swapped with its neighbour with the left one, and "Save score".
+class TeshuMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { tiles::RegisterTilesWindows(); }
+};
+
+TEST_F(TeshuMainMenuTest, OpensFromTheMainMenuAndASwapIsPlayedAndScored) {
+  auto* w = openFromMainMenu<frmTeshu>(QStringLiteral("Teshu"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Teshu");
+  auto* board = w->findChild<shell::PictureSurface*>(QStringLiteral("picBoard"));
+  auto* cont = w->findChild<QWidget*>(QStringLiteral("cmdCont"));
+  ASSERT_FALSE(cont->isHidden());
+  QTest::mouseClick(cont, Qt::LeftButton, {}, QPoint(20, 10));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return !w->commandRunning() && !w->game().busy(); }, 20000));
+  EXPECT_TRUE(cont->isHidden());
+
+  // The first image whose right-hand neighbour differs and neither blocks.
+  const TeshuGame& game = w->game();
+  int cell = -1;
+  for (int c = 0; c < kCells && cell < 0; ++c)
+    if (c % kSide < kSide - 1 && !game.blockingCell(c) && !game.blockingCell(c + 1) &&
+        game.board()[c] != game.board()[c + 1])
+      cell = c;
+  ASSERT_GE(cell, 0);
+  const int cash = game.cash(), score = game.score();
+  sounds->played.clear();
+  QTest::mouseClick(board, Qt::RightButton, {}, frmTeshu::CellCentre(cell));
+  QTest::mouseClick(board, Qt::LeftButton, {}, frmTeshu::CellCentre(cell + 1));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return !w->commandRunning() && !w->game().busy(); }, 20000));
+  ASSERT_FALSE(sounds->played.empty());
+  EXPECT_EQ(sounds->played.front(), shell::SND_CLICK);
+  EXPECT_EQ(game.cash(), cash - 1 + 2 * (game.score() - score)) << "a dollar the swap, two each collected image";
+  shell_test::SaveShot(main.get(), "teshu_main_window.png");
+
+  QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("cmdSave")), Qt::LeftButton, {}, QPoint(20, 10));
+  const int stored = shell::ReadPackValue(kOwner, QStringLiteral("Hisc1"), -1).toInt();
+  if (game.score() > 0) {
+    EXPECT_EQ(stored, game.score());
+  } else {
+    EXPECT_EQ(stored, -1) << "nothing beaten, nothing written";
+    EXPECT_EQ(sounds->beeps, 1);
+  }
 }
 
 }  // namespace
