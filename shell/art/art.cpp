@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 
+#include "shell/art/art_abalone.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
@@ -69,6 +70,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddTileMarkerArt(add);
   art::AddMarbleArt(add);
   art::AddChessArt(add);
+  art::AddAbaloneArt(add);
   return list;
 }
 

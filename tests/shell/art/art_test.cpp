@@ -1,4 +1,5 @@
 #include "shell/art/art.h"
+#include "shell/art/art_abalone.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_chess.h"
@@ -37,12 +38,15 @@ QSize ExpectedSize(const QString& name) {
   if (name == MarbleHoleName()) return kMarbleHoleSize;
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
+  if (name == AbaloneBoardName()) return kAbaloneBoardSize;
+  if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 13);  // the drop games', the draughts', the tile markers, the marbles, the chess pieces
+  // the drop games', the draughts', the tile markers, the marbles, the chess pieces, Abalone's
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 13 + 19);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
