@@ -153,3 +153,33 @@ TEST(AbalonePlayer, ChoosesNothingWithoutAMoveOrOnceStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two computer players against each other from the start: every move they choose is legal,
+// no marble appears or vanishes except by a push off, and the game they play comes to an end.
+TEST(AbalonePlayer, TwoComputersPlayAGameWithoutLosingOrMakingMarbles) {
+  AbaloneBoard board;
+  board.NewAbaloneGame(kBlue);
+  AbalonePlayer player;
+  shell::RandomSource random(2024);
+  int moves = 0;
+  while (board.MarbleCount(kRed) >= kLostBelow && board.MarbleCount(kBlue) >= kLostBelow && moves < 3000) {
+    const int p = board.abToMove;
+    const std::optional<Move> move = player.ChooseAbaloneMove(board, p, random);
+    ASSERT_TRUE(move) << "move " << moves;
+    const int own = board.MarbleCount(p), other = board.MarbleCount(OpponentOf(p));
+    board.Select(move->first, move->last);
+    ASSERT_TRUE(board.ApplyAbaloneMove(kSteps[std::size_t(move->direction)].dx, kSteps[std::size_t(move->direction)].dy));
+    EXPECT_EQ(board.MarbleCount(p), own);
+    EXPECT_GE(board.MarbleCount(OpponentOf(p)), other - 1);
+    EXPECT_LE(board.MarbleCount(OpponentOf(p)), other);
+    board.ClearSelection();
+    board.abToMove = OpponentOf(p);
+    ++moves;
+  }
+  EXPECT_TRUE(board.MarbleCount(kRed) < kLostBelow || board.MarbleCount(kBlue) < kLostBelow)
+      << "no end after " << moves << " moves";
+}
+
+}  // namespace
