@@ -68,14 +68,14 @@ frmAbalone::frmAbalone(QWidget* parent) : GameWindow(parent) {
 
 void frmAbalone::buildMenu() {
   shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] {
-        play([this] {
-          shell::Effects effects = game_.NewGame();
-          if (game_.continueShown()) abHover_ = kNoCell;
-          return effects;
-        });
-      },
-      QStringLiteral("newg"));
+  const auto newGame = [this] {
+    play([this] {
+      shell::Effects effects = game_.NewGame();
+      if (game_.continueShown()) abHover_ = kNoCell;
+      return effects;
+    });
+  };
+  menu.standard(shell::GameMenu::Standard::NewGame, newGame, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
