@@ -1,10 +1,11 @@
 #include "games/lineup/lineup_windows.h"
 
+#include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
 
-void RegisterLineupWindows() { shell::RegisterGameWindows<connect4::frmConnect4>(); }
+void RegisterLineupWindows() { shell::RegisterGameWindows<connect4::frmConnect4, abalone::frmAbalone>(); }
 
 }  // namespace lineup

@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 
+#include "shell/art/art_abalone.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
@@ -73,6 +74,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddMarbleArt(add);
   art::AddChessArt(add);
   art::AddShiftArrowArt(add);
+  art::AddAbaloneArt(add);
   return list;
 }
 

@@ -23,30 +23,15 @@ QImage Marble(int colour) {
   QImage image = art::BlankTransparent(kMarblePictureSize.width(), kMarblePictureSize.height());
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  art::SoftShadow(p, QRectF(3, 6, 25, 21), 0.9);
-  art::ShadedBall(p, QRectF(0.5, 0.5, kMarbleDiameter - 1, kMarbleDiameter - 1), MarbleGlass(colour));
+  art::PaintMarble(p, QRectF(0.5, 0.5, kMarbleDiameter - 1, kMarbleDiameter - 1), MarbleGlass(colour));
   return image;
 }
 
-// A dimple: the light from the upper left leaves its upper-left inside in shade and catches
-// its lower-right lip.
 QImage Hole() {
   QImage image = art::BlankTransparent(kMarbleHoleSize.width(), kMarbleHoleSize.height());
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF dip(1.5, 1.5, 13, 13);
-  QRadialGradient inside(dip.center() + QPointF(1.2, 1.4), 7.5, dip.center() + QPointF(2.2, 2.6));
-  inside.setColorAt(0, QColor(40, 70, 40));
-  inside.setColorAt(0.7, QColor(10, 28, 12));
-  inside.setColorAt(1, QColor(0, 10, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(inside);
-  p.drawEllipse(dip);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(190, 235, 190, 150), 1.1));
-  p.drawArc(dip.adjusted(0.3, 0.3, -0.3, -0.3), -160 * 16, 150 * 16);
-  p.setPen(QPen(QColor(0, 0, 0, 120), 1.0));
-  p.drawArc(dip.adjusted(0.3, 0.3, -0.3, -0.3), 40 * 16, 140 * 16);
+  art::PaintMarbleHole(p, QRectF(1.5, 1.5, 13, 13), art::kFeltHole);
   return image;
 }
 
@@ -57,6 +42,31 @@ QString MarblePictureName(int colour) { return QStringLiteral("marble/%1").arg(c
 QColor MarbleGlass(int colour) { return kGlass[std::size_t(std::clamp(colour, 0, kMarbleColours - 1))]; }
 
 namespace art {
+
+void PaintMarble(QPainter& p, const QRectF& ball, QColor glass, QPointF drop) {
+  SoftShadow(p, QRectF(ball.topLeft() + drop, QSizeF(ball.width() + 2, ball.height() - 2)), 0.9);
+  ShadedBall(p, ball, glass);
+}
+
+void PaintMarbleHole(QPainter& p, const QRectF& dip, const HoleShades& shades) {
+  const double scale = dip.width() / 13;  // the star board's dimple, from which the rest are scaled
+  p.save();
+  QRadialGradient inside(dip.center() + QPointF(1.2, 1.4) * scale, 7.5 * scale,
+                         dip.center() + QPointF(2.2, 2.6) * scale);
+  inside.setColorAt(0, shades.inside);
+  inside.setColorAt(0.7, shades.deep);
+  inside.setColorAt(1, shades.bottom);
+  p.setPen(Qt::NoPen);
+  p.setBrush(inside);
+  p.drawEllipse(dip);
+  p.setBrush(Qt::NoBrush);
+  const QRectF rim = dip.adjusted(0.3, 0.3, -0.3, -0.3);
+  p.setPen(QPen(shades.lip, 1.1 * std::max(1.0, scale * 0.8)));
+  p.drawArc(rim, -160 * 16, 150 * 16);
+  p.setPen(QPen(QColor(0, 0, 0, 120), std::max(1.0, scale * 0.8)));
+  p.drawArc(rim, 40 * 16, 140 * 16);
+  p.restore();
+}
 
 void AddMarbleArt(const ArtAdder& add) {
   for (int c = 0; c < kMarbleColours; ++c) add(MarblePictureName(c), [c] { return Marble(c); });

@@ -1,4 +1,5 @@
 #include "shell/art/art.h"
+#include "shell/art/art_abalone.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
@@ -51,6 +52,8 @@ QSize ExpectedSize(const QString& name) {
     if (picture < kOrtellaWornSideFirst) return {32, 32};
     return (picture - kOrtellaWornSideFirst) % 2 == 0 ? QSize(23, 26) : QSize(26, 23);  // up and down, right and left
   }
+  if (name == AbaloneBoardName()) return kAbaloneBoardSize;
+  if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   return {};
 }
 
@@ -58,7 +61,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
-  // chess tiles, the shifting games' arrows and cells
+  // chess tiles, the shifting games' arrows and cells, Abalone's
   EXPECT_EQ(names.size(), 41 +
                               81 +
                               5 +
@@ -67,7 +70,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               7 +
                               13 +
                               2 +
-                              20);
+                              20 +
+                              19);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
