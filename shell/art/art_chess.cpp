@@ -295,15 +295,22 @@ QImage ChessIconPicture(int icon, int side) {
     case kIconForward: triangle(9.4, 2.4); break;
     case kIconToEnd: triangle(8.2, 1.6); bar(8.6); break;
     case kIconEngineMoves: {
-      QPainterPath bolt;  // the engine's move: a flash of lightning
-      bolt.moveTo(7.4, 0.8);
-      bolt.lineTo(2.6, 6.8);
-      bolt.lineTo(5.6, 6.8);
-      bolt.lineTo(4.4, 11.2);
-      bolt.lineTo(9.4, 5);
-      bolt.lineTo(6.4, 5);
-      bolt.closeSubpath();
-      glyph = bolt;
+      QPainterPath m;  // "M": the engine moves in the user's place
+      m.moveTo(1.6, 10.4);
+      m.lineTo(1.6, 1.6);
+      m.lineTo(3.6, 1.6);
+      m.lineTo(6, 5.6);
+      m.lineTo(8.4, 1.6);
+      m.lineTo(10.4, 1.6);
+      m.lineTo(10.4, 10.4);
+      m.lineTo(8.6, 10.4);
+      m.lineTo(8.6, 4.8);
+      m.lineTo(6.7, 8);
+      m.lineTo(5.3, 8);
+      m.lineTo(3.4, 4.8);
+      m.lineTo(3.4, 10.4);
+      m.closeSubpath();
+      glyph = m;
       break;
     }
     case kIconMoveNow: {
@@ -332,6 +339,22 @@ QImage ChessIconPicture(int icon, int side) {
   return image;
 }
 
+// Three ridges across the corner, each a light line over a dark one, so that the grip reads
+// as raised on the board's dark margin.
+QImage ChessResizeHandlePicture(int side) {
+  QImage image = art::BlankTransparent(side, side);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / 11.0, side / 11.0);
+  for (const double d : {2.5, 5.5, 8.5}) {
+    p.setPen(QPen(QColor(30, 0, 0, 210), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11 - d + 0.7, 10.7), QPointF(10.7, 11 - d + 0.7));
+    p.setPen(QPen(QColor(255, 226, 170), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11 - d, 10), QPointF(10, 11 - d));
+  }
+  return image;
+}
+
 QImage ChessPieceSheet(double scale) {
   const QSize size(static_cast<int>(std::lround(kChessSheetSize.width() * scale)),
                    static_cast<int>(std::lround(kChessSheetSize.height() * scale)));
@@ -353,6 +376,7 @@ namespace art {
 
 void AddChessArt(const ArtAdder& add) {
   add(QStringLiteral("chess/pieces/sheet"), [] { return ChessPieceSheet(); });
+  add(QStringLiteral("chess/resize-handle"), [] { return ChessResizeHandlePicture(11); });
   for (int code = 1; code <= 12; ++code)
     add(ChessPieceName(code), [code] { return ChessPiecePicture(code, kChessCellSize); });
 }

@@ -146,12 +146,10 @@ void frmRuvikChess::AnimateRuvikMove() {
   slide.animation = std::move(*animation);
   for (const PieceSlide& piece : slide.animation.slides) {
     const QPointF from = SquareCorner(piece.from, turned), to = SquareCorner(piece.to, turned);
-    const int dCols = static_cast<int>(std::lround((to.x() - from.x()) / kSquarePixels));
-    const int dRows = static_cast<int>(std::lround((to.y() - from.y()) / kSquarePixels));
     const bool knight = piece.code == kWhiteKnight || piece.code == kBlackKnight;
-    slide.paths.push_back(SlideFrames({static_cast<int>(from.x()), static_cast<int>(from.y())},
-                                      {static_cast<int>(to.x()), static_cast<int>(to.y())},
-                                      SlideStepFor(dCols, dRows, knight)));
+    slide.paths.push_back(chessboard::SlideBetween({static_cast<int>(from.x()), static_cast<int>(from.y())},
+                                                   {static_cast<int>(to.x()), static_cast<int>(to.y())},
+                                                   kSquarePixels, knight));
     slide.frames = std::max(slide.frames, slide.paths.back().size());
   }
   slide_ = std::move(slide);
@@ -167,7 +165,8 @@ void frmRuvikChess::AnimateRuvikMove() {
 BoardScene frmRuvikChess::scene() const {
   BoardScene s;
   s.turned = !game_.userPlaysWhite();
-  s.board = &game_.displayBoard();
+  s.board = game_.displayBoard().data();
+  s.buttons = kAllReplayButtons;
   if (game_.selected().valid()) {
     s.markFrom = game_.selected();
   } else {
@@ -175,14 +174,14 @@ BoardScene frmRuvikChess::scene() const {
     s.markTo = game_.lastTo();
   }
   if (slide_) {
-    s.board = &slide_->animation.before;
+    s.board = slide_->animation.before.data();
     for (std::size_t i = 0; i < slide_->animation.slides.size(); ++i) {
       const PieceSlide& piece = slide_->animation.slides[i];
-      const std::vector<BoardPoint>& path = slide_->paths[i];
+      const std::vector<chessboard::BoardPoint>& path = slide_->paths[i];
       s.hidden.push_back(piece.from);
       QPointF corner = SquareCorner(piece.from, s.turned);
       if (slide_->frame > 0 && !path.empty()) {
-        const BoardPoint at = path[std::min(slide_->frame, path.size()) - 1];
+        const chessboard::BoardPoint at = path[std::min(slide_->frame, path.size()) - 1];
         corner = QPointF(at.x, at.y);
       }
       s.floating.push_back({piece.code, corner});

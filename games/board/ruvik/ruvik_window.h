@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "games/board/chessboard/chess_slide.h"
 #include "games/board/ruvik/ruvik_board_view.h"
 #include "games/board/ruvik/ruvik_rules.h"
-#include "games/board/ruvik/ruvik_slide.h"
 #include "shell/window/game_window.h"
 
 namespace shell {
@@ -49,7 +49,7 @@ class frmRuvikChess : public shell::GameWindow {
  private:
   struct Slide {
     MoveAnimation animation;
-    std::vector<std::vector<BoardPoint>> paths;  // per sliding piece, its corner after each frame
+    std::vector<std::vector<chessboard::BoardPoint>> paths;  // per sliding piece, its corner after each frame
     std::size_t frame = 0;
     std::size_t frames = 0;
   };

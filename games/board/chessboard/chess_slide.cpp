@@ -1,9 +1,10 @@
-#include "games/board/ruvik/ruvik_slide.h"
+#include "games/board/chessboard/chess_slide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
-namespace ruvik {
+namespace chessboard {
 namespace {
 
 constexpr int kStep = 8;
@@ -49,4 +50,11 @@ std::vector<BoardPoint> SlideFrames(BoardPoint from, BoardPoint to, SlideStep st
   return frames;
 }
 
-}  // namespace ruvik
+std::vector<BoardPoint> SlideBetween(BoardPoint from, BoardPoint to, int squarePixels, bool knight) {
+  const auto squares = [squarePixels](int pixels) {
+    return static_cast<int>(std::lround(static_cast<double>(pixels) / squarePixels));
+  };
+  return SlideFrames(from, to, SlideStepFor(squares(to.x - from.x), squares(to.y - from.y), knight));
+}
+
+}  // namespace chessboard

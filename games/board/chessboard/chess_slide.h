@@ -5,7 +5,7 @@
 // distance in squares less two.
 #include <vector>
 
-namespace ruvik {
+namespace chessboard {
 
 struct BoardPoint {
   int x = 0, y = 0;
@@ -21,5 +21,7 @@ SlideStep SlideStepFor(int dColumns, int dRows, bool knight);
 
 // The piece's position after each frame, ending on the destination; empty when it stays.
 std::vector<BoardPoint> SlideFrames(BoardPoint from, BoardPoint to, SlideStep step);
+// The frames of a piece sliding between the corners of two squares squarePixels wide.
+std::vector<BoardPoint> SlideBetween(BoardPoint from, BoardPoint to, int squarePixels, bool knight);
 
-}  // namespace ruvik
+}  // namespace chessboard
