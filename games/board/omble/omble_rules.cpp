@@ -352,7 +352,9 @@ Effects OmbleGame::OmbleMoveEntry(Square square, Phase phase) {
   const bool selection = from.valid() && userPiece(moving);
   if (piece == 0 && !selection) return {};
   if (!selection && computerPiece(piece)) return {};
-  if (selection && phase == Phase::kRelease && pressSquare_ != from) return {};
+  // A release counts only after a press on the selected square: the release of a second
+  // click that made a move is no new selection.
+  if (from.valid() && phase == Phase::kRelease && (pressSquare_ != from || computerPiece(moving))) return {};
   pressSquare_ = square;
   if (!selection || (userPiece(piece) && phase == Phase::kPress) || square == from) {
     selectSquare(square, phase);

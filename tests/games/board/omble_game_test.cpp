@@ -34,8 +34,10 @@ class OmbleGameTest : public ::testing::Test {
     engine.clear();
   }
 
+  // As the window does: the engine works after each press and release.
   void click(const char* square) {
     game.press(At(square));
+    game.runEngineWork();
     game.release(At(square));
     game.runEngineWork();
   }
@@ -77,6 +79,11 @@ TEST_F(OmbleGameTest, TheUserMovesByClicksAndDragsAndTheEngineAnswers) {
   EXPECT_FALSE(game.thinking());
   EXPECT_TRUE(game.userToMove());
   EXPECT_EQ(game.status().rfind("Move: " + game.MoveTextOfPly(2), 0), 0u);
+  // The marks show the engine's move: its emptied origin and its target. The release of the
+  // second click selected nothing.
+  EXPECT_TRUE(IsBlackPiece(PieceAt(game.position(), game.lastTarget())));
+  ASSERT_TRUE(game.selected().valid());
+  EXPECT_EQ(PieceAt(game.position(), game.selected()), 0);
 
   drag("g1", "f3");
   ASSERT_EQ(game.recordedPlies(), 4);

@@ -22,9 +22,12 @@
 #include "games/board/omble/omble_window.h"
 #include "games/board/omble/omble_window_library.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_window.h"
+#include "shell/main/title_bar.h"
 #include "shell/media/file_dialog.h"
 #include "shell/store/pack_store.h"
 #include "shell/window/engine_output.h"
+#include "shell/window/game_host.h"
 #include "shell/window/globals.h"
 #include "shell/window/waits.h"
 #include "support/window_test.h"
@@ -112,7 +115,8 @@ class OmbleWindowTest : public shell_test::GameWindowTest {
     shell_test::Drag(w->picBoard(), w->pointOf(At(from)), w->pointOf(At(to)));
   }
   static void button(frmOmbleChess* w, int index) { shell_test::Click(w->picBoard(), w->buttonPoint(index)); }
-  static int at(frmOmbleChess* w, const char* square) { return PieceAt(w->game()->position(), At(square)); }
+  static int at(frmOmbleChess* w, Square square) { return PieceAt(w->game()->position(), square); }
+  static int at(frmOmbleChess* w, const char* square) { return at(w, At(square)); }
   // The colour drawn inside a square, a little off its middle to miss the piece.
   static QRgb squareColour(frmOmbleChess* w, const char* square) {
     const QPoint p = w->pointOf(At(square)) - QPoint(static_cast<int>(17 * w->boardScale()), 0);
@@ -158,6 +162,7 @@ TEST_F(OmbleWindowTest, ANewUserPlaysWhiteAgainstTheLibrary) {
   clickMove(w, "e2", "e4");
   ASSERT_EQ(w->game()->recordedPlies(), 2) << "the library answered";
   EXPECT_EQ(w->game()->MoveTextOfPly(1), "e4");
+  EXPECT_EQ(at(w, w->game()->selected()), 0) << "the marks show the engine's move, no new selection";
   drag(w, "g1", "f3");
   EXPECT_EQ(at(w, "f3"), 2);
   EXPECT_EQ(w->game()->recordedPlies(), 4);
@@ -363,6 +368,33 @@ TEST_F(OmbleWindowTest, GamesAreSavedAndLoadedThroughTheFileDialog) {
   EXPECT_EQ(w->game()->plies(), plies);
 }
 
+TEST_F(OmbleWindowTest, AMateEndsTheGameOnTheBoard) {
+  frmOmbleChess* w = openHandled();
+  ASSERT_NE(w, nullptr);
+  const QString path = files.filePath("scholar.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tBc4\tNc6\r\n3.\tQh5\tNf6\r\n");
+  file.close();
+  chooseFile(path);
+  ASSERT_EQ(answered(action("SubFileMenu2_1")), "Game loaded!");
+  library.prompts.clear();
+  clickMove(w, "h5", "f7");
+  EXPECT_EQ(w->game()->status(), "Move: Qxf7# checkmate");
+  EXPECT_FALSE(library.sent("go"));
+  click(w, "d2");
+  EXPECT_FALSE(w->game()->draggedPiece());
+  EXPECT_NE(w->game()->selected(), At("d2")) << "the board takes no more moves";
+  // The mated king glows red.
+  const QPoint king = w->pointOf(At("e8")) - QPoint(static_cast<int>(17 * w->boardScale()), 0);
+  const QRgb glow = w->picBoard()->pixelAt(king.x(), king.y());
+  EXPECT_GT(qRed(glow), 180);
+  EXPECT_LT(qGreen(glow), 90);
+  shell_test::SaveShot(w, "omble_mate.png");
+  action("SubFileMenu0")->trigger();
+  EXPECT_EQ(w->game()->status(), "Move: none");
+}
+
 // The engine thinks for ever: the window makes it move now after its time, then gives up on
 // it, and a new game, saving, loading and a level work while the call is still running.
 TEST_F(OmbleWindowTest, AnEngineThatNeverAnswersDoesNotHoldTheWindow) {
@@ -445,6 +477,57 @@ TEST_F(OmbleWindowTest, ClosingWhileTheEngineThinksStopsItBeforeTheWindowGoes) {
   EXPECT_EQ(next->game()->recordedPlies(), 0);
   clickMove(next, "e2", "e4");
   EXPECT_EQ(next->game()->recordedPlies(), 2);
+}
+
+// The whole road from the main window: its "Main" menu opens the game, the main window
+// follows the board's size, and while the handle is dragged it keeps its corner and hides
+// its buttons.
+TEST(OmbleMainWindow, OpensFromTheMainMenuAndTheMainWindowFollowsTheHandle) {
+  shell_test::ShellSandbox sandbox;
+  board::RegisterBoardWindows();
+  shell::MainWindowHooks hooks;
+  hooks.quit = [] {};
+  shell::MDIfrmMain main(hooks);
+  main.show();
+  const int position = shell_test::PositionOfTitle(QStringLiteral("Omble Chess"));
+  bool opened = false;
+  for (QMenu* submenu : main.mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (!opened && item->data().toInt() == position) {
+        emit submenu->triggered(item);
+        opened = true;
+      }
+  ASSERT_TRUE(opened);
+  auto* w = dynamic_cast<frmOmbleChess*>(shell::CurrentGameWindow());
+  ASSERT_NE(w, nullptr);
+  main.fitAroundGame(1, true);  // as start-up does once the first game is shown
+  shell::gGameShown = true;
+  EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
+  w->findChild<QAction*>(QStringLiteral("cs0"))->trigger();
+
+  const QPoint corner = main.pos();
+  const QPoint handle = w->resizeHandlePoint();
+  QTest::mousePress(w->picBoard(), Qt::LeftButton, {}, handle);
+  EXPECT_TRUE(shell::gBoardResizing);
+  EXPECT_FALSE(main.titleBar().exitButton().isVisible());
+  const QPoint lower = handle + QPoint(0, 90);
+  QMouseEvent move(QEvent::MouseMove, QPointF(lower), w->picBoard()->mapToGlobal(QPointF(lower)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w->picBoard(), &move);
+  EXPECT_NEAR(w->boardScale(), 1.25 + 90.0 / 362, 1e-9);
+  EXPECT_EQ(main.pos(), corner);
+  EXPECT_EQ(main.width(), w->width());
+  QTest::mouseRelease(w->picBoard(), Qt::LeftButton, {}, lower);
+  EXPECT_FALSE(shell::gBoardResizing);
+  EXPECT_TRUE(main.titleBar().exitButton().isVisible());
+  EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
+  EXPECT_EQ(w->pos(), shell::CenteredGamePos(main.size(), w->size()));
+
+  shell_test::Click(w->picBoard(), w->pointOf(At("e2")));
+  shell_test::Click(w->picBoard(), w->pointOf(At("e4")));
+  EXPECT_EQ(w->game()->recordedPlies(), 2);
+  shell_test::SaveShot(&main, "omble_main_window.png");
+  main.host().CloseGame();
 }
 
 }  // namespace
