@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "shell/main/main_window.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/media/xpbox.h"
 #include "shell/media/xpbox_button.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +66,19 @@ void Drag(QWidget* widget, QPoint from, QPoint to) {
                    Qt::NoModifier);
   QApplication::sendEvent(widget, &move);
   QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+shell::GameWindow* OpenFromMainMenu(shell::MDIfrmMain& main, const QString& title) {
+  const int position = PositionOfTitle(title);
+  for (QMenu* submenu : main.mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (item->data().toInt() == position) {
+        emit submenu->triggered(item);
+        main.fitAroundGame(1, true);
+        shell::gGameShown = true;
+        return shell::CurrentGameWindow();
+      }
+  return nullptr;
 }
 
 void SaveShot(QWidget* widget, const char* name) {

@@ -16,6 +16,10 @@
 
 class QAction;
 
+namespace shell {
+class MDIfrmMain;
+}
+
 namespace shell_test {
 
 // What the pack played, in order: its sound numbers, and the number of beeps.
@@ -48,6 +52,11 @@ void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed
 // Clicks and drags as the mouse gives them, in the widget's coordinates.
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Drag(QWidget* widget, QPoint from, QPoint to);
+
+// Opens the game of that title from the main window's "Main" menu, as a user does, and fits
+// the main window around it as start-up does once the first game is shown; its window, or
+// null when none opened.
+shell::GameWindow* OpenFromMainMenu(shell::MDIfrmMain& main, const QString& title);
 
 // Saves what the widget shows as a PNG of that name in the folder $QUENDARA_SHOT_DIR, when set.
 void SaveShot(QWidget* widget, const char* name);

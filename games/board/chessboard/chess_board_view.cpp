@@ -11,6 +11,7 @@
 #include "shell/art/gradients.h"
 #include "shell/art/pack_fonts.h"
 #include "shell/art/picture_surface.h"
+#include "shell/window/game_window.h"
 
 namespace chessboard {
 namespace {
@@ -156,9 +157,46 @@ Square SquareAtPoint(QPointF point, bool turned) {
 }
 
 QPointF SquareCorner(Square square, bool turned) {
-  const int col = turned ? 9 - square.col : square.col, row = turned ? 9 - square.row : square.row;
-  return {static_cast<double>(kBoardOrigin + kSquarePixels * (col - 1)),
-          static_cast<double>(kBoardOrigin + kSquarePixels * (row - 1))};
+  const BoardPoint corner = CornerOf(square, turned);
+  return {static_cast<double>(corner.x), static_cast<double>(corner.y)};
+}
+
+QPoint SquareCentre(Square square, bool turned, double scale) {
+  const QPointF corner = SquareCorner(square, turned);
+  return QPoint(static_cast<int>((corner.x() + kSquarePixels / 2.0) * scale),
+                static_cast<int>((corner.y() + kSquarePixels / 2.0) * scale));
+}
+
+QPoint ButtonCentre(int button, double scale) {
+  return QPoint(static_cast<int>((kButtonX[button] + 32) * scale), static_cast<int>(353 * scale));
+}
+
+void ShowSlide(BoardScene& scene, const MoveSlide& slide) {
+  scene.board = slide.before.data();
+  for (const MoveSlide::Piece& piece : slide.pieces) {
+    scene.hidden.push_back(piece.from);
+    QPointF corner = SquareCorner(piece.from, scene.turned);
+    if (slide.frame > 0 && !piece.frames.empty()) {
+      const BoardPoint at = piece.frames[std::min(slide.frame, piece.frames.size()) - 1];
+      corner = QPointF(at.x, at.y);
+    }
+    scene.floating.push_back({piece.code, corner});
+  }
+}
+
+void PlaySlide(shell::GameWindow& window, std::optional<MoveSlide>& slide) {
+  if (window.framesRunning()) return;  // the slide running now is this one
+  if (!slide || !slide->running() || window.isRetired()) {
+    slide.reset();
+    return;
+  }
+  window.runFrames(
+      kSlideFrameMs, [&slide] { return slide && slide->running(); },
+      [&slide] {
+        ++slide->frame;
+        return shell::Effects{};
+      });
+  slide.reset();
 }
 
 int ButtonAtPoint(QPointF point, unsigned shown) {

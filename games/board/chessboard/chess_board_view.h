@@ -3,23 +3,29 @@
 // 362 x 362 board at 100 % (squares of 41 from (16, 16), the digits and letters in the margin,
 // the button bar and the status line under the board, a resize handle in the corner) and
 // drawn straight at the zoomed size, so that pieces and texts stay sharp at every zoom.
+#include "games/board/chessboard/chess_slide.h"
 #include "games/board/chessboard/chess_square.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+namespace shell {
+class GameWindow;
+}
 
 namespace chessboard {
 
 inline constexpr int kBoardPixels = 362;  // at 100 %
-inline constexpr int kSquarePixels = 41;
-inline constexpr int kBoardOrigin = 16;
 inline constexpr int kMostButtons = 6;
+inline constexpr int kSlideFrameMs = 16;
 // The buttons' left edges, less 25: button i's icon is at (kButtonX[i] + 26, 347).
 inline constexpr int kButtonX[kMostButtons] = {1, 17, 41, 57, 97, 81};
 
@@ -35,6 +41,9 @@ QPointF SquareCorner(Square square, bool turned);
 int ButtonAtPoint(QPointF point, unsigned shown);
 // The resize handle in the board's bottom-right corner.
 bool OnResizeHandle(QPointF point);
+// Where a click reaches the middle of a square, or of a button, on the board at that scale.
+QPoint SquareCentre(Square square, bool turned, double scale);
+QPoint ButtonCentre(int button, double scale);
 
 // A piece drawn off its square: dragged, or sliding; its 41 x 41 cell's corner.
 struct FloatingPiece {
@@ -55,6 +64,12 @@ struct BoardScene {
   unsigned buttons = 0;                 // the icons shown, bit i for button i
   QString status;
 };
+
+// The scene shows a sliding move: the position before it, its pieces off their squares.
+void ShowSlide(BoardScene& scene, const MoveSlide& slide);
+// Plays the slide in the window's frame loop, a frame each 16 ms, the window drawing it
+// meanwhile; the slide is gone afterwards.
+void PlaySlide(shell::GameWindow& window, std::optional<MoveSlide>& slide);
 
 // The four corners' colours of a square, lit from the upper left.
 struct SquareShades {

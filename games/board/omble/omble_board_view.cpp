@@ -3,22 +3,6 @@
 #include <algorithm>
 
 namespace omblechess {
-namespace {
-
-using chessboard::kSquarePixels;
-using chessboard::SquareCorner;
-
-chessboard::BoardPoint CornerOf(Square s, bool turned) {
-  const QPointF corner = SquareCorner(s, turned);
-  return {static_cast<int>(corner.x()), static_cast<int>(corner.y())};
-}
-
-PieceSlide Slide(std::uint8_t code, Square from, Square to, bool turned) {
-  const bool knight = code == 2 || code == 8;
-  return {code, from, to, chessboard::SlideBetween(CornerOf(from, turned), CornerOf(to, turned), kSquarePixels, knight)};
-}
-
-}  // namespace
 
 chessboard::BoardStyle OmbleBoardStyle() {
   chessboard::BoardStyle style;
@@ -38,23 +22,23 @@ unsigned ButtonMask(const OmbleGame& game) {
   return mask;
 }
 
-std::vector<PieceSlide> SlidesOfMove(const EnginePosition& before, const EngineMove& move, bool turned) {
-  std::vector<PieceSlide> slides;
+chessboard::MoveSlide SlideOfMove(const EnginePosition& before, const EngineMove& move, bool turned) {
+  chessboard::MoveSlide slide;
+  std::copy(std::begin(before.board), std::end(before.board), slide.before.begin());
   if (move.castling) {
     const int row = move.fromRow;
     const bool kingSide = move.castling == 1;
     const Square king{5, row}, rook{kingSide ? 8 : 1, row};
-    if (PieceAt(before, king)) slides.push_back(Slide(PieceAt(before, king), king, {kingSide ? 7 : 3, row}, turned));
-    if (PieceAt(before, rook)) slides.push_back(Slide(PieceAt(before, rook), rook, {kingSide ? 6 : 4, row}, turned));
-    return slides;
+    if (PieceAt(before, king)) slide.add(PieceAt(before, king), king, {kingSide ? 7 : 3, row}, turned);
+    if (PieceAt(before, rook)) slide.add(PieceAt(before, rook), rook, {kingSide ? 6 : 4, row}, turned);
+    return slide;
   }
   const Square from{move.fromFile, move.fromRow}, to{move.toFile, move.toRow};
-  if (from == to || !PieceAt(before, from) || !to.valid()) return slides;
-  slides.push_back(Slide(PieceAt(before, from), from, to, turned));
-  return slides;
+  if (from != to && PieceAt(before, from) && to.valid()) slide.add(PieceAt(before, from), from, to, turned);
+  return slide;
 }
 
-chessboard::BoardScene SceneOf(const OmbleGame& game, const MoveSlide* slide, QPointF dragPoint) {
+chessboard::BoardScene SceneOf(const OmbleGame& game, const chessboard::MoveSlide* slide, QPointF dragPoint) {
   chessboard::BoardScene s;
   s.turned = game.flipped();
   s.board = game.position().board;
@@ -67,20 +51,12 @@ chessboard::BoardScene SceneOf(const OmbleGame& game, const MoveSlide* slide, QP
   s.markedKing = game.markedKing();
   s.status = QString::fromStdString(game.status());
   if (slide) {
-    s.board = slide->before.board;
     s.markFrom = s.markTo = s.markedKing = {};
-    for (const PieceSlide& piece : slide->pieces) {
-      s.hidden.push_back(piece.from);
-      QPointF corner = SquareCorner(piece.from, s.turned);
-      if (slide->frame > 0 && !piece.frames.empty()) {
-        const chessboard::BoardPoint at = piece.frames[std::min(slide->frame, piece.frames.size()) - 1];
-        corner = QPointF(at.x, at.y);
-      }
-      s.floating.push_back({piece.code, corner});
-    }
+    chessboard::ShowSlide(s, *slide);
   } else if (const int dragged = game.draggedPiece(); dragged && game.selected().valid()) {
     s.hidden.push_back(game.selected());
-    s.floating.push_back({static_cast<std::uint8_t>(dragged), dragPoint - QPointF(kSquarePixels / 2.0, kSquarePixels / 2.0)});
+    const double half = chessboard::kSquarePixels / 2.0;
+    s.floating.push_back({static_cast<std::uint8_t>(dragged), dragPoint - QPointF(half, half)});
   }
   return s;
 }

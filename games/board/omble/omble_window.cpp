@@ -30,7 +30,6 @@ namespace omblechess {
 namespace {
 
 using chessboard::kBoardPixels;
-using chessboard::kSquarePixels;
 
 // The window that hears the engine: the one loaded last, until it is gone.
 frmOmbleChess* gListening = nullptr;
@@ -165,9 +164,9 @@ void frmOmbleChess::pass_msg_handler(int length) {
 
 // --- commands
 
-void frmOmbleChess::command(const std::function<shell::Effects()>& work, RunOptions options) {
+void frmOmbleChess::command(const std::function<shell::Effects()>& work) {
   if (!game_) return;
-  run(work, options);
+  run(work);
   whenIdle([this] { talkToEngine(); });
 }
 
@@ -215,7 +214,7 @@ void frmOmbleChess::saveGame() {
       const QByteArray bytes = QByteArray::fromStdString(text);
       return file.write(bytes) == bytes.size() && file.commit();
     });
-  }, {.disable = this});
+  });
 }
 
 void frmOmbleChess::loadGame() {
@@ -231,7 +230,7 @@ void frmOmbleChess::loadGame() {
       if (bytes.size() > static_cast<qsizetype>(kMostSavedGameBytes)) return std::nullopt;
       return bytes.toStdString();
     });
-  }, {.disable = this});
+  });
 }
 
 // --- the engine's thinking: it may take its time and some more, then it is made to move,
@@ -258,33 +257,18 @@ void frmOmbleChess::redraw() {
 }
 
 // Slides the moved piece (a castling's king and rook together) from its square to its new
-// one, one frame every 16 ms, before the board is drawn.
+// one before the board is drawn.
 void frmOmbleChess::AnimateChessMove(const EnginePosition& before, const EngineMove& move) {
   if (isRetired() || framesRunning()) return;
-  MoveSlide slide;
-  slide.before = before;
-  slide.pieces = SlidesOfMove(before, move, game_->flipped());
-  for (const PieceSlide& piece : slide.pieces) slide.frames = std::max(slide.frames, piece.frames.size());
-  if (slide.frames == 0) return;
-  slide_ = std::move(slide);
-  runFrames(
-      kFrameMs, [this] { return slide_ && slide_->frame < slide_->frames; },
-      [this] {
-        ++slide_->frame;
-        return shell::Effects{};
-      });
-  slide_.reset();
+  slide_ = SlideOfMove(before, move, game_->flipped());
+  chessboard::PlaySlide(*this, slide_);
 }
 
 QPoint frmOmbleChess::pointOf(Square square) const {
-  const QPointF corner = chessboard::SquareCorner(square, game_ && game_->flipped());
-  return QPoint(static_cast<int>((corner.x() + kSquarePixels / 2.0) * scale_),
-                static_cast<int>((corner.y() + kSquarePixels / 2.0) * scale_));
+  return chessboard::SquareCentre(square, game_ && game_->flipped(), scale_);
 }
 
-QPoint frmOmbleChess::buttonPoint(int button) const {
-  return QPoint(static_cast<int>((chessboard::kButtonX[button] + 32) * scale_), static_cast<int>(353 * scale_));
-}
+QPoint frmOmbleChess::buttonPoint(int button) const { return chessboard::ButtonCentre(button, scale_); }
 
 QPoint frmOmbleChess::resizeHandlePoint() const {
   return QPoint(static_cast<int>(350 * scale_), static_cast<int>(352 * scale_));

@@ -23,7 +23,6 @@ namespace omblechess {
 
 inline constexpr const char* kOwner = "Omble Chess";
 inline constexpr double kDefaultScale = 1.25;
-inline constexpr int kFrameMs = 16;
 
 class frmOmbleChess : public shell::GameWindow {
   Q_OBJECT
@@ -58,7 +57,7 @@ class frmOmbleChess : public shell::GameWindow {
  private:
   void buildMenu();
   // Runs one of the user's commands, then whatever it left for the engine.
-  void command(const std::function<shell::Effects()>& work, RunOptions options = {});
+  void command(const std::function<shell::Effects()>& work);
   void talkToEngine();
   void newGame(bool asWhite);
   void chooseLevel(int item);
@@ -86,7 +85,7 @@ class frmOmbleChess : public shell::GameWindow {
   shell::GameMenu::Choice* promotion_ = nullptr;
   QTimer silence_;
   int graceMs_ = 5000;
-  std::optional<MoveSlide> slide_;
+  std::optional<chessboard::MoveSlide> slide_;
   QPointF dragPoint_, lastDrawnDrag_;
   bool resizing_ = false;
   double resizeFromY_ = 0;

@@ -9,9 +9,7 @@ namespace ruvik {
 using chessboard::BoardScene;
 using chessboard::FloatingPiece;
 using chessboard::kBoardPixels;
-using chessboard::kSquarePixels;
 using chessboard::SquareAtPoint;
-using chessboard::SquareCorner;
 using chessboard::ZoomedBoardPixels;
 
 inline constexpr int kReplayButtons = 5;

@@ -141,25 +141,11 @@ void frmRuvikChess::ThinkingOff() { setCursor(cursorBeforeThinking_); }
 void frmRuvikChess::AnimateRuvikMove() {
   std::optional<MoveAnimation> animation = game_.takeAnimation();
   if (!animation || animation->slides.empty()) return;
-  const bool turned = !game_.userPlaysWhite();
-  Slide slide;
-  slide.animation = std::move(*animation);
-  for (const PieceSlide& piece : slide.animation.slides) {
-    const QPointF from = SquareCorner(piece.from, turned), to = SquareCorner(piece.to, turned);
-    const bool knight = piece.code == kWhiteKnight || piece.code == kBlackKnight;
-    slide.paths.push_back(chessboard::SlideBetween({static_cast<int>(from.x()), static_cast<int>(from.y())},
-                                                   {static_cast<int>(to.x()), static_cast<int>(to.y())},
-                                                   kSquarePixels, knight));
-    slide.frames = std::max(slide.frames, slide.paths.back().size());
-  }
+  chessboard::MoveSlide slide;
+  slide.before = animation->before;
+  for (const PieceSlide& piece : animation->slides) slide.add(piece.code, piece.from, piece.to, !game_.userPlaysWhite());
   slide_ = std::move(slide);
-  runFrames(
-      kFrameMs, [this] { return slide_ && slide_->frame < slide_->frames; },
-      [this] {
-        ++slide_->frame;
-        return shell::Effects{};
-      });
-  slide_.reset();
+  chessboard::PlaySlide(*this, slide_);
 }
 
 BoardScene frmRuvikChess::scene() const {
@@ -174,18 +160,7 @@ BoardScene frmRuvikChess::scene() const {
     s.markTo = game_.lastTo();
   }
   if (slide_) {
-    s.board = slide_->animation.before.data();
-    for (std::size_t i = 0; i < slide_->animation.slides.size(); ++i) {
-      const PieceSlide& piece = slide_->animation.slides[i];
-      const std::vector<chessboard::BoardPoint>& path = slide_->paths[i];
-      s.hidden.push_back(piece.from);
-      QPointF corner = SquareCorner(piece.from, s.turned);
-      if (slide_->frame > 0 && !path.empty()) {
-        const chessboard::BoardPoint at = path[std::min(slide_->frame, path.size()) - 1];
-        corner = QPointF(at.x, at.y);
-      }
-      s.floating.push_back({piece.code, corner});
-    }
+    chessboard::ShowSlide(s, *slide_);
   } else if (dragging_ && game_.selected().valid()) {
     s.hidden.push_back(game_.selected());
     s.floating.push_back({CodeAt(game_.displayBoard(), game_.selected()), dragPoint_ - QPointF(20, 20)});
@@ -208,15 +183,10 @@ void frmRuvikChess::DrawRuvikBoard() {
 }
 
 QPoint frmRuvikChess::pointOf(DisplaySquare square) const {
-  const QPointF corner = SquareCorner(square, !game_.userPlaysWhite());
-  return QPoint(static_cast<int>((corner.x() + kSquarePixels / 2.0) * scale_),
-                static_cast<int>((corner.y() + kSquarePixels / 2.0) * scale_));
+  return chessboard::SquareCentre(square, !game_.userPlaysWhite(), scale_);
 }
 
-QPoint frmRuvikChess::buttonPoint(int button) const {
-  constexpr int kButtonX[kReplayButtons] = {1, 17, 41, 57, 97};
-  return QPoint(static_cast<int>((kButtonX[button] + 32) * scale_), static_cast<int>(353 * scale_));
-}
+QPoint frmRuvikChess::buttonPoint(int button) const { return chessboard::ButtonCentre(button, scale_); }
 
 void frmRuvikChess::onMouseDown(Qt::MouseButton button, double x, double y) {
   if (shell::gShellClosing) return;

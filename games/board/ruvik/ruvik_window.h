@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "games/board/chessboard/chess_slide.h"
 #include "games/board/ruvik/ruvik_board_view.h"
 #include "games/board/ruvik/ruvik_rules.h"
 #include "shell/window/game_window.h"
@@ -21,7 +20,6 @@ namespace ruvik {
 
 inline constexpr const char* kOwner = "Ruvik Chess";
 inline constexpr int kDefaultZoom = 1;  // 125 %
-inline constexpr int kFrameMs = 16;
 
 class frmRuvikChess : public shell::GameWindow {
   Q_OBJECT
@@ -47,13 +45,6 @@ class frmRuvikChess : public shell::GameWindow {
   void redraw() override;
 
  private:
-  struct Slide {
-    MoveAnimation animation;
-    std::vector<std::vector<chessboard::BoardPoint>> paths;  // per sliding piece, its corner after each frame
-    std::size_t frame = 0;
-    std::size_t frames = 0;
-  };
-
   void buildMenu();
   void newGame(bool asWhite);
   void applyZoom(int index, bool fitMainWindow);
@@ -76,7 +67,7 @@ class frmRuvikChess : public shell::GameWindow {
   shell::GameMenu::Choice* promotion_ = nullptr;
   bool dragging_ = false;
   QPointF dragPoint_, lastDrawnDrag_;
-  std::optional<Slide> slide_;
+  std::optional<chessboard::MoveSlide> slide_;
   int loopEnds_ = 0;
   QCursor cursorBeforeThinking_;
 };

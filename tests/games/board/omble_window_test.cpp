@@ -489,19 +489,8 @@ TEST(OmbleMainWindow, OpensFromTheMainMenuAndTheMainWindowFollowsTheHandle) {
   hooks.quit = [] {};
   shell::MDIfrmMain main(hooks);
   main.show();
-  const int position = shell_test::PositionOfTitle(QStringLiteral("Omble Chess"));
-  bool opened = false;
-  for (QMenu* submenu : main.mainMenu().gameSubmenus())
-    for (QAction* item : submenu->actions())
-      if (!opened && item->data().toInt() == position) {
-        emit submenu->triggered(item);
-        opened = true;
-      }
-  ASSERT_TRUE(opened);
-  auto* w = dynamic_cast<frmOmbleChess*>(shell::CurrentGameWindow());
+  auto* w = dynamic_cast<frmOmbleChess*>(shell_test::OpenFromMainMenu(main, QStringLiteral("Omble Chess")));
   ASSERT_NE(w, nullptr);
-  main.fitAroundGame(1, true);  // as start-up does once the first game is shown
-  shell::gGameShown = true;
   EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
   w->findChild<QAction*>(QStringLiteral("cs0"))->trigger();
 
