@@ -339,22 +339,6 @@ QImage ChessIconPicture(int icon, int side) {
   return image;
 }
 
-// Three ridges across the corner, each a light line over a dark one, so that the grip reads
-// as raised on the board's dark margin.
-QImage ChessResizeHandlePicture(int side) {
-  QImage image = art::BlankTransparent(side, side);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 11.0, side / 11.0);
-  for (const double d : {2.5, 5.5, 8.5}) {
-    p.setPen(QPen(QColor(30, 0, 0, 210), 1.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(11 - d + 0.7, 10.7), QPointF(10.7, 11 - d + 0.7));
-    p.setPen(QPen(QColor(255, 226, 170), 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(11 - d, 10), QPointF(10, 11 - d));
-  }
-  return image;
-}
-
 QImage ChessPieceSheet(double scale) {
   const QSize size(static_cast<int>(std::lround(kChessSheetSize.width() * scale)),
                    static_cast<int>(std::lround(kChessSheetSize.height() * scale)));
@@ -376,7 +360,6 @@ namespace art {
 
 void AddChessArt(const ArtAdder& add) {
   add(QStringLiteral("chess/pieces/sheet"), [] { return ChessPieceSheet(); });
-  add(QStringLiteral("chess/resize-handle"), [] { return ChessResizeHandlePicture(11); });
   for (int code = 1; code <= 12; ++code)
     add(ChessPieceName(code), [code] { return ChessPiecePicture(code, kChessCellSize); });
 }

@@ -33,10 +33,6 @@ inline constexpr int kChessIconCount = 6;
 // An icon in a transparent square of that side.
 QImage ChessIconPicture(int icon, int side);
 
-// The grip in a chess board's bottom-right corner that the board is resized by: ridges
-// across the corner in a transparent square of that side (11 at 100 %).
-QImage ChessResizeHandlePicture(int side);
-
 // The sheet: pieces in 35 x 34 cells, White's row at y 0 and Black's at y 33, x = 35 (kind - 1);
 // the icons 12 x 12 at (210, 11 n). Transparent where nothing is drawn; scale enlarges it all.
 inline constexpr QSize kChessSheetSize{222, 67};

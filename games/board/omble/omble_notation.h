@@ -3,7 +3,6 @@
 // given, the long coordinate form (e2-e4, e4xd5, e7-e8=Q, o-o) and short algebraic notation
 // (e4, exd5, e8=Q, Nbd2, N1f3, Nb1d2, O-O), each turned into the other against the side's
 // legal moves as the engine lists them.
-#include "games/board/chessboard/chess_square.h"
 #include "games/board/omble/omble_engine.h"
 
 #include <cstdint>
@@ -17,8 +16,12 @@ namespace omblechess {
 inline constexpr std::int16_t kWhiteToMove = 0;
 inline constexpr std::int16_t kBlackToMove = -1;
 
-// A square of the record's grid: col 1..8 = files a..h, row 1..8 = ranks 8..1.
-using Square = chessboard::Square;
+// A square of the record's grid: col 1..8 the files a..h, row 1..8 the ranks 8..1; 0 for none.
+struct Square {
+  int col = 0, row = 0;
+  bool valid() const { return col >= 1 && col <= 8 && row >= 1 && row <= 8; }
+  friend bool operator==(const Square&, const Square&) = default;
+};
 
 inline std::uint8_t PieceAt(const EnginePosition& pos, Square s) {
   return s.valid() ? pos.board[s.row * 9 + s.col] : 0;

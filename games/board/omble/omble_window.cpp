@@ -29,7 +29,6 @@
 namespace omblechess {
 namespace {
 
-using chessboard::kBoardPixels;
 
 // The window that hears the engine: the one loaded last, until it is gone.
 frmOmbleChess* gListening = nullptr;
@@ -39,6 +38,7 @@ void ForwardEngineOutput(std::int32_t length) {
 }
 
 constexpr double kZoomSteps[] = {1.5, 1.25, 1.0};
+constexpr int kSlideFrameMs = 16;
 constexpr int kThenGraceMs = 3000;
 
 QString HelpText() {
@@ -58,7 +58,7 @@ bool Windowed() { return shell::gScreenMode <= 1; }
 }  // namespace
 
 frmOmbleChess::frmOmbleChess(QWidget* parent)
-    : GameWindow(parent), picBoard_(new shell::PictureSurface(this)), painter_(OmbleBoardStyle()) {
+    : GameWindow(parent), picBoard_(new shell::PictureSurface(this)), painter_([](double scale, bool turned) { return shell::ChessBoardPicture(scale, turned, OmbleBoardStyle()); }) {
   picBoard_->setObjectName(QStringLiteral("picBoard"));
   picBoard_->setMouseTracking(true);
   resize(kSize);
@@ -261,14 +261,22 @@ void frmOmbleChess::redraw() {
 void frmOmbleChess::AnimateChessMove(const EnginePosition& before, const EngineMove& move) {
   if (isRetired() || framesRunning()) return;
   slide_ = SlideOfMove(before, move, game_->flipped());
-  chessboard::PlaySlide(*this, slide_);
+  if (slide_->running()) {
+    runFrames(
+        kSlideFrameMs, [this] { return slide_ && slide_->running(); },
+        [this] {
+          ++slide_->frame;
+          return shell::Effects{};
+        });
+  }
+  slide_.reset();
 }
 
 QPoint frmOmbleChess::pointOf(Square square) const {
-  return chessboard::SquareCentre(square, game_ && game_->flipped(), scale_);
+  return shell::ChessSquareCentre(OnBoard(square), game_ && game_->flipped(), scale_);
 }
 
-QPoint frmOmbleChess::buttonPoint(int button) const { return chessboard::ButtonCentre(button, scale_); }
+QPoint frmOmbleChess::buttonPoint(int button) const { return shell::ChessButtonCentre(button, scale_); }
 
 QPoint frmOmbleChess::resizeHandlePoint() const {
   return QPoint(static_cast<int>(350 * scale_), static_cast<int>(352 * scale_));
@@ -281,7 +289,7 @@ QPoint frmOmbleChess::resizeHandlePoint() const {
 double frmOmbleChess::fittedScale(double scale) const {
   if (shell::gScreenW <= 0 || shell::gScreenH <= 0) return scale;
   const auto fits = [](double s) {
-    const int side = chessboard::ZoomedBoardPixels(s) * shell::kTwipsPerPixel;
+    const int side = shell::ChessBoardEdge(shell::kChessBoardPixels, s) * shell::kTwipsPerPixel;
     const QSize main = shell::WindowedMainTwips(shell::gScreenMode, shell::CurrentGameTitle(), {side, side}, {});
     return main.width() <= shell::gScreenW && main.height() <= shell::gScreenH;
   };
@@ -306,7 +314,7 @@ void frmOmbleChess::set_KF() {
     }
   }
   painter_.setScale(scale_);
-  const int side = chessboard::ZoomedBoardPixels(scale_);
+  const int side = shell::ChessBoardEdge(shell::kChessBoardPixels, scale_);
   resize(side, side);
   picBoard_->setGeometry(0, 0, side, side);
   picBoard_->setSurfaceSize(side, side);
@@ -352,25 +360,25 @@ void frmOmbleChess::onMouseDown(Qt::MouseButton button, double x, double y) {
     redraw();
     return;
   }
-  if (const int hit = chessboard::ButtonAtPoint(point, ButtonMask(*game_)); hit >= 0) {
+  if (const int hit = shell::ChessButtonAt(point, ButtonMask(*game_)); hit >= 0) {
     command([this, hit] { return game_->ButtonAction(hit); });
     return;
   }
-  if (Windowed() && chessboard::OnResizeHandle(point)) {
+  if (Windowed() && shell::OnChessResizeHandle(point)) {
     resizing_ = true;
     shell::gBoardResizing = true;
     showMainButtons(false);
     return;
   }
   dragPoint_ = lastDrawnDrag_ = point;
-  const Square square = chessboard::SquareAtPoint(point, game_->flipped());
+  const Square square = OfBoard(shell::ChessSquareAt(point, game_->flipped()));
   command([this, square] { return game_->press(square); });
 }
 
 void frmOmbleChess::onMouseMove(double x, double y) {
   if (shell::gShellClosing || !game_) return;
   const QPointF point = boardPoint(x, y);
-  const bool sizing = Windowed() && (resizing_ || chessboard::OnResizeHandle(point));
+  const bool sizing = Windowed() && (resizing_ || shell::OnChessResizeHandle(point));
   if (sizing != sizingPointer_) {
     sizingPointer_ = sizing;
     picBoard_->setCursor(sizing ? QCursor(Qt::SizeFDiagCursor) : shell::MainPointerCursor());
@@ -378,7 +386,7 @@ void frmOmbleChess::onMouseMove(double x, double y) {
   if (resizing_) {
     const double distance = y - resizeFromY_;
     if (std::abs(distance) < 1) return;
-    scale_ = std::max(1.0, scale_ + distance / kBoardPixels);
+    scale_ = std::max(1.0, scale_ + distance / shell::kChessBoardPixels);
     resizeFromY_ = y;
     set_KF();
     return;
@@ -400,7 +408,7 @@ void frmOmbleChess::onMouseUp(Qt::MouseButton button, double x, double y) {
     return;
   }
   if (button != Qt::LeftButton) return;
-  const Square square = chessboard::SquareAtPoint(boardPoint(x, y), game_->flipped());
+  const Square square = OfBoard(shell::ChessSquareAt(boardPoint(x, y), game_->flipped()));
   command([this, square] { return game_->release(square); });
 }
 

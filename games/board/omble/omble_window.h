@@ -78,14 +78,14 @@ class frmOmbleChess : public shell::GameWindow {
   shell::GameSettings settings_{QString::fromLatin1(kOwner)};
   std::unique_ptr<OmbleGame> game_;
   shell::PictureSurface* picBoard_;
-  chessboard::BoardPainter painter_;
+  shell::ChessBoardPainter painter_;
   double scale_ = kDefaultScale;
   shell::GameMenu::Choice* skill_ = nullptr;
   shell::GameMenu::Choice* usage_ = nullptr;
   shell::GameMenu::Choice* promotion_ = nullptr;
   QTimer silence_;
   int graceMs_ = 5000;
-  std::optional<chessboard::MoveSlide> slide_;
+  std::optional<MoveSlide> slide_;
   QPointF dragPoint_, lastDrawnDrag_;
   bool resizing_ = false;
   double resizeFromY_ = 0;

@@ -3,7 +3,6 @@
 // turns presses and releases on the board into the engine's move commands, keeps every
 // position of the game for the replay buttons, and keeps the display board, the position in
 // picture codes with White at the bottom, with the marks of the last move.
-#include "games/board/chessboard/chess_square.h"
 #include "games/board/ruvik/ruvik_engine.h"
 #include "shell/core/effects.h"
 
@@ -16,7 +15,11 @@
 namespace ruvik {
 
 // A square of the display board: col 1..8 the files a..h, row 1..8 the ranks 8..1; 0 for none.
-using DisplaySquare = chessboard::Square;
+struct DisplaySquare {
+  int col = 0, row = 0;
+  bool valid() const { return ChessBoard::OnBoard(col, row); }
+  friend bool operator==(const DisplaySquare&, const DisplaySquare&) = default;
+};
 
 // `displayBoard`: index col + 9 row; 0 empty, 1..6 White's pawn, knight, bishop, rook, queen,
 // king, 7..12 Black's.

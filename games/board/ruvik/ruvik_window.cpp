@@ -141,18 +141,33 @@ void frmRuvikChess::ThinkingOff() { setCursor(cursorBeforeThinking_); }
 void frmRuvikChess::AnimateRuvikMove() {
   std::optional<MoveAnimation> animation = game_.takeAnimation();
   if (!animation || animation->slides.empty()) return;
-  chessboard::MoveSlide slide;
-  slide.before = animation->before;
-  for (const PieceSlide& piece : animation->slides) slide.add(piece.code, piece.from, piece.to, !game_.userPlaysWhite());
+  const bool turned = !game_.userPlaysWhite();
+  Slide slide;
+  slide.animation = std::move(*animation);
+  for (const PieceSlide& piece : slide.animation.slides) {
+    const QPointF from = SquareCorner(piece.from, turned), to = SquareCorner(piece.to, turned);
+    const int dCols = static_cast<int>(std::lround((to.x() - from.x()) / kSquarePixels));
+    const int dRows = static_cast<int>(std::lround((to.y() - from.y()) / kSquarePixels));
+    const bool knight = piece.code == kWhiteKnight || piece.code == kBlackKnight;
+    slide.paths.push_back(SlideFrames({static_cast<int>(from.x()), static_cast<int>(from.y())},
+                                      {static_cast<int>(to.x()), static_cast<int>(to.y())},
+                                      SlideStepFor(dCols, dRows, knight)));
+    slide.frames = std::max(slide.frames, slide.paths.back().size());
+  }
   slide_ = std::move(slide);
-  chessboard::PlaySlide(*this, slide_);
+  runFrames(
+      kFrameMs, [this] { return slide_ && slide_->frame < slide_->frames; },
+      [this] {
+        ++slide_->frame;
+        return shell::Effects{};
+      });
+  slide_.reset();
 }
 
 BoardScene frmRuvikChess::scene() const {
   BoardScene s;
   s.turned = !game_.userPlaysWhite();
-  s.board = game_.displayBoard().data();
-  s.buttons = kAllReplayButtons;
+  s.board = &game_.displayBoard();
   if (game_.selected().valid()) {
     s.markFrom = game_.selected();
   } else {
@@ -160,7 +175,18 @@ BoardScene frmRuvikChess::scene() const {
     s.markTo = game_.lastTo();
   }
   if (slide_) {
-    chessboard::ShowSlide(s, *slide_);
+    s.board = &slide_->animation.before;
+    for (std::size_t i = 0; i < slide_->animation.slides.size(); ++i) {
+      const PieceSlide& piece = slide_->animation.slides[i];
+      const std::vector<BoardPoint>& path = slide_->paths[i];
+      s.hidden.push_back(piece.from);
+      QPointF corner = SquareCorner(piece.from, s.turned);
+      if (slide_->frame > 0 && !path.empty()) {
+        const BoardPoint at = path[std::min(slide_->frame, path.size()) - 1];
+        corner = QPointF(at.x, at.y);
+      }
+      s.floating.push_back({piece.code, corner});
+    }
   } else if (dragging_ && game_.selected().valid()) {
     s.hidden.push_back(game_.selected());
     s.floating.push_back({CodeAt(game_.displayBoard(), game_.selected()), dragPoint_ - QPointF(20, 20)});
@@ -183,10 +209,14 @@ void frmRuvikChess::DrawRuvikBoard() {
 }
 
 QPoint frmRuvikChess::pointOf(DisplaySquare square) const {
-  return chessboard::SquareCentre(square, !game_.userPlaysWhite(), scale_);
+  const QPointF corner = SquareCorner(square, !game_.userPlaysWhite());
+  return QPoint(static_cast<int>((corner.x() + kSquarePixels / 2.0) * scale_),
+                static_cast<int>((corner.y() + kSquarePixels / 2.0) * scale_));
 }
 
-QPoint frmRuvikChess::buttonPoint(int button) const { return chessboard::ButtonCentre(button, scale_); }
+QPoint frmRuvikChess::buttonPoint(int button) const {
+  return QPoint(static_cast<int>((shell::kChessButtonX[button] + 32) * scale_), static_cast<int>(353 * scale_));
+}
 
 void frmRuvikChess::onMouseDown(Qt::MouseButton button, double x, double y) {
   if (shell::gShellClosing) return;

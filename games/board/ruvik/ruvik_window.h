@@ -10,6 +10,7 @@
 
 #include "games/board/ruvik/ruvik_board_view.h"
 #include "games/board/ruvik/ruvik_rules.h"
+#include "games/board/ruvik/ruvik_slide.h"
 #include "shell/window/game_window.h"
 
 namespace shell {
@@ -20,6 +21,7 @@ namespace ruvik {
 
 inline constexpr const char* kOwner = "Ruvik Chess";
 inline constexpr int kDefaultZoom = 1;  // 125 %
+inline constexpr int kFrameMs = 16;
 
 class frmRuvikChess : public shell::GameWindow {
   Q_OBJECT
@@ -45,6 +47,13 @@ class frmRuvikChess : public shell::GameWindow {
   void redraw() override;
 
  private:
+  struct Slide {
+    MoveAnimation animation;
+    std::vector<std::vector<BoardPoint>> paths;  // per sliding piece, its corner after each frame
+    std::size_t frame = 0;
+    std::size_t frames = 0;
+  };
+
   void buildMenu();
   void newGame(bool asWhite);
   void applyZoom(int index, bool fitMainWindow);
@@ -67,7 +76,7 @@ class frmRuvikChess : public shell::GameWindow {
   shell::GameMenu::Choice* promotion_ = nullptr;
   bool dragging_ = false;
   QPointF dragPoint_, lastDrawnDrag_;
-  std::optional<chessboard::MoveSlide> slide_;
+  std::optional<Slide> slide_;
   int loopEnds_ = 0;
   QCursor cursorBeforeThinking_;
 };

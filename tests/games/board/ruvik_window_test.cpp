@@ -228,8 +228,19 @@ TEST(RuvikMainWindow, OpensFromTheMainMenuAndTheMainWindowFollowsTheBoardSize) {
   hooks.quit = [] {};
   shell::MDIfrmMain main(hooks);
   main.show();
-  auto* w = dynamic_cast<frmRuvikChess*>(shell_test::OpenFromMainMenu(main, QStringLiteral("Ruvik Chess")));
+  const int position = shell_test::PositionOfTitle(QStringLiteral("Ruvik Chess"));
+  bool opened = false;
+  for (QMenu* submenu : main.mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (!opened && item->data().toInt() == position) {
+        emit submenu->triggered(item);
+        opened = true;
+      }
+  ASSERT_TRUE(opened);
+  auto* w = dynamic_cast<frmRuvikChess*>(shell::CurrentGameWindow());
   ASSERT_NE(w, nullptr);
+  main.fitAroundGame(1, true);  // as start-up does once the first game is shown
+  shell::gGameShown = true;
   EXPECT_EQ(main.size(), w->size() + QSize(0, 20));
 
   w->findChild<QAction*>(QStringLiteral("zoom2"))->trigger();

@@ -24,7 +24,7 @@ QSize ExpectedSize(const QString& name) {
       {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
       {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
       {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}},
-      {"chess/pieces/sheet", kChessSheetSize}, {"chess/resize-handle", {11, 11}}};
+      {"chess/pieces/sheet", kChessSheetSize}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
@@ -42,7 +42,7 @@ QSize ExpectedSize(const QString& name) {
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 14);  // the drop games', the draughts', the tile markers, the marbles, the chess art
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 13);  // the drop games', the draughts', the tile markers, the marbles, the chess pieces
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);

@@ -1,10 +1,9 @@
-#include "games/board/chessboard/chess_slide.h"
+#include "games/board/ruvik/ruvik_slide.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
-namespace chessboard {
+namespace ruvik {
 namespace {
 
 constexpr int kStep = 8;
@@ -50,22 +49,4 @@ std::vector<BoardPoint> SlideFrames(BoardPoint from, BoardPoint to, SlideStep st
   return frames;
 }
 
-std::vector<BoardPoint> SlideBetween(BoardPoint from, BoardPoint to, int squarePixels, bool knight) {
-  const auto squares = [squarePixels](int pixels) {
-    return static_cast<int>(std::lround(static_cast<double>(pixels) / squarePixels));
-  };
-  return SlideFrames(from, to, SlideStepFor(squares(to.x - from.x), squares(to.y - from.y), knight));
-}
-
-BoardPoint CornerOf(Square square, bool turned) {
-  const int col = turned ? 9 - square.col : square.col, row = turned ? 9 - square.row : square.row;
-  return {kBoardOrigin + kSquarePixels * (col - 1), kBoardOrigin + kSquarePixels * (row - 1)};
-}
-
-void MoveSlide::add(std::uint8_t code, Square from, Square to, bool turned) {
-  const bool knight = code == 2 || code == 8;
-  pieces.push_back({code, from, to, SlideBetween(CornerOf(from, turned), CornerOf(to, turned), kSquarePixels, knight)});
-  frames = std::max(frames, pieces.back().frames.size());
-}
-
-}  // namespace chessboard
+}  // namespace ruvik
