@@ -1,5 +1,6 @@
 #include "games/board/omble/omble_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -164,9 +165,10 @@ void frmOmbleChess::pass_msg_handler(int length) {
 
 // --- commands
 
+// A command while a move slides is refused with the beep.
 void frmOmbleChess::command(const std::function<shell::Effects()>& work) {
   if (!game_) return;
-  run(work);
+  run(work, {.beepWhenRefused = true});
   whenIdle([this] { talkToEngine(); });
 }
 
@@ -243,6 +245,11 @@ void frmOmbleChess::thinkingChanged(bool thinking) {
 
 void frmOmbleChess::engineSilent() {
   if (!game_ || !game_->thinking()) return;
+  // A box opened meanwhile holds the engine up, not the engine itself: it waits on.
+  if (QApplication::activeModalWidget()) {
+    silence_.start(graceMs_);
+    return;
+  }
   game_->EngineSilent();
   if (game_->thinking()) silence_.start(std::min(graceMs_, kThenGraceMs));
   gameMenu().refresh();
@@ -409,7 +416,8 @@ void frmOmbleChess::onMouseUp(Qt::MouseButton button, double x, double y) {
   }
   if (button != Qt::LeftButton) return;
   const Square square = OfBoard(shell::ChessSquareAt(boardPoint(x, y), game_->flipped()));
-  command([this, square] { return game_->release(square); });
+  // The release of a click that started a slide comes while it runs: it waits for its end.
+  whenIdle([this, square] { command([this, square] { return game_->release(square); }); });
 }
 
 }  // namespace omblechess
