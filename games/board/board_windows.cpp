@@ -4,6 +4,7 @@
 #include "games/board/chinese/chinese_window.h"
 #include "games/board/kestrin/kestrin_window.h"
 #include "games/board/kono/kono_window.h"
+#include "games/board/omble/omble_window.h"
 #include "games/board/quirkat/quirkat_window.h"
 #include "games/board/ravonel/ravonel_window.h"
 #include "games/board/ruvik/ruvik_window.h"
@@ -17,6 +18,7 @@ void RegisterBoardWindows() {
                              chinese::frmChinese,
                              kestrin::frmKestrin,
                              kono::frmKono,
+                             omblechess::frmOmbleChess,
                              quirkat::frmMurrow,
                              ravonel::frmRavonel,
                              ruvik::frmRuvikChess,

@@ -310,15 +310,22 @@ QImage ChessIconPicture(int icon, int side) {
     case kIconForward: triangle(9.4, 2.4); break;
     case kIconToEnd: triangle(8.2, 1.6); bar(8.6); break;
     case kIconEngineMoves: {
-      QPainterPath bolt;  // the engine's move: a flash of lightning
-      bolt.moveTo(7.4, 0.8);
-      bolt.lineTo(2.6, 6.8);
-      bolt.lineTo(5.6, 6.8);
-      bolt.lineTo(4.4, 11.2);
-      bolt.lineTo(9.4, 5);
-      bolt.lineTo(6.4, 5);
-      bolt.closeSubpath();
-      glyph = bolt;
+      QPainterPath m;  // "M": the engine moves in the user's place
+      m.moveTo(1.6, 10.4);
+      m.lineTo(1.6, 1.6);
+      m.lineTo(3.6, 1.6);
+      m.lineTo(6, 5.6);
+      m.lineTo(8.4, 1.6);
+      m.lineTo(10.4, 1.6);
+      m.lineTo(10.4, 10.4);
+      m.lineTo(8.6, 10.4);
+      m.lineTo(8.6, 4.8);
+      m.lineTo(6.7, 8);
+      m.lineTo(5.3, 8);
+      m.lineTo(3.4, 4.8);
+      m.lineTo(3.4, 10.4);
+      m.closeSubpath();
+      glyph = m;
       break;
     }
     case kIconMoveNow: {

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +86,32 @@ bool TryWhileBusy(const std::function<bool()>& busy, const std::function<void()>
   return tried;
 }
 
+namespace {
+
+// Chooses the title's item in the game submenus of the "Main" menu; the window that opened.
+shell::GameWindow* ChooseInMainMenu(shell::MDIfrmMain& main, const QString& title) {
+  const int position = PositionOfTitle(title);
+  for (QMenu* submenu : main.mainMenu().gameSubmenus())
+    for (QAction* item : submenu->actions())
+      if (item->data().toInt() == position && !item->isSeparator()) {
+        EXPECT_TRUE(item->isEnabled()) << title.toStdString() << " stands greyed in its submenu";
+        item->trigger();
+        return shell::CurrentGameWindow();
+      }
+  return nullptr;
+}
+
+}  // namespace
+
+shell::GameWindow* OpenFromMainMenu(shell::MDIfrmMain& main, const QString& title) {
+  shell::GameWindow* window = ChooseInMainMenu(main, title);
+  if (window) {
+    main.fitAroundGame(1, true);
+    shell::gGameShown = true;
+  }
+  return window;
+}
+
 void SaveShot(QWidget* widget, const char* name) {
   const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
   if (!dir.isEmpty()) widget->grab().save(dir + "/" + QString::fromLatin1(name));
@@ -132,16 +159,9 @@ shell::GameWindow* MainMenuTest::openFromMainMenu(const QString& title) {
     main = std::make_unique<shell::MDIfrmMain>(hooks);
     main->show();
   }
-  const int position = PositionOfTitle(title);
-  for (QMenu* submenu : main->mainMenu().gameSubmenus())
-    for (QAction* item : submenu->actions())
-      if (item->data().toInt() == position && !item->isSeparator()) {
-        EXPECT_TRUE(item->isEnabled()) << title.toStdString() << " stands greyed in its submenu";
-        item->trigger();
-        return shell::CurrentGameWindow();
-      }
-  ADD_FAILURE() << "no item for " << title.toStdString() << " in the game submenus";
-  return nullptr;
+  shell::GameWindow* window = ChooseInMainMenu(*main, title);
+  if (!window) ADD_FAILURE() << "no item for " << title.toStdString() << " in the game submenus";
+  return window;
 }
 
 }  // namespace shell_test

@@ -58,6 +58,10 @@ void Drag(QWidget* widget, QPoint from, QPoint to);
 // `attempt` once: a command tried while a move is in progress. True when the attempt ran.
 bool TryWhileBusy(const std::function<bool()>& busy, const std::function<void()>& attempt,
                   const std::function<void()>& move);
+// Opens the game of that title from the main window's "Main" menu, as a user does, and fits
+// the main window around it as start-up does once the first game is shown; its window, or
+// null when none opened.
+shell::GameWindow* OpenFromMainMenu(shell::MDIfrmMain& main, const QString& title);
 
 // Saves what the widget shows as a PNG of that name in the folder $QUENDARA_SHOT_DIR, when set.
 void SaveShot(QWidget* widget, const char* name);

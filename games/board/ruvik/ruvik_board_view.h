@@ -6,12 +6,7 @@
 #include "games/board/ruvik/ruvik_rules.h"
 #include "shell/art/art_chess_board.h"
 
-#include <QImage>
 #include <QPointF>
-#include <QString>
-
-#include <array>
-#include <vector>
 
 namespace ruvik {
 
@@ -30,35 +25,15 @@ QPointF SquareCorner(DisplaySquare square, bool turned);
 // The replay button under a point of the 100 % board, or -1.
 int ButtonAtPoint(QPointF point);
 
-// A piece drawn off its square: dragged, or sliding; its 41 x 41 cell's corner.
-struct FloatingPiece {
-  std::uint8_t code = 0;
-  QPointF corner;
-};
+inline shell::ChessSquare OnBoard(DisplaySquare s) { return {s.col, s.row}; }
 
-struct BoardScene {
-  const DisplayBoard* board = nullptr;
-  bool turned = false;
-  DisplaySquare markFrom, markTo;      // framed: the last move, or the piece being entered
-  std::vector<DisplaySquare> hidden;   // pieces left out where they stand
-  std::vector<FloatingPiece> floating;
-  DisplaySquare markedKing;            // in check
-  bool mate = false;
-  bool userToMoveMarker = true;        // the marker by the user's side (the bottom) or the top
-  QString status;
-};
+using FloatingPiece = shell::ChessFloatingPiece;
+using BoardScene = shell::ChessBoardScene;
 
-class BoardPainter {
+// The art module's chess board with its five buttons, and the pieces and marks over it.
+class BoardPainter : public shell::ChessBoardPainter {
  public:
-  // Draws the pictures for that zoom factor once.
-  void setScale(double scale);
-  double scale() const { return scale_; }
-  QImage frame(const BoardScene& scene) const;
-
- private:
-  double scale_ = 0;
-  std::array<QImage, 2> clean_;   // not turned, turned
-  std::array<QImage, 13> pieces_; // by code, square-sized
+  BoardPainter() : ChessBoardPainter([](double scale, bool turned) { return shell::ChessBoardPicture(scale, turned); }) {}
 };
 
 }  // namespace ruvik

@@ -167,19 +167,19 @@ void frmRuvikChess::AnimateRuvikMove() {
 BoardScene frmRuvikChess::scene() const {
   BoardScene s;
   s.turned = !game_.userPlaysWhite();
-  s.board = &game_.displayBoard();
+  s.board = game_.displayBoard().data();
   if (game_.selected().valid()) {
-    s.markFrom = game_.selected();
+    s.markFrom = OnBoard(game_.selected());
   } else {
-    s.markFrom = game_.lastFrom();
-    s.markTo = game_.lastTo();
+    s.markFrom = OnBoard(game_.lastFrom());
+    s.markTo = OnBoard(game_.lastTo());
   }
   if (slide_) {
-    s.board = &slide_->animation.before;
+    s.board = slide_->animation.before.data();
     for (std::size_t i = 0; i < slide_->animation.slides.size(); ++i) {
       const PieceSlide& piece = slide_->animation.slides[i];
       const std::vector<BoardPoint>& path = slide_->paths[i];
-      s.hidden.push_back(piece.from);
+      s.hidden.push_back(OnBoard(piece.from));
       QPointF corner = SquareCorner(piece.from, s.turned);
       if (slide_->frame > 0 && !path.empty()) {
         const BoardPoint at = path[std::min(slide_->frame, path.size()) - 1];
@@ -188,10 +188,10 @@ BoardScene frmRuvikChess::scene() const {
       s.floating.push_back({piece.code, corner});
     }
   } else if (dragging_ && game_.selected().valid()) {
-    s.hidden.push_back(game_.selected());
+    s.hidden.push_back(OnBoard(game_.selected()));
     s.floating.push_back({CodeAt(game_.displayBoard(), game_.selected()), dragPoint_ - QPointF(20, 20)});
   }
-  s.markedKing = game_.markedKing();
+  s.markedKing = OnBoard(game_.markedKing());
   s.mate = game_.status().checkmate;
   s.userToMoveMarker = game_.markerOnUser();
   s.status = QString::fromStdString(game_.status().text);
