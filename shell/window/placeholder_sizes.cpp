@@ -29,10 +29,7 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmDreffik", 390, 390},
     {"frmHudrel", 289, 290},
     {"frmFennavo", 390, 389},
-    {"frmSarrevi", 280, 238},
-    {"frmWendrik", 389, 379},
     {"frmUstrim", 389, 379},
-    {"frmKoppel", 390, 389},
     {"frmTavrolin", 374, 374},
 };
 
