@@ -4,12 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "games/tiles/common/dimension_menu_view.h"
-#include "games/tiles/common/square_board_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
-#include "shell/window/globals.h"
 
 namespace wendrik {
 namespace {
@@ -46,34 +43,20 @@ const QImage& MarkPicture() {
 
 }  // namespace
 
-frmWendrik::frmWendrik(QWidget* parent) : GameWindow(parent) {
-  resize(kSize);
-  picBoard_ = tiles::BuildHoleBoard(this, kSize, BoardPlace(kDefaultSide));
-  connect(picBoard_, &shell::PictureSurface::mouseDown, this,
+frmWendrik::frmWendrik(QWidget* parent) : SquareBoardWindow(parent, kSize, BoardPlace, kDefaultSide) {
+  connect(picBoard(), &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
             const int cell = CellAt(game_.side(), QPoint(static_cast<int>(x), static_cast<int>(y)));
             if (cell >= 0) play([this, cell] { return game_.press(cell); });
           });
-  buildMenu();
+  buildGameMenu({[this] { return game_.newGame(); }, [this](int side) { game_.setSide(side); },
+                 [this] { return game_.side(); }, [this] { return game_.optionsEnabled(); }},
+                [this](QMenu* options) { addVariantMenu(options); });
 }
 
-QRect frmWendrik::BoardPlace(int side) {
-  const int pixels = tiles::SquareBoardPixels(side);
-  return {(kSize.width() - pixels - 1) / 2, (kSize.height() - pixels - 1) / 2, pixels, pixels};
-}
-
-QPoint frmWendrik::CellCentre(int side, int cell) { return tiles::SquareCellOrigin(side, cell) + QPoint(16, 16); }
-
-int frmWendrik::CellAt(int side, QPoint pixel) { return tiles::SquareCellAt(side, pixel); }
-
-void frmWendrik::buildMenu() {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play([this] { return game_.newGame(); }); },
-                QStringLiteral("newg"));
-  menu.separator();
-  QMenu* options = addOptionsMenu();
-  QMenu* variants = menu.submenu(QStringLiteral("uoieufio"), QStringLiteral("Variant"), options);
-  shell::GameMenu::Choice& variant = menu.choice(
+void frmWendrik::addVariantMenu(QMenu* options) {
+  QMenu* variants = gameMenu().submenu(QStringLiteral("uoieufio"), QStringLiteral("Variant"), options);
+  shell::GameMenu::Choice& variant = gameMenu().choice(
       variants,
       {{0, QStringLiteral("Cross"), QStringLiteral("ria0")}, {1, QStringLiteral("Square"), QStringLiteral("ria1")}},
       [this](int v) {
@@ -83,38 +66,30 @@ void frmWendrik::buildMenu() {
         });
       });
   variant.follow([this] { return static_cast<int>(game_.variant()); });
-  tiles::AddDimensionMenu(
-      menu, options,
-      [this](int side) {
-        play([this, side] {
-          game_.setSide(side);
-          return game_.newGame();
-        });
-      },
-      [this] { return game_.side(); });
-  menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
+}
+
+QRect frmWendrik::BoardPlace(int side) {
+  const int pixels = BoardPixels(side);
+  return {(kSize.width() - pixels - 1) / 2, (kSize.height() - pixels - 1) / 2, pixels, pixels};
 }
 
 void frmWendrik::formLoad() {
   if (SkipGameLoad()) return;
-  shell::gHelpText = QString::fromLatin1(kHelpText);
-  play([this] { return game_.newGame(); });
+  loadGame(kHelpText);
 }
-
-// While a click's sound plays, New Game, a choice and another press are refused with the beep.
-void frmWendrik::play(const std::function<Effects()>& command) { run(command, {.beepWhenRefused = true}); }
 
 void frmWendrik::redraw() {
   const int side = game_.side();
-  tiles::ClearBoardAt(picBoard_, BoardPlace(side));
+  clearBoard(side);
   const Board& board = game_.board();
   for (int cell = 0; cell < board.cells(); ++cell) {
-    const QPoint at = tiles::SquareCellOrigin(side, cell);
+    const QPoint at = CellOrigin(side, cell);
     const auto i = static_cast<std::size_t>(cell);
-    shell::DrawDisc(*picBoard_, kDiscSize, board.colours[i] == kBlack ? 1 : 0, at.x(), at.y(), false);
-    if (board.marks[i]) picBoard_->paintWith([&](QPainter& p) { p.drawImage(at + QPoint(12, 12), MarkPicture()); });
+    shell::DrawDisc(*picBoard(), kDiscSize, board.colours[i] == kBlack ? 1 : 0, at.x(), at.y(), false);
+    if (board.marks[i])
+      picBoard()->paintWith([&at](QPainter& p) { p.drawImage(at + QPoint(12, 12), MarkPicture()); });
   }
-  picBoard_->refresh();
+  picBoard()->refresh();
 }
 
 }  // namespace wendrik
