@@ -4,14 +4,17 @@
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
+#include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
 #include "games/tiles/mirrat/mirrat_window.h"
 #include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/pormak/pormak_window.h"
 #include "games/tiles/quillan/quillan_window.h"
+#include "games/tiles/sarrevi/sarrevi_window.h"
 #include "games/tiles/teshu/teshu_window.h"
 #include "games/tiles/vintora/vintora_window.h"
+#include "games/tiles/wendrik/wendrik_window.h"
 #include "shell/window/game_registry.h"
 
 namespace tiles {
@@ -29,7 +32,10 @@ void RegisterTilesWindows() {
                              dreffik::frmDreffik,
                              vintora::frmVintora,
                              mirrat::frmMirrat,
-                             quillan::frmQuillan>();
+                             quillan::frmQuillan,
+                             sarrevi::frmSarrevi,
+                             wendrik::frmWendrik,
+                             koppel::frmKoppel>();
 }
 
 }  // namespace tiles

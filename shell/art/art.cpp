@@ -67,6 +67,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   add("main/titleLeft", art::TitleLeft);
   for (int i = 0; i < 4; ++i) add(QStringLiteral("minesweeper/imgFaces/%1").arg(i), [i] { return art::MineFace(i); });
   add("bolvash/picKvadrati32", art::ColourSquares);
+  add("bolvash/picKvadratMaska32", art::ColourSquareMask);
   art::AddDropArt(add);
   art::AddDraughtsArt(add);
   art::AddTileMarkerArt(add);

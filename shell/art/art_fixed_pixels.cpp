@@ -1,4 +1,5 @@
-// Pictures whose every pixel is fixed: the Minesweeper faces and the Bolvash colour strip.
+// Pictures whose every pixel is fixed: the Minesweeper faces and the Bolvash colour strip
+// with its mask.
 #include "shell/art/art_painters.h"
 
 namespace shell::art {
@@ -118,26 +119,61 @@ QImage MineFace(int index) {
   return image;
 }
 
+namespace {
+
+// The tile's rounded square: 2 pixels in from each edge, less a 2 x 2 notch at each corner.
+bool InTileShape(int x, int y) {
+  if (x < 2 || x > 29 || y < 2 || y > 29) return false;
+  const bool edgeX = x < 4 || x > 27, edgeY = y < 4 || y > 27;
+  return !(edgeX && edgeY);
+}
+
+struct SquareColours {
+  QRgb face, shade;
+};
+// Tiles 0..8 are bevelled; 9 is all black; 10 and 11 are flat (shade 0).
+constexpr SquareColours kSquares[12] = {
+    {qRgb(255, 0, 0), qRgb(128, 0, 0)},       {qRgb(140, 140, 255), qRgb(66, 66, 255)},
+    {qRgb(255, 0, 255), qRgb(128, 0, 128)},   {qRgb(0, 255, 0), qRgb(0, 128, 0)},
+    {qRgb(255, 255, 0), qRgb(128, 128, 0)},   {qRgb(255, 128, 0), qRgb(128, 64, 0)},
+    {qRgb(0, 255, 255), qRgb(0, 128, 128)},   {qRgb(192, 192, 192), qRgb(128, 128, 128)},
+    {qRgb(255, 128, 192), qRgb(255, 0, 128)}, {qRgb(0, 0, 0), qRgb(0, 0, 0)},
+    {qRgb(255, 255, 255), 0},                 {qRgb(192, 192, 192), 0}};
+
+QRgb Lit(QRgb face) {
+  return qRgb(qRed(face) + (255 - qRed(face)) / 2, qGreen(face) + (255 - qGreen(face)) / 2,
+              qBlue(face) + (255 - qBlue(face)) / 2);
+}
+
+// One bevelled tile: the lit edge above and left, the shade below and right, mitred where
+// they meet, and a thin black line round the face, which keeps its exact colour.
+QRgb BevelledPixel(int x, int y, SquareColours c) {
+  if (x >= 5 && x <= 25 && y >= 5 && y <= 25) return c.face;
+  if (x >= 4 && x <= 26 && y >= 4 && y <= 26) return qRgb(0, 0, 0);
+  return (x < 4 || y < 4) && x + y < 31 ? Lit(c.face) : c.shade;
+}
+
+}  // namespace
+
 QImage ColourSquares() {
-  static constexpr QRgb kColours[12] = {
-      qRgb(255, 0, 0),   qRgb(140, 140, 255), qRgb(255, 0, 255), qRgb(0, 255, 0),
-      qRgb(255, 255, 0), qRgb(255, 128, 0),   qRgb(0, 255, 255), qRgb(192, 192, 192),
-      qRgb(255, 128, 192), qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(192, 192, 192)};
   QImage image(384, 32, QImage::Format_RGB32);
   image.fill(Qt::black);
-  QPainter p(&image);
   for (int i = 0; i < 12; ++i) {
-    const QColor c = QColor::fromRgb(kColours[i]);
-    const QRect square(32 * i, 0, 32, 32);
-    p.fillRect(square, c);
-    // A one-pixel bevel; the inside keeps the exact colour that the borrowers match on.
-    const QColor lit = c.value() < 40 ? QColor(100, 100, 100) : c.lighter(140);
-    p.fillRect(QRect(square.left(), 0, 32, 1), lit);
-    p.fillRect(QRect(square.left(), 0, 1, 32), lit);
-    const QColor edge = c.value() < 40 ? QColor(70, 70, 70) : c.darker(150);
-    p.fillRect(QRect(square.left(), 31, 32, 1), edge);
-    p.fillRect(QRect(square.right(), 0, 1, 32), edge);
+    const SquareColours c = kSquares[i];
+    if (i == 9) continue;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        if (!InTileShape(x, y)) continue;
+        image.setPixel(32 * i + x, y, c.shade == 0 ? c.face : BevelledPixel(x, y, c));
+      }
   }
+  return image;
+}
+
+QImage ColourSquareMask() {
+  QImage image(32, 32, QImage::Format_RGB32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) image.setPixel(x, y, InTileShape(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
   return image;
 }
 

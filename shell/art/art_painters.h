@@ -50,6 +50,7 @@ QImage TitleRight();               // titleRight
 QImage TitleLeft();                // titleLeft
 QImage MineFace(int index);        // Minesweeper imgFaces
 QImage ColourSquares();            // Bolvash picKvadrati32
+QImage ColourSquareMask();         // Bolvash picKvadratMaska32
 QImage DraughtsPiece(int side, bool king);  // draughts/man, draughts/king: 0 White, 1 Black
 QImage CheckersBoard();                     // checkers/board
 

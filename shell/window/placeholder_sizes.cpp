@@ -23,10 +23,7 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmNamsel", 341, 341},
     {"frmHudrel", 289, 290},
     {"frmFennavo", 390, 389},
-    {"frmSarrevi", 280, 238},
-    {"frmWendrik", 389, 379},
     {"frmUstrim", 389, 379},
-    {"frmKoppel", 390, 389},
     {"frmTavrolin", 374, 374},
 };
 

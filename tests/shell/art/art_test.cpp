@@ -27,7 +27,8 @@ QSize ExpectedSize(const QString& name) {
       {"main/picDragIcon", {32, 32}},    {"main/pointer", {32, 32}},       {"main/picMain", {20, 20}},
       {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
       {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
-      {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}},
+      {"bolvash/picKvadrati32", {384, 32}}, {"bolvash/picKvadratMaska32", {32, 32}},
+      {"checkers/board", {272, 272}},
       {"chess/pieces/sheet", kChessSheetSize}, {"vintora/figure", kPieceTileSheetSize},
       {"vintora/m_ppic", kPieceTileSheetSize}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
@@ -62,7 +63,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles, the shifting games' arrows and cells, Abalone's
-  EXPECT_EQ(names.size(), 41 +
+  EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
                               2 +
@@ -254,6 +255,33 @@ TEST(Art, ColourStripKeepsItsTwelveColoursInTheSquares) {
                              qRgb(255, 128, 192), qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(192, 192, 192)};
   const QImage& strip = ArtPicture("bolvash/picKvadrati32");
   for (int i = 0; i < 12; ++i) EXPECT_EQ(strip.pixel(32 * i + 16, 16), expected[i]) << "square " << i;
+}
+
+TEST(Art, ColourStripTilesHaveTheirShadeBelowAndRightAndTheMaskTheirShape) {
+  const QImage& strip = ArtPicture("bolvash/picKvadrati32");
+  const QImage& mask = ArtPicture("bolvash/picKvadratMaska32");
+  const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+  const QRgb shades[9] = {qRgb(128, 0, 0),   qRgb(66, 66, 255),   qRgb(128, 0, 128),
+                          qRgb(0, 128, 0),   qRgb(128, 128, 0),   qRgb(128, 64, 0),
+                          qRgb(0, 128, 128), qRgb(128, 128, 128), qRgb(255, 0, 128)};
+  for (int i = 0; i < 9; ++i) {
+    const int left = 32 * i;
+    EXPECT_EQ(strip.pixel(left + 16, 28), shades[i]) << "lower bevel of " << i;
+    EXPECT_EQ(strip.pixel(left + 28, 16), shades[i]) << "right bevel of " << i;
+    EXPECT_NE(strip.pixel(left + 16, 3), shades[i]) << "the upper bevel takes the light, " << i;
+    EXPECT_EQ(strip.pixel(left + 16, 4), black) << "inner line of " << i;
+  }
+  for (int i = 0; i < 12; ++i)
+    for (QPoint corner : {QPoint(0, 0), QPoint(2, 2), QPoint(3, 29), QPoint(29, 29), QPoint(31, 16)})
+      EXPECT_EQ(strip.pixel(32 * i + corner.x(), corner.y()), black) << "outside the tile " << i;
+  EXPECT_EQ(strip.pixel(32 * 10 + 4, 4), white) << "the white tile is flat";
+  EXPECT_EQ(strip.pixel(32 * 9 + 16, 28), black) << "tile 9 is all black";
+
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const bool inside = (x >= 2 && x <= 29 && y >= 2 && y <= 29) && !((x < 4 || x > 27) && (y < 4 || y > 27));
+      ASSERT_EQ(mask.pixel(x, y), inside ? black : white) << x << "," << y;
+    }
 }
 
 TEST(Art, CheckersSquaresKeepTheirGreysAndMenTheirColours) {

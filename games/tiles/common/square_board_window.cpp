@@ -1,0 +1,70 @@
+#include "games/tiles/common/square_board_window.h"
+
+#include "games/tiles/common/dimension_menu_view.h"
+#include "shell/art/art.h"
+#include "shell/art/picture_surface.h"
+#include "shell/window/globals.h"
+#include "shell/window/window_parts.h"
+
+namespace tiles {
+
+SquareBoardWindow::SquareBoardWindow(QWidget* parent, QSize size, QRect (*place)(int side), int firstSide)
+    : GameWindow(parent), place_(place) {
+  resize(size);
+  auto* back = shell::PictureBox(this, QStringLiteral("picBack"), QRect(QPoint(0, 0), size));
+  back->setPicture(shell::ArtPicture("main/picHole"));
+  back->clear();
+  picBoard_ = shell::PictureBox(back, QStringLiteral("picBoard"), place_(firstSide));
+  picBoard_->setBackColor(Qt::black);
+  picBoard_->clear();
+}
+
+QPoint SquareBoardWindow::CellOrigin(int side, int cell) {
+  return {kSquareCellPitch * (cell % side) + 1, kSquareCellPitch * (cell / side) + 1};
+}
+
+int SquareBoardWindow::CellAt(int side, QPoint pixel) {
+  if (pixel.x() < 1 || pixel.y() < 1) return -1;
+  const int column = (pixel.x() - 1) / kSquareCellPitch, row = (pixel.y() - 1) / kSquareCellPitch;
+  if (column >= side || row >= side) return -1;
+  return row * side + column;
+}
+
+void SquareBoardWindow::buildGameMenu(Game game, const std::function<void(QMenu* options)>& more) {
+  game_ = std::move(game);
+  shell::GameMenu& menu = gameMenu();
+  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play(game_.newGame); }, QStringLiteral("newg"));
+  menu.separator();
+  QMenu* options = addOptionsMenu();
+  if (more) more(options);
+  AddDimensionMenu(
+      menu, options,
+      [this](int side) {
+        play([this, side] {
+          game_.setSide(side);
+          return game_.newGame();
+        });
+      },
+      game_.side);
+  menu.enableWhen(options, game_.optionsEnabled);
+}
+
+void SquareBoardWindow::loadGame(const char* helpText) {
+  shell::gHelpText = QString::fromLatin1(helpText);
+  play(game_.newGame);
+}
+
+void SquareBoardWindow::play(const std::function<shell::Effects()>& command) {
+  run(command, {.beepWhenRefused = true});
+}
+
+void SquareBoardWindow::clearBoard(int side) {
+  const QRect place = place_(side);
+  if (picBoard_->geometry() != place) {
+    picBoard_->setGeometry(place);
+    picBoard_->setSurfaceSize(place.size());
+  }
+  picBoard_->clear();
+}
+
+}  // namespace tiles
