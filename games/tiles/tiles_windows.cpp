@@ -3,6 +3,7 @@
 #include "games/tiles/belvrin/belvrin_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
+#include "games/tiles/gondral/gondral_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
 #include "games/tiles/ortella/ortella_window.h"
@@ -16,7 +17,7 @@ namespace tiles {
 void RegisterTilesWindows() {
   shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong, ostravel::frmOstravel, teshu::frmTeshu,
                              pormak::frmPormak, kolvash::frmKolvash, ortella::frmOrtella, belvrin::frmBelvrin,
-                             dreffik::frmDreffik>();
+                             dreffik::frmDreffik, gondral::frmGondral>();
 }
 
 }  // namespace tiles

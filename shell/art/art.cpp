@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_drop.h"
+#include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
@@ -73,6 +74,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddMarbleArt(add);
   art::AddChessArt(add);
   art::AddShiftArrowArt(add);
+  art::AddGondralGemArt(add);
   return list;
 }
 

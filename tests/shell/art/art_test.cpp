@@ -3,6 +3,7 @@
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_chess.h"
+#include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/scene_pictures.h"
 
@@ -44,6 +45,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
   if (name.startsWith("dreffik/ikona/")) return {32, 32};
+  if (name == kGondralGemArt) return {32, 32};
   if (name.startsWith("ortella/ikona/")) {
     const int picture = name.section('/', 2).toInt();
     if (picture < kOrtellaWornSideFirst) return {32, 32};
@@ -55,8 +57,8 @@ QSize ExpectedSize(const QString& name) {
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // the main window's, the drop games', the draughts', the tile markers, the porthole games', the
-  // marbles, the chess pieces, the shifting games' arrows and cells
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13 + 20);
+  // marbles, the chess pieces, the shifting games' arrows and cells, Gondral's gem
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13 + 20 + 1);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
