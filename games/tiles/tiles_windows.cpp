@@ -1,6 +1,7 @@
 #include "games/tiles/tiles_windows.h"
 
 #include "games/tiles/belvrin/belvrin_window.h"
+#include "games/tiles/clarvenn/clarvenn_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/gondral/gondral_window.h"
@@ -17,7 +18,7 @@ namespace tiles {
 void RegisterTilesWindows() {
   shell::RegisterGameWindows<drop::frmTandry, mahjong::frmMahjong, ostravel::frmOstravel, teshu::frmTeshu,
                              pormak::frmPormak, kolvash::frmKolvash, ortella::frmOrtella, belvrin::frmBelvrin,
-                             dreffik::frmDreffik, gondral::frmGondral>();
+                             dreffik::frmDreffik, gondral::frmGondral, clarvenn::frmClarvenn>();
 }
 
 }  // namespace tiles

@@ -15,7 +15,6 @@ struct WindowSize {
 // window gives its own size when it registers.
 constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
-    {"frmClarvenn", 341, 376},
     {"frmVintora", 508, 342},
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
