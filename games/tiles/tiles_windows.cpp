@@ -1,8 +1,10 @@
 #include "games/tiles/tiles_windows.h"
 
 #include "games/tiles/belvrin/belvrin_window.h"
+#include "games/tiles/clarvenn/clarvenn_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
+#include "games/tiles/gondral/gondral_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
@@ -35,7 +37,9 @@ void RegisterTilesWindows() {
                              quillan::frmQuillan,
                              sarrevi::frmSarrevi,
                              wendrik::frmWendrik,
-                             koppel::frmKoppel>();
+                             koppel::frmKoppel,
+                             gondral::frmGondral,
+                             clarvenn::frmClarvenn>();
 }
 
 }  // namespace tiles

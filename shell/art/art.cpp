@@ -2,6 +2,7 @@
 
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_drop.h"
+#include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
@@ -76,6 +77,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddChessArt(add);
   art::AddShiftArrowArt(add);
   art::AddAbaloneArt(add);
+  art::AddGondralGemArt(add);
   return list;
 }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <functional>
 
@@ -19,6 +20,12 @@ QPen Outline(double width = 1.2);
 // A rounded push-button face 40 x 32 pixels of the colour with a light top, `draw` over it:
 // the face of the buttons above the helpers.
 QImage ButtonFace(QColor colour, const std::function<void(QPainter&)>& draw);
+
+// A cut stone centred on (16, 16): the outline polygon, facets fanned to an inner table, each
+// facet lit by its direction to the light.
+void CutStone(QPainter& p, const QPolygonF& outline, const QPolygonF& table, QColor colour);
+// A regular polygon of `sides` corners at radius r about c, the first `turn` degrees round.
+QPolygonF Regular(int sides, QPointF c, double r, double turn);
 
 QImage DropSetPicture(int set, int index);  // the ten image sets
 QImage FacesAndCreatures(int set, int index);  // sets 0, 1, 5

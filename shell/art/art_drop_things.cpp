@@ -10,10 +10,7 @@
 #include <cmath>
 
 namespace shell::art {
-namespace {
 
-// A cut stone: the outline polygon, facets fanned to an inner table, each facet lit by its
-// direction to the light.
 void CutStone(QPainter& p, const QPolygonF& outline, const QPolygonF& table, QColor colour) {
   p.setPen(QPen(colour.darker(250), 1.0));
   p.setBrush(colour);
@@ -48,6 +45,8 @@ QPolygonF Regular(int sides, QPointF c, double r, double turn) {
   }
   return poly;
 }
+
+namespace {
 
 QImage Gem(int index) {
   return TintedTile(32, QColor(40, 30, 70), [index](QPainter& p) {

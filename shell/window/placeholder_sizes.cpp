@@ -15,8 +15,6 @@ struct WindowSize {
 // window gives its own size when it registers.
 constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
-    {"frmGondral", 341, 376},
-    {"frmClarvenn", 341, 376},
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
     {"frmValdrum", 378, 378},

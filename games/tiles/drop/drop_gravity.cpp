@@ -4,8 +4,8 @@ namespace drop {
 
 void Fall::start(Cells& board, const Marks& marks) {
   for (int i = 0; i < 100; ++i)
-    if (marks[i] == -1) board[i] = kEmpty;
-  scanRow_.fill(kSide - 1);
+    if (marks[i] == -1) board[i] = empty_;
+  startKeepingMarked();
 }
 
 bool Fall::step(Cells& board, Marks& marks) {
@@ -19,7 +19,7 @@ bool Fall::step(Cells& board, Marks& marks) {
       board[r * kSide + c] = board[(r - 1) * kSide + c];
       marks[r * kSide + c] = marks[(r - 1) * kSide + c];
     }
-    board[c] = kEmpty;
+    board[c] = empty_;
     marks[c] = 0;
     anyFell = true;
   }

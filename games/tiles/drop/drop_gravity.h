@@ -9,13 +9,20 @@ namespace drop {
 
 class Fall {
  public:
+  // empty: the value the top cell of a falling column takes.
+  explicit Fall(std::int16_t empty = kEmpty) : empty_(empty) {}
+
   // Empties every marked cell (the marks stay and travel with the cells) and starts the scan.
   void start(Cells& board, const Marks& marks);
+  // Starts the scan with the marked cells left as they are: each keeps its picture until it
+  // falls away.
+  void startKeepingMarked() { scanRow_.fill(kSide - 1); }
   // Moves every column that still holds a marked cell one row down above its lowest marked
   // cell, overwriting it; false when no column moved, which ends the fall.
   bool step(Cells& board, Marks& marks);
 
  private:
+  std::int16_t empty_;
   std::array<int, kSide> scanRow_{};
 };
 

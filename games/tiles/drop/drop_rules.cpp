@@ -164,11 +164,7 @@ void DropGame::turnBoard(Turn t) {
 }
 
 void DropGame::applyTurn() {
-  switch (pendingTurn_) {
-    case Turn::Right: shell::RotateBoardRight(cells_); break;
-    case Turn::Left: shell::RotateBoardLeft(cells_); break;
-    case Turn::Half: shell::RotateBoard180(cells_); break;
-  }
+  TurnBoard(cells_, pendingTurn_);
   selection_.clear();
   // The turned board settles under gravity: every gap is a removed cell.
   for (int i = 0; i < 100; ++i) marks_[i] = cells_[i] == kEmpty ? -1 : 0;

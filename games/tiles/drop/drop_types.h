@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/core/board10.h"
 #include "shell/core/effects.h"
 #include "shell/core/pipe_openings.h"
 
@@ -37,6 +38,15 @@ constexpr int SkillStep(Skill s) { return static_cast<int>(s) / 2 + 1; }
 enum class Helper { None = 0, Bomb = 1, HorizontalLadder = 2, VerticalLadder = 3, Heart = 4 };
 
 enum class Turn { Right = 1, Left = 2, Half = 3 };
+
+// Turns the board as the turn pictures do: a quarter clockwise, a quarter back, a half turn.
+inline void TurnBoard(Cells& cells, Turn t) {
+  switch (t) {
+    case Turn::Right: shell::RotateBoardRight(cells); break;
+    case Turn::Left: shell::RotateBoardLeft(cells); break;
+    case Turn::Half: shell::RotateBoard180(cells); break;
+  }
+}
 
 enum class PasquaWay { Horizontal = 0, Vertical = 1, Cross = 2 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "games/tiles/common/cash_score_view.h"
 #include "games/tiles/common/line_images_art.h"
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
@@ -89,15 +90,9 @@ QPoint frmTeshu::CellCentre(int cell) {
 int frmTeshu::CellAt(QPoint pixel) { return tiles::CellAtPixel(pixel.x(), pixel.y()); }
 
 void frmTeshu::buildPanels() {
-  auto* lova = shell::PictureBox(this, "lova", QRect(-2, 341, 140, 41));
-  lova->setPicture(shell::ArtPicture("main/picBlueGradient"));
-  lova->clear();
-  Caption(lova, "lblZeroScore", "Score:", QRect(8, 2, 64, 16));
-  Caption(lova, "lblZeroHiscore", "Hiscore:", QRect(8, 17, 64, 16));
-  lblScore_ = Caption(lova, "lblScore", "0", QRect(74, 2, 62, 16));
-  lblHiscore_ = Caption(lova, "lblHiscore", "0", QRect(74, 17, 62, 16));
-  lblScore_->setStyleSheet(QStringLiteral("color: rgb(10, 40, 120);"));
-  lblHiscore_->setStyleSheet(QStringLiteral("color: rgb(170, 20, 20);"));
+  const tiles::ScorePanel lova = tiles::BuildScorePanel(this, QRect(-2, 341, 140, 41));
+  lblScore_ = lova.score;
+  lblHiscore_ = lova.hiscore;
   best_ = std::make_unique<tiles::BestScoreLabel>(lblHiscore_);
 
   auto* picZero = shell::PictureBox(this, "picZero", QRect(211, 341, 161, 41));

@@ -4,6 +4,7 @@
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_chess.h"
+#include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/scene_pictures.h"
 
@@ -48,6 +49,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
   if (name.startsWith("dreffik/ikona/")) return {32, 32};
+  if (name == kGondralGemArt) return {32, 32};
   if (name.startsWith("ortella/ikona/")) {
     const int picture = name.section('/', 2).toInt();
     if (picture < kOrtellaWornSideFirst) return {32, 32};
@@ -62,7 +64,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
-  // chess tiles, the shifting games' arrows and cells, Abalone's
+  // chess tiles, the shifting games' arrows and cells, Abalone's,
+  // Gondral's gem
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -72,7 +75,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               13 +
                               2 +
                               20 +
-                              19);
+                              19 +
+                              1);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);

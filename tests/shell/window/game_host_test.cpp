@@ -292,7 +292,7 @@ TEST_F(GameHostTest, AGameNotBuiltYetOpensThePlaceholderThatSaysSo) {
   ASSERT_TRUE(placeholder);
   EXPECT_EQ(placeholder->notice(), "Sudoku is not built yet.");
   EXPECT_EQ(placeholder->size(), QSize(640, 480));
-  EXPECT_EQ(PlaceholderWindowSize("frmGondral"), QSize(341, 376));
+  EXPECT_EQ(PlaceholderWindowSize("frmYamb"), QSize(391, 298));
   const QList<QAction*> items = placeholder->mnuGame()->actions();
   ASSERT_EQ(items.size(), 1);
   EXPECT_EQ(items[0]->text(), "New Game");
