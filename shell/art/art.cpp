@@ -71,6 +71,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddPortholeGameArt(add);
   art::AddMarbleArt(add);
   art::AddChessArt(add);
+  art::AddTavrolinArt(add);
   return list;
 }
 

@@ -25,7 +25,8 @@ QSize ExpectedSize(const QString& name) {
       {"main/picGame", {20, 20}},        {"main/picMin", {20, 20}},        {"main/picExit", {20, 20}},
       {"main/titleBack", {1, 20}},       {"main/titleRight", {3, 20}},     {"main/titleLeft", {59, 20}},
       {"bolvash/picKvadrati32", {384, 32}}, {"checkers/board", {272, 272}},
-      {"chess/pieces/sheet", kChessSheetSize}};
+      {"chess/pieces/sheet", kChessSheetSize}, {"tavrolin/board/9", {306, 306}},
+      {"tavrolin/board/11", {374, 374}},  {"tavrolin/mark", {10, 10}}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
@@ -42,14 +43,15 @@ QSize ExpectedSize(const QString& name) {
   if (name == MarbleHoleName()) return kMarbleHoleSize;
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
+  if (name.startsWith("tavrolin/")) return {32, 32};
   return {};
 }
 
 TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // the main window's, the drop games', the draughts', the tile markers, the porthole games', the
-  // marbles, the chess pieces
-  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13);
+  // marbles, the chess pieces, Tavrolin's
+  EXPECT_EQ(names.size(), 41 + 81 + 5 + 2 + 7 + 7 + 13 + 7);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
