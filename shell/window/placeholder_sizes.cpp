@@ -33,7 +33,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmWendrik", 389, 379},
     {"frmUstrim", 389, 379},
     {"frmKoppel", 390, 389},
-    {"frmTavrolin", 374, 374},
 };
 
 constexpr QSize kUnknownSize(640, 480);
