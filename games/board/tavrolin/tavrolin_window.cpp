@@ -152,7 +152,7 @@ void frmTavrolin::DrawTavrolinCell(QPainter& p, int x, int y) const {
     p.drawRoundedRect(QRectF(at, QSizeF(32, 32)).adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
     p.setRenderHint(QPainter::Antialiasing, false);
   }
-  if (code >= 0 && game_.selected() == Square{x, y}) p.drawImage(QRect(at, QSize(32, 32)), picture(QStringLiteral("main/iconSelect")));
+  if (code >= 0 && game_.selected() == Square{x, y}) shell::DrawSelectionRing(p, QRect(kPitch * x, kPitch * y, kPitch, kPitch));
 }
 
 }  // namespace tavrolin

@@ -117,6 +117,17 @@ TEST_F(TavrolinWindowTest, SizeAndColourStartANewGameAtOnceOpponentAndFirstMover
   EXPECT_EQ(w->picBoard()->geometry(), QRect(34, 34, 306, 306));
 }
 
+TEST_F(TavrolinWindowTest, OpenedAgainTheWindowStartsAfreshWithTheDesignedOptions) {
+  frmTavrolin* w = openTavrolin();
+  ASSERT_NE(w, nullptr);
+  for (const char* item : {"va1", "wp0", "bp0", "wgf0"}) choose(item);
+  w = openTavrolin();
+  ASSERT_NE(w, nullptr);
+  for (const char* item : {"va0", "wp1", "bp1", "wgf2"}) EXPECT_TRUE(action(item)->isChecked()) << item;
+  EXPECT_EQ(w->game().boardSize(), 9);
+  EXPECT_EQ(w->game().board(), StartBoard(9, 1));
+}
+
 TEST_F(TavrolinWindowTest, TwoPeoplePlayToTheEndOnBothBoards) {
   for (const char* size : {"va0", "va1"}) {
     SCOPED_TRACE(size);
@@ -217,7 +228,9 @@ TEST_F(TavrolinWindowTest, TheComputerShowsItsPieceSelectedAndMeanwhileNewGameAn
     if (!chosen || w->game().moveNumber() != 0) return;
     const QPoint centre = w->squarePoint(*chosen);
     const QRgb shown = w->picBoard()->pixelAt(centre.x() - 13, centre.y());
-    sawSelection = sawSelection || (qRed(shown) > 150 && qGreen(shown) < 90);
+    const bool ring = qRed(shown) > 150 && qGreen(shown) < 90;
+    if (ring && !sawSelection) shell_test::SaveShot(w, "tavrolin_computer_choice.png");
+    sawSelection = sawSelection || ring;
   });
   look.start(10);
   QTimer::singleShot(30, w, [this, w] {
