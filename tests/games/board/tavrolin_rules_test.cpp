@@ -20,6 +20,22 @@ const shell::Effect kOver = WaitingSoundEffect(shell::SND_OVER);
 const shell::Effect kWhiteToMove = CaptionEffect("White's turn ");
 const shell::Effect kBlackToMove = CaptionEffect("Black's turn ");
 
+TEST(TavrolinHistory, TheRecordTableHasAFixedSizeAndRefusesWritesPastIt) {
+  MoveHistory history;
+  EXPECT_TRUE(history.RecordHistory(kMoveLimit, 0, 3)) << "the last record";
+  EXPECT_FALSE(history.RecordHistory(kMoveLimit + 1, 0, 3));
+  EXPECT_FALSE(history.RecordHistory(-1, 0, 3));
+  EXPECT_FALSE(history.RecordHistory(0, kRecordItems, 3)) << "a fourth capture has no room";
+  EXPECT_EQ(history.HistoryItem(kMoveLimit + 1, 0), kNoItem);
+  EXPECT_EQ(history.HistoryItem(0, 0), kNoItem) << "never stored";
+  EXPECT_TRUE(history.RecordHistory(0, 5, 7));
+  EXPECT_EQ(history.HistoryItem(0, 5), 7);
+  EXPECT_EQ(history.record(0).count, 6);
+  EXPECT_TRUE(history.RecordHistory(0, 0, 1)) << "item 0 starts the record anew";
+  EXPECT_EQ(history.record(0).count, 1);
+  EXPECT_EQ(history.HistoryItem(0, 5), kNoItem);
+}
+
 class TavrolinGameTest : public ::testing::Test {
  protected:
   // A game of two people, started on a board of n x n with `first` to move.
