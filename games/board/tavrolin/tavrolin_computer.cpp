@@ -21,8 +21,9 @@ struct Scorer {
   int reach(Square at) const { return b.CanReach(at.x, at.y, kBlack) ? 1 : 0; }
   int cell(Square at) const { return b.CellAt(at.x, at.y); }
   bool special(Square at) const { return b.isSpecial(at.x, at.y); }
-  // Black's share of a term that counts for White: the side that is not White gains little.
-  double forWhite() const { return 90 - 85 * s; }
+  // What an open way for the king weighs: 90 after Black's move (which the king terms then
+  // turn against Black), 5 after White's.
+  double openWay() const { return 90 - 85 * s; }
 
   // The king's routes along its column to the top and bottom edges (across = 0), or along
   // its row to the left and right edges (across = 1), and what waits on those edges.
@@ -44,11 +45,11 @@ struct Scorer {
       // On the edge the route reaches, the square beside the one next to a corner.
       for (const auto& [beside, next] : {std::pair{2, 1}, std::pair{n - 3, n - 2}}) {
         const int held = cell(at(edge, beside));
-        if (kingAcross == next && held != kEmpty) a += held == kAttacker ? forWhite() : 90;
+        if (kingAcross == next && held != kEmpty) a += held == kAttacker ? openWay() : 90;
       }
       const bool guarded = (kingAcross == 1 && reach(at(edge, 2))) || (kingAcross == n - 2 && reach(at(edge, n - 3)));
       const Square from = at(edge, 0), to = at(edge, n - 2);
-      if (!guarded && b.PathClear(from.x, from.y, to.x, to.y)) a += forWhite();
+      if (!guarded && b.PathClear(from.x, from.y, to.x, to.y)) a += openWay();
     }
     if (kingAcross == 0 || kingAcross == n - 1) {
       a += 1;
