@@ -9,6 +9,7 @@
 #include "games/board/ravonel/ravonel_window.h"
 #include "games/board/ruvik/ruvik_window.h"
 #include "games/board/silbrak/silbrak_window.h"
+#include "games/board/tavrolin/tavrolin_window.h"
 #include "shell/window/game_registry.h"
 
 namespace board {
@@ -22,7 +23,8 @@ void RegisterBoardWindows() {
                              quirkat::frmMurrow,
                              ravonel::frmRavonel,
                              ruvik::frmRuvikChess,
-                             silbrak::frmSilbrak>();
+                             silbrak::frmSilbrak,
+                             tavrolin::frmTavrolin>();
 }
 
 }  // namespace board

@@ -78,6 +78,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddShiftArrowArt(add);
   art::AddAbaloneArt(add);
   art::AddGondralGemArt(add);
+  art::AddTavrolinArt(add);
   return list;
 }
 

@@ -24,24 +24,28 @@ QImage Felt(int width, int height) {
   return image;
 }
 
-void StoneDisc(QPainter& p, QColor base, std::uint32_t seed) {
-  SoftShadow(p, QRectF(4, 7, 35, 33), 0.9);
-  const QRectF disc(3, 2.5, 33.5, 33.5);
+}  // namespace
+
+void StoneDisc(QPainter& p, const QRectF& disc, QColor base, std::uint32_t seed) {
+  const double k = disc.width() / 33.5;  // the stock discs' stone is 33.5 pixels across
+  SoftShadow(p, QRectF(disc.left() + k, disc.top() + 4.5 * k, 35 * k, 33 * k), 0.9);
   p.setPen(Qt::NoPen);
   p.setBrush(LitRound(disc, base, {135, 0.6, 170}, 0.6));
   p.drawEllipse(disc);
   // A faint mottling gives the stone its grain.
   for (int i = 0; i < 26; ++i) {
-    const QPointF at(disc.left() + 6 + Noise(i, 1, seed) * 22, disc.top() + 6 + Noise(i, 2, seed) * 22);
+    const QPointF at(disc.left() + 6 * k + Noise(i, 1, seed) * 22 * k, disc.top() + 6 * k + Noise(i, 2, seed) * 22 * k);
     p.setBrush(QColor(base.lightness() > 128 ? 150 : 200, base.lightness() > 128 ? 150 : 200, 160, 22));
-    p.drawEllipse(at, 1.5 + Noise(i, 3, seed) * 2, 1.2 + Noise(i, 4, seed) * 1.5);
+    p.drawEllipse(at, (1.5 + Noise(i, 3, seed) * 2) * k, (1.2 + Noise(i, 4, seed) * 1.5) * k);
   }
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(255, 255, 255, 90), 1.2));
-  p.drawArc(disc.adjusted(2, 2, -2, -2), 60 * 16, 100 * 16);
+  p.setPen(QPen(QColor(255, 255, 255, 90), 1.2 * k));
+  p.drawArc(disc.adjusted(2 * k, 2 * k, -2 * k, -2 * k), 60 * 16, 100 * 16);
   p.setPen(QPen(base.darker(250), 0.9));
   p.drawEllipse(disc);
 }
+
+namespace {
 
 // An empty cell of the upright board: a hole through it, whose near (upper left) wall lies in
 // shadow while the far one catches the light, ringed by the board's lit lip.
@@ -73,8 +77,8 @@ QImage Disc40(int index) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   switch (index) {
-    case 0: StoneDisc(p, QColor(236, 234, 226), 21); break;
-    case 1: StoneDisc(p, QColor(66, 68, 72), 22); break;
+    case 0: StoneDisc(p, kStockStone, kWhiteStone, 21); break;
+    case 1: StoneDisc(p, kStockStone, kDarkStone, 22); break;
     case 3: {
       const QRectF hole(4, 4, 32, 32);
       QRadialGradient dip(hole.center(), 16, hole.center() + QPointF(2, 3));

@@ -103,19 +103,20 @@ QImage DraughtsPiece(int side, bool king) {
   return image;
 }
 
-QImage CheckersBoard() {
-  QImage image = Blank(8 * kSquare, 8 * kSquare, Qt::black);
+QImage GreyChequer(int squares, bool lightFirst) {
+  const int size = squares * kSquare;
+  QImage image = Blank(size, size, Qt::black);
   QPainter p(&image);
-  for (int row = 0; row < 8; ++row)
-    for (int col = 0; col < 8; ++col) {
-      const bool light = (row + col) % 2 == 0;
+  for (int row = 0; row < squares; ++row)
+    for (int col = 0; col < squares; ++col) {
+      const bool light = ((row + col) % 2 == 0) == lightFirst;
       const QColor base = light ? QColor(224, 224, 224) : QColor(128, 128, 128);
       const int x0 = col * kSquare, y0 = row * kSquare;
       for (int y = 0; y < kSquare; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y0 + y)) + x0;
         for (int x = 0; x < kSquare; ++x) {
           // A faint grain and a light that fades towards the lower right of each square.
-          const double grain = SmoothNoise(x0 + x, y0 + y, 6, 8 * kSquare, 8 * kSquare, light ? 31 : 32) - 0.5;
+          const double grain = SmoothNoise(x0 + x, y0 + y, 6, size, size, light ? 31 : 32) - 0.5;
           const double shade = 1.04 - 0.08 * (x + y) / (2.0 * kSquare) + 0.03 * grain;
           line[x] = qRgb(std::min(255, int(base.red() * shade)), std::min(255, int(base.green() * shade)),
                          std::min(255, int(base.blue() * shade)));
@@ -130,6 +131,8 @@ QImage CheckersBoard() {
     }
   return image;
 }
+
+QImage CheckersBoard() { return GreyChequer(8, true); }
 
 void AddDraughtsArt(const ArtAdder& add) {
   for (int side = 0; side < 2; ++side) {

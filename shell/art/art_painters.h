@@ -28,6 +28,16 @@ QColor Mix(QColor a, QColor b, double t);
 void ShadedBall(QPainter& p, const QRectF& ball, QColor base,
                 void (*pattern)(QPainter&, const QRectF&) = nullptr);
 
+// A polished stone filling `disc`, lit from the upper left, with a faint grain of its own seed
+// and a soft shadow below it; the stock discs' stones are 33.5 pixels across.
+void StoneDisc(QPainter& p, const QRectF& disc, QColor base, std::uint32_t seed);
+inline constexpr QRectF kStockStone{3, 2.5, 33.5, 33.5};
+inline constexpr QColor kWhiteStone{236, 234, 226};
+inline constexpr QColor kDarkStone{66, 68, 72};
+// A chequer of squares x squares light (224) and grey (128) squares of 34 pixels, each with a
+// faint grain and lit edges; the top-left square light or grey.
+QImage GreyChequer(int squares, bool lightFirst);
+
 QImage Ball32(int index);          // kuglica32
 QImage Disc40(int index);          // disko
 QImage PiecesStrip();              // PicPieces
@@ -56,6 +66,9 @@ QImage CheckersBoard();                     // checkers/board
 
 // Adds the draughts pieces and the Checkers board to the art catalogue.
 void AddDraughtsArt(const ArtAdder& add);
+
+// Tavrolin's boards, stones, king, special squares and their '+' mark (art_tavrolin.cpp).
+void AddTavrolinArt(const ArtAdder& add);
 
 // The chess pieces' sheet and pieces (art_chess.cpp).
 void AddChessArt(const ArtAdder& add);

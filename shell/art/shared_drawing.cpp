@@ -6,6 +6,7 @@
 #include "shell/art/picture_surface.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace shell {
 
@@ -13,6 +14,19 @@ void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refres
   if (disc < 0 || disc > 3) return;
   box.stretch(QRect(x, y, size, size), ArtPicture(QStringLiteral("main/disko/%1").arg(disc)));
   if (refresh) box.refresh();
+}
+
+void DrawSelectionRing(QPainter& p, const QRect& cell) {
+  const QImage& select = ArtPicture(QStringLiteral("main/iconSelect"));
+  const QPoint at = cell.topLeft() + QPoint((cell.width() - select.width()) / 2, (cell.height() - select.height()) / 2);
+  const QRectF inside(at.x() + 4.4, at.y() + 4.4, select.width() - 8.8, select.height() - 8.8);
+  QPainterPath ring;
+  ring.addRect(QRectF(at, select.size()));
+  ring.addEllipse(inside);
+  p.save();
+  p.setClipPath(ring);
+  p.drawImage(at, select);
+  p.restore();
 }
 
 void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,

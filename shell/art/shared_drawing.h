@@ -4,12 +4,19 @@
 #include <QColor>
 #include <QImage>
 
+class QPainter;
+class QRect;
+
 namespace shell {
 
 class PictureSurface;
 
 // Stretches the 40 x 40 stock disc `disc` (0 to 3) to a size x size square at (x, y).
 void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refresh);
+// The main window's selection icon centred on a cell, its ring alone: the tinted middle is left
+// out, so that the chosen piece shows through.
+void DrawSelectionRing(QPainter& p, const QRect& cell);
+
 // Stretches the square (0, 0, sourceSize, sourceSize) of the source to size x size at (x, y).
 void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,
                    bool refresh);

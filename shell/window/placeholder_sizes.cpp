@@ -22,7 +22,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmHudrel", 289, 290},
     {"frmFennavo", 390, 389},
     {"frmUstrim", 389, 379},
-    {"frmTavrolin", 374, 374},
 };
 
 constexpr QSize kUnknownSize(640, 480);

@@ -3,6 +3,7 @@
 #include "games/board/draughts/draughts_search.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
+#include "shell/art/shared_drawing.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
 #include "shell/window/waits.h"
@@ -10,7 +11,6 @@
 
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace draughts {
 namespace {
@@ -28,20 +28,6 @@ QRect ContinuePlace(const BoardLayout& layout) {
 
 QPoint Centred(const QRect& cell, const QImage& picture) {
   return cell.topLeft() + QPoint((cell.width() - picture.width()) / 2, (cell.height() - picture.height()) / 2);
-}
-
-// The selection icon's ring around the chosen piece; its tinted middle is left out, so that
-// the piece shows through.
-void DrawSelectionRing(QPainter& p, const QRect& cell, const QImage& select) {
-  const QPoint at = Centred(cell, select);
-  const QRectF inside(at.x() + 4.4, at.y() + 4.4, select.width() - 8.8, select.height() - 8.8);
-  QPainterPath ring;
-  ring.addRect(QRectF(at, select.size()));
-  ring.addEllipse(inside);
-  p.save();
-  p.setClipPath(ring);
-  p.drawImage(at, select);
-  p.restore();
 }
 
 }  // namespace
@@ -245,14 +231,13 @@ void DraughtsWindow::RedrawBoard() {
 // The cell's piece as the move being entered or played shows it, a captured piece faded, and
 // the selection ring around the moving piece.
 void DraughtsWindow::DrawCell(QPainter& p, Cell cell) const {
-  const QImage& select = shell::ArtPicture(QStringLiteral("main/iconSelect"));
   const QRect place = cellRect(screenCell(cell));
   const DraughtsGame::Mark mark = game_.mark(cell);
   const QImage piece = cellPicture(game_.shownCode(cell));
   p.setOpacity(mark == DraughtsGame::Mark::Jumped ? kJumpedOpacity : 1.0);
   if (!piece.isNull()) p.drawImage(Centred(place, piece), piece);
   p.setOpacity(1.0);
-  if (mark == DraughtsGame::Mark::Moving) DrawSelectionRing(p, place, select);
+  if (mark == DraughtsGame::Mark::Moving) shell::DrawSelectionRing(p, place);
 }
 
 }  // namespace draughts

@@ -24,6 +24,41 @@ std::vector<shell::GameMenu::ChoiceItem> Items(const OptionGroup& group) {
 
 }  // namespace
 
+shell::GameMenu::Choice& AddOptionGroup(shell::GameMenu& menu, QMenu* options, const OptionGroup& group,
+                                        std::function<void(int)> chosen) {
+  QMenu* sub = menu.submenu(QString::fromLatin1(group.name), QString::fromLatin1(group.caption), options);
+  return menu.choice(sub, Items(group), std::move(chosen), {}, group.initial);
+}
+
+void ConnectCellClicks(shell::PictureSurface* board, std::function<int(QPoint)> cellAt,
+                       std::function<void(int)> clicked) {
+  auto pressed = std::make_shared<int>(-1);
+  QObject::connect(board, &shell::PictureSurface::mouseDown, board,
+                   [pressed, cellAt](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+                     *pressed = button == Qt::LeftButton ? cellAt(QPoint(int(x), int(y))) : -1;
+                   });
+  QObject::connect(board, &shell::PictureSurface::mouseUp, board,
+                   [pressed, cellAt, clicked](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+                     const int cell = *pressed;
+                     *pressed = -1;
+                     if (button == Qt::LeftButton && cell >= 0 && cellAt(QPoint(int(x), int(y))) == cell) clicked(cell);
+                   });
+}
+
+void PlayThenComputer(shell::GameWindow& window, const std::function<Effects()>& command,
+                      const ComputerSteps& computer, const std::function<void()>& redraw, bool beepWhenRefused) {
+  window.run(
+      [&] {
+        const Effects effects = command();
+        if (!computer.toMove()) return effects;
+        redraw();
+        window.playEffects(effects);
+        if (!window.isRetired()) window.runFrames(computer.pauseMs, computer.toMove, computer.step);
+        return Effects{};
+      },
+      {.beepWhenRefused = beepWhenRefused});
+}
+
 QRect CellPlace(int shown, int columns) {
   constexpr int kPitch = 33, kMargin = 2, kCell = 32;
   return {kMargin + kPitch * (shown % columns), kMargin + kPitch * (shown / columns), kCell, kCell};
@@ -49,20 +84,13 @@ HuntWindow::HuntWindow(QWidget* parent, std::unique_ptr<HuntGame> game, const Hu
       cmdCont_(shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), design.continueButton)) {
   resize(design.size);
   buildMenu(design);
-  connect(picBoard_, &shell::PictureSurface::mouseDown, this,
-          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
-            pressed_ = button == Qt::LeftButton ? shownAt(QPoint(int(x), int(y))) : -1;
-          });
-  // A click is a press and a release on the same box.
-  connect(picBoard_, &shell::PictureSurface::mouseUp, this,
-          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
-            const int pressed = pressed_;
-            pressed_ = -1;
-            if (button != Qt::LeftButton || pressed < 0 || shownAt(QPoint(int(x), int(y))) != pressed) return;
-            if (game_->continueShown() || game_->gameOver()) return;
-            const int box = boxShownAt(pressed);
-            play([this, box] { return game_->clickBox(box); });
-          });
+  ConnectCellClicks(
+      picBoard_, [this](QPoint point) { return shownAt(point); },
+      [this](int shown) {
+        if (game_->continueShown() || game_->gameOver()) return;
+        const int box = boxShownAt(shown);
+        play([this, box] { return game_->clickBox(box); });
+      });
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this,
           [this] { play([this] { return game_->pressContinue(chosenOptions()); }); });
 }
@@ -73,8 +101,7 @@ void HuntWindow::buildMenu(const HuntDesign& design) {
   menu.separator();
   QMenu* options = addOptionsMenu();
   const auto group = [&](const OptionGroup& g, std::function<void(int)> chosen) {
-    QMenu* sub = menu.submenu(QString::fromLatin1(g.name), QString::fromLatin1(g.caption), options);
-    return &menu.choice(sub, Items(g), std::move(chosen), {}, g.initial);
+    return &AddOptionGroup(menu, options, g, std::move(chosen));
   };
   if (design.colours) {
     const bool restarts = design.coloursStartNewGame;
@@ -124,17 +151,9 @@ void HuntWindow::newGame() {
 }
 
 void HuntWindow::play(const std::function<Effects()>& command) {
-  run(
-      [this, &command] {
-        const Effects effects = command();
-        if (!game_->computerToMove()) return effects;
-        redraw();
-        playEffects(effects);
-        if (!isRetired())
-          runFrames(pauseMs_, [this] { return game_->computerToMove(); }, [this] { return game_->computerStep(); });
-        return Effects{};
-      },
-      {.beepWhenRefused = true});
+  PlayThenComputer(*this, command,
+                   {[this] { return game_->computerToMove(); }, [this] { return game_->computerStep(); }, pauseMs_},
+                   [this] { redraw(); }, true);
 }
 
 void HuntWindow::redraw() {

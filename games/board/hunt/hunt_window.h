@@ -31,6 +31,28 @@ struct OptionGroup {
   int initial;
 };
 
+// Adds the group's submenu to `options`, its items checked one at a time; chosen gets the index
+// of the item clicked. Tavrolin's option groups are built the same way.
+shell::GameMenu::Choice& AddOptionGroup(shell::GameMenu& menu, QMenu* options, const OptionGroup& group,
+                                        std::function<void(int)> chosen);
+
+// Makes a press and a release of the left button on the same cell of board a click on that
+// cell: cellAt gives the cell under a point of the board (-1 for none), clicked the cell.
+void ConnectCellClicks(shell::PictureSurface* board, std::function<int(QPoint)> cellAt,
+                       std::function<void(int)> clicked);
+
+// The computer's side of a game: whether it is to move, and its next step.
+struct ComputerSteps {
+  std::function<bool()> toMove;
+  std::function<Effects()> step;
+  int pauseMs;  // before each step
+};
+// Runs one of the user's commands in window, refused while another runs (with the beep when
+// asked). While the computer is to move afterwards, its steps follow inside the same command,
+// each drawn (redraw) and heard before the next. Tavrolin's window runs its commands so too.
+void PlayThenComputer(shell::GameWindow& window, const std::function<Effects()>& command,
+                      const ComputerSteps& computer, const std::function<void()>& redraw, bool beepWhenRefused);
+
 // The stock discs the boards are drawn with.
 inline constexpr int kWhiteDisc = 0;
 inline constexpr int kBlackDisc = 1;
@@ -99,7 +121,6 @@ class HuntWindow : public shell::GameWindow {
   shell::GameMenu::Choice* colours_ = nullptr;
   shell::GameMenu::Choice* opponent_ = nullptr;
   shell::GameMenu::Choice* whoFirst_ = nullptr;
-  int pressed_ = -1;
   int pauseMs_ = 250;
 };
 

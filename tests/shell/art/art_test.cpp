@@ -31,7 +31,8 @@ QSize ExpectedSize(const QString& name) {
       {"bolvash/picKvadrati32", {384, 32}}, {"bolvash/picKvadratMaska32", {32, 32}},
       {"checkers/board", {272, 272}},
       {"chess/pieces/sheet", kChessSheetSize}, {"vintora/figure", kPieceTileSheetSize},
-      {"vintora/m_ppic", kPieceTileSheetSize}};
+      {"vintora/m_ppic", kPieceTileSheetSize}, {"tavrolin/board/9", {306, 306}},
+      {"tavrolin/board/11", {374, 374}},  {"tavrolin/mark", {10, 10}}};
   if (auto it = exact.find(name); it != exact.end()) return it->second;
   if (name.startsWith("main/kuglica32/")) return {32, 32};
   if (name.startsWith("main/disko/")) return {40, 40};
@@ -57,6 +58,7 @@ QSize ExpectedSize(const QString& name) {
   }
   if (name == AbaloneBoardName()) return kAbaloneBoardSize;
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
+  if (name.startsWith("tavrolin/")) return {32, 32};
   return {};
 }
 
@@ -65,7 +67,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles, the shifting games' arrows and cells, Abalone's,
-  // Gondral's gem
+  // Gondral's gem, Tavrolin's
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -76,7 +78,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               2 +
                               20 +
                               19 +
-                              1);
+                              1 +
+                              7);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
