@@ -319,19 +319,18 @@ TEST_F(MahjongWindowTest, TileSetsBackgroundsAndLabelsChangeWhatIsShown) {
   EXPECT_NE(faces[0], faces[1]) << "the two tile sets";
   EXPECT_EQ(faces[1], faces[3]);
 
-  // Labels: the top-left corner of a face gets dark letters.
-  auto darkIn = [&](QRectF area) {
-    int dark = 0;
-    for (int y = int(area.top()); y < int(area.bottom()); ++y)
-      for (int x = int(area.left()); x < int(area.right()); ++x)
-        if (qGray(w->picMain()->pixelAt(x, y)) < 90) ++dark;
-    return dark;
-  };
+  // Labels: the top-left corner of a face gets dark letters. Counted as pixels that turn dark,
+  // since on some faces the label's light ground covers dark parts of the picture.
   const QPointF face = kShowScale * QPointF(FacePosition(top));
-  const QRectF labelArea(face + QPointF(2, 2), QSizeF(16, 7));
-  const int before = darkIn(labelArea);
+  const QRect labelArea = QRectF(face + QPointF(2, 2), QSizeF(16, 7)).toRect();
+  const QImage before = w->picMain()->image().copy(labelArea);
   action(w, "mnuNL")->trigger();
-  EXPECT_GT(darkIn(labelArea), before + 5);
+  const QImage after = w->picMain()->image().copy(labelArea);
+  int turnedDark = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (qGray(after.pixel(x, y)) < 90 && qGray(before.pixel(x, y)) >= 90) ++turnedDark;
+  EXPECT_GT(turnedDark, 5);
   if (!shots.isEmpty()) {
     for (int set : {0, 1}) {
       action(w, set == 0 ? "mnuSelectTileSet0" : "mnuSelectTileSet1")->trigger();
