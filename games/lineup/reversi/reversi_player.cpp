@@ -1,6 +1,5 @@
 #include "games/lineup/reversi/reversi_player.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace reversi {
@@ -21,10 +20,7 @@ CornerTouch TouchedCorner(int column, int row) {
   const int cornerColumn = column <= 2 ? 1 : column >= kSide - 1 ? kSide : 0;
   const int cornerRow = row <= 2 ? 1 : row >= kSide - 1 ? kSide : 0;
   if (cornerColumn == 0 || cornerRow == 0 || (column == cornerColumn && row == cornerRow)) return {};
-  const bool besideOnEdge = column == cornerColumn || row == cornerRow;
-  const bool diagonal = column != cornerColumn && row != cornerRow;
-  if (!besideOnEdge && !diagonal) return {};
-  return {{cornerColumn, cornerRow}, diagonal};
+  return {{cornerColumn, cornerRow}, column != cornerColumn && row != cornerRow};
 }
 
 int EmptyNeighbours(const ReversiBoard& board, int column, int row) {

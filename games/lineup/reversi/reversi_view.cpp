@@ -29,6 +29,16 @@ int SquareAt(QPoint pixel) {
   return SquarePlace(square).contains(pixel) ? square : -1;
 }
 
+SquarePictures MakeSquarePictures() {
+  SquarePictures disko;
+  for (int disc = 0; disc < 4; ++disc) {
+    shell::PictureSurface surface(nullptr, QSize(kSquarePixels, kSquarePixels));
+    shell::DrawDisc(surface, kSquarePixels, disc, 0, 0, false);
+    disko[disc] = surface.image();
+  }
+  return disko;
+}
+
 int ShownDisc(const ReversiGame& game, int square) {
   const Square at = SquareOfNumber(square + 1);
   const ReversiBoard& shown = game.shownBoard();
@@ -40,12 +50,9 @@ int ShownDisc(const ReversiGame& game, int square) {
   return 2;
 }
 
-void ShowReversiBoard(shell::PictureSurface& board, const ReversiGame& game) {
+void ShowReversiBoard(shell::PictureSurface& board, const SquarePictures& disko, const ReversiGame& game) {
   board.clear();
-  for (int square = 0; square < kSquares; ++square) {
-    const QRect place = SquarePlace(square);
-    shell::DrawDisc(board, kSquarePixels, ShownDisc(game, square), place.x(), place.y(), false);
-  }
+  for (int square = 0; square < kSquares; ++square) board.blit(SquarePlace(square).topLeft(), disko[ShownDisc(game, square)]);
   const Square last = game.board().Last();
   if (last.isSet() && !game.blinking() && !game.continueShown()) {
     const QRect place = SquarePlace(last.number() - 1);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <array>
+
 namespace shell {
 class PictureSurface;
 }
@@ -22,10 +24,15 @@ inline constexpr int kBoardPixels = kSquarePitch * kSide + 1;  // 265
 QRect SquarePlace(int square);
 int SquareAt(QPoint pixel);
 
-// The stock picture a square shows now: 0 White, 1 Black, 2 empty, 3 a legal move.
+// The window's four square pictures, the stock discs drawn at 32 pixels: 0 a White disc,
+// 1 a Black disc, 2 an empty square, 3 the mark of a legal move.
+using SquarePictures = std::array<QImage, 4>;
+SquarePictures MakeSquarePictures();
+
+// The picture a square shows now.
 int ShownDisc(const ReversiGame& game, int square);
 // Every square as the game shows it now. Refreshes the board.
-void ShowReversiBoard(shell::PictureSurface& board, const ReversiGame& game);
+void ShowReversiBoard(shell::PictureSurface& board, const SquarePictures& disko, const ReversiGame& game);
 
 // The dark ground whose lines show between the squares.
 QImage BoardGround();

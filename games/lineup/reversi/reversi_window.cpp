@@ -1,7 +1,6 @@
 #include "games/lineup/reversi/reversi_window.h"
 
 #include "games/lineup/lineup_window_search.h"
-#include "games/lineup/reversi/reversi_view.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
@@ -26,7 +25,7 @@ constexpr QPoint kBlackDiscAt{140, 26};
 
 }  // namespace
 
-frmReversi::frmReversi(QWidget* parent) : GameWindow(parent) {
+frmReversi::frmReversi(QWidget* parent) : GameWindow(parent), disko_(MakeSquarePictures()) {
   resize(kSize);
   buildMenu();
   picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), QRect(0, 0, kBoardPixels, kBoardPixels));
@@ -110,7 +109,7 @@ void frmReversi::exitGame() {
 }
 
 void frmReversi::redraw() {
-  ShowReversiBoard(*picBoard_, game_);
+  ShowReversiBoard(*picBoard_, disko_, game_);
   lblWScore_->setText(QString::number(game_.board().WhiteCount()));
   lblBScore_->setText(QString::number(game_.board().BlackCount()));
   lblStatus_->setText(QString::fromStdString(game_.status()));
@@ -150,7 +149,7 @@ void frmReversi::PlayReversiMove(int square) {
   if (game_.PlayReversiMove(square)) {
     redraw();
     if (game_.blinking())
-      runFrames(kBlinkStepMs, [this] { return game_.blinking(); }, [this] {
+      runFrames(blinkStepMs_, [this] { return game_.blinking(); }, [this] {
         game_.BlinkStep();
         return shell::Effects{};
       });

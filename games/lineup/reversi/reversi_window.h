@@ -6,6 +6,7 @@
 // are refused with the beep.
 #include "games/lineup/reversi/reversi_player.h"
 #include "games/lineup/reversi/reversi_rules.h"
+#include "games/lineup/reversi/reversi_view.h"
 #include "shell/window/game_window.h"
 
 class QLabel;
@@ -34,6 +35,7 @@ class frmReversi : public shell::GameWindow {
   const ReversiPlayer& player() const { return player_; }
   void setSearchClock(lineup::SearchClock* clock) { hooks_.clock = clock; }
   void setPassPauseMs(int ms) { passPauseMs_ = ms; }
+  void setBlinkStepMs(int ms) { blinkStepMs_ = ms; }
 
  protected:
   void redraw() override;
@@ -59,7 +61,9 @@ class frmReversi : public shell::GameWindow {
   lineup::SearchHooks hooks_;
   bool searchStop_ = false;
   int passPauseMs_ = kPassPauseMs;
+  int blinkStepMs_ = kBlinkStepMs;
 
+  SquarePictures disko_;
   shell::PictureSurface* picBoard_ = nullptr;
   shell::PictureSurface* picZeroStatus_ = nullptr;
   QLabel* lblStatus_ = nullptr;

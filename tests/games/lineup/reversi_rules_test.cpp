@@ -97,6 +97,30 @@ TEST(ReversiPlayer, AFinishedGameScoresForTheSideAheadAndTheCountsAtTheEnd) {
   EXPECT_EQ(DiscDifference(BoardOf(full40), kWhite), -16);
 }
 
+TEST(ReversiPlayer, EvaluatesMobilityAndTheSquaresOfTheDiscs) {
+  struct EvalCase {
+    const char* name;
+    const char* rows;
+    int forWhite;
+    int forBlack;
+  };
+  const EvalCase cases[] = {
+      // White's edge disc beside the empty corner -30, Black's edge disc 15, one move each,
+      // Black's the corner (168 for the side it belongs to, 28 for the other).
+      {"beside a corner", ".WB..... ........ ........ ........ ........ ........ ........ ........", 18 - 28 - 30 - 15,
+       -(18 - 168 - 30 - 15)},
+      // Inner discs: -(e + 3) x 61 empty squares / 20, halves to even: -30.5 gives -30.
+      {"inner squares", "........ ........ ........ ...WBB.. ........ ........ ........ ........", -30 + 27 + 30,
+       -(-30 + 27 + 30)},
+  };
+  for (const EvalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReversiBoard board = BoardOf(c.rows);
+    EXPECT_EQ(EvaluateReversi(board, kWhite), c.forWhite);
+    EXPECT_EQ(EvaluateReversi(board, kBlack), c.forBlack);
+  }
+}
+
 TEST(ReversiPlayer, SearchesExactlyOnceFewerThanTwiceItsDepthAreEmpty) {
   struct PlanCase {
     int level;

@@ -7,7 +7,6 @@
 #include "reversi_test_boards.h"
 #include "wait_pointer_watch.h"
 #include "shell/art/picture_surface.h"
-#include "shell/art/shared_drawing.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
@@ -45,11 +44,7 @@ class ReversiWindowTest : public shell_test::GameWindowTest {
     window = open<frmReversi>(QStringLiteral("Reversi"));
     ASSERT_NE(window, nullptr);
     window->setPassPauseMs(150);
-    for (int disc = 0; disc < 4; ++disc) {
-      shell::PictureSurface surface(nullptr, QSize(kSquarePixels, kSquarePixels));
-      shell::DrawDisc(surface, kSquarePixels, disc, 0, 0, false);
-      stock[disc] = surface.image();
-    }
+    stock = MakeSquarePictures();
   }
 
   QString label(const char* name) { return child<QLabel>(name)->text(); }
@@ -89,7 +84,7 @@ class ReversiWindowTest : public shell_test::GameWindowTest {
   }
 
   frmReversi* window = nullptr;
-  std::array<QImage, 4> stock;
+  SquarePictures stock;
 };
 
 TEST_F(ReversiWindowTest, OpensOnAStartingPositionWaitingForContinue) {
@@ -229,6 +224,7 @@ TEST_F(ReversiWindowTest, TheComputerAnswersAsBlackWithItsNewDiscBlinking) {
 }
 
 TEST_F(ReversiWindowTest, TheComputerOpensWhenBlackBeginsAndClosingStopsItsSearch) {
+  window->setBlinkStepMs(1);
   choose("blackoptions4");
   choose("wg1");
   pressContinue();
@@ -248,6 +244,34 @@ TEST_F(ReversiWindowTest, TheComputerOpensWhenBlackBeginsAndClosingStopsItsSearc
   EXPECT_EQ(sounds->played.size(), soundsBefore);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(closed);
+}
+
+TEST_F(ReversiWindowTest, AWholeGameAgainstTheComputerRunsToItsEnd) {
+  window->setPassPauseMs(1);
+  window->setBlinkStepMs(1);
+  choose("blackoptions3");
+  choose("wg2");
+  pressContinue();
+  for (int clicks = 0; clicks < kSquares && !window->game().gameOver(); ++clicks) {
+    ASSERT_EQ(label("lblStatus"), "White's turn");
+    const MoveList moves = window->game().board().ListMoves(kWhite);
+    ASSERT_GT(moves.count, 0);
+    clickSquare(moves.moves[moves.count - 1].number() - 1);
+  }
+  ASSERT_TRUE(window->game().gameOver());
+  const ReversiBoard& board = window->game().board();
+  const QString result = board.BlackCount() > board.WhiteCount()   ? "Black won"
+                         : board.WhiteCount() > board.BlackCount() ? "White won"
+                                                                   : "Draw";
+  EXPECT_EQ(label("lblStatus"), result);
+  EXPECT_EQ(label("lblWScore"), QString::number(board.WhiteCount()));
+  EXPECT_EQ(label("lblBScore"), QString::number(board.BlackCount()));
+  EXPECT_FALSE(board.HasLegalMove(kWhite) || board.HasLegalMove(kBlack));
+  EXPECT_EQ(sounds->played.back(), shell::SND_OVER);
+  EXPECT_EQ(sounds->beeps, 0);
+  shell_test::SaveShot(window, "reversi_game_over.png");
+  choose("newg");
+  EXPECT_TRUE(continueShown());
 }
 
 }  // namespace
