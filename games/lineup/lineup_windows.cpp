@@ -2,10 +2,16 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/reversi/reversi_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
 
-void RegisterLineupWindows() { shell::RegisterGameWindows<connect4::frmConnect4, abalone::frmAbalone>(); }
+void RegisterLineupWindows() {
+  shell::RegisterGameWindows<
+      connect4::frmConnect4,
+      abalone::frmAbalone,
+      reversi::frmReversi>();
+}
 
 }  // namespace lineup

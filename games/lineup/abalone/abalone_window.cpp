@@ -1,13 +1,13 @@
 #include "games/lineup/abalone/abalone_window.h"
 
 #include "games/lineup/abalone/abalone_view.h"
+#include "games/lineup/lineup_window_search.h"
 #include "shell/art/art.h"
 #include "shell/art/art_abalone.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
-#include "shell/window/waits.h"
 #include "shell/window/window_parts.h"
 
 #include <QEvent>
@@ -59,11 +59,7 @@ frmAbalone::frmAbalone(QWidget* parent) : GameWindow(parent) {
             pointerAt(CellAtPoint(QPoint(int(x), int(y))));
           });
 
-  hooks_.yield = lineup::ThrottledYield([this] {
-    shell::DoEventsIfInput();
-    if (shell::QuitRequested()) closed_ = true;
-  });
-  hooks_.stop = &closed_;
+  hooks_ = lineup::WindowSearchHooks(closed_);
 }
 
 void frmAbalone::buildMenu() {

@@ -1,6 +1,7 @@
 #include "games/lineup/connect4/connect4_window.h"
 
 #include "games/lineup/connect4/connect4_view.h"
+#include "games/lineup/lineup_window_search.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
@@ -181,12 +182,7 @@ void frmConnect4::ThinkAndDrop() {
   player_.TimeLimit = thinkingTime_;
   Connect4Board board = game_.board();
   board.SetSearchSide(game_.SideToMove());
-  lineup::SearchHooks hooks;
-  hooks.yield = lineup::ThrottledYield([this] {
-    shell::DoEventsIfInput();
-    if (shell::QuitRequested()) searchStop_ = true;
-  });
-  hooks.stop = &searchStop_;
+  lineup::SearchHooks hooks = lineup::WindowSearchHooks(searchStop_);
   hooks.clock = clock_;
   const int column = player_.ChooseColumn(board, shell::SharedRandom(), hooks);
   setCursor(pointer);

@@ -2,6 +2,7 @@
 // pressed, columns clicked, the computer answering by a test clock, New Game refused while it
 // must be, and the window closed while the computer thinks.
 #include "connect4_test_boards.h"
+#include "wait_pointer_watch.h"
 #include "games/lineup/connect4/connect4_view.h"
 #include "games/lineup/connect4/connect4_window.h"
 #include "games/lineup/lineup_windows.h"
@@ -72,15 +73,7 @@ class Connect4WindowTest : public shell_test::GameWindowTest {
     return qGreen(pixel) > 120 ? Shown::Yellow : Shown::Red;
   }
   // Runs `work` once, as soon as the computer is seen thinking (its wait pointer shows).
-  void whileThinking(std::function<void()> work) {
-    auto* watch = new QTimer(window);
-    QObject::connect(watch, &QTimer::timeout, watch, [this, watch, work = std::move(work)] {
-      if (window->cursor().shape() != Qt::WaitCursor) return;
-      watch->stop();
-      work();
-    });
-    watch->start(10);
-  }
+  void whileThinking(std::function<void()> work) { lineup_test::WhenWaitPointer(window, std::move(work)); }
   int played(int sound) const { return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), sound)); }
 
   frmConnect4* window = nullptr;
