@@ -2,10 +2,18 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/medwyn/medwyn_window.h"
+#include "games/lineup/pindrel/pindrel_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
 
-void RegisterLineupWindows() { shell::RegisterGameWindows<connect4::frmConnect4, abalone::frmAbalone>(); }
+void RegisterLineupWindows() {
+  shell::RegisterGameWindows<
+      connect4::frmConnect4,
+      abalone::frmAbalone,
+      pindrel::frmPindrel,
+      medwyn::frmMedwyn>();
+}
 
 }  // namespace lineup
