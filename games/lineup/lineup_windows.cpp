@@ -4,6 +4,7 @@
 #include "games/lineup/connect4/connect4_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
+#include "games/lineup/welmor/welmor_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
@@ -13,7 +14,8 @@ void RegisterLineupWindows() {
       connect4::frmConnect4,
       abalone::frmAbalone,
       pindrel::frmPindrel,
-      medwyn::frmMedwyn>();
+      medwyn::frmMedwyn,
+      welmor::frmWelmor>();
 }
 
 }  // namespace lineup
