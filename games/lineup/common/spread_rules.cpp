@@ -16,7 +16,9 @@ SpreadGame::SpreadGame(SpreadGrid grid)
       size_(grid == SpreadGrid::Hex ? SpreadSize::Small : SpreadSize::Big) {
   board_.spRadius = 3;
   board_.spSize = 7;
-  NewGame(shell::SharedRandom());
+  // Its own generator: the program's one is seeded when the window loads, which deals again.
+  shell::RandomSource deal;
+  NewGame(deal);
 }
 
 int SpreadGame::toMove() const { return grid() == SpreadGrid::Hex ? spToMove : (spFirst + spMoveCount) % 2; }

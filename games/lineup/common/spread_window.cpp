@@ -87,7 +87,6 @@ void SpreadWindow::formLoad() {
   picBck_->setPicture(shell::ArtPicture(game_.grid() == SpreadGrid::Hex ? shell::AbaloneBoardName()
                                                                         : shell::SquareBoardName()));
   shell::gHelpText = QString::fromLatin1(kHelp);
-  // The board of the constructor was dealt before the load seeded the generator.
   play([this] { return game_.NewGame(shell::SharedRandom()); });
 }
 

@@ -75,9 +75,10 @@ class WelmorGame {
   Effects FloodColor(int colour);
   // The computer's move for Black.
   Effects ComputerMove(const WelmorPlayer& player, shell::RandomSource& random);
+  // Deals every square again and lays out the start corners, the status cleared.
+  void ResetBoard(shell::RandomSource& random);
 
  private:
-  void ResetBoard(shell::RandomSource& random);
   void PlaceStartCorners();
   Effects CountAreas();
 

@@ -94,7 +94,12 @@ void frmWelmor::formLoad() {
   play([this] { return game_.NewGame(shell::SharedRandom()); });
 }
 
-void frmWelmor::ResetBoard() { play([this] { return game_.NewGame(shell::SharedRandom()); }); }
+void frmWelmor::ResetBoard() {
+  play([this] {
+    game_.ResetBoard(shell::SharedRandom());
+    return Effects{};
+  });
+}
 
 void frmWelmor::exitGame() { closed_ = true; }
 

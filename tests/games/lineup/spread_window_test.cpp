@@ -99,6 +99,9 @@ TEST_F(SpreadWindowTest, APersonMovesAndTheComputerAnswersHalfASecondLater) {
   EXPECT_FALSE(continueShown());
   EXPECT_FALSE(window->mnuOptions()->isEnabled());
   EXPECT_EQ(status(), "Blue's turn ");
+  // The start position without its random blocks, which may fall on (5, 1).
+  window->game().boardForTests() = BoardFromRows(
+      SpreadGrid::Square, 7, {"R.....B", ".......", ".......", ".......", ".......", ".......", "B.....R"});
   clickCell({6, 0});
   EXPECT_TRUE(window->game().Look({6, 0}).marked);
   shell_test::SaveShot(window, "medwyn_selected.png");
