@@ -2,7 +2,10 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/medwyn/medwyn_window.h"
+#include "games/lineup/pindrel/pindrel_window.h"
 #include "games/lineup/reversi/reversi_window.h"
+#include "games/lineup/welmor/welmor_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
@@ -11,7 +14,10 @@ void RegisterLineupWindows() {
   shell::RegisterGameWindows<
       connect4::frmConnect4,
       abalone::frmAbalone,
-      reversi::frmReversi>();
+      reversi::frmReversi,
+      pindrel::frmPindrel,
+      medwyn::frmMedwyn,
+      welmor::frmWelmor>();
 }
 
 }  // namespace lineup

@@ -157,7 +157,8 @@ QImage Wood(QColor base, std::uint32_t seed, double bands) {
   return image;
 }
 
-QImage Board() {
+// The raised maple plate on the walnut table, with a groove around its field of cells.
+QImage Board(const QPainterPath& plate, const QPainterPath& groove) {
   QImage image = Wood(kWalnut, 71, 0.19);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -168,7 +169,6 @@ QImage Board() {
   table.setColorAt(1, QColor(0, 0, 0, 110));
   p.fillRect(all, table);
 
-  const QPainterPath plate = RoundedPolygon(Hexagon(22), 16);
   // Its shadow on the table, soft towards the lower right.
   for (int i = 6; i >= 1; --i) {
     p.setPen(QPen(QColor(0, 0, 0, 16), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -198,13 +198,24 @@ QImage Board() {
   p.restore();
   p.setPen(QPen(QColor(40, 20, 4, 170), 1.0));
   p.drawPath(plate);
-  // A groove around the field of cells.
-  const QPainterPath groove = RoundedPolygon(Hexagon(14), 10);
   p.setPen(QPen(QColor(70, 40, 14, 150), 1.4));
   p.drawPath(groove);
   p.setPen(QPen(QColor(255, 240, 210, 110), 1.0));
   p.drawPath(groove.translated(0.9, 1.1));
   return image;
+}
+
+QImage HexBoard() { return Board(RoundedPolygon(Hexagon(22), 16), RoundedPolygon(Hexagon(14), 10)); }
+
+// A square plate around the 7 x 7 cells of kSquareBoardGrid.
+QImage SquareBoard() {
+  const QRectF centres(QPointF(kSquareGridLeft + 14.5, kSquareGridTop + 13), QSizeF(6 * kSquareGridPitch, 6 * kSquareGridPitch));
+  const auto around = [&](double margin, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(centres.adjusted(-margin, -margin, margin, margin), radius, radius);
+    return path;
+  };
+  return Board(around(36, 16), around(28, 10));
 }
 
 bool HasPicture(int index) { return (index >= 0 && index <= 5) || (index >= 30 && index <= 35) || (index >= 40 && index <= 45); }
@@ -221,7 +232,8 @@ QRect AbaloneCellPlace(int x, int y) {
 namespace art {
 
 void AddAbaloneArt(const ArtAdder& add) {
-  add(AbaloneBoardName(), Board);
+  add(AbaloneBoardName(), HexBoard);
+  add(SquareBoardName(), SquareBoard);
   add(AbalonePictureName(0), [] { return CellPicture([](QPainter& p) { PaintMarbleHole(p, kDimple, kWoodHole); }); });
   for (int player = 0; player < 2; ++player) {
     add(AbalonePictureName(1 + player), [player] { return CellPicture([player](QPainter& p) { Marble(p, player); }); });

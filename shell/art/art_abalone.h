@@ -1,6 +1,8 @@
 #pragma once
 // The Abalone window's pictures, which the Pindrel and Medwyn windows borrow. The board
-// "abalone/picBck" (336 x 336) is a raised wooden hexagon for the 61 cells on a darker table;
+// "abalone/picBck" (336 x 336) is a raised wooden hexagon for the 61 cells on a darker table,
+// and "abalone/picBckSquare" the same wood as a square plate for Medwyn's 7 x 7 grid of cells
+// (left 69 + 28 x column, top 70 + 28 x row);
 // the cell pictures "abalone/pA/<index>" (29 x 26, on a transparent ground) are
 //   0       an empty cell (a dimple in the wood)
 //   1, 2    a red and a blue marble in its cell
@@ -22,6 +24,10 @@ inline constexpr QSize kAbaloneBoardSize{336, 336};
 // "abalone/pA/<index>"; empty for an index that has no picture.
 QString AbalonePictureName(int index);
 inline QString AbaloneBoardName() { return QStringLiteral("abalone/picBck"); }
+inline QString SquareBoardName() { return QStringLiteral("abalone/picBckSquare"); }
+inline constexpr int kSquareGridLeft = 69;
+inline constexpr int kSquareGridTop = 70;
+inline constexpr int kSquareGridPitch = 28;
 
 // Where the cell picture of cell (x, y) lies on the board picture; x and y are axial
 // coordinates on a 9 x 9 array, each row half a cell further right than the one above.

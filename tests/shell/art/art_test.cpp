@@ -56,7 +56,7 @@ QSize ExpectedSize(const QString& name) {
     if (picture < kOrtellaWornSideFirst) return {32, 32};
     return (picture - kOrtellaWornSideFirst) % 2 == 0 ? QSize(23, 26) : QSize(26, 23);  // up and down, right and left
   }
-  if (name == AbaloneBoardName()) return kAbaloneBoardSize;
+  if (name == AbaloneBoardName() || name == SquareBoardName()) return kAbaloneBoardSize;
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   if (name.startsWith("tavrolin/")) return {32, 32};
   return {};
@@ -77,7 +77,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               13 +
                               2 +
                               20 +
-                              19 +
+                              20 +
                               1 +
                               7);
   for (const QString& name : names) {
