@@ -5,6 +5,7 @@
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/gondral/gondral_window.h"
+#include "games/tiles/hudrel/hudrel_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
@@ -39,7 +40,8 @@ void RegisterTilesWindows() {
                              wendrik::frmWendrik,
                              koppel::frmKoppel,
                              gondral::frmGondral,
-                             clarvenn::frmClarvenn>();
+                             clarvenn::frmClarvenn,
+                             hudrel::frmHudrel>();
 }
 
 }  // namespace tiles
