@@ -4,6 +4,7 @@
 #include "games/tiles/clarvenn/clarvenn_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
+#include "games/tiles/fennavo/fennavo_window.h"
 #include "games/tiles/gondral/gondral_window.h"
 #include "games/tiles/hudrel/hudrel_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
@@ -41,7 +42,8 @@ void RegisterTilesWindows() {
                              koppel::frmKoppel,
                              gondral::frmGondral,
                              clarvenn::frmClarvenn,
-                             hudrel::frmHudrel>();
+                             hudrel::frmHudrel,
+                             fennavo::frmFennavo>();
 }
 
 }  // namespace tiles

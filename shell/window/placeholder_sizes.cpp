@@ -19,7 +19,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmKinnoa", 508, 342},
     {"frmValdrum", 378, 378},
     {"frmNamsel", 341, 341},
-    {"frmFennavo", 390, 389},
     {"frmUstrim", 389, 379},
 };
 
