@@ -17,6 +17,7 @@
 #include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/sarrevi/sarrevi_window.h"
 #include "games/tiles/teshu/teshu_window.h"
+#include "games/tiles/ustrim/ustrim_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "games/tiles/wendrik/wendrik_window.h"
 #include "shell/window/game_registry.h"
@@ -43,7 +44,8 @@ void RegisterTilesWindows() {
                              gondral::frmGondral,
                              clarvenn::frmClarvenn,
                              hudrel::frmHudrel,
-                             fennavo::frmFennavo>();
+                             fennavo::frmFennavo,
+                             ustrim::frmUstrim>();
 }
 
 }  // namespace tiles
