@@ -4,7 +4,9 @@
 #include "games/tiles/clarvenn/clarvenn_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
+#include "games/tiles/fennavo/fennavo_window.h"
 #include "games/tiles/gondral/gondral_window.h"
+#include "games/tiles/hudrel/hudrel_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
@@ -15,6 +17,7 @@
 #include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/sarrevi/sarrevi_window.h"
 #include "games/tiles/teshu/teshu_window.h"
+#include "games/tiles/ustrim/ustrim_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "games/tiles/wendrik/wendrik_window.h"
 #include "shell/window/game_registry.h"
@@ -39,7 +42,10 @@ void RegisterTilesWindows() {
                              wendrik::frmWendrik,
                              koppel::frmKoppel,
                              gondral::frmGondral,
-                             clarvenn::frmClarvenn>();
+                             clarvenn::frmClarvenn,
+                             hudrel::frmHudrel,
+                             fennavo::frmFennavo,
+                             ustrim::frmUstrim>();
 }
 
 }  // namespace tiles

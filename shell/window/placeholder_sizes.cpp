@@ -19,9 +19,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmKinnoa", 508, 342},
     {"frmValdrum", 378, 378},
     {"frmNamsel", 341, 341},
-    {"frmHudrel", 289, 290},
-    {"frmFennavo", 390, 389},
-    {"frmUstrim", 389, 379},
 };
 
 constexpr QSize kUnknownSize(640, 480);

@@ -17,4 +17,9 @@ QString LineImageName(int image) {
   return shell::DropSetPictureName(kSets[i / 5], i % 5);
 }
 
+QString TenKindsImageName(int kind) {
+  const int k = std::clamp(kind, 1, 10);
+  return LineImageName(k <= 5 ? k - 1 : 15 + k - 6);
+}
+
 }  // namespace tiles

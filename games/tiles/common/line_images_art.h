@@ -9,5 +9,8 @@ namespace tiles {
 inline constexpr int kLineImages = 50;
 
 QString LineImageName(int image);
+// The pictures of the puzzles with up to ten kinds (1..10): five cartoon animals, then five
+// Pokemon.
+QString TenKindsImageName(int kind);
 
 }  // namespace tiles

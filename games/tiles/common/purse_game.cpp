@@ -12,16 +12,6 @@ constexpr std::int16_t kNoJoker = -1000;
 
 }  // namespace
 
-void DealCopies(PurseBoard& board, int k, std::int16_t first, int kinds, shell::RandomSource& random) {
-  auto free = std::count(board.begin(), board.end(), std::int16_t{-1});
-  for (int pass = 0; pass < k; ++pass)
-    for (int v = 0; v < kinds && free > 0; ++v, --free) {
-      int cell = random.below(kPurseCells);
-      while (board[cell] != -1) cell = (cell + 1) % kPurseCells;
-      board[cell] = static_cast<std::int16_t>(first + v);
-    }
-}
-
 std::string CashText(int purse) { return "Cash " + std::to_string(purse) + "$"; }
 
 PurseGame::PurseGame(const Setup& setup, shell::RandomSource& random)

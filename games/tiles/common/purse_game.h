@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "games/tiles/common/copies_deal.h"
 #include "shell/core/effects.h"
 #include "shell/core/random.h"
 
@@ -29,11 +30,6 @@ inline constexpr std::array<int, 7> kGroupSizes{2, 4, 5, 10, 20, 25, 50};
 using PurseTable = std::array<int, kGroupSizes.size()>;
 
 inline constexpr int kVanishPauseMs = 1000;  // the red cross shows this long, its sound played
-
-// Deals k copies of each value first .. first + kinds - 1 over the cells that hold -1: each
-// copy goes to a random cell, or forward from it (round the end) to the first cell still free.
-// Copies beyond the free cells are dropped.
-void DealCopies(PurseBoard& board, int k, std::int16_t first, int kinds, shell::RandomSource& random);
 
 // The caption status of a purse game: "Cash 1200$".
 std::string CashText(int purse);

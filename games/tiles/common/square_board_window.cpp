@@ -1,5 +1,7 @@
 #include "games/tiles/common/square_board_window.h"
 
+#include <QPainter>
+
 #include "games/tiles/common/dimension_menu_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
@@ -28,6 +30,19 @@ int SquareBoardWindow::CellAt(int side, QPoint pixel) {
   const int column = (pixel.x() - 1) / kSquareCellPitch, row = (pixel.y() - 1) / kSquareCellPitch;
   if (column >= side || row >= side) return -1;
   return row * side + column;
+}
+
+QRect SquareBoardWindow::CentredBoard(QSize window, int side) {
+  const int pixels = BoardPixels(side);
+  return {(window.width() - pixels - 1) / 2, (window.height() - pixels - 1) / 2, pixels, pixels};
+}
+
+void SquareBoardWindow::DrawFramedCell(QPainter& p, int side, int cell, QColor back, const QImage& picture) {
+  const QPoint origin = CellOrigin(side, cell);
+  const QRect frame(origin - QPoint(2, 2), QSize(36, 36));
+  p.fillRect(frame, QColor(40, 40, 44));
+  p.fillRect(frame.adjusted(1, 1, -1, -1), back);
+  if (!picture.isNull()) p.drawImage(origin, picture);
 }
 
 void SquareBoardWindow::buildGameMenu(Game game, const std::function<void(QMenu* options)>& more) {

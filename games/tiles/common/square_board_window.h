@@ -1,5 +1,5 @@
 #pragma once
-// The frame the square-board puzzles' windows (Wendrik, Koppel) share: a black board of
+// The frame the square-board puzzles' windows (Wendrik, Koppel, Fennavo, Ustrim) share: a black board of
 // n x n cells at a 34-pixel pitch, the first cell one pixel in from its top-left corner, on a
 // panel of the hole texture as large as the window; the "Game" menu of "New Game" and
 // "Options" with "Dimensions to solve" (4x4 to 10x10, a new board at once); every command
@@ -10,6 +10,9 @@
 #include <functional>
 
 #include "shell/window/game_window.h"
+
+class QImage;
+class QPainter;
 
 namespace shell {
 class PictureSurface;
@@ -30,6 +33,11 @@ class SquareBoardWindow : public shell::GameWindow {
   static QPoint CellOrigin(int side, int cell);
   static QPoint CellCentre(int side, int cell) { return CellOrigin(side, cell) + QPoint(16, 16); }
   static int CellAt(int side, QPoint pixel);
+  // A board of that side in the middle of a window of that size.
+  static QRect CentredBoard(QSize window, int side);
+  // A cell framed as a 36-pixel box with a single border, the frames of neighbours
+  // overlapping, in the back colour, with the picture (when not null) at the cell's origin.
+  static void DrawFramedCell(QPainter& p, int side, int cell, QColor back, const QImage& picture);
 
  protected:
   // place: where the board of a side stands in the window.

@@ -68,10 +68,7 @@ void frmWendrik::addVariantMenu(QMenu* options) {
   variant.follow([this] { return static_cast<int>(game_.variant()); });
 }
 
-QRect frmWendrik::BoardPlace(int side) {
-  const int pixels = BoardPixels(side);
-  return {(kSize.width() - pixels - 1) / 2, (kSize.height() - pixels - 1) / 2, pixels, pixels};
-}
+QRect frmWendrik::BoardPlace(int side) { return CentredBoard(kSize, side); }
 
 void frmWendrik::formLoad() {
   if (SkipGameLoad()) return;
