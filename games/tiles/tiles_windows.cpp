@@ -5,6 +5,7 @@
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/gondral/gondral_window.h"
+#include "games/tiles/kinnoa/kinnoa_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
@@ -15,6 +16,7 @@
 #include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/sarrevi/sarrevi_window.h"
 #include "games/tiles/teshu/teshu_window.h"
+#include "games/tiles/trembik/trembik_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "games/tiles/wendrik/wendrik_window.h"
 #include "shell/window/game_registry.h"
@@ -39,7 +41,9 @@ void RegisterTilesWindows() {
                              wendrik::frmWendrik,
                              koppel::frmKoppel,
                              gondral::frmGondral,
-                             clarvenn::frmClarvenn>();
+                             clarvenn::frmClarvenn,
+                             trembik::frmTrembik,
+                             kinnoa::frmKinnoa>();
 }
 
 }  // namespace tiles
