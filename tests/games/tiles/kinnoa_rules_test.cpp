@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "helper_test_boards.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,20 +14,9 @@
 namespace kinnoa {
 namespace {
 
-// Ten rows of ten characters: '.' empty, a digit 1..9 that kind of image.
-Board BoardOf(const std::vector<std::string>& rows) {
-  Board board{};
-  for (int r = 0; r < kSide && r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < kSide && c < static_cast<int>(rows[r].size()); ++c)
-      if (rows[r][c] != '.') board[r * kSide + c] = static_cast<std::int16_t>(rows[r][c] - '0');
-  return board;
-}
-
-int Images(const Board& board) {
-  return static_cast<int>(std::count_if(board.begin(), board.end(), [](std::int16_t v) { return v != kEmpty; }));
-}
-
-Effects Sound(int n) { return {shell::WaitingSoundEffect(n)}; }
+using tiles::test::BoardOf;
+using tiles::test::Images;
+using tiles::test::Sound;
 
 struct Fixture {
   explicit Fixture(const std::vector<std::string>& rows, Direction d, Action a, int cash = 0)
@@ -133,8 +124,7 @@ TEST(KinnoaArrow, BringsNNewImagesANewDirectionAndActionAndNothingOnAFullBoard) 
   EXPECT_TRUE(directionChanged);
   EXPECT_TRUE(actionChanged);
 
-  Board full{};
-  for (int cell = 0; cell < kCells; ++cell) full[cell] = static_cast<std::int16_t>(1 + (cell + cell / kSide) % 3);
+  const Board full = tiles::test::QuietFullBoard();
   game.setPosition(full, 0);
   EXPECT_EQ(game.pressArrow(), Sound(shell::SND_WOOSH));
   game.settle();
@@ -145,8 +135,7 @@ TEST(KinnoaArrow, BringsNNewImagesANewDirectionAndActionAndNothingOnAFullBoard) 
 TEST(KinnoaArrow, GroupsTheNewImagesMakeVanishAtOnce) {
   // Three 5s with one gap; on a board otherwise full of non-grouping images the gap is the one
   // empty cell, so the arrow's image lands there; a 5 completes the group.
-  Board board{};
-  for (int cell = 0; cell < kCells; ++cell) board[cell] = static_cast<std::int16_t>(1 + (cell + cell / kSide) % 3);
+  Board board = tiles::test::QuietFullBoard();
   for (int cell : {0, 1, 2}) board[cell] = 5;
   board[3] = kEmpty;
   for (std::uint32_t seed = 1; seed < 200; ++seed) {

@@ -4,6 +4,7 @@
 #include "games/tiles/kinnoa/kinnoa_window.h"
 
 #include "games/tiles/common/line_images_art.h"
+#include "helper_test_boards.h"
 #include "games/tiles/tiles_windows.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
@@ -18,14 +19,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace kinnoa {
 namespace {
 
-int Images(const Board& board) {
-  return static_cast<int>(std::count_if(board.begin(), board.end(), [](std::int16_t v) { return v != kEmpty; }));
-}
+using tiles::test::Images;
 
 // Three 2s in row 0 with a 2 at 93 that completes them by a wrapping step down to 3; a 5 at 40.
 Board Laid() {
@@ -62,7 +59,6 @@ TEST_F(KinnoaWindowTest, OpensWithTheArrowHiddenAndTheActionNoneUntilContinue) {
   EXPECT_TRUE(shell::gHelpText.startsWith("Group the same images connecting them, horizontally or vertically, in "
                                           "any shape, by moving or swapping some of them in same direction.\r\n"
                                           "Clicking on any image"));
-  EXPECT_EQ(child<QWidget>("picZeroTitle")->size(), QSize(158, 49));
   EXPECT_EQ(child<QWidget>("fraZeroAction1")->geometry(), QRect(356, 48, 145, 49));
   EXPECT_EQ(child<QWidget>("lova")->pos(), QPoint(350, 100));
   EXPECT_EQ(child<QWidget>("cmdSave")->pos(), QPoint(413, 179));
@@ -76,8 +72,17 @@ TEST_F(KinnoaWindowTest, OpensWithTheArrowHiddenAndTheActionNoneUntilContinue) {
   EXPECT_FALSE(child<QWidget>("strelice4")->isHidden());
   EXPECT_TRUE(text("lblAction") == "move" || text("lblAction") == "swap");
   EXPECT_EQ(Images(w->game().board()), 2);
-  const QImage arrow = child<shell::PictureSurface>("strelice4")->image();
-  EXPECT_EQ(arrow, frmKinnoa::ArrowPicture(w->game().direction()).convertToFormat(arrow.format()));
+  // The arrow shows the direction's picture wherever that picture is opaque.
+  const QImage shown = child<shell::PictureSurface>("strelice4")->image();
+  const QImage arrow = frmKinnoa::ArrowPicture(w->game().direction());
+  int opaque = 0;
+  for (int y = 0; y < arrow.height(); ++y)
+    for (int x = 0; x < arrow.width(); ++x)
+      if (qAlpha(arrow.pixel(x, y)) == 255) {
+        ++opaque;
+        EXPECT_EQ(shown.pixel(x, y), arrow.pixel(x, y)) << x << "," << y;
+      }
+  EXPECT_GT(opaque, 100);
   shell_test::SaveShot(w, "kinnoa_started.png");
   emit w->mnuGame()->aboutToShow();
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());

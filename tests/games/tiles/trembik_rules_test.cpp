@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "helper_test_boards.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,20 +14,9 @@
 namespace trembik {
 namespace {
 
-// Ten rows of ten characters: '.' empty, a digit 1..9 that kind of image.
-Board BoardOf(const std::vector<std::string>& rows) {
-  Board board{};
-  for (int r = 0; r < kSide && r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < kSide && c < static_cast<int>(rows[r].size()); ++c)
-      if (rows[r][c] != '.') board[r * kSide + c] = static_cast<std::int16_t>(rows[r][c] - '0');
-  return board;
-}
-
-int Images(const Board& board) {
-  return static_cast<int>(std::count_if(board.begin(), board.end(), [](std::int16_t v) { return v != kEmpty; }));
-}
-
-Effects Sound(int n) { return {shell::WaitingSoundEffect(n)}; }
+using tiles::test::BoardOf;
+using tiles::test::Images;
+using tiles::test::Sound;
 
 struct Fixture {
   explicit Fixture(const std::vector<std::string>& rows, int cash = 0, int option = kDefaultOption,
@@ -206,8 +197,7 @@ TEST(TrembikGame, ContinueBringsTwoImagesAndAFullBoardTakesNoDrop) {
   EXPECT_EQ(Images(game.board()), 2);
   EXPECT_EQ(game.k(), 5);
 
-  Board full{};
-  for (int cell = 0; cell < kCells; ++cell) full[cell] = static_cast<std::int16_t>(1 + (cell + cell / kSide) % 3);
+  const Board full = tiles::test::QuietFullBoard();
   game.setPosition(full, 0);
   game.startDrag(0);
   EXPECT_TRUE(game.drop(1).empty());
