@@ -7,6 +7,7 @@
 #include "games/tiles/fennavo/fennavo_window.h"
 #include "games/tiles/gondral/gondral_window.h"
 #include "games/tiles/hudrel/hudrel_window.h"
+#include "games/tiles/kinnoa/kinnoa_window.h"
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
@@ -17,6 +18,7 @@
 #include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/sarrevi/sarrevi_window.h"
 #include "games/tiles/teshu/teshu_window.h"
+#include "games/tiles/trembik/trembik_window.h"
 #include "games/tiles/ustrim/ustrim_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "games/tiles/wendrik/wendrik_window.h"
@@ -45,7 +47,9 @@ void RegisterTilesWindows() {
                              clarvenn::frmClarvenn,
                              hudrel::frmHudrel,
                              fennavo::frmFennavo,
-                             ustrim::frmUstrim>();
+                             ustrim::frmUstrim,
+                             trembik::frmTrembik,
+                             kinnoa::frmKinnoa>();
 }
 
 }  // namespace tiles

@@ -4,6 +4,7 @@
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_shift_arrows.h"
@@ -79,6 +80,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddAbaloneArt(add);
   art::AddGondralGemArt(add);
   art::AddTavrolinArt(add);
+  art::AddPathArrowArt(add);
   return list;
 }
 

@@ -15,8 +15,6 @@ struct WindowSize {
 // window gives its own size when it registers.
 constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
-    {"frmTrembik", 508, 342},
-    {"frmKinnoa", 508, 342},
     {"frmValdrum", 378, 378},
     {"frmNamsel", 341, 341},
 };

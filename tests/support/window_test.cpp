@@ -62,12 +62,20 @@ void AnswerNextBox(QString* text, int answer, const QString& typed) {
 
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, at); }
 
-void Drag(QWidget* widget, QPoint from, QPoint to) {
-  QTest::mousePress(widget, Qt::LeftButton, {}, from);
-  QMouseEvent move(QEvent::MouseMove, QPointF(to), widget->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(widget, &move);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+void Drag(QWidget* widget, QPoint from, QPoint to) { DragAlong(widget, {from, to}); }
+
+void PressAndMove(QWidget* widget, const std::vector<QPoint>& path) {
+  QTest::mousePress(widget, Qt::LeftButton, {}, path.front());
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(path[i]), widget->mapToGlobal(QPointF(path[i])), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+}
+
+void DragAlong(QWidget* widget, const std::vector<QPoint>& path) {
+  PressAndMove(widget, path);
+  QTest::mouseRelease(widget, Qt::LeftButton, {}, path.back());
 }
 
 bool TryWhileBusy(const std::function<bool()>& busy, const std::function<void()>& attempt,

@@ -53,6 +53,10 @@ void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed
 // Clicks and drags as the mouse gives them, in the widget's coordinates.
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Drag(QWidget* widget, QPoint from, QPoint to);
+// A press at the first point and the held button moved over the others; DragAlong lets go at
+// the last one.
+void PressAndMove(QWidget* widget, const std::vector<QPoint>& path);
+void DragAlong(QWidget* widget, const std::vector<QPoint>& path);
 
 // Runs `move` and, the first time `busy` holds while it runs (its waits let the event loop in),
 // `attempt` once: a command tried while a move is in progress. True when the attempt ran.
