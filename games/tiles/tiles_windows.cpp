@@ -2,6 +2,7 @@
 
 #include "games/tiles/belvrin/belvrin_window.h"
 #include "games/tiles/clarvenn/clarvenn_window.h"
+#include "games/tiles/dalvern/dalvern_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/gondral/gondral_window.h"
@@ -39,7 +40,8 @@ void RegisterTilesWindows() {
                              wendrik::frmWendrik,
                              koppel::frmKoppel,
                              gondral::frmGondral,
-                             clarvenn::frmClarvenn>();
+                             clarvenn::frmClarvenn,
+                             dalvern::frmDalvern>();
 }
 
 }  // namespace tiles
