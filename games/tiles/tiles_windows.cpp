@@ -9,6 +9,7 @@
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
+#include "games/tiles/memory/memory_window.h"
 #include "games/tiles/mirrat/mirrat_window.h"
 #include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
@@ -41,7 +42,8 @@ void RegisterTilesWindows() {
                              koppel::frmKoppel,
                              gondral::frmGondral,
                              clarvenn::frmClarvenn,
-                             dalvern::frmDalvern>();
+                             dalvern::frmDalvern,
+                             memory::frmMemory>();
 }
 
 }  // namespace tiles
