@@ -2,6 +2,7 @@
 
 #include "games/tiles/belvrin/belvrin_window.h"
 #include "games/tiles/clarvenn/clarvenn_window.h"
+#include "games/tiles/dalvern/dalvern_window.h"
 #include "games/tiles/dreffik/dreffik_window.h"
 #include "games/tiles/drop/drop_window.h"
 #include "games/tiles/fennavo/fennavo_window.h"
@@ -11,6 +12,7 @@
 #include "games/tiles/kolvash/kolvash_window.h"
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
+#include "games/tiles/memory/memory_window.h"
 #include "games/tiles/mirrat/mirrat_window.h"
 #include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
@@ -49,7 +51,9 @@ void RegisterTilesWindows() {
                              fennavo::frmFennavo,
                              ustrim::frmUstrim,
                              trembik::frmTrembik,
-                             kinnoa::frmKinnoa>();
+                             kinnoa::frmKinnoa,
+                             dalvern::frmDalvern,
+                             memory::frmMemory>();
 }
 
 }  // namespace tiles

@@ -13,6 +13,7 @@ QString OrtellaSideArrowName(int side, bool worn) {
   return OrtellaArrowName((worn ? kOrtellaWornSideFirst : kOrtellaSideFirst) + side);
 }
 QString DreffikCellName(int picture) { return QStringLiteral("dreffik/ikona/%1").arg(picture); }
+QString DalvernArrowName(int picture) { return QStringLiteral("dalvern/pom/%1").arg(picture); }
 
 namespace art {
 namespace {
@@ -35,6 +36,24 @@ QPainterPath UpArrow(double w, double h) {
   return path;
 }
 
+// A shaft between two heads, pointing up and down, filling a w x h box.
+QPainterPath UpDownArrow(double w, double h) {
+  const double m = 1.2, neck = h * 0.36, shaft = w * 0.2;
+  QPainterPath path;
+  path.moveTo(w / 2, m);
+  path.lineTo(w - m, neck);
+  path.lineTo(w / 2 + shaft, neck);
+  path.lineTo(w / 2 + shaft, h - neck);
+  path.lineTo(w - m, h - neck);
+  path.lineTo(w / 2, h - m);
+  path.lineTo(m, h - neck);
+  path.lineTo(w / 2 - shaft, h - neck);
+  path.lineTo(w / 2 - shaft, neck);
+  path.lineTo(m, neck);
+  path.closeSubpath();
+  return path;
+}
+
 struct ArrowLook {
   QColor light, dark;  // the fill, lit from the upper left
   QColor outline;
@@ -43,10 +62,13 @@ struct ArrowLook {
 
 const ArrowLook kFresh{QColor(255, 255, 255), QColor(168, 172, 184), QColor(0, 0, 110), QColor(150, 156, 172, 70)};
 const ArrowLook kRed{QColor(255, 70, 60), QColor(200, 0, 150), QColor(0, 0, 110), QColor(255, 0, 200, 80)};
+const ArrowLook kBlue{QColor(120, 190, 255), QColor(16, 58, 170), QColor(0, 0, 90), QColor(0, 30, 120, 60)};
+const ArrowLook kGreen{QColor(150, 240, 140), QColor(20, 130, 60), QColor(0, 60, 20), QColor(0, 90, 30, 60)};
 const ArrowLook kWorn{QColor(72, 72, 78), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0, 0)};
 
-// Draws the up arrow of a w x h box turned into `image`, whose size is the turned box.
-void DrawArrow(QImage& image, double w, double h, Turn turn, const ArrowLook& look) {
+// Draws the up arrow (or the two-headed one) of a w x h box turned into `image`, whose size is
+// the turned box.
+void DrawArrow(QImage& image, double w, double h, Turn turn, const ArrowLook& look, bool twoHeaded = false) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QTransform t;
@@ -56,7 +78,7 @@ void DrawArrow(QImage& image, double w, double h, Turn turn, const ArrowLook& lo
     case kDown: t.translate(w, h).rotate(180); break;
     case kLeft: t.translate(0, w).rotate(270); break;
   }
-  const QPainterPath arrow = t.map(UpArrow(w, h));
+  const QPainterPath arrow = t.map(twoHeaded ? UpDownArrow(w, h) : UpArrow(w, h));
   const QRectF box = arrow.boundingRect();
   // The light falls from the upper left whichever way the arrow points.
   QLinearGradient fill(box.topLeft(), box.bottomRight());
@@ -89,20 +111,31 @@ QImage SideArrow(int side, bool worn) {
   return image;
 }
 
-// An arrow on the board sits on a pale tile like the images around it.
-QImage BoardArrow(int picture) {
-  const bool worn = picture >= kOrtellaBoardArrowFirst + 4;
-  constexpr Turn kTurns[] = {kDown, kLeft, kUp, kRight};
-  const Turn turn = kTurns[(picture - kOrtellaBoardArrowFirst) % 4];
+// An arrow on a board sits on a pale tile like the images around it.
+QImage ArrowTile(Turn turn, const ArrowLook& look, bool twoHeaded = false) {
   QImage image = Blank(32, 32, QColor(236, 232, 214));
   {
     QPainter p(&image);
     LightTile(p, image.rect(), QColor(236, 232, 214));
   }
   QImage arrow = BlankTransparent(32, 32);
-  DrawArrow(arrow, 28, 28, turn, worn ? kWorn : kRed);
+  DrawArrow(arrow, 28, 28, turn, look, twoHeaded);
   QPainter(&image).drawImage(QPoint(2, 2), arrow, QRect(0, 0, 28, 28));
   return image;
+}
+
+QImage BoardArrow(int picture) {
+  const bool worn = picture >= kOrtellaBoardArrowFirst + 4;
+  constexpr Turn kTurns[] = {kDown, kLeft, kUp, kRight};
+  return ArrowTile(kTurns[(picture - kOrtellaBoardArrowFirst) % 4], worn ? kWorn : kRed);
+}
+
+// Dalvern's one-way arrows are blue, so that the red one of Ortella's stands out among them;
+// its two-headed arrows, which only uncover, green.
+QImage DalvernArrow(int picture) {
+  constexpr Turn kTurns[] = {kLeft, kRight, kUp, kDown, kRight, kUp};
+  if (picture >= 4) return ArrowTile(kTurns[picture], kGreen, true);
+  return ArrowTile(kTurns[picture], kBlue);
 }
 
 // A stock disc shrunk to the cell, with the drop games' cross on a place; the cross's white
@@ -133,6 +166,8 @@ void AddShiftArrowArt(const ArtAdder& add) {
     add(OrtellaSideArrowName(side, false), [side] { return SideArrow(side, false); });
   }
   for (int picture = 0; picture < 4; ++picture) add(DreffikCellName(picture), [picture] { return DreffikCell(picture); });
+  for (int picture = 0; picture < kDalvernArrows; ++picture)
+    add(DalvernArrowName(picture), [picture] { return DalvernArrow(picture); });
 }
 
 }  // namespace art

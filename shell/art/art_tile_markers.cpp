@@ -91,11 +91,45 @@ QImage RedCross() {
   return image;
 }
 
+// A grey card in a one-pixel white frame, lit from the upper left, with a faint lattice of
+// diamonds so that it reads as the back of a card; the white numbers shown over it stay clear.
+QImage CardBack() {
+  QImage image = Blank(32, 32, QColor(128, 128, 128));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF inside(1, 1, 30, 30);
+  QLinearGradient wash(inside.topLeft(), inside.bottomRight());
+  wash.setColorAt(0, QColor(158, 160, 166));
+  wash.setColorAt(0.55, QColor(128, 128, 132));
+  wash.setColorAt(1, QColor(100, 100, 106));
+  p.fillRect(inside, wash);
+  p.save();
+  p.setClipRect(inside.adjusted(2, 2, -2, -2));
+  p.setPen(QPen(QColor(255, 255, 255, 34), 1));
+  for (int d = -32; d <= 64; d += 6) {
+    p.drawLine(QPointF(d, 0), QPointF(d + 32, 32));
+    p.drawLine(QPointF(d + 32, 0), QPointF(d, 32));
+  }
+  p.restore();
+  p.setPen(QPen(QColor(70, 70, 76, 160), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(2.5, 2.5, 27, 27));
+  QLinearGradient gloss(0, 0, 0, 16);
+  gloss.setColorAt(0, QColor(255, 255, 255, 60));
+  gloss.setColorAt(1, QColor(255, 255, 255, 0));
+  p.fillRect(QRectF(1, 1, 30, 15), gloss);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawRect(QRect(0, 0, 31, 31));
+  return image;
+}
+
 }  // namespace
 
 void AddTileMarkerArt(const ArtAdder& add) {
   add(QString::fromLatin1(kBrownSquareArt), BrownSquare);
   add(QString::fromLatin1(kRedCrossArt), RedCross);
+  add(QString::fromLatin1(kCardBackArt), CardBack);
 }
 
 }  // namespace shell::art

@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "games/tiles/common/well_backdrop_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_tile_markers.h"
-#include "shell/art/gradients.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
@@ -43,27 +43,16 @@ void DrawHole(QPainter& p, QPoint at) {
   p.fillRect(QRect(at, QSize(32, 32)), hole);
 }
 
-QImage Backdrop() {
-  QImage back(frmOstravel::kSize, shell::kSurfaceFormat);
-  shell::Gradient4Sides(back, 0, 0, back.width(), back.height(), QColor(122, 84, 52), QColor(88, 56, 34),
-                        QColor(70, 44, 26), QColor(40, 24, 14));
-  QPainter p(&back);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF well(kBoardAt - 3.5, kBoardAt - 3.5, kBoardPixels + 7, kBoardPixels + 7);
-  p.setPen(QPen(QColor(30, 18, 10), 1));
-  p.setBrush(QColor(48, 30, 18));
-  p.drawRoundedRect(well, 4, 4);
-  p.setPen(QPen(QColor(255, 220, 180, 90), 1));
-  p.drawLine(well.bottomLeft() + QPointF(4, 1), well.bottomRight() + QPointF(-4, 1));
-  return back;
-}
+// A brown ground with the board sunk into its well.
+const tiles::WellLook kWell{QColor(122, 84, 52), QColor(88, 56, 34), QColor(70, 44, 26), QColor(40, 24, 14),
+                            QColor(30, 18, 10),  QColor(48, 30, 18), QColor(255, 220, 180, 90), 3.5};
 
 }  // namespace
 
 frmOstravel::frmOstravel(QWidget* parent) : GameWindow(parent) {
   resize(kSize);
   auto* back = shell::PictureBox(this, "picBack", QRect(QPoint(0, 0), kSize));
-  back->setPicture(Backdrop());
+  back->setPicture(tiles::WellBackdrop(kSize, QRect(kBoardAt, kBoardAt, kBoardPixels, kBoardPixels), kWell));
   back->clear();
   picBoard_ = shell::PictureBox(back, "picBoard", QRect(kBoardAt, kBoardAt, kBoardPixels, kBoardPixels));
   picBoard_->setBackColor(kGrey);

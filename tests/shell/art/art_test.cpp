@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -42,7 +43,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("draughts/")) return {32, 32};
   if (name.startsWith("tandry/picRo") || name == "tandry/picRandom") return {40, 32};
   if (name.startsWith("tandry/")) return {32, 32};
-  if (name == kBrownSquareArt || name == kRedCrossArt) return {32, 32};
+  if (name == kBrownSquareArt || name == kRedCrossArt || name == kCardBackArt) return {32, 32};
   if (name == kTopPortholeArt) return {30, 20};
   if (name == kRightPortholeArt) return {20, 30};
   if (name.startsWith("pormak/")) return {32, 32};
@@ -50,7 +51,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == MarbleHoleName()) return kMarbleHoleSize;
   if (name.startsWith("marble/")) return kMarblePictureSize;
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
-  if (name.startsWith("dreffik/ikona/")) return {32, 32};
+  if (name.startsWith("dreffik/ikona/") || name.startsWith("dalvern/pom/")) return {32, 32};
   if (name == kGondralGemArt) return {32, 32};
   if (name.startsWith("ortella/ikona/")) {
     const int picture = name.section('/', 2).toInt();
@@ -69,17 +70,17 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
-  // chess tiles, the shifting games' arrows and cells, Abalone's,
+  // chess tiles, the shifting games' arrows and cells (Ortella's, Dreffik's, Dalvern's), Abalone's,
   // Gondral's gem, Tavrolin's, the path and direction arrows
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
-                              2 +
+                              3 +
                               7 +
                               7 +
                               13 +
                               2 +
-                              20 +
+                              26 +
                               20 +
                               1 +
                               7 +
@@ -232,6 +233,39 @@ TEST(Art, ShiftArrowsPointTheirWayFreshLightWornBlack) {
   EXPECT_GT(red.red(), 150);
   EXPECT_LT(red.green(), 90);
   EXPECT_LT(ArtPicture(OrtellaArrowName(50)).pixelColor(16, 12).lightness(), 90);
+}
+
+// Dalvern's arrows lie on a pale tile: each one-way arrow's tip lies towards its side and the
+// opposite edge's middle is tile; the two-headed arrows reach both edges of their line. Its card
+// back is grey in a white frame.
+TEST(Art, DalvernArrowsPointTheirWayAndTheCardBackIsGreyInAWhiteFrame) {
+  struct Case {
+    int picture;
+    std::vector<QPoint> arrow, tile;
+  };
+  const Case cases[] = {
+      {0, {{4, 16}, {16, 16}}, {{28, 6}}},  {1, {{27, 16}, {16, 16}}, {{4, 6}}},
+      {2, {{16, 4}, {16, 16}}, {{6, 28}}},  {3, {{16, 27}, {16, 16}}, {{6, 4}}},
+      {4, {{4, 16}, {27, 16}}, {{16, 4}}},  {5, {{16, 4}, {16, 27}}, {{4, 16}}},
+  };
+  const auto isTile = [](QColor c) { return c.red() > 200 && c.green() > 195 && c.blue() > 170; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const QImage& picture = ArtPicture(DalvernArrowName(c.picture));
+    for (QPoint at : c.arrow) EXPECT_FALSE(isTile(picture.pixelColor(at))) << at.x() << "," << at.y();
+    for (QPoint at : c.tile) EXPECT_TRUE(isTile(picture.pixelColor(at))) << at.x() << "," << at.y();
+  }
+  const QColor blue = ArtPicture(DalvernArrowName(0)).pixelColor(16, 16);
+  EXPECT_GT(blue.blue(), blue.red() + 40) << "one-way arrows are blue, unlike the red one they turn into";
+  const QColor green = ArtPicture(DalvernArrowName(4)).pixelColor(16, 16);
+  EXPECT_GT(green.green(), green.red() + 40);
+
+  const QImage& back = ArtPicture(kCardBackArt);
+  for (QPoint at : {QPoint(0, 0), QPoint(16, 0), QPoint(31, 16), QPoint(16, 31)})
+    EXPECT_EQ(back.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+  const QColor middle = back.pixelColor(16, 16);
+  EXPECT_NEAR(middle.red(), 128, 30);
+  EXPECT_NEAR(middle.red(), middle.blue(), 12) << "grey";
 }
 
 TEST(Art, DreffikCellsShowTheStockDiscsAndTheCrossOnPlaces) {
