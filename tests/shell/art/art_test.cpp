@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
@@ -59,6 +60,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == AbaloneBoardName()) return kAbaloneBoardSize;
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   if (name.startsWith("tavrolin/")) return {32, 32};
+  if (name.startsWith("dorvane/plavi/")) return {kDigitTokenSize, kDigitTokenSize};
   return {};
 }
 
@@ -67,7 +69,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles, the shifting games' arrows and cells, Abalone's,
-  // Gondral's gem, Tavrolin's
+  // Gondral's gem, Tavrolin's, Dorvane's digit tokens
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -79,7 +81,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               20 +
                               19 +
                               1 +
-                              7);
+                              7 +
+                              kDigitTokenCount);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
