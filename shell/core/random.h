@@ -5,6 +5,7 @@
 // game can give the copies a generator of their own and never disturb the game's sequence.
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace shell {
 
@@ -22,6 +23,16 @@ class RandomSource {
  private:
   std::mt19937 engine_;
 };
+
+// Shuffles count entries from first: from the last down to the second, each swaps with one of
+// those up to it drawn at random (itself included, and then nothing moves).
+template <class Iterator>
+void ShuffleEntries(Iterator first, int count, RandomSource& random) {
+  for (int i = count - 1; i >= 1; --i) {
+    const int j = random.below(i + 1);
+    if (j != i) std::swap(first[i], first[j]);
+  }
+}
 
 // The program's one generator.
 RandomSource& SharedRandom();

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "games/tiles/common/dimension_menu_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
+#include "shell/window/dimension_menu.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -52,15 +52,9 @@ void SquareBoardWindow::buildGameMenu(Game game, const std::function<void(QMenu*
   menu.separator();
   QMenu* options = addOptionsMenu();
   if (more) more(options);
-  AddDimensionMenu(
-      menu, options,
-      [this](int side) {
-        play([this, side] {
-          game_.setSide(side);
-          return game_.newGame();
-        });
-      },
-      game_.side);
+  shell::AddDimensionMenu(menu, options, {4, 10, QStringLiteral("nu"), QStringLiteral("sp")},
+                          {[this](const std::function<shell::Effects()>& command) { play(command); },
+                           game_.setSide, game_.newGame, game_.side});
   menu.enableWhen(options, game_.optionsEnabled);
 }
 

@@ -7,13 +7,13 @@
 #include <QPainter>
 
 #include "games/tiles/common/card_cell_view.h"
-#include "games/tiles/common/dimension_menu_view.h"
 #include "games/tiles/common/line_images_art.h"
 #include "games/tiles/common/stepped_move_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
+#include "shell/window/dimension_menu.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -82,7 +82,8 @@ void frmMemory::buildMenu() {
   menu.choice(variant, variants, [this](int g) { dealWith([this, g] { game_.setGroupSize(g); }); }, {}, 2)
       .follow([this] { return game_.groupSize(); });
 
-  tiles::AddDimensionMenu(menu, options, [this](int side) { dealWith([this, side] { game_.setSide(side); }); },
+  shell::AddDimensionMenu(menu, options, {4, 10, QStringLiteral("nu"), QStringLiteral("sp")},
+                          [this](int side) { dealWith([this, side] { game_.setSide(side); }); },
                           [this] { return game_.side(); });
 
   QMenu* opponent = menu.submenu(QStringLiteral("opp"), QStringLiteral("Your opponent, Oppo player"), options);

@@ -4,7 +4,7 @@
 #include "games/tiles/koppel/koppel_window.h"
 
 #include "games/tiles/tiles_windows.h"
-#include "held_sound_sink.h"
+#include "support/held_sound_sink.h"
 #include "koppel_test_boards.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/pack_sounds.h"
@@ -118,7 +118,7 @@ TEST_F(KoppelWindowTest, NewGameASizeAndADropAreRefusedWithTheBeepWhileAMoveSoun
   frmKoppel* w = open();
   ASSERT_NE(w, nullptr);
   w->game().setBoard(BoardOf({"o......", ".......", ".......", ".......", ".......", ".......", "......o"}));
-  auto* sink = new tiles_test::HeldSoundSink(sounds, [this, w] {
+  auto* sink = new shell_test::HeldSoundSink(sounds, [this, w] {
     action("newg")->trigger();
     action("sp0")->trigger();
     drag(w, 48, 40);

@@ -4,7 +4,7 @@
 #include "games/tiles/sarrevi/sarrevi_window.h"
 
 #include "games/tiles/tiles_windows.h"
-#include "held_sound_sink.h"
+#include "support/held_sound_sink.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/pack_sounds.h"
@@ -188,7 +188,7 @@ TEST_F(SarreviWindowTest, NewGameAChoiceAndADropAreRefusedWithTheBeepWhileASwapS
     if (w->game().draggable(cell)) pieces.push_back(cell);
   const int empty = static_cast<int>(std::find(board.begin(), board.end(), w->game().emptyValue()) - board.begin());
   const int piece = pieces[0], other = pieces[1];
-  auto* sink = new tiles_test::HeldSoundSink(sounds, [this, w, other, empty] {
+  auto* sink = new shell_test::HeldSoundSink(sounds, [this, w, other, empty] {
     action("newg")->trigger();
     action("kwaop0")->trigger();
     drag(w, other, empty);

@@ -5,7 +5,7 @@
 #include "games/tiles/ustrim/ustrim_window.h"
 
 #include "games/tiles/tiles_windows.h"
-#include "held_sound_sink.h"
+#include "support/held_sound_sink.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"

@@ -4,7 +4,7 @@
 #include "games/tiles/wendrik/wendrik_window.h"
 
 #include "games/tiles/tiles_windows.h"
-#include "held_sound_sink.h"
+#include "support/held_sound_sink.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/caption_status.h"
@@ -141,7 +141,7 @@ TEST_F(WendrikWindowTest, EachSizePlacesItsBoardInTheMiddle) {
 TEST_F(WendrikWindowTest, NewGameAChoiceAndAPressAreRefusedWithTheBeepWhileAClickSounds) {
   frmWendrik* w = open();
   ASSERT_NE(w, nullptr);
-  auto* sink = new tiles_test::HeldSoundSink(sounds, [this, w] {
+  auto* sink = new shell_test::HeldSoundSink(sounds, [this, w] {
     action("newg")->trigger();
     action("sp0")->trigger();
     press(w, 20);

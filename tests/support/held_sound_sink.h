@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace tiles_test {
+namespace shell_test {
 
 class HeldSoundSink final : public shell::AudioSink {
  public:
@@ -42,4 +42,4 @@ class HeldSoundSink final : public shell::AudioSink {
   QObject context_;
 };
 
-}  // namespace tiles_test
+}  // namespace shell_test

@@ -1,0 +1,13 @@
+#include "games/rotation/rotation_windows.h"
+
+#include "games/rotation/lightup/lightup_window.h"
+#include "shell/window/game_registry.h"
+
+namespace rotation {
+
+void RegisterRotationWindows() {
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<lightup::frmLightUp>();
+}
+
+}  // namespace rotation

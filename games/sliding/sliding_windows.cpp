@@ -1,0 +1,13 @@
+#include "games/sliding/sliding_windows.h"
+
+#include "games/sliding/inertia/inertia_window.h"
+#include "shell/window/game_registry.h"
+
+namespace sliding {
+
+void RegisterSlidingWindows() {
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<inertia::frmInertia>();
+}
+
+}  // namespace sliding

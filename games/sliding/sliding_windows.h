@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sliding {
+
+// Registers the windows of the sliding-block and maze puzzles with the shell.
+void RegisterSlidingWindows();
+
+}  // namespace sliding

@@ -1,0 +1,31 @@
+#include "shell/window/dimension_menu.h"
+
+#include <QMenu>
+
+namespace shell {
+
+GameMenu::Choice& AddDimensionMenu(GameMenu& menu, QMenu* options, const DimensionItems& sides,
+                                   std::function<void(int side)> chosen, std::function<int()> current) {
+  QMenu* sizes = menu.submenu(sides.submenuName, QStringLiteral("Dimensions to solve"), options);
+  std::vector<GameMenu::ChoiceItem> items;
+  for (int side = sides.smallest; side <= sides.largest; ++side)
+    items.push_back({side, QStringLiteral("%1x%1").arg(side), sides.itemPrefix + QString::number(side - sides.smallest)});
+  GameMenu::Choice& choice = menu.choice(sizes, items, std::move(chosen), {}, current());
+  choice.follow(std::move(current));
+  return choice;
+}
+
+GameMenu::Choice& AddDimensionMenu(GameMenu& menu, QMenu* options, const DimensionItems& sides,
+                                   const SideAndNewGame& game) {
+  return AddDimensionMenu(
+      menu, options, sides,
+      [game](int side) {
+        game.play([game, side] {
+          game.setSide(side);
+          return game.newGame();
+        });
+      },
+      game.side);
+}
+
+}  // namespace shell
