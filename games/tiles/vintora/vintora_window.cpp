@@ -13,6 +13,7 @@
 #include "shell/art/art_chess.h"
 #include "shell/art/game_banner.h"
 #include "shell/art/picture_surface.h"
+#include "shell/art/shared_drawing.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
@@ -280,14 +281,7 @@ void frmVintora::drawCell(QPainter& p, int cell, int look) {
   const QRect square = CellSquare(cell);
   const QRect place = PiecePlace(cell);
   const QColor back = CellBack(cell);
-  p.fillRect(square, back);
-  // A faint bevel, lit from the upper left.
-  p.setPen(back.lighter(112));
-  p.drawLine(square.topLeft(), square.topRight());
-  p.drawLine(square.topLeft(), square.bottomLeft());
-  p.setPen(back.darker(118));
-  p.drawLine(square.bottomLeft(), square.bottomRight());
-  p.drawLine(square.topRight(), square.bottomRight());
+  shell::PaintBevelledSquare(p, square, back);
   p.setClipRect(square);
   const QImage& figure = shell::ArtPicture("vintora/figure");
   if (look >= kLookBlinkPlain) {
@@ -302,14 +296,7 @@ void frmVintora::drawCell(QPainter& p, int cell, int look) {
   } else if (look == kLookRemoved) {
     p.drawImage(place.topLeft(), shell::ArtPicture("tandry/Uzorak/8"));
   } else if (look > kLookEmpty) {
-    // The mask ORed on makes the silhouette white; the figure ANDed over it leaves the ground
-    // around the piece as it was.
-    const QRect tile = TileOf(static_cast<std::int16_t>(look));
-    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    p.drawImage(place.topLeft(), shell::ArtPicture("vintora/m_ppic"), tile);
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawImage(place.topLeft(), figure, tile);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    shell::PaintPieceTile(p, place.topLeft(), PieceCode(static_cast<std::int16_t>(look)));
   }
   if (game_.dragSource() == cell) {  // the piece being dragged wears a gold frame
     p.setRenderHint(QPainter::Antialiasing);

@@ -59,6 +59,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == AbaloneBoardName()) return kAbaloneBoardSize;
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   if (name.startsWith("tavrolin/")) return {32, 32};
+  if (name.startsWith("mulvenn/konj/")) return {32, 32};
   return {};
 }
 
@@ -66,7 +67,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
-  // chess tiles, the shifting games' arrows and cells, Abalone's,
+  // chess tiles and the puzzles' knights, the shifting games' arrows and cells, Abalone's,
   // Gondral's gem, Tavrolin's
   EXPECT_EQ(names.size(), 42 +
                               81 +
@@ -75,7 +76,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               7 +
                               7 +
                               13 +
-                              2 +
+                              2 + 2 +
                               20 +
                               19 +
                               1 +
