@@ -2,6 +2,7 @@
 // body lit from the upper left, a dark outline, the carved lines in a contrasting tone, a
 // gloss on the rounded parts and a soft shadow to the lower right.
 #include "shell/art/art_chess.h"
+#include "shell/art/art.h"
 
 #include "shell/art/art_painters.h"
 
@@ -412,6 +413,21 @@ QImage PieceTileMask() {
   return mask.convertToFormat(QImage::Format_RGB32);
 }
 
+void PaintPieceTile(QPainter& p, QPoint at, int code) {
+  const QRect tile = PieceTileRect(code);
+  if (tile.isEmpty()) return;
+  // The mask ORed on makes the silhouette white; the figure ANDed over it leaves the ground
+  // around the piece as it was.
+  const QPainter::CompositionMode before = p.compositionMode();
+  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  p.drawImage(at, ArtPicture("vintora/m_ppic"), tile);
+  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(at, ArtPicture("vintora/figure"), tile);
+  p.setCompositionMode(before);
+}
+
+QString PuzzleKnightName(int colour) { return QStringLiteral("mulvenn/konj/%1").arg(colour); }
+
 namespace art {
 
 void AddChessArt(const ArtAdder& add) {
@@ -420,6 +436,8 @@ void AddChessArt(const ArtAdder& add) {
     add(ChessPieceName(code), [code] { return ChessPiecePicture(code, kChessCellSize); });
   add(QStringLiteral("vintora/figure"), PieceTileSheet);
   add(QStringLiteral("vintora/m_ppic"), PieceTileMask);
+  add(PuzzleKnightName(1), [] { return ChessPiecePicture(2, {kPieceTileSide, kPieceTileSide}); });
+  add(PuzzleKnightName(2), [] { return ChessPiecePicture(8, {kPieceTileSide, kPieceTileSide}); });
 }
 
 }  // namespace art

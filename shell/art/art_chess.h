@@ -54,5 +54,11 @@ inline constexpr QSize kPieceTileSheetSize{6 * kPieceTileSide, 2 * kPieceTileSid
 QRect PieceTileRect(int code);  // the tile of a piece code 1..12 in both sheets
 QImage PieceTileSheet();
 QImage PieceTileMask();
+// Sets the piece of a code 1..12 into what is drawn at `at`, by its mask and figure tiles.
+void PaintPieceTile(QPainter& p, QPoint at, int code);
+
+// The chess-piece puzzles' knights, 32 x 32 on a transparent ground: "mulvenn/konj/1" the
+// white knight and "mulvenn/konj/2" the black one.
+QString PuzzleKnightName(int colour);
 
 }  // namespace shell

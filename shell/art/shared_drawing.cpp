@@ -29,6 +29,16 @@ void DrawSelectionRing(QPainter& p, const QRect& cell) {
   p.restore();
 }
 
+void PaintBevelledSquare(QPainter& p, const QRect& square, QColor back) {
+  p.fillRect(square, back);
+  p.setPen(back.lighter(112));
+  p.drawLine(square.topLeft(), square.topRight());
+  p.drawLine(square.topLeft(), square.bottomLeft());
+  p.setPen(back.darker(118));
+  p.drawLine(square.bottomLeft(), square.bottomRight());
+  p.drawLine(square.topRight(), square.bottomRight());
+}
+
 void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,
                    bool refresh) {
   target.stretch(QRect(x, y, size, size), source.image(), QRect(0, 0, sourceSize, sourceSize));

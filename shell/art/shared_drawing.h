@@ -17,6 +17,9 @@ void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refres
 // out, so that the chosen piece shows through.
 void DrawSelectionRing(QPainter& p, const QRect& cell);
 
+// A square filled in a colour with a faint bevel, lit from the upper left.
+void PaintBevelledSquare(QPainter& p, const QRect& square, QColor back);
+
 // Stretches the square (0, 0, sourceSize, sourceSize) of the source to size x size at (x, y).
 void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,
                    bool refresh);

@@ -8,8 +8,11 @@ GameMenu::Choice& AddDimensionMenu(GameMenu& menu, QMenu* options, const Dimensi
                                    std::function<void(int side)> chosen, std::function<int()> current) {
   QMenu* sizes = menu.submenu(sides.submenuName, QStringLiteral("Dimensions to solve"), options);
   std::vector<GameMenu::ChoiceItem> items;
-  for (int side = sides.smallest; side <= sides.largest; ++side)
-    items.push_back({side, QStringLiteral("%1x%1").arg(side), sides.itemPrefix + QString::number(side - sides.smallest)});
+  for (int side = sides.smallest; side <= sides.largest; ++side) {
+    const auto index = static_cast<std::size_t>(side - sides.smallest);
+    items.push_back({side, index < sides.captions.size() ? sides.captions[index] : QStringLiteral("%1x%1").arg(side),
+                     sides.itemPrefix + QString::number(index)});
+  }
   GameMenu::Choice& choice = menu.choice(sizes, items, std::move(chosen), {}, current());
   choice.follow(std::move(current));
   return choice;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "shell/core/effects.h"
 #include "shell/window/game_menu.h"
@@ -18,6 +19,7 @@ struct DimensionItems {
   int largest;
   QString submenuName;  // the submenu's object name
   QString itemPrefix;   // items are itemPrefix0, itemPrefix1, ...
+  std::vector<QString> captions = {};  // the items' captions from the smallest on, when not the bare sizes
 };
 
 GameMenu::Choice& AddDimensionMenu(GameMenu& menu, QMenu* options, const DimensionItems& sides,

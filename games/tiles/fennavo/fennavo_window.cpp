@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "games/tiles/common/cell_drag_view.h"
+#include "shell/window/cell_drag_view.h"
 #include "games/tiles/common/line_images_art.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
@@ -25,7 +25,7 @@ constexpr const char* kHelpText =
 frmFennavo::frmFennavo(QWidget* parent) : SquareBoardWindow(parent, kSize, BoardPlace, kDefaultSide) {
   picBoard()->setPicture(shell::ArtPicture("main/picGrad4Sides").scaled(kSize, Qt::IgnoreAspectRatio,
                                                                          Qt::SmoothTransformation));
-  drag_ = std::make_unique<tiles::CellDrag>(
+  drag_ = std::make_unique<shell::CellDrag>(
       picBoard(), [this](QPoint at) { return CellAt(game_.side(), at); },
       [this](int) { return !game_.solved(); },
       [this](int from, int to) { play([this, from, to] { return game_.swap(from, to); }); });
@@ -37,8 +37,8 @@ frmFennavo::frmFennavo(QWidget* parent) : SquareBoardWindow(parent, kSize, Board
 frmFennavo::~frmFennavo() = default;
 
 QRect frmFennavo::BoardPlace(int side) {
-  const int at = (366 - tiles::kSquareCellPitch * side) / 2;
-  const int pixels = tiles::kSquareCellPitch * side + 28;
+  const int at = (366 - shell::kSquareCellPitch * side) / 2;
+  const int pixels = shell::kSquareCellPitch * side + 28;
   return {at, at, pixels, pixels};
 }
 
@@ -76,7 +76,7 @@ void frmFennavo::redraw() {
                      shell::ArtPicture(tiles::TenKindsImageName(board[static_cast<std::size_t>(cell)])));
   });
   picBoard()->refresh();
-  constexpr int pitch = tiles::kSquareCellPitch;
+  constexpr int pitch = shell::kSquareCellPitch;
   for (int line = 0; line < kLargestSide; ++line) {
     QLabel* row = rowLabel(line);
     QLabel* column = columnLabel(line);

@@ -5,18 +5,18 @@
 #include <array>
 #include <memory>
 
-#include "games/tiles/common/square_board_window.h"
+#include "shell/window/square_board_window.h"
 #include "games/tiles/fennavo/fennavo_rules.h"
 
 class QLabel;
 
-namespace tiles {
+namespace shell {
 class CellDrag;
 }
 
 namespace fennavo {
 
-class frmFennavo : public tiles::SquareBoardWindow {
+class frmFennavo : public shell::SquareBoardWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{390, 389};
@@ -38,7 +38,7 @@ class frmFennavo : public tiles::SquareBoardWindow {
   void showLabel(QLabel* label, QRect place, int different);
 
   FennavoGame game_;
-  std::unique_ptr<tiles::CellDrag> drag_;
+  std::unique_ptr<shell::CellDrag> drag_;
   std::array<QLabel*, kLargestSide> hlab_{};
   std::array<QLabel*, kLargestSide> vlab_{};
 };

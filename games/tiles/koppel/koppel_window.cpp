@@ -1,6 +1,6 @@
 #include "games/tiles/koppel/koppel_window.h"
 
-#include "games/tiles/common/cell_drag_view.h"
+#include "shell/window/cell_drag_view.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
 
@@ -19,7 +19,7 @@ constexpr const char* kHelpText =
 }  // namespace
 
 frmKoppel::frmKoppel(QWidget* parent) : SquareBoardWindow(parent, kSize, BoardPlace, kDefaultSide) {
-  drag_ = std::make_unique<tiles::CellDrag>(
+  drag_ = std::make_unique<shell::CellDrag>(
       picBoard(), [this](QPoint at) { return CellAt(game_.side(), at); },
       [this](int cell) { return game_.draggable(cell); },
       [this](int from, int to) { play([this, from, to] { return game_.move(from, to); }); });
@@ -30,7 +30,7 @@ frmKoppel::frmKoppel(QWidget* parent) : SquareBoardWindow(parent, kSize, BoardPl
 frmKoppel::~frmKoppel() = default;
 
 QRect frmKoppel::BoardPlace(int side) {
-  const int at = (340 - tiles::kSquareCellPitch * side) / 2 + 23;
+  const int at = (340 - shell::kSquareCellPitch * side) / 2 + 23;
   return {at, at, BoardPixels(side), BoardPixels(side)};
 }
 

@@ -3,16 +3,16 @@
 // to step or jump, and the board's size in the "Game" menu.
 #include <memory>
 
-#include "games/tiles/common/square_board_window.h"
+#include "shell/window/square_board_window.h"
 #include "games/tiles/koppel/koppel_rules.h"
 
-namespace tiles {
+namespace shell {
 class CellDrag;
 }
 
 namespace koppel {
 
-class frmKoppel : public tiles::SquareBoardWindow {
+class frmKoppel : public shell::SquareBoardWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{390, 389};
@@ -30,7 +30,7 @@ class frmKoppel : public tiles::SquareBoardWindow {
   void redraw() override;
 
   KoppelGame game_;
-  std::unique_ptr<tiles::CellDrag> drag_;
+  std::unique_ptr<shell::CellDrag> drag_;
 };
 
 }  // namespace koppel

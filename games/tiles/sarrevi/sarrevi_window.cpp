@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "games/tiles/common/cell_drag_view.h"
+#include "shell/window/cell_drag_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/globals.h"
@@ -79,7 +79,7 @@ frmSarrevi::frmSarrevi(QWidget* parent) : GameWindow(parent) {
   picBoard_ = shell::PictureBox(back, QStringLiteral("picBoard"), kBoardPlace);
   picBoard_->setBackColor(kLightCyan);
   picBoard_->clear();
-  drag_ = std::make_unique<tiles::CellDrag>(
+  drag_ = std::make_unique<shell::CellDrag>(
       picBoard_, [](QPoint at) { return CellAt(at); },
       [this](int cell) { return game_.boardOpen() && game_.draggable(cell); },
       [this](int from, int to) { play([this, from, to] { return game_.swap(from, to); }); });

@@ -12,11 +12,9 @@
 class QLabel;
 
 namespace shell {
-class PictureSurface;
-}
-namespace tiles {
 class CellDrag;
-}
+class PictureSurface;
+}  // namespace shell
 
 namespace sarrevi {
 
@@ -50,7 +48,7 @@ class frmSarrevi : public shell::GameWindow {
   SarreviGame game_;
   shell::PictureSurface* picBoard_ = nullptr;
   std::array<QLabel*, kRows> komby_{};
-  std::unique_ptr<tiles::CellDrag> drag_;
+  std::unique_ptr<shell::CellDrag> drag_;
 };
 
 }  // namespace sarrevi

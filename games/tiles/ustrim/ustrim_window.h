@@ -2,12 +2,12 @@
 // The Ustrim window: n x n framed cells on the hole texture, images on white, the red cross on
 // the target, eaten fields plain white, a press (any button) eating, and the board's size in
 // the "Game" menu.
-#include "games/tiles/common/square_board_window.h"
+#include "shell/window/square_board_window.h"
 #include "games/tiles/ustrim/ustrim_rules.h"
 
 namespace ustrim {
 
-class frmUstrim : public tiles::SquareBoardWindow {
+class frmUstrim : public shell::SquareBoardWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{389, 379};

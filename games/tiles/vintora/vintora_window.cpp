@@ -77,15 +77,7 @@ QImage frmVintora::valuePicture(std::int16_t value) const {
 }
 
 void frmVintora::drawValue(QPainter& p, int cell, std::int16_t value) {
-  // The mask ORed on makes the silhouette white; the figure ANDed over it leaves the ground
-  // around the piece as it was.
-  const QRect tile = TileOf(value);
-  const QPoint at = PiecePlace(cell).topLeft();
-  p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  p.drawImage(at, shell::ArtPicture("vintora/m_ppic"), tile);
-  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p.drawImage(at, shell::ArtPicture("vintora/figure"), tile);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  shell::PaintPieceTile(p, PiecePlace(cell).topLeft(), PieceCode(value));
 }
 
 }  // namespace vintora

@@ -1,12 +1,12 @@
 #pragma once
 // The Wendrik window: the black board of n x n discs on the hole texture, a press on a disc
 // turning its neighbours, and the variant and the board's size in the "Game" menu.
-#include "games/tiles/common/square_board_window.h"
+#include "shell/window/square_board_window.h"
 #include "games/tiles/wendrik/wendrik_rules.h"
 
 namespace wendrik {
 
-class frmWendrik : public tiles::SquareBoardWindow {
+class frmWendrik : public shell::SquareBoardWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{389, 379};

@@ -65,6 +65,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == kPathArrowDownArt || name == kPathArrowLeftArt) return {32, 32};
   if (name == kDirectionButtonDownArt || name == kDirectionButtonLeftArt) return {25, 25};
   if (name.startsWith("dorvane/plavi/")) return {kDigitTokenSize, kDigitTokenSize};
+  if (name.startsWith("mulvenn/konj/")) return {32, 32};
   return {};
 }
 
@@ -72,8 +73,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   const QStringList names = ArtNames();
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
-  // chess tiles, the shifting games' arrows and cells (Ortella's, Dreffik's, Dalvern's), Abalone's,
-  // Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit tokens
+  // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
+  // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit tokens
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -81,7 +82,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               7 +
                               7 +
                               13 +
-                              2 +
+                              2 + 2 +
                               26 +
                               20 +
                               1 +

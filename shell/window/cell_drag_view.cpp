@@ -1,11 +1,11 @@
-#include "games/tiles/common/cell_drag_view.h"
+#include "shell/window/cell_drag_view.h"
 
 #include <QPixmap>
 
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 
-namespace tiles {
+namespace shell {
 namespace {
 
 QPoint PointOf(double x, double y) { return {static_cast<int>(x), static_cast<int>(y)}; }
@@ -56,4 +56,4 @@ void CellDrag::end() {
   source_.reset();
 }
 
-}  // namespace tiles
+}  // namespace shell

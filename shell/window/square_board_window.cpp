@@ -1,4 +1,4 @@
-#include "games/tiles/common/square_board_window.h"
+#include "shell/window/square_board_window.h"
 
 #include <QPainter>
 
@@ -8,26 +8,26 @@
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
-namespace tiles {
+namespace shell {
 
 SquareBoardWindow::SquareBoardWindow(QWidget* parent, QSize size, QRect (*place)(int side), int firstSide)
     : GameWindow(parent), place_(place) {
   resize(size);
-  auto* back = shell::PictureBox(this, QStringLiteral("picBack"), QRect(QPoint(0, 0), size));
-  back->setPicture(shell::ArtPicture("main/picHole"));
+  auto* back = PictureBox(this, QStringLiteral("picBack"), QRect(QPoint(0, 0), size));
+  back->setPicture(ArtPicture("main/picHole"));
   back->clear();
-  picBoard_ = shell::PictureBox(back, QStringLiteral("picBoard"), place_(firstSide));
+  picBoard_ = PictureBox(back, QStringLiteral("picBoard"), place_(firstSide));
   picBoard_->setBackColor(Qt::black);
   picBoard_->clear();
 }
 
-QPoint SquareBoardWindow::CellOrigin(int side, int cell) {
-  return {kSquareCellPitch * (cell % side) + 1, kSquareCellPitch * (cell / side) + 1};
+QPoint SquareBoardWindow::CellOrigin(int side, int cell, int pitch) {
+  return {pitch * (cell % side) + 1, pitch * (cell / side) + 1};
 }
 
-int SquareBoardWindow::CellAt(int side, QPoint pixel) {
+int SquareBoardWindow::CellAt(int side, QPoint pixel, int pitch) {
   if (pixel.x() < 1 || pixel.y() < 1) return -1;
-  const int column = (pixel.x() - 1) / kSquareCellPitch, row = (pixel.y() - 1) / kSquareCellPitch;
+  const int column = (pixel.x() - 1) / pitch, row = (pixel.y() - 1) / pitch;
   if (column >= side || row >= side) return -1;
   return row * side + column;
 }
@@ -47,23 +47,23 @@ void SquareBoardWindow::DrawFramedCell(QPainter& p, int side, int cell, QColor b
 
 void SquareBoardWindow::buildGameMenu(Game game, const std::function<void(QMenu* options)>& more) {
   game_ = std::move(game);
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play(game_.newGame); }, QStringLiteral("newg"));
+  GameMenu& menu = gameMenu();
+  menu.standard(GameMenu::Standard::NewGame, [this] { play(game_.newGame); }, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
   if (more) more(options);
-  shell::AddDimensionMenu(menu, options, {4, 10, QStringLiteral("nu"), QStringLiteral("sp")},
-                          {[this](const std::function<shell::Effects()>& command) { play(command); },
-                           game_.setSide, game_.newGame, game_.side});
+  AddDimensionMenu(menu, options, {4, 10, QStringLiteral("nu"), QStringLiteral("sp"), game_.sideCaptions},
+                   {[this](const std::function<Effects()>& command) { play(command); }, game_.setSide, game_.newGame,
+                    game_.side});
   menu.enableWhen(options, game_.optionsEnabled);
 }
 
 void SquareBoardWindow::loadGame(const char* helpText) {
-  shell::gHelpText = QString::fromLatin1(helpText);
+  gHelpText = QString::fromLatin1(helpText);
   play(game_.newGame);
 }
 
-void SquareBoardWindow::play(const std::function<shell::Effects()>& command) {
+void SquareBoardWindow::play(const std::function<Effects()>& command) {
   run(command, {.beepWhenRefused = true});
 }
 
@@ -76,4 +76,4 @@ void SquareBoardWindow::clearBoard(int side) {
   picBoard_->clear();
 }
 
-}  // namespace tiles
+}  // namespace shell
