@@ -9,12 +9,14 @@
 #include "games/tiles/koppel/koppel_window.h"
 #include "games/tiles/mahjong/mahjong_window.h"
 #include "games/tiles/mirrat/mirrat_window.h"
+#include "games/tiles/namsel/namsel_window.h"
 #include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/pormak/pormak_window.h"
 #include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/sarrevi/sarrevi_window.h"
 #include "games/tiles/teshu/teshu_window.h"
+#include "games/tiles/valdrum/valdrum_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "games/tiles/wendrik/wendrik_window.h"
 #include "shell/window/game_registry.h"
@@ -35,6 +37,8 @@ void RegisterTilesWindows() {
                              vintora::frmVintora,
                              mirrat::frmMirrat,
                              quillan::frmQuillan,
+                             valdrum::frmValdrum,
+                             namsel::frmNamsel,
                              sarrevi::frmSarrevi,
                              wendrik::frmWendrik,
                              koppel::frmKoppel,

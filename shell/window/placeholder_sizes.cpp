@@ -17,8 +17,6 @@ constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
     {"frmTrembik", 508, 342},
     {"frmKinnoa", 508, 342},
-    {"frmValdrum", 378, 378},
-    {"frmNamsel", 341, 341},
     {"frmHudrel", 289, 290},
     {"frmFennavo", 390, 389},
     {"frmUstrim", 389, 379},
