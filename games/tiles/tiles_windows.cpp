@@ -14,6 +14,7 @@
 #include "games/tiles/mahjong/mahjong_window.h"
 #include "games/tiles/memory/memory_window.h"
 #include "games/tiles/mirrat/mirrat_window.h"
+#include "games/tiles/namsel/namsel_window.h"
 #include "games/tiles/ortella/ortella_window.h"
 #include "games/tiles/ostravel/ostravel_window.h"
 #include "games/tiles/pormak/pormak_window.h"
@@ -22,6 +23,7 @@
 #include "games/tiles/teshu/teshu_window.h"
 #include "games/tiles/trembik/trembik_window.h"
 #include "games/tiles/ustrim/ustrim_window.h"
+#include "games/tiles/valdrum/valdrum_window.h"
 #include "games/tiles/vintora/vintora_window.h"
 #include "games/tiles/wendrik/wendrik_window.h"
 #include "shell/window/game_registry.h"
@@ -42,6 +44,8 @@ void RegisterTilesWindows() {
                              vintora::frmVintora,
                              mirrat::frmMirrat,
                              quillan::frmQuillan,
+                             valdrum::frmValdrum,
+                             namsel::frmNamsel,
                              sarrevi::frmSarrevi,
                              wendrik::frmWendrik,
                              koppel::frmKoppel,

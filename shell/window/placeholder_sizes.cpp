@@ -15,8 +15,6 @@ struct WindowSize {
 // window gives its own size when it registers.
 constexpr WindowSize kWindowSizes[] = {
     {"frmYamb", 391, 298},  // without its network panel
-    {"frmValdrum", 378, 378},
-    {"frmNamsel", 341, 341},
 };
 
 constexpr QSize kUnknownSize(640, 480);

@@ -49,6 +49,23 @@ void PurseGame::spend(int dollars) {
   if (purse_ > 0) purse_ = std::max(0, purse_ - dollars);
 }
 
+void PurseGame::turnRing(std::span<const int> ring, bool clockwise) {
+  if (ring.empty()) return;
+  const auto turn = [&](auto& cells) {
+    if (clockwise) {
+      const auto last = cells[ring.back()];
+      for (std::size_t i = ring.size() - 1; i > 0; --i) cells[ring[i]] = cells[ring[i - 1]];
+      cells[ring.front()] = last;
+    } else {
+      const auto first = cells[ring.front()];
+      for (std::size_t i = 0; i + 1 < ring.size(); ++i) cells[ring[i]] = cells[ring[i + 1]];
+      cells[ring.back()] = first;
+    }
+  };
+  turn(board_);
+  turn(removed_);
+}
+
 Effects PurseGame::checkGroups() {
   Effects effects{shell::CaptionEffect(CashText(purse_))};
   std::array<std::int16_t, kPurseCells> mark{};

@@ -10,6 +10,7 @@
 // effects: the window calls step() stepMs() after the last effects played, while busy().
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "games/tiles/common/copies_deal.h"
@@ -30,6 +31,9 @@ inline constexpr std::array<int, 7> kGroupSizes{2, 4, 5, 10, 20, 25, 50};
 using PurseTable = std::array<int, kGroupSizes.size()>;
 
 inline constexpr int kVanishPauseMs = 1000;  // the red cross shows this long, its sound played
+
+// The mouse button a turning game's board was pressed with.
+enum class PressButton { Left, Right, Other };
 
 // The caption status of a purse game: "Cash 1200$".
 std::string CashText(int purse);
@@ -95,6 +99,9 @@ class PurseGame {
   void checkAfterMove() { phase_ = Phase::Checking; }
   // Takes dollars from the purse while it holds any; it never goes below 0.
   void spend(int dollars);
+  // Turns the cells of a ring, listed clockwise, one step: clockwise each cell takes what the
+  // cell before it held, else what the cell after it held. Vanished cells turn with the images.
+  void turnRing(std::span<const int> ring, bool clockwise);
   shell::RandomSource& random() { return *random_; }
 
   PurseBoard board_{};

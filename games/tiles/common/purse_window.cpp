@@ -32,7 +32,7 @@ QRect FrameRect(int cell) {
 // The black board with every cell's frame, sunk into the board: shadowed at the top and left,
 // lit at the bottom and right. Each frame is drawn over the one before, so between two cells
 // the later cell's shadowed side shows and only the board's bottom and right edges are lit.
-QImage BoardBackground(QSize size) {
+QImage LineBoardBackground(QSize size) {
   QImage back(size, shell::kSurfaceFormat);
   back.fill(Qt::black);
   QPainter p(&back);
@@ -72,20 +72,22 @@ void DrawWellShading(QPainter& p, const QRect& place) {
 
 QRect PurseWindow::CellRect(int cell) { return FrameRect(cell).adjusted(2, 2, -2, -2); }
 
+const PurseWindow::Grid PurseWindow::kLineGrid{&PurseWindow::CellRect, &LineBoardBackground};
+
 // The cells lie one pixel further up and left on this board than on the line games' boards.
 int PurseWindow::CellAt(QPointF pixel) {
   return CellAtPixel(static_cast<int>(std::floor(pixel.x())) + 1, static_cast<int>(std::floor(pixel.y())) + 1);
 }
 
 PurseWindow::PurseWindow(PurseGame& game, const Layout& layout, QWidget* parent)
-    : GameWindow(parent), game_(game) {
+    : GameWindow(parent), game_(game), grid_(layout.grid) {
   resize(kSize);
   setAutoFillBackground(true);
   QPalette silver = palette();
   silver.setColor(QPalette::Window, kSilver);
   setPalette(silver);
   picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), layout.board));
-  picBoard_->setPicture(BoardBackground(layout.board));
+  picBoard_->setPicture(grid_->background(layout.board));
   picBoard_->clear();
   cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"),
                                QRect(layout.continueAt, kContinueSize));
@@ -106,6 +108,12 @@ void PurseWindow::buildMenu(const Layout& layout) {
   collect_ = &AddImagesToCollect(menu, options, captions, layout.defaultOption, [this](int i) { newGame(i); });
   collect_->follow([this] { return game_.option(); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
+}
+
+PressButton PurseWindow::ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return PressButton::Left;
+  if (button == Qt::RightButton) return PressButton::Right;
+  return PressButton::Other;
 }
 
 void PurseWindow::loadGame(const QString& helpText) {
@@ -138,21 +146,21 @@ void PurseWindow::redraw() {
 
 void PurseWindow::drawCells() {
   QPainter p(&picBoard_->imageForDrawing());
-  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   for (int cell = 0; cell < kPurseCells; ++cell) {
     const CellLook look = lookOf(cell);
     if (drawn_[cell] && shown_[cell] == look) continue;
     drawn_[cell] = true;
     shown_[cell] = look;
-    const QRect place = CellRect(cell);
+    const QRect place = cellPlace(cell);
     if (look.faded) {
       p.fillRect(place, kGrey);
       p.setOpacity(0.5);
     }
     p.fillRect(place, look.back);
     DrawWellShading(p, place);
-    if (look.image >= 0) p.drawImage(place.topLeft(), shell::ArtPicture(LineImageName(look.image)));
-    if (look.cross) p.drawImage(place.topLeft(), shell::ArtPicture(QString::fromLatin1(shell::kRedCrossArt)));
+    if (look.image >= 0) p.drawImage(place, shell::ArtPicture(LineImageName(look.image)));
+    if (look.cross) p.drawImage(place, shell::ArtPicture(QString::fromLatin1(shell::kRedCrossArt)));
     p.setOpacity(1);
     if (look.ring.alpha() > 0) {
       p.setPen(QPen(look.ring, 2));

@@ -1,10 +1,12 @@
 #pragma once
-// The window the purse games share (Mirrat, Quillan and their kin): silver, the black board of
-// 100 cells 36 x 36 on the line games' grid (neighbouring frames overlap, so each picture sits
-// in a recessed well), "Continue" over the board until play starts, and the "Game" menu with "New
-// Game" and "Options" > "Images to collect". A game window adds its input on the board and
-// how its cells look beyond the common grey, white and red-cross looks.
+// The window the purse games share (Mirrat, Quillan and their kin): silver, a board of 100
+// cells, by default the black board of cells 36 x 36 on the line games' grid (neighbouring
+// frames overlap, so each picture sits in a recessed well), "Continue" over the board until
+// play starts, and the "Game" menu with "New Game" and "Options" > "Images to collect". A
+// game window adds its input on the board and how its cells look beyond the common grey,
+// white and red-cross looks.
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -26,12 +28,21 @@ class PurseWindow : public shell::GameWindow {
  public:
   static constexpr QSize kSize{341, 341};
 
+  // Where the cells lie on picBoard, and the board drawn under them.
+  struct Grid {
+    QRect (*cellPlace)(int cell);
+    QImage (*background)(QSize board);
+  };
+  static const Grid kLineGrid;  // the line games' grid of CellRect on the black board
+
   shell::PictureSurface* picBoard() const { return picBoard_; }
   // The 32 x 32 picture of a cell inside its frame, in picBoard's pixels.
   static QRect CellRect(int cell);
   static QPoint CellCentre(int cell) { return CellRect(cell).center(); }
   // The cell under a point of picBoard, or -1 off the cells.
   static int CellAt(QPointF pixel);
+  // Where this window's board shows a cell's picture, in picBoard's pixels.
+  QRect cellPlace(int cell) const { return grid_->cellPlace(cell); }
 
  protected:
   struct Layout {
@@ -39,6 +50,7 @@ class PurseWindow : public shell::GameWindow {
     QPoint continueAt;           // where "Continue" sits on the window
     int defaultOption;           // the "Images to collect" item checked at first
     const PurseTable* purses;    // when given, the items read "5 (1200$)" rather than "5"
+    const Grid* grid = &kLineGrid;
   };
   // The game is only kept here, not used, so that it may be a member still to be built.
   PurseWindow(PurseGame& game, const Layout& layout, QWidget* parent);
@@ -56,6 +68,9 @@ class PurseWindow : public shell::GameWindow {
   // Grey with its image, white once vanished, the image under the red cross while vanishing.
   virtual CellLook lookOf(int cell) const;
 
+  // The button of a press on the board, as the turning games' rules take it.
+  static PressButton ButtonOf(Qt::MouseButton button);
+
   // The rest of the load handler, after its guard: the help text, and a first board.
   void loadGame(const QString& helpText);
   // New Game, or an "Images to collect" item (its index): a new board, refused with the beep
@@ -71,6 +86,7 @@ class PurseWindow : public shell::GameWindow {
   void drawCells();
 
   PurseGame& game_;
+  const Grid* grid_;
   shell::PictureSurface* picBoard_ = nullptr;
   shell::ctrl_SkinableButton* cmdCont_ = nullptr;
   shell::GameMenu::Choice* collect_ = nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 // Plain players for the purse games' tests, which show that a deal can always be cleared when
-// the purse does not run out: both grow the largest group of one image copy by copy. Mirrat's
-// walks the nearest copy to the group one cell at a time, bringing the black field in front of
-// it along a path round the group and the copy; Quillan's drops the copy on a grey cell
-// beside the group, first making one there by moving a neighbour away when there is none.
+// the purse does not run out: each grows a group of one image copy by copy. Mirrat's walks
+// the nearest copy to the group one cell at a time, bringing the black field in front of it
+// along a path round the group and the copy; Quillan's drops the copy on a grey cell beside
+// the group, first making one there by moving a neighbour away when there is none. The
+// turning games' player (Valdrum, Namsel) builds each group from the top left corner, row by
+// row, turning a copy there by turns that leave the group alone.
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -11,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "games/tiles/common/purse_game.h"
 #include "games/tiles/mirrat/mirrat_rules.h"
+#include "games/tiles/namsel/namsel_rules.h"
 #include "games/tiles/quillan/quillan_rules.h"
+#include "games/tiles/valdrum/valdrum_rules.h"
 #include "shell/core/board10.h"
 
 namespace tiles::test {
@@ -199,6 +204,150 @@ class QuillanSolver {
   quillan::QuillanGame& game_;
   std::function<void(int from, int to)> drag_;
   int moves_ = 0;
+};
+
+// A turn of a turning game: the ring it turns, listed clockwise, and the way.
+struct RingTurn {
+  std::vector<int> ring;
+  bool clockwise;
+};
+
+// Every turn of Valdrum's squares, each way, and the square a turn is made on.
+inline std::vector<RingTurn> ValdrumTurns() {
+  std::vector<RingTurn> turns;
+  for (int square = 0; square < valdrum::kSquares; ++square) {
+    const auto cells = valdrum::SquareCells(square);
+    for (bool clockwise : {false, true}) turns.push_back({{cells.begin(), cells.end()}, clockwise});
+  }
+  return turns;
+}
+inline int ValdrumSquareOf(const RingTurn& turn) {
+  return (turn.ring[0] / kPurseSide) * valdrum::kSquareSide + turn.ring[0] % kPurseSide;
+}
+
+// Every turn of Namsel's rings, each way, and the centre a turn is made on.
+inline std::vector<RingTurn> NamselTurns() {
+  std::vector<RingTurn> turns;
+  for (int centre = 0; centre < kPurseCells; ++centre) {
+    if (!namsel::InnerCell(centre)) continue;
+    const auto ring = namsel::RingCells(centre);
+    for (bool clockwise : {false, true}) turns.push_back({{ring.begin(), ring.end()}, clockwise});
+  }
+  return turns;
+}
+inline int NamselCentreOf(const RingTurn& turn) { return turn.ring[0] + kPurseSide + 1; }
+
+class TurnSolver {
+ public:
+  // `turn` makes one turn on the game (through its rules or a window's mouse) and runs its
+  // group check to the end. The groups grow over the first `width` columns.
+  TurnSolver(const PurseGame& game, std::vector<RingTurn> turns, int width, std::function<void(const RingTurn&)> turn)
+      : game_(game), turns_(std::move(turns)), width_(width), turn_(std::move(turn)) {}
+
+  bool solve(int mostTurns = 20000) {
+    while (!game_.gameOver() && turnsMade_ < mostTurns && stepOnce()) {
+    }
+    return game_.won();
+  }
+  int turns() const { return turnsMade_; }
+
+ private:
+  bool present(int cell) const { return !game_.removed(cell); }
+
+  // Turns a copy of the image onto one of the targets by turns that keep off the fixed
+  // cells; false when no copy can get there.
+  bool bring(std::int16_t image, const CellFlags& fixed, const std::vector<int>& targets, int only = -1) {
+    std::array<std::pair<int, int>, kPurseCells> from;  // the cell before and the turn to it
+    from.fill({-2, -1});
+    CellFlags wanted{};
+    for (int cell : targets) wanted[cell] = true;
+    // Copies on a target already are left where they are, so that every way found takes a turn.
+    std::deque<int> queue;
+    for (int cell = 0; cell < kPurseCells; ++cell)
+      if (!fixed[cell] && !wanted[cell] && present(cell) && game_.board()[cell] == image && (only < 0 || cell == only)) {
+        from[cell] = {-1, -1};
+        queue.push_back(cell);
+      }
+    while (!queue.empty()) {
+      const int cell = queue.front();
+      queue.pop_front();
+      if (wanted[cell]) {
+        std::vector<int> path;
+        for (int at = cell; from[at].first >= 0; at = from[at].first) path.push_back(from[at].second);
+        for (auto t = path.rbegin(); t != path.rend() && !game_.gameOver(); ++t) {
+          turn_(turns_[static_cast<std::size_t>(*t)]);
+          ++turnsMade_;
+        }
+        return true;
+      }
+      for (std::size_t t = 0; t < turns_.size(); ++t) {
+        const std::vector<int>& ring = turns_[t].ring;
+        if (std::any_of(ring.begin(), ring.end(), [&](int c) { return fixed[c]; })) continue;
+        const auto at = std::find(ring.begin(), ring.end(), cell);
+        if (at == ring.end()) continue;
+        const std::size_t i = static_cast<std::size_t>(at - ring.begin()), n = ring.size();
+        const int to = ring[turns_[t].clockwise ? (i + 1) % n : (i + n - 1) % n];
+        if (from[to].first != -2) continue;
+        from[to] = {cell, static_cast<int>(t)};
+        queue.push_back(to);
+      }
+    }
+    return false;
+  }
+
+  bool stepOnce() {
+    const PurseBoard& board = game_.board();
+    CellFlags group{};
+    std::int16_t image = -1;
+    if (present(0)) {
+      image = board[0];
+      std::deque<int> queue{0};
+      group[0] = true;
+      while (!queue.empty()) {
+        const int cell = queue.front();
+        queue.pop_front();
+        for (int n : NeighbourCells(cell))
+          if (!group[n] && present(n) && board[n] == image) {
+            group[n] = true;
+            queue.push_back(n);
+          }
+      }
+    } else {
+      for (int cell = 0; cell < kPurseCells && image < 0; ++cell)
+        if (present(cell)) image = board[cell];
+      if (image < 0) return false;
+      return bring(image, group, {0});
+    }
+    // The first cell of the region the group does not hold, else any cell beside the group.
+    std::vector<int> next, beside;
+    for (int cell = 0; cell < kPurseCells; ++cell) {
+      if (group[cell]) continue;
+      if (cell % kPurseSide < width_ && next.empty()) next.push_back(cell);
+      const auto around = NeighbourCells(cell);
+      if (std::any_of(around.begin(), around.end(), [&](int n) { return group[n]; })) beside.push_back(cell);
+    }
+    // No copy may stay right of the region in the rows the group reaches: the group would
+    // shut it in there. Each is turned out below first, while a way is open.
+    if (!next.empty()) {
+      const int row = next.front() / kPurseSide;
+      std::vector<int> below;
+      for (int cell = (row + 1) * kPurseSide; cell < kPurseCells; ++cell) below.push_back(cell);
+      for (int cell = 0; cell < (row + 1) * kPurseSide; ++cell)
+        if (cell % kPurseSide >= width_ && !group[cell] && present(cell) && board[cell] == image &&
+            bring(image, group, below, cell))
+          return true;
+    }
+    if (bring(image, group, next) || bring(image, group, beside)) return true;
+    // Every copy left is shut in by the group: one is turned out beside it through the
+    // group, which the turns may break up.
+    return bring(image, CellFlags{}, beside);
+  }
+
+  const PurseGame& game_;
+  std::vector<RingTurn> turns_;
+  int width_;
+  std::function<void(const RingTurn&)> turn_;
+  int turnsMade_ = 0;
 };
 
 }  // namespace tiles::test

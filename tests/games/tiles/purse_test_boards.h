@@ -47,4 +47,17 @@ inline std::vector<int> CellsOf(const PurseBoard& board, std::int16_t value) {
   return cells;
 }
 
+// Every cell white but those given.
+inline CellFlags AllRemovedBut(std::initializer_list<int> cells) {
+  CellFlags removed;
+  removed.fill(true);
+  for (int cell : cells) removed[static_cast<std::size_t>(cell)] = false;
+  return removed;
+}
+
+// The last image left, four 7s at 1, 2, 3 and 14 with every other cell white: a turn that
+// brings 14 to 13 (left round the corner 13, 14, 23, 24, or the ring round 24) completes it.
+inline PurseBoard LastFourBoard() { return BoardOf(Quiet({{0, "k777klklkl"}, {1, "lmnm7mnmnm"}})); }
+inline CellFlags LastFourRemoved() { return AllRemovedBut({1, 2, 3, 14}); }
+
 }  // namespace tiles::test

@@ -32,11 +32,14 @@ class PurseWindowTest : public shell_test::GameWindowTest {
  protected:
   void SetUp() override { RegisterTilesWindows(); }
 
-  Window* open(const char* title) { return GameWindowTest::open<Window>(QString::fromLatin1(title)); }
+  Window* open(const char* title) {
+    window_ = GameWindowTest::open<Window>(QString::fromLatin1(title));
+    return window_;
+  }
   shell::PictureSurface* board() const { return child<shell::PictureSurface>("picBoard"); }
   void clickContinue() const { QTest::mouseClick(child<QWidget>("cmdCont"), Qt::LeftButton, {}, QPoint(20, 10)); }
-  QImage shownCell(int cell) const { return board()->image().copy(PurseWindow::CellRect(cell)); }
-  QColor middleOf(int cell) const { return QColor(board()->image().pixel(PurseWindow::CellCentre(cell))); }
+  QImage shownCell(int cell) const { return board()->image().copy(window_->cellPlace(cell)); }
+  QColor middleOf(int cell) const { return QColor(board()->image().pixel(window_->cellPlace(cell).center())); }
   static const shell::CaptionLine& caption() { return shell::CaptionModel::instance().line(); }
   // The captions of the "Images to collect" items sp0 .. sp6.
   QStringList collectItems() const {
@@ -46,6 +49,9 @@ class PurseWindowTest : public shell_test::GameWindowTest {
   }
 
   std::vector<int>& played = sounds->played;
+
+ private:
+  Window* window_ = nullptr;
 };
 
 }  // namespace tiles::test
