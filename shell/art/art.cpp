@@ -3,6 +3,7 @@
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
+#include "shell/art/art_kimbrel.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
@@ -79,6 +80,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddAbaloneArt(add);
   art::AddGondralGemArt(add);
   art::AddTavrolinArt(add);
+  art::AddKimbrelArt(add);
   return list;
 }
 
