@@ -2,6 +2,7 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/hemrol3d/hemrol3d_window.h"
 #include "games/lineup/kimbrel/kimbrel_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
@@ -19,7 +20,8 @@ void RegisterLineupWindows() {
       pindrel::frmPindrel,
       medwyn::frmMedwyn,
       welmor::frmWelmor,
-      kimbrel::frmKimbrel>();
+      kimbrel::frmKimbrel,
+      hemrol3d::frmHemrol3D>();
 }
 
 }  // namespace lineup

@@ -3,6 +3,7 @@
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
+#include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_painters.h"
@@ -81,6 +82,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddGondralGemArt(add);
   art::AddTavrolinArt(add);
   art::AddKimbrelArt(add);
+  art::AddHemrolArt(add);
   return list;
 }
 

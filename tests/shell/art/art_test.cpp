@@ -5,6 +5,7 @@
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/art_gondral_gem.h"
+#include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/scene_pictures.h"
@@ -61,6 +62,8 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   if (name.startsWith("tavrolin/")) return {32, 32};
   if (name.startsWith("kimbrel/quarto/")) return kKimbrelPieceSize;
+  if (name == HemrolSquareName()) return kHemrolSquareSize;
+  if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
   return {};
 }
 
@@ -69,7 +72,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles, the shifting games' arrows and cells, Abalone's,
-  // Gondral's gem, Tavrolin's, Kimbrel's pieces
+  // Gondral's gem, Tavrolin's, Kimbrel's pieces, Hemrol 3D's square and coins
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -82,7 +85,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               20 +
                               1 +
                               7 +
-                              16);
+                              16 +
+                              8);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
