@@ -57,10 +57,7 @@ void frmHemrol3D::buildMenu() {
   menu.choice(variant,
               {{0, QStringLiteral("Hemrol 3D 3x3x3"), QStringLiteral("vrsta0")},
                {1, QStringLiteral("Hemrol 3D 4x4x4"), QStringLiteral("vrsta1")}},
-              [this](int value) {
-                game_.VariantIndex = value;
-                ResetCube();
-              },
+              [this](int value) { ResetCube(value); },
               {}, 1);
   QMenu* opponent = menu.submenu(QStringLiteral("mnuOpponent"), QStringLiteral("Your opponent, brown player"), options);
   menu.choice(opponent, {{0, QStringLiteral("Human"), QStringLiteral("opo0")}, {1, QStringLiteral("Computer"), QStringLiteral("opo1")}},
@@ -106,8 +103,9 @@ void frmHemrol3D::formLoad() {
 
 void frmHemrol3D::exitGame() { stopFrames(); }
 
-void frmHemrol3D::ResetCube() {
-  run([this] {
+void frmHemrol3D::ResetCube(int variant) {
+  run([this, variant] {
+    if (variant >= 0) game_.VariantIndex = variant;
     game_.ResetCube();
     return shell::Effects{};
   }, {.beepWhenRefused = true});

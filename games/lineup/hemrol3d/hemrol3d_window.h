@@ -34,7 +34,8 @@ class frmHemrol3D : public shell::GameWindow {
  private:
   void buildMenu();
   void buildPanel();
-  void ResetCube();
+  // New Game, or a change to that variant (-1 keeps the variant).
+  void ResetCube(int variant = -1);
   void clickBoard(QPointF at);
   void clickContinue();
   // Inside a command: the computer's coins while Brown is the computer's to move.
