@@ -2,6 +2,8 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/hemrol3d/hemrol3d_window.h"
+#include "games/lineup/kimbrel/kimbrel_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
 #include "games/lineup/reversi/reversi_window.h"
@@ -17,7 +19,9 @@ void RegisterLineupWindows() {
       reversi::frmReversi,
       pindrel::frmPindrel,
       medwyn::frmMedwyn,
-      welmor::frmWelmor>();
+      welmor::frmWelmor,
+      kimbrel::frmKimbrel,
+      hemrol3d::frmHemrol3D>();
 }
 
 }  // namespace lineup

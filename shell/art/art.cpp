@@ -4,6 +4,8 @@
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
+#include "shell/art/art_hemrol.h"
+#include "shell/art/art_kimbrel.h"
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
@@ -83,6 +85,8 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddTavrolinArt(add);
   art::AddPathArrowArt(add);
   art::AddDigitTokenArt(add);
+  art::AddKimbrelArt(add);
+  art::AddHemrolArt(add);
   return list;
 }
 

@@ -7,6 +7,8 @@
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/art_gondral_gem.h"
+#include "shell/art/art_hemrol.h"
+#include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/scene_pictures.h"
 
@@ -66,6 +68,9 @@ QSize ExpectedSize(const QString& name) {
   if (name == kDirectionButtonDownArt || name == kDirectionButtonLeftArt) return {25, 25};
   if (name.startsWith("dorvane/plavi/")) return {kDigitTokenSize, kDigitTokenSize};
   if (name.startsWith("mulvenn/konj/")) return {32, 32};
+  if (name.startsWith("kimbrel/quarto/")) return kKimbrelPieceSize;
+  if (name == HemrolSquareName()) return kHemrolSquareSize;
+  if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
   return {};
 }
 
@@ -74,7 +79,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
-  // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit tokens
+  // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
+  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -88,7 +94,9 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               1 +
                               7 +
                               4 +
-                              kDigitTokenCount);
+                              kDigitTokenCount +
+                              16 +
+                              8);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
