@@ -4,6 +4,7 @@
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
@@ -81,6 +82,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddGondralGemArt(add);
   art::AddTavrolinArt(add);
   art::AddPathArrowArt(add);
+  art::AddMatchArt(add);
   return list;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/art_gondral_gem.h"
@@ -61,6 +62,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   if (name.startsWith("tavrolin/")) return {32, 32};
   if (name == kPathArrowDownArt || name == kPathArrowLeftArt) return {32, 32};
+  if (name.startsWith("nim/") || name == kMatchPairArt) return kMatchPictureSize;
   if (name == kDirectionButtonDownArt || name == kDirectionButtonLeftArt) return {25, 25};
   return {};
 }
@@ -70,7 +72,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles, the shifting games' arrows and cells, Abalone's,
-  // Gondral's gem, Tavrolin's, the path and direction arrows
+  // Gondral's gem, Tavrolin's, the path and direction arrows, the matches
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -83,7 +85,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               20 +
                               1 +
                               7 +
-                              4);
+                              4 +
+                              3);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);

@@ -1,0 +1,13 @@
+#include "games/rotation/rotation_windows.h"
+
+#include "games/rotation/nim/nim_window.h"
+#include "shell/window/game_registry.h"
+
+namespace rotation {
+
+void RegisterRotationWindows() {
+  shell::RegisterGameWindows<
+      nim::frmNim>();
+}
+
+}  // namespace rotation
