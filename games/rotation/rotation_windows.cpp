@@ -1,5 +1,6 @@
 #include "games/rotation/rotation_windows.h"
 
+#include "games/rotation/chomp/chomp_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "shell/window/game_registry.h"
@@ -9,7 +10,8 @@ namespace rotation {
 void RegisterRotationWindows() {
   shell::RegisterGameWindows<
       nim::frmNim,
-      kettrin::frmKettrin>();
+      kettrin::frmKettrin,
+      chomp::frmChomp>();
 }
 
 }  // namespace rotation
