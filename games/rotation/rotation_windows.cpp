@@ -3,6 +3,7 @@
 #include "games/rotation/chomp/chomp_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/nim/nim_window.h"
+#include "games/rotation/osmerk/osmerk_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -11,7 +12,8 @@ void RegisterRotationWindows() {
   shell::RegisterGameWindows<
       nim::frmNim,
       kettrin::frmKettrin,
-      chomp::frmChomp>();
+      chomp::frmChomp,
+      osmerk::frmOsmerk>();
 }
 
 }  // namespace rotation
