@@ -2,16 +2,11 @@
 // The Chomp window: the 4 x 7 pieces on felt and "Continue", which starts play once the
 // opponent and who goes first are chosen. A click bites; a computer opponent answers at once.
 #include "games/rotation/chomp/chomp_rules.h"
-#include "shell/window/game_window.h"
-
-namespace shell {
-class PictureSurface;
-class ctrl_SkinableButton;
-}  // namespace shell
+#include "games/rotation/common/take_away_window.h"
 
 namespace chomp {
 
-class frmChomp : public shell::GameWindow {
+class frmChomp : public rotation::TakeAwayWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{245, 140};
@@ -19,7 +14,6 @@ class frmChomp : public shell::GameWindow {
   explicit frmChomp(QWidget* parent = nullptr);
 
   void formLoad() override;
-  void exitGame() override;
 
   ChompGame& game() { return game_; }
   void HumanBite(int row, int column);
@@ -28,18 +22,12 @@ class frmChomp : public shell::GameWindow {
   void redraw() override;
 
  private:
-  void buildMenu();
-  void play(const std::function<Effects()>& command);
-  bool gone() const { return isRetired() || closed_; }
   // The bite shown: the pieces ringed, the click sounds, a pause, then they vanish.
   bool Bite(int row, int column);
   Effects ChompNextTurn(const Effects& before);
 
   ChompGame game_;
   ChompPlayer player_;
-  bool closed_ = false;
-  shell::PictureSurface* picBoard_ = nullptr;
-  shell::ctrl_SkinableButton* cmdCont_ = nullptr;
 };
 
 }  // namespace chomp

@@ -2,7 +2,7 @@
 // The 7 x 4 places of Chomp and Osmerk on green felt: 32-pixel stones 35 pixels apart,
 // each empty, a stone, or a stone ringed as it is taken.
 #include <QPoint>
-#include <QSize>
+#include <QRect>
 
 #include <array>
 
@@ -16,7 +16,7 @@ inline constexpr int kGridColumns = 7;
 inline constexpr int kGridRows = 4;
 inline constexpr int kPlacePitch = 35;
 inline constexpr int kPlaceSide = 32;
-inline constexpr QSize kStoneGridWindow{245, 140};
+inline constexpr QRect kStoneGridContinue{77, 59, 88, 24};
 
 enum StonePlace { kFelt = 0, kStone = 1, kRingedStone = 2 };
 // Rows from the top of the board, columns from the left.

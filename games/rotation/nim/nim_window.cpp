@@ -5,10 +5,6 @@
 #include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
-#include "shell/window/waits.h"
-#include "shell/window/window_parts.h"
-
-#include <QMenu>
 
 namespace nim {
 namespace {
@@ -22,12 +18,19 @@ constexpr int kShowMs = 200;
 
 }  // namespace
 
-frmNim::frmNim(QWidget* parent) : GameWindow(parent) {
-  resize(kSize);
-  picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), kSize));
+frmNim::frmNim(QWidget* parent) : TakeAwayWindow(parent, kSize, kContinue) {
   picBoard_->setBackColor(Qt::black);
-  cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), kContinue);
-  buildMenu();
+  QMenu* options = addNewGameAndOptions([this] { return game_.NewGame(shell::SharedRandom()); },
+                                        [this] { return game_.continueShown(); });
+  addOptionGroup(options, QStringLiteral("dedeed"), QStringLiteral("Variant"),
+                 {QStringLiteral("Player who takes the last match wins"),
+                  QStringLiteral("Player who takes the last match loses")},
+                 QStringLiteral("pmo"), game_.variantChoice);
+  addOptionGroup(options, QStringLiteral("edededf"), QStringLiteral("Your opponent, right side player"),
+                 {QStringLiteral("Human"), QStringLiteral("Computer - Level 1"), QStringLiteral("Computer - Level 2")},
+                 QStringLiteral("bp"), game_.opponentChoice);
+  addFirstChoice(options, QStringLiteral("ffrfrf"), {QStringLiteral("Left side player"), QStringLiteral("Right side player")},
+                 game_.firstChoice);
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] {
     play([this] { return NimComputerIfDue(game_.Continue(shell::SharedRandom())); });
   });
@@ -37,42 +40,12 @@ frmNim::frmNim(QWidget* parent) : GameWindow(parent) {
           });
 }
 
-void frmNim::buildMenu() {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play([this] { return game_.NewGame(shell::SharedRandom()); }); },
-                QStringLiteral("newg"));
-  menu.separator();
-  QMenu* options = addOptionsMenu();
-  menu.enableWhen(options, [this] { return game_.continueShown(); });
-  QMenu* variant = menu.submenu(QStringLiteral("dedeed"), QStringLiteral("Variant"), options);
-  menu.choice(variant,
-              {{0, QStringLiteral("Player who takes the last match wins"), QStringLiteral("pmo0")},
-               {1, QStringLiteral("Player who takes the last match loses"), QStringLiteral("pmo1")}},
-              [this](int value) { game_.variantChoice = value; }, {}, game_.variantChoice);
-  QMenu* opponent = menu.submenu(QStringLiteral("edededf"), QStringLiteral("Your opponent, right side player"), options);
-  menu.choice(opponent,
-              {{kHuman, QStringLiteral("Human"), QStringLiteral("bp0")},
-               {kLevel1, QStringLiteral("Computer - Level 1"), QStringLiteral("bp1")},
-               {kLevel2, QStringLiteral("Computer - Level 2"), QStringLiteral("bp2")}},
-              [this](int value) { game_.opponentChoice = value; }, {}, game_.opponentChoice);
-  QMenu* first = menu.submenu(QStringLiteral("ffrfrf"), QStringLiteral("Who goes first"), options);
-  menu.choice(first,
-              {{0, QStringLiteral("Left side player"), QStringLiteral("wgf0")},
-               {1, QStringLiteral("Right side player"), QStringLiteral("wgf1")},
-               {2, QStringLiteral("Random"), QStringLiteral("wgf2")}},
-              [this](int value) { game_.firstChoice = value; }, {}, game_.firstChoice);
-}
-
 void frmNim::formLoad() {
   if (SkipGameLoad()) return;
   shell::gHelpText = QString::fromLatin1(kHelp);
   game_.Load(shell::SharedRandom());
   redraw();
 }
-
-void frmNim::exitGame() { closed_ = true; }
-
-void frmNim::play(const std::function<Effects()>& command) { run(command, {.beepWhenRefused = true}); }
 
 void frmNim::PlayerTakes(int slot) {
   if (game_.continueShown()) return;
@@ -84,25 +57,18 @@ void frmNim::PlayerTakes(int slot) {
 }
 
 Effects frmNim::TakeMatches(int count) {
-  const Effects tipped = game_.beginTake(count);
-  redraw();
-  playEffects(tipped);
-  if (gone()) return {};
-  shell::WaitMs(kShowMs);
-  if (gone()) return {};
+  if (!showNow(game_.beginTake(count)) || !pause(kShowMs)) return {};
   return game_.finishTake();
 }
 
 Effects frmNim::NimComputerIfDue(const Effects& before) {
   if (!game_.computerToMove()) return before;
-  redraw();
-  playEffects(before);
-  if (gone()) return {};
+  if (!showNow(before)) return {};
   return TakeMatches(game_.computerCount(player_, shell::SharedRandom()));
 }
 
 void frmNim::redraw() {
-  cmdCont_->setVisible(game_.continueShown());
+  showContinue(game_.continueShown());
   rotation::DrawMatchRow(*picBoard_, game_.slotStates());
 }
 

@@ -2,17 +2,12 @@
 // The Nim window: the row of 16 match slots and "Continue", which starts play once the
 // variant, the opponent and who goes first are chosen. A click takes the matches from the
 // mover's own end up to the clicked slot; a computer opponent answers at once.
+#include "games/rotation/common/take_away_window.h"
 #include "games/rotation/nim/nim_rules.h"
-#include "shell/window/game_window.h"
-
-namespace shell {
-class PictureSurface;
-class ctrl_SkinableButton;
-}  // namespace shell
 
 namespace nim {
 
-class frmNim : public shell::GameWindow {
+class frmNim : public rotation::TakeAwayWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{480, 134};
@@ -20,7 +15,6 @@ class frmNim : public shell::GameWindow {
   explicit frmNim(QWidget* parent = nullptr);
 
   void formLoad() override;
-  void exitGame() override;
 
   NimGame& game() { return game_; }
   void PlayerTakes(int slot);
@@ -29,18 +23,12 @@ class frmNim : public shell::GameWindow {
   void redraw() override;
 
  private:
-  void buildMenu();
-  void play(const std::function<Effects()>& command);
-  bool gone() const { return isRetired() || closed_; }
   // The move shown: the matches tip, the click sounds, a pause, then they vanish.
   Effects TakeMatches(int count);
   Effects NimComputerIfDue(const Effects& before);
 
   NimGame game_;
   NimPlayer player_;
-  bool closed_ = false;
-  shell::PictureSurface* picBoard_ = nullptr;
-  shell::ctrl_SkinableButton* cmdCont_ = nullptr;
 };
 
 }  // namespace nim

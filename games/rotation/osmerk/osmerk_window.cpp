@@ -5,10 +5,6 @@
 #include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
-#include "shell/window/waits.h"
-#include "shell/window/window_parts.h"
-
-#include <QMenu>
 
 namespace osmerk {
 namespace {
@@ -17,16 +13,19 @@ const char* const kHelp =
     "Your side is left. 2 players remove alternately at least one penny (black piece) from any row of the board, by "
     "clicking. Player who leaves the last penny for opponent wins.";
 
-constexpr QRect kContinue{77, 59, 88, 24};
-constexpr int kShowMs = 500;
+constexpr int kTakenShowMs = 500;
 
 }  // namespace
 
-frmOsmerk::frmOsmerk(QWidget* parent) : GameWindow(parent) {
-  resize(kSize);
-  picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), kSize));
-  cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), kContinue);
-  buildMenu();
+frmOsmerk::frmOsmerk(QWidget* parent) : TakeAwayWindow(parent, kSize, rotation::kStoneGridContinue) {
+  QMenu* options = addNewGameAndOptions([this] { return game_.NewGame(shell::SharedRandom()); },
+                                        [this] { return game_.continueShown(); }, [this] { addMovesMenu(); });
+  addOptionGroup(options, QStringLiteral("hjk89"), QStringLiteral("Your opponent, Oppo player"),
+                 {QStringLiteral("Human"), QStringLiteral("Computer - Level 1"), QStringLiteral("Computer - Level 2"),
+                  QStringLiteral("Computer - Level 3")},
+                 QStringLiteral("oppo"), game_.opponentChoice);
+  addFirstChoice(options, QStringLiteral("ed242414"), {QStringLiteral("You"), QStringLiteral("Opponent")},
+                 game_.firstChoice);
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] {
     play([this] { return OsmerkComputerIfDue(game_.Continue(shell::SharedRandom())); });
   });
@@ -37,10 +36,8 @@ frmOsmerk::frmOsmerk(QWidget* parent) : GameWindow(parent) {
           });
 }
 
-void frmOsmerk::buildMenu() {
+void frmOsmerk::addMovesMenu() {
   shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { play([this] { return game_.NewGame(shell::SharedRandom()); }); },
-                QStringLiteral("newg"));
   QMenu* movesMenu = menu.submenu(QStringLiteral("frfr24512"), QStringLiteral("Moves"));
   menu.command(QStringLiteral("mvs0"), QStringLiteral("Back up one move"), QKeySequence(Qt::CTRL | Qt::Key_B),
                [this] { moves([this] { return ShowPennies(game_.BackOneMove()); }); }, movesMenu);
@@ -48,22 +45,6 @@ void frmOsmerk::buildMenu() {
                [this] { moves([this] { return ShowPennies(game_.ForwardOneMove()); }); }, movesMenu);
   menu.command(QStringLiteral("mvs2"), QStringLiteral("Move now"), QKeySequence(Qt::CTRL | Qt::Key_M),
                [this] { moves([this] { return OsmerkComputerIfDue({}); }); }, movesMenu);
-  menu.separator();
-  QMenu* options = addOptionsMenu();
-  menu.enableWhen(options, [this] { return game_.continueShown(); });
-  QMenu* opponent = menu.submenu(QStringLiteral("hjk89"), QStringLiteral("Your opponent, Oppo player"), options);
-  menu.choice(opponent,
-              {{0, QStringLiteral("Human"), QStringLiteral("oppo0")},
-               {1, QStringLiteral("Computer - Level 1"), QStringLiteral("oppo1")},
-               {2, QStringLiteral("Computer - Level 2"), QStringLiteral("oppo2")},
-               {3, QStringLiteral("Computer - Level 3"), QStringLiteral("oppo3")}},
-              [this](int value) { game_.opponentChoice = value; }, {}, game_.opponentChoice);
-  QMenu* first = menu.submenu(QStringLiteral("ed242414"), QStringLiteral("Who goes first"), options);
-  menu.choice(first,
-              {{0, QStringLiteral("You"), QStringLiteral("wgf0")},
-               {1, QStringLiteral("Opponent"), QStringLiteral("wgf1")},
-               {2, QStringLiteral("Random"), QStringLiteral("wgf2")}},
-              [this](int value) { game_.firstChoice = value; }, {}, game_.firstChoice);
 }
 
 void frmOsmerk::formLoad() {
@@ -72,10 +53,6 @@ void frmOsmerk::formLoad() {
   shell::gHelpText = QString::fromLatin1(kHelp);
   play([this] { return game_.NewGame(shell::SharedRandom()); });
 }
-
-void frmOsmerk::exitGame() { closed_ = true; }
-
-void frmOsmerk::play(const std::function<Effects()>& command) { run(command, {.beepWhenRefused = true}); }
 
 void frmOsmerk::moves(const std::function<Effects()>& command) {
   if (game_.continueShown()) return;
@@ -91,12 +68,9 @@ void frmOsmerk::TakePennies(int row, int column) {
 }
 
 Effects frmOsmerk::ShowPennies(const Effects& before) {
-  redraw();
-  playEffects(before);
-  if (gone()) return {};
+  if (!showNow(before)) return {};
   if (game_.anyRinged()) {
-    shell::WaitMs(kShowMs);
-    if (gone()) return {};
+    if (!pause(kTakenShowMs)) return {};
     game_.clearRings();
   }
   return game_.afterShow();
@@ -104,15 +78,13 @@ Effects frmOsmerk::ShowPennies(const Effects& before) {
 
 Effects frmOsmerk::OsmerkComputerIfDue(const Effects& before) {
   if (!game_.computerToMove()) return before;
-  redraw();
-  playEffects(before);
-  if (gone()) return {};
+  if (!showNow(before)) return {};
   const OsmerkGame::Place place = game_.computerMove(player_, shell::SharedRandom());
   return ShowPennies(game_.TakePennies(place.row, place.column, true));
 }
 
 void frmOsmerk::redraw() {
-  cmdCont_->setVisible(game_.continueShown());
+  showContinue(game_.continueShown());
   rotation::StoneGrid places{};
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column)
