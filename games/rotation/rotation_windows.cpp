@@ -1,13 +1,22 @@
 #include "games/rotation/rotation_windows.h"
 
+#include "games/rotation/chomp/chomp_window.h"
+#include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
+#include "games/rotation/nim/nim_window.h"
+#include "games/rotation/osmerk/osmerk_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
 
 void RegisterRotationWindows() {
   // One window a line, so that a new game adds a line of its own.
-  shell::RegisterGameWindows<lightup::frmLightUp>();
+  shell::RegisterGameWindows<
+      lightup::frmLightUp,
+      nim::frmNim,
+      kettrin::frmKettrin,
+      chomp::frmChomp,
+      osmerk::frmOsmerk>();
 }
 
 }  // namespace rotation

@@ -7,6 +7,7 @@
 #include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
@@ -87,6 +88,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddDigitTokenArt(add);
   art::AddKimbrelArt(add);
   art::AddHemrolArt(add);
+  art::AddMatchArt(add);
   return list;
 }
 

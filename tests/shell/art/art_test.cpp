@@ -4,6 +4,7 @@
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/art_gondral_gem.h"
@@ -65,6 +66,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("abalone/pA/")) return kAbaloneCellSize;
   if (name.startsWith("tavrolin/")) return {32, 32};
   if (name == kPathArrowDownArt || name == kPathArrowLeftArt) return {32, 32};
+  if (name.startsWith("nim/") || name == kMatchPairArt) return kMatchPictureSize;
   if (name == kDirectionButtonDownArt || name == kDirectionButtonLeftArt) return {25, 25};
   if (name.startsWith("dorvane/plavi/")) return {kDigitTokenSize, kDigitTokenSize};
   if (name.startsWith("mulvenn/konj/")) return {32, 32};
@@ -80,7 +82,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
-  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins
+  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -96,7 +98,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               4 +
                               kDigitTokenCount +
                               16 +
-                              8);
+                              8 +
+                              3);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
