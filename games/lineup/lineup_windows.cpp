@@ -2,6 +2,7 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/morris/morris_window.h"
 #include "games/lineup/reversi/reversi_window.h"
 #include "shell/window/game_registry.h"
 
@@ -11,7 +12,8 @@ void RegisterLineupWindows() {
   shell::RegisterGameWindows<
       connect4::frmConnect4,
       abalone::frmAbalone,
-      reversi::frmReversi>();
+      reversi::frmReversi,
+      morris::frmThreeMM>();
 }
 
 }  // namespace lineup
