@@ -6,6 +6,12 @@
 
 namespace lineup {
 
+// The design of the small line-up games' windows: no colour choice (the user plays White);
+// "Your opponent, black player" with "Human" and the computer's `levels` levels, the deepest
+// checked at load; "Who goes first" with "White player", "Black player" and "Random", which is
+// checked at load.
+hunt::HuntDesign LineupDesign(QSize size, int levels, QRect continueButton, const char* helpText);
+
 class LineupHuntWindow : public hunt::HuntWindow {
   Q_OBJECT
  public:

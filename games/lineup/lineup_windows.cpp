@@ -4,6 +4,7 @@
 #include "games/lineup/connect4/connect4_window.h"
 #include "games/lineup/morris/morris_window.h"
 #include "games/lineup/reversi/reversi_window.h"
+#include "games/lineup/shisima/shisima_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
@@ -13,7 +14,8 @@ void RegisterLineupWindows() {
       connect4::frmConnect4,
       abalone::frmAbalone,
       reversi::frmReversi,
-      morris::frmThreeMM>();
+      morris::frmThreeMM,
+      shisima::frmShisima>();
 }
 
 }  // namespace lineup

@@ -6,19 +6,6 @@
 namespace morris {
 namespace {
 
-using hunt::OptionGroup;
-
-const hunt::HuntDesign kDesign{
-    lineup::kPointBoardSize,
-    std::nullopt,
-    false,
-    OptionGroup{"mnuOpponent", "Your opponent, black player", "bp",
-                {"Human", "Computer - Level 1", "Computer - Level 2"}, 2},
-    OptionGroup{"mnuWhoFirst", "Who goes first", "wgf", {"White player", "Black player", "Random"}, 2},
-    QRect(46, 77, 88, 24),
-    kHelpText,
-};
-
 std::vector<QLineF> BoardLines() {
   std::vector<QLineF> lines;
   for (int i = 0; i < kBoardSize; ++i) {
@@ -30,7 +17,8 @@ std::vector<QLineF> BoardLines() {
 
 }  // namespace
 
-frmThreeMM::frmThreeMM(QWidget* parent) : LineupHuntWindow(parent, std::make_unique<MorrisGame>(), kDesign) {
+frmThreeMM::frmThreeMM(QWidget* parent) : LineupHuntWindow(
+          parent, std::make_unique<MorrisGame>(), lineup::LineupDesign(kSize, 2, QRect(46, 77, 88, 24), kHelpText)) {
   lineup::PaintPointBoard(*picBoard(), BoardLines());
   game().setSearchHooks(searchHooks());
 }

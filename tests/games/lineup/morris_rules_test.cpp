@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "games/lineup/morris/morris_rules.h"
+#include "step_board_rows.h"
 #include "support/hunt_rules_test_support.h"
 
 namespace morris {
@@ -18,20 +19,8 @@ using hunt_test::kClick;
 using hunt_test::kOver;
 using shell::CaptionEffect;
 
-// Rows from the top: 'W' White, 'B' Black, '.' empty; pieces numbered in reading order, the
-// rest off the board.
 Board Rows(const std::array<const char*, kBoardSize>& rows) {
-  Board board;
-  std::array<int, 2> next{};
-  for (int y = 0; y < kBoardSize; ++y)
-    for (int x = 0; x < kBoardSize; ++x) {
-      const char ch = rows[y][x];
-      if (ch == '.') continue;
-      const int side = ch == 'B' ? kBlack : kWhite;
-      board.cells[x][y] = static_cast<std::int8_t>(side);
-      board.pieces[side][next[side]++] = {x, y};
-    }
-  return board;
+  return lineup_test::BoardFromRows<Board>(rows, lineup_test::Coordinates::ColumnRow);
 }
 
 int Box(int x, int y) { return x + kBoardSize * y; }
