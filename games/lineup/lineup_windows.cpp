@@ -5,6 +5,7 @@
 #include "games/lineup/morris/morris_window.h"
 #include "games/lineup/reversi/reversi_window.h"
 #include "games/lineup/shisima/shisima_window.h"
+#include "games/lineup/vormund/vormund_window.h"
 #include "shell/window/game_registry.h"
 
 namespace lineup {
@@ -15,7 +16,8 @@ void RegisterLineupWindows() {
       abalone::frmAbalone,
       reversi::frmReversi,
       morris::frmThreeMM,
-      shisima::frmShisima>();
+      shisima::frmShisima,
+      vormund::frmVormund>();
 }
 
 }  // namespace lineup
