@@ -5,8 +5,11 @@
 #include "games/lineup/hemrol3d/hemrol3d_window.h"
 #include "games/lineup/kimbrel/kimbrel_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
+#include "games/lineup/morris/morris_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
 #include "games/lineup/reversi/reversi_window.h"
+#include "games/lineup/shisima/shisima_window.h"
+#include "games/lineup/vormund/vormund_window.h"
 #include "games/lineup/welmor/welmor_window.h"
 #include "shell/window/game_registry.h"
 
@@ -21,7 +24,10 @@ void RegisterLineupWindows() {
       medwyn::frmMedwyn,
       welmor::frmWelmor,
       kimbrel::frmKimbrel,
-      hemrol3d::frmHemrol3D>();
+      hemrol3d::frmHemrol3D,
+      morris::frmThreeMM,
+      shisima::frmShisima,
+      vormund::frmVormund>();
 }
 
 }  // namespace lineup

@@ -16,6 +16,21 @@ void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refres
   if (refresh) box.refresh();
 }
 
+void DrawCutOutDisc(QPainter& p, const QRectF& place, const QImage& picture, const QRectF& source,
+                    QPointF shadowShift) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 20, 60, 50));
+  p.drawEllipse(place.translated(shadowShift));
+  QPainterPath round;
+  round.addEllipse(place);
+  p.setClipPath(round);
+  p.drawImage(place, picture, source);
+  p.restore();
+}
+
 void DrawSelectionRing(QPainter& p, const QRect& cell) {
   const QImage& select = ArtPicture(QStringLiteral("main/iconSelect"));
   const QPoint at = cell.topLeft() + QPoint((cell.width() - select.width()) / 2, (cell.height() - select.height()) / 2);

@@ -3,6 +3,8 @@
 // stretched onto boards, tiled felt, gradient backgrounds, memory pictures and masks.
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 
 class QPainter;
 class QRect;
@@ -19,6 +21,12 @@ void DrawSelectionRing(QPainter& p, const QRect& cell);
 
 // A square filled in a colour with a faint bevel, lit from the upper left.
 void PaintBevelledSquare(QPainter& p, const QRect& square, QColor back);
+
+// A round piece cut out of a picture: the source part of it drawn into the circle `place`,
+// over a soft shadow below and to the right.
+inline constexpr QRectF kStockDiscStone{3, 2.5, 33.5, 33.5};  // the stone inside a stock disc's 40 pixels
+void DrawCutOutDisc(QPainter& p, const QRectF& place, const QImage& picture, const QRectF& source,
+                    QPointF shadowShift = {0.8, 1.2});
 
 // Stretches the square (0, 0, sourceSize, sourceSize) of the source to size x size at (x, y).
 void DrawStretched(PictureSurface& target, const PictureSurface& source, int size, int sourceSize, int x, int y,

@@ -2,7 +2,7 @@
 // A game of Kestrin in the hunt games' frame: the user's clicks and the computer's moves on
 // the board. Boxes are numbered x + 8y in the board's own coordinates; the window turns them
 // when the user plays Black.
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "games/board/kestrin/kestrin_board.h"
 
 namespace kestrin {

@@ -1,6 +1,6 @@
 #include "games/board/kestrin/kestrin_search.h"
 
-#include "games/board/hunt/hunt_moves.h"
+#include "shell/core/hunt_moves.h"
 
 #include <algorithm>
 #include <cstdlib>

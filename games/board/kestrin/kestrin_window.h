@@ -1,7 +1,7 @@
 #pragma once
 // The Kestrin window: the 8 x 8 board, turned round when the user plays Black so that the
 // user's pieces start at the top.
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 #include "games/board/kestrin/kestrin_rules.h"
 
 namespace kestrin {

@@ -1,6 +1,6 @@
 #include "games/board/kono/kono_rules.h"
 
-#include "games/board/hunt/hunt_moves.h"
+#include "shell/core/hunt_moves.h"
 #include "games/board/kono/kono_search.h"
 
 namespace kono {

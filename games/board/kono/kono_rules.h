@@ -3,7 +3,7 @@
 // computer, which first shows the piece it chose and then moves it. Boxes are numbered c + 4r.
 #include <optional>
 
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "games/board/kono/kono_board.h"
 
 namespace kono {

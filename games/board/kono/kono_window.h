@@ -1,6 +1,6 @@
 #pragma once
 // The Kono window: the 4 x 4 board, the user playing White.
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 #include "games/board/kono/kono_rules.h"
 
 namespace kono {

@@ -4,7 +4,7 @@
 // user plays White.
 #include <optional>
 
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "games/board/ravonel/ravonel_board.h"
 #include "games/board/ravonel/ravonel_search.h"
 

@@ -1,6 +1,6 @@
 #include "games/board/ravonel/ravonel_search.h"
 
-#include "games/board/hunt/hunt_moves.h"
+#include "shell/core/hunt_moves.h"
 
 namespace ravonel {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The Ravonel window: 5 rows of 4 cells, turned round when the user plays White so that the
 // user's pieces start at the top.
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 #include "games/board/ravonel/ravonel_rules.h"
 
 namespace ravonel {

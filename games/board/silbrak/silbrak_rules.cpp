@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/board/hunt/hunt_moves.h"
+#include "shell/core/hunt_moves.h"
 #include "games/board/silbrak/silbrak_search.h"
 
 namespace silbrak {

@@ -1,7 +1,7 @@
 #pragma once
 // A game of Silbrak in the hunt games' frame: the user's clicks on points and the computer's
 // moves. Boxes are the points 0 to 10. The caption counts the moves.
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "games/board/silbrak/silbrak_board.h"
 
 namespace silbrak {

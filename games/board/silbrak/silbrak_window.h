@@ -1,7 +1,7 @@
 #pragma once
 // The Silbrak window: the 11 points and the 22 lines between them, the black pieces on the
 // left and the white piece on the right.
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 #include "games/board/silbrak/silbrak_rules.h"
 
 namespace silbrak {

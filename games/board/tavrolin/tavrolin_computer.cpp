@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "games/board/hunt/hunt_moves.h"
+#include "shell/core/hunt_moves.h"
 
 namespace tavrolin {
 namespace {

@@ -6,7 +6,7 @@
 // fours, and when the side to move has no move.
 #include <optional>
 
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "games/board/tavrolin/tavrolin_board.h"
 #include "games/board/tavrolin/tavrolin_history.h"
 

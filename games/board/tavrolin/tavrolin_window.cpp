@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"

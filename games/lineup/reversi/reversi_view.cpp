@@ -80,21 +80,9 @@ void PaintStatusPanel(shell::PictureSurface& panel, QPoint white, QPoint black) 
   panel.stretch(all, shell::ArtPicture(QStringLiteral("main/picBlueGradient")));
   panel.drawRectOutline(all, QColor(20, 60, 110));
   panel.paintWith([&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF stone(3, 2.5, 33.5, 33.5);  // the stone inside a stock disc's 40 pixels
-    for (const auto& [at, disc] : {std::pair{white, 0}, std::pair{black, 1}}) {
-      const QRectF place(at, QSizeF(kSmallDisc, kSmallDisc));
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 20, 60, 50));
-      p.drawEllipse(place.translated(0.8, 1.2));
-      QPainterPath round;
-      round.addEllipse(place);
-      p.save();
-      p.setClipPath(round);
-      p.drawImage(place, shell::ArtPicture(QStringLiteral("main/disko/%1").arg(disc)), stone);
-      p.restore();
-    }
+    for (const auto& [at, disc] : {std::pair{white, 0}, std::pair{black, 1}})
+      shell::DrawCutOutDisc(p, QRectF(at, QSizeF(kSmallDisc, kSmallDisc)),
+                            shell::ArtPicture(QStringLiteral("main/disko/%1").arg(disc)), shell::kStockDiscStone);
   });
   panel.keepAsPicture();
   panel.refresh();

@@ -3,7 +3,7 @@
 
 #include "games/board/kestrin/kestrin_rules.h"
 #include "games/board/kestrin/kestrin_search.h"
-#include "hunt_rules_test_support.h"
+#include "support/hunt_rules_test_support.h"
 
 namespace kestrin {
 namespace {

@@ -6,13 +6,14 @@
 
 #include "games/board/kestrin/kestrin_search.h"
 #include "games/board/kestrin/kestrin_window.h"
-#include "hunt_window_test_support.h"
+#include "games/board/board_windows.h"
+#include "support/hunt_window_test_support.h"
 #include "shell/window/globals.h"
 
 namespace kestrin {
 namespace {
 
-class KestrinWindowTest : public hunt_test::HuntWindowTest {
+class KestrinWindowTest : public hunt_test::HuntWindowTest<board::RegisterBoardWindows> {
  protected:
   frmKestrin* openKestrin() { return openHunt<frmKestrin>("Kestrin"); }
   // Clicks the move as the user would: the black piece first, then its target; the white

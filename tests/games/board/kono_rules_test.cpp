@@ -4,7 +4,7 @@
 
 #include "games/board/kono/kono_rules.h"
 #include "games/board/kono/kono_search.h"
-#include "hunt_rules_test_support.h"
+#include "support/hunt_rules_test_support.h"
 
 namespace kono {
 namespace {

@@ -6,13 +6,14 @@
 
 #include "games/board/kono/kono_search.h"
 #include "games/board/kono/kono_window.h"
-#include "hunt_window_test_support.h"
+#include "games/board/board_windows.h"
+#include "support/hunt_window_test_support.h"
 #include "shell/window/globals.h"
 
 namespace kono {
 namespace {
 
-class KonoWindowTest : public hunt_test::HuntWindowTest {
+class KonoWindowTest : public hunt_test::HuntWindowTest<board::RegisterBoardWindows> {
  protected:
   frmKono* openKono() { return openHunt<frmKono>("Kono"); }
   void clickMove(frmKono* w, int side, const Move& m) {

@@ -7,7 +7,7 @@
 
 #include "games/board/ravonel/ravonel_rules.h"
 #include "games/board/ravonel/ravonel_search.h"
-#include "hunt_rules_test_support.h"
+#include "support/hunt_rules_test_support.h"
 
 namespace ravonel {
 namespace {

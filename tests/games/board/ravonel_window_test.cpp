@@ -4,13 +4,14 @@
 
 #include "games/board/ravonel/ravonel_search.h"
 #include "games/board/ravonel/ravonel_window.h"
-#include "hunt_window_test_support.h"
+#include "games/board/board_windows.h"
+#include "support/hunt_window_test_support.h"
 #include "shell/window/globals.h"
 
 namespace ravonel {
 namespace {
 
-class RavonelWindowTest : public hunt_test::HuntWindowTest {
+class RavonelWindowTest : public hunt_test::HuntWindowTest<board::RegisterBoardWindows> {
  protected:
   frmRavonel* openRavonel() { return openHunt<frmRavonel>("Ravonel"); }
   void clickMove(frmRavonel* w, const Move& m) {

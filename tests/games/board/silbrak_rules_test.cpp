@@ -6,7 +6,7 @@
 
 #include "games/board/silbrak/silbrak_rules.h"
 #include "games/board/silbrak/silbrak_search.h"
-#include "hunt_rules_test_support.h"
+#include "support/hunt_rules_test_support.h"
 
 namespace silbrak {
 namespace {

@@ -4,13 +4,14 @@
 
 #include "games/board/silbrak/silbrak_search.h"
 #include "games/board/silbrak/silbrak_window.h"
-#include "hunt_window_test_support.h"
+#include "games/board/board_windows.h"
+#include "support/hunt_window_test_support.h"
 #include "shell/window/globals.h"
 
 namespace silbrak {
 namespace {
 
-class SilbrakWindowTest : public hunt_test::HuntWindowTest {
+class SilbrakWindowTest : public hunt_test::HuntWindowTest<board::RegisterBoardWindows> {
  protected:
   frmSilbrak* openSilbrak() { return openHunt<frmSilbrak>("Silbrak"); }
   void clickMove(frmSilbrak* w, const Move& m) {

@@ -1,4 +1,4 @@
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 
 #include <QMenu>
 #include <QLinearGradient>

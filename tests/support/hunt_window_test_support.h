@@ -1,5 +1,5 @@
 #pragma once
-// What the hunt games' window tests share: the games opened through the host with the
+// What the window tests of the games in the hunt frame share: the games opened through the host with the
 // computer's pause taken out, clicks on the shown boxes and on Continue, and a whole game
 // played through the window with moves picked by a callback.
 #include <QAction>
@@ -8,17 +8,18 @@
 
 #include <functional>
 
-#include "games/board/board_windows.h"
-#include "games/board/hunt/hunt_window.h"
+#include "shell/window/hunt_window.h"
 #include "shell/media/skinable_button.h"
 #include "shell/art/picture_surface.h"
 #include "support/window_test.h"
 
 namespace hunt_test {
 
+// RegisterWindows registers the windows of the game's group.
+template <void (*RegisterWindows)()>
 class HuntWindowTest : public shell_test::GameWindowTest {
  protected:
-  void SetUp() override { board::RegisterBoardWindows(); }
+  void SetUp() override { RegisterWindows(); }
 
   template <class W>
   W* openHunt(const char* title) {

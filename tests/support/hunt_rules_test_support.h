@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "shell/core/random.h"
 
 namespace hunt_test {

@@ -1,4 +1,4 @@
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 
 #include "shell/core/turn_text.h"
 
@@ -17,12 +17,12 @@ void HuntGame::applyOptions(const HuntOptions& options) {
   computerSide_ = options.level > 0 ? 1 - options.userSide : kNobody;
 }
 
-void HuntGame::reset() {
+void HuntGame::reset(bool layOutAgain) {
   ++layoutSerial_;
   gameOver_ = false;
   moveCount_ = 0;
   passes_ = 0;
-  layOut();
+  if (layOutAgain) layOut();
 }
 
 Effects HuntGame::newGame(const HuntOptions& options) {
@@ -43,7 +43,7 @@ Effects HuntGame::pressContinue(const HuntOptions& options) {
     case kOpponentFirst: firstSide_ = 1 - options.userSide; break;
     default: firstSide_ = random_.below(2); break;
   }
-  reset();
+  reset(layOutAtContinue());
   Effects effects;
   const std::string passed = settleStuckTurn(effects);
   if (!gameOver_) effects.push_back(CaptionEffect(passed + turnText()));

@@ -1,7 +1,7 @@
 #pragma once
-// The window the four hunt games share: a board of cells drawn on one picture box, the
-// Continue button, and the "Game" menu with "New Game" and the three option groups (the
-// user's colour, "Your opponent", "Who goes first"), each a radio group read at Continue.
+// The window the hunt games and the small line-up games share: a board of cells drawn on one
+// picture box, the Continue button, and the "Game" menu with "New Game" and the option groups
+// (the user's colour, "Your opponent", "Who goes first"), each a radio group read at Continue.
 // Every click runs through the command runner; when the computer is to move afterwards its
 // steps follow inside the same command, each shown and heard before the next, so that New
 // Game and board clicks meanwhile are refused with the beep.
@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 #include "shell/window/game_window.h"
 
 namespace shell {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "games/board/hunt/hunt_game.h"
+#include "shell/core/hunt_game.h"
 
 namespace hunt {
 namespace {

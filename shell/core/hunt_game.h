@@ -1,6 +1,7 @@
 #pragma once
-// What the four hunt games share: White and Black moving in turn on a small board, one side
-// perhaps played by the computer, a game started with Continue and ended by a win or a draw.
+// What the hunt games and the small line-up games share: White and Black moving in turn on a
+// small board, one side perhaps played by the computer, a game started with Continue and ended
+// by a win or a draw.
 // The frame keeps the turn, the options read at Continue, the end of a move (the click, the
 // caption status, the win and the draw) and the turn of a side that cannot move; each game
 // gives its board, its moves, its win test and its search.
@@ -48,7 +49,8 @@ class HuntGame {
 
   // "New Game": a fresh board with Continue shown and the options open; the caption cleared.
   Effects newGame(const HuntOptions& options);
-  // Continue: reads the options, lays the board out afresh and shows whose turn it is.
+  // Continue: reads the options, lays the board out afresh (unless the game plays the board
+  // New Game laid out) and shows whose turn it is.
   Effects pressContinue(const HuntOptions& options);
   // A click on box `box` of the board, in the board's own coordinates; ignored while Continue
   // shows, after the end, and while the side to move is the computer's.
@@ -87,6 +89,9 @@ class HuntGame {
   virtual std::string turnExtra() const { return {}; }
   // Whether the move that ends the game still clicks.
   virtual bool clicksOnEnd() const { return true; }
+  // Whether Continue lays the board out afresh; when not, play starts from the board New Game
+  // laid out.
+  virtual bool layOutAtContinue() const { return true; }
 
   // Completes a move mover has made on the board: the click, the move counter, the win, the
   // draw at the move limit, a side without a move, and the caption status.
@@ -100,7 +105,7 @@ class HuntGame {
   shell::RandomSource& random_;
 
  private:
-  void reset();
+  void reset(bool layOutAgain = true);
   // Passes the turn of a side that cannot move; a draw when neither can. Returns the text
   // to put before the turn, empty when the side to move can move.
   std::string settleStuckTurn(Effects& effects);
