@@ -3,6 +3,7 @@
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
 #include "games/lineup/gomoku/gomoku_window.h"
+#include "games/lineup/jeskel/jeskel_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
 #include "games/lineup/reversi/reversi_window.h"
@@ -15,6 +16,7 @@ void RegisterLineupWindows() {
   shell::RegisterGameWindows<
       connect4::frmConnect4,
       gomoku::frmGomoku,
+      jeskel::frmJeskel,
       abalone::frmAbalone,
       reversi::frmReversi,
       pindrel::frmPindrel,
