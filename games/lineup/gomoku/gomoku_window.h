@@ -1,23 +1,17 @@
 #pragma once
-// The GoMoku window: the board of the chosen variant over the hole texture and "Continue",
-// which starts play once the options are set. Black is a second person or the computer; a
-// person's stone and the computer's answer run inside one command, so that New Game and
-// clicks meanwhile are refused with the beep.
+// The GoMoku window: the board of the chosen variant over the hole texture and "Continue"
+// below it, which starts play once the options are set. Black is a second person or the
+// computer.
 #include "games/lineup/common/disc_grid_view.h"
+#include "games/lineup/common/placing_window.h"
 #include "games/lineup/gomoku/gomoku_player.h"
 #include "games/lineup/gomoku/gomoku_rules.h"
-#include "shell/window/game_window.h"
-
-namespace shell {
-class PictureSurface;
-class ctrl_SkinableButton;
-}  // namespace shell
 
 namespace gomoku {
 
 inline constexpr int kPointPitch = 32;
 
-class frmGomoku : public shell::GameWindow {
+class frmGomoku : public lineup::PlacingWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{405, 437};
@@ -25,34 +19,27 @@ class frmGomoku : public shell::GameWindow {
   explicit frmGomoku(QWidget* parent = nullptr);
 
   void formLoad() override;
-  void exitGame() override;
 
   // What tests look at and set up.
   GomokuGame& game() { return game_; }
-  // The hooks the computer searches by; a test may wrap their yield.
-  lineup::SearchHooks& searchHooks() { return hooks_; }
 
  protected:
-  void redraw() override;
+  int BoardSide() const override { return game_.board().BoardSize(); }
+  QImage FieldPicture(int cell) const override;
+  int MarkedField() const override { return game_.lastMove(); }
+  bool ContinueShown() const override { return game_.continueShown(); }
+  bool Accepting() const override { return game_.Accepting(); }
+  shell::Effects PlayerMove(int cell) override { return game_.PlayerStone(cell); }
+  shell::Effects ContinuePlay() override;
+  bool ComputerToMove() const override { return game_.ComputerToMove(); }
+  shell::Effects ComputerMove() override;
 
  private:
   void buildMenu();
-  void play(const std::function<shell::Effects()>& command);
-  void clickPoint(int cell);
-  void clickContinue();
-  // Inside a command: the state shown and the effects of a stone played before the computer's turn.
-  void showMove(const shell::Effects& effects);
-  shell::Effects GoComputerTurn();
 
   GomokuGame game_;
   GomokuPlayer player_;
-  lineup::SearchHooks hooks_;
-  bool searchStop_ = false;
   lineup::StockDiscs discs_;
-
-  shell::PictureSurface* picForm_ = nullptr;
-  shell::PictureSurface* picBoard_ = nullptr;
-  shell::ctrl_SkinableButton* cmdCont_ = nullptr;
 };
 
 }  // namespace gomoku

@@ -1,18 +1,15 @@
 #pragma once
 // The Jeskel window: the board of the chosen size over the hole texture, the status panel
 // with whose turn it is and both scores, and "Continue", which starts play once the options
-// are set. Black is a second person or the computer, which pauses a second before it plays;
-// a person's piece and the computer's answer run inside one command, so that New Game and
-// clicks meanwhile are refused with the beep.
+// are set. Black is a second person or the computer, which pauses a second before it plays.
 #include "games/lineup/common/disc_grid_view.h"
+#include "games/lineup/common/placing_window.h"
 #include "games/lineup/common/score_panel_view.h"
 #include "games/lineup/jeskel/jeskel_rules.h"
-#include "games/lineup/lineup_search.h"
-#include "shell/window/game_window.h"
 
 namespace jeskel {
 
-class frmJeskel : public shell::GameWindow {
+class frmJeskel : public lineup::PlacingWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{265, 288};
@@ -21,34 +18,30 @@ class frmJeskel : public shell::GameWindow {
   explicit frmJeskel(QWidget* parent = nullptr);
 
   void formLoad() override;
-  void exitGame() override;
 
   // What tests look at and set up.
   JeskelGame& game() { return game_; }
   void setComputerPauseMs(int ms) { computerPauseMs_ = ms; }
-  // The hooks the computer scans by; a test may wrap their yield.
-  lineup::SearchHooks& searchHooks() { return hooks_; }
 
  protected:
   void redraw() override;
+  int BoardSide() const override { return game_.board().BoardSize(); }
+  QImage FieldPicture(int cell) const override;
+  int MarkedField() const override { return game_.lastMove(); }
+  bool ContinueShown() const override { return game_.continueShown(); }
+  bool Accepting() const override { return game_.Accepting(); }
+  shell::Effects PlayerMove(int cell) override { return game_.PlayerPiece(cell); }
+  shell::Effects ContinuePlay() override;
+  bool ComputerToMove() const override { return game_.ComputerToMove(); }
+  shell::Effects ComputerMove() override;
 
  private:
   void buildMenu();
-  void play(const std::function<shell::Effects()>& command);
-  void clickField(int cell);
-  void clickContinue();
-  void showMove(const shell::Effects& effects);
-  shell::Effects JeskelComputerTurn();
 
   JeskelGame game_;
-  lineup::SearchHooks hooks_;
-  bool searchStop_ = false;
   int computerPauseMs_ = kComputerPauseMs;
   lineup::StockDiscs discs_;
   QImage picBlack_;
-
-  shell::PictureSurface* picForm_ = nullptr;
-  shell::PictureSurface* picBoard_ = nullptr;
   lineup::ScorePanel panel_;
 };
 

@@ -4,6 +4,7 @@
 #include "games/lineup/common/disc_grid_view.h"
 #include "games/lineup/gomoku/gomoku_window.h"
 #include "games/lineup/lineup_windows.h"
+#include "during_search.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
@@ -44,16 +45,6 @@ class GomokuWindowTest : public shell_test::GameWindowTest {
     return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), sound));
   }
 
-  // Runs work once, from the computer's search, at its first chance to let input in.
-  void duringSearch(std::function<void()> work) {
-    lineup::SearchHooks& hooks = window->searchHooks();
-    hooks.yield = [yield = hooks.yield, work = std::move(work), done = false]() mutable {
-      if (yield) yield();
-      if (done) return;
-      done = true;
-      work();
-    };
-  }
 
   frmGomoku* window = nullptr;
 };
@@ -112,7 +103,7 @@ TEST_F(GomokuWindowTest, TheComputerAnswersAndNewGameWaitsForIt) {
   pressContinue();
   const int centre = 5 * 12 + 5;
   int beepsDuringTurn = -1;
-  duringSearch([&] {
+  lineup_test::DuringSearch(window->searchHooks(), [&] {
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
     choose("newg");
     clickPoint(0);
@@ -143,7 +134,7 @@ TEST_F(GomokuWindowTest, AWholeTicTacToeGameAgainstTheComputerNeverLostByIt) {
 TEST_F(GomokuWindowTest, ClosingStopsTheComputersSearch) {
   choose("wg1");
   QPointer<frmGomoku> closed = window;
-  duringSearch([&] { host.CloseGame(); });
+  lineup_test::DuringSearch(window->searchHooks(), [&] { host.CloseGame(); });
   pressContinue();
   ASSERT_TRUE(closed) << "kept until its search has returned";
   EXPECT_EQ(closed->game().board().EmptyCount(), 144) << "no stone placed after the close";

@@ -5,6 +5,7 @@
 #include "games/lineup/jeskel/jeskel_view.h"
 #include "games/lineup/jeskel/jeskel_window.h"
 #include "games/lineup/lineup_windows.h"
+#include "during_search.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
@@ -42,15 +43,6 @@ class JeskelWindowTest : public shell_test::GameWindowTest {
   }
   void choose(const char* item) { action(item)->trigger(); }
   int empties() const { return window->game().board().EmptyCount(); }
-  void duringComputerTurn(std::function<void()> work) {
-    lineup::SearchHooks& hooks = window->searchHooks();
-    hooks.yield = [yield = hooks.yield, work = std::move(work), done = false]() mutable {
-      if (yield) yield();
-      if (done) return;
-      done = true;
-      work();
-    };
-  }
 
   frmJeskel* window = nullptr;
 };
@@ -110,7 +102,7 @@ TEST_F(JeskelWindowTest, TheComputerTakesGreedilyAndNewGameWaitsForIt) {
   choose("wg0");
   pressContinue();
   int beepsDuringTurn = -1;
-  duringComputerTurn([&] {
+  lineup_test::DuringSearch(window->searchHooks(), [&] {
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
     choose("newg");
     clickField(35);
@@ -134,7 +126,7 @@ TEST_F(JeskelWindowTest, TheComputerTakesGreedilyAndNewGameWaitsForIt) {
 TEST_F(JeskelWindowTest, ClosingDuringTheComputersTurnPlaysNothing) {
   choose("wg1");
   QPointer<frmJeskel> closed = window;
-  duringComputerTurn([&] { host.CloseGame(); });
+  lineup_test::DuringSearch(window->searchHooks(), [&] { host.CloseGame(); });
   pressContinue();
   ASSERT_TRUE(closed);
   EXPECT_EQ(closed->game().board().EmptyCount(), 36) << "no piece placed after the close";
