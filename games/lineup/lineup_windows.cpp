@@ -2,7 +2,9 @@
 
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
+#include "games/lineup/gomoku/gomoku_window.h"
 #include "games/lineup/hemrol3d/hemrol3d_window.h"
+#include "games/lineup/jeskel/jeskel_window.h"
 #include "games/lineup/kimbrel/kimbrel_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
 #include "games/lineup/morris/morris_window.h"
@@ -18,6 +20,8 @@ namespace lineup {
 void RegisterLineupWindows() {
   shell::RegisterGameWindows<
       connect4::frmConnect4,
+      gomoku::frmGomoku,
+      jeskel::frmJeskel,
       abalone::frmAbalone,
       reversi::frmReversi,
       pindrel::frmPindrel,

@@ -1,22 +1,12 @@
 #include "games/lineup/reversi/reversi_view.h"
 
-#include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-
-#include <utility>
 
 namespace reversi {
-namespace {
-
-constexpr int kSmallDisc = 18;
-
-}  // namespace
-
 QRect SquarePlace(int square) {
   return {kSquarePitch * (square % kSide) + 1, kSquarePitch * (square / kSide) + 1, kSquarePixels, kSquarePixels};
 }
@@ -73,19 +63,6 @@ QImage BoardGround() {
   light.setColorAt(1, QColor(8, 30, 16));
   p.fillRect(ground.rect(), light);
   return ground;
-}
-
-void PaintStatusPanel(shell::PictureSurface& panel, QPoint white, QPoint black) {
-  const QRect all(0, 0, panel.pixelWidth(), panel.pixelHeight());
-  panel.stretch(all, shell::ArtPicture(QStringLiteral("main/picBlueGradient")));
-  panel.drawRectOutline(all, QColor(20, 60, 110));
-  panel.paintWith([&](QPainter& p) {
-    for (const auto& [at, disc] : {std::pair{white, 0}, std::pair{black, 1}})
-      shell::DrawCutOutDisc(p, QRectF(at, QSizeF(kSmallDisc, kSmallDisc)),
-                            shell::ArtPicture(QStringLiteral("main/disko/%1").arg(disc)), shell::kStockDiscStone);
-  });
-  panel.keepAsPicture();
-  panel.refresh();
 }
 
 }  // namespace reversi

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing the Reversi board: 64 squares of 32 pixels, a pixel apart, each one of the four
 // stock pictures (a White disc, a Black disc, the empty felt, the mark of a legal move), the
-// last move ringed; and the status panel with a small disc beside each count.
+// last move ringed.
 #include "games/lineup/reversi/reversi_rules.h"
 
 #include <QImage>
@@ -36,8 +36,5 @@ void ShowReversiBoard(shell::PictureSurface& board, const SquarePictures& disko,
 
 // The dark ground whose lines show between the squares.
 QImage BoardGround();
-// The status panel's kept picture: the blue gradient with a disc of each colour at `white`
-// and `black`.
-void PaintStatusPanel(shell::PictureSurface& panel, QPoint white, QPoint black);
 
 }  // namespace reversi

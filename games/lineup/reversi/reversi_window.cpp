@@ -1,5 +1,6 @@
 #include "games/lineup/reversi/reversi_window.h"
 
+#include "games/lineup/common/score_panel_view.h"
 #include "games/lineup/lineup_window_search.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
@@ -17,11 +18,6 @@ namespace {
 const char* const kHelp =
     "Color the opponent's pieces in all 8 directions. You can insert a new piece only to shown positions. Be aware "
     "that player can pass a move if there are no positions to play.";
-
-constexpr QRect kPanel{1, kBoardPixels + 2, kBoardPixels - 2, 48};
-constexpr QRect kStatusLine{6, 3, kPanel.width() - 12, 20};
-constexpr QPoint kWhiteDiscAt{14, 26};
-constexpr QPoint kBlackDiscAt{140, 26};
 
 }  // namespace
 
@@ -75,29 +71,20 @@ void frmReversi::buildMenu() {
 }
 
 void frmReversi::buildPanel() {
-  picZeroStatus_ = shell::PictureBox(this, QStringLiteral("picZeroStatus"), kPanel);
-  lblStatus_ = shell::TextLabel(picZeroStatus_, QStringLiteral("lblStatus"), QString(), kStatusLine, 11);
-  lblStatus_->setAlignment(Qt::AlignCenter);
-  const auto count = [this](const char* name, const char* caption, QPoint disc, QLabel*& score, const char* scoreName) {
-    auto* label = shell::TextLabel(picZeroStatus_, QString::fromLatin1(name), QString::fromLatin1(caption),
-                                   QRect(disc.x() + 24, disc.y(), 50, 18), 10);
-    label->setStyleSheet(QStringLiteral("color: rgb(16, 38, 92);"));
-    score = shell::TextLabel(picZeroStatus_, QString::fromLatin1(scoreName), QStringLiteral("2"),
-                             QRect(disc.x() + 74, disc.y(), 30, 18), 10);
-    score->setStyleSheet(QStringLiteral("color: rgb(16, 38, 92);"));
-  };
-  count("lblWhite", "White:", kWhiteDiscAt, lblWScore_, "lblWScore");
-  count("lblBlack", "Black:", kBlackDiscAt, lblBScore_, "lblBScore");
-  lblStatus_->setStyleSheet(QStringLiteral("color: rgb(16, 38, 92);"));
-  cmdCont_ = shell::SkinButton(picZeroStatus_, QStringLiteral("cmdCont"), QStringLiteral("Continue"),
-                               QRect((kPanel.width() - 88) / 2, 1, 88, 24));
+  const lineup::ScorePanel panel =
+      lineup::BuildScorePanel(this, QStringLiteral("picZeroStatus"), QPoint(1, kBoardPixels + 2), QStringLiteral("2"));
+  picZeroStatus_ = panel.panel;
+  lblStatus_ = panel.lblStatus;
+  lblWScore_ = panel.lblWScore;
+  lblBScore_ = panel.lblBScore;
+  cmdCont_ = panel.cmdCont;
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] { clickContinue(); });
 }
 
 void frmReversi::formLoad() {
   if (SkipGameLoad()) return;
   shell::gHelpText = QString::fromLatin1(kHelp);
-  PaintStatusPanel(*picZeroStatus_, kWhiteDiscAt, kBlackDiscAt);
+  lineup::PaintScorePanel(*picZeroStatus_);
   game_.ResetReversi(shell::SharedRandom());
   redraw();
   gameMenu().refresh();
