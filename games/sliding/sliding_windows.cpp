@@ -1,5 +1,6 @@
 #include "games/sliding/sliding_windows.h"
 
+#include "games/sliding/fifteen/fifteen_window.h"
 #include "games/sliding/inertia/inertia_window.h"
 #include "shell/window/game_registry.h"
 
@@ -8,6 +9,7 @@ namespace sliding {
 void RegisterSlidingWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<inertia::frmInertia>();
+  shell::RegisterGameWindows<fifteen::frmFifteen>();
 }
 
 }  // namespace sliding
