@@ -2,6 +2,7 @@
 
 #include "games/sliding/fifteen/fifteen_window.h"
 #include "games/sliding/inertia/inertia_window.h"
+#include "games/sliding/maze/maze_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
@@ -10,6 +11,7 @@ void RegisterSlidingWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<inertia::frmInertia>();
   shell::RegisterGameWindows<fifteen::frmFifteen>();
+  shell::RegisterGameWindows<maze::frmMaze>();
 }
 
 }  // namespace sliding
