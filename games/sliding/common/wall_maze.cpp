@@ -19,15 +19,6 @@ int Opposite(int direction) {
   }
 }
 
-MazeCell Step(MazeCell cell, int direction) {
-  switch (direction) {
-    case kWallUp: return {cell.x, cell.y - 1};
-    case kWallDown: return {cell.x, cell.y + 1};
-    case kWallRight: return {cell.x + 1, cell.y};
-    default: return {cell.x - 1, cell.y};
-  }
-}
-
 int TurnLeft(int heading) {
   switch (heading) {
     case kWallDown: return kWallRight;
@@ -58,7 +49,7 @@ WalkEnd Walk(WallMaze& maze, int heading, int farSide, int minLength, bool openE
       const int turn = random.below(3) + 1;
       tried[turn - 1] = true;
       const int direction = turn == 1 ? TurnLeft(heading) : turn == 2 ? heading : TurnRight(heading);
-      const MazeCell next = Step({maze.curX, maze.curY}, direction);
+      const MazeCell next = StepFrom({maze.curX, maze.curY}, direction);
       if (maze.inside(next.x, next.y)) {
         if (maze.has(next.x, next.y, kWalkMark)) continue;
         maze.RemoveWall(maze.curX, maze.curY, direction);
@@ -126,7 +117,7 @@ void WallMaze::RemoveWall(int x, int y, int bits, bool neighbour) {
     if ((bits & wall) == 0) continue;
     at(x, y) &= ~wall;
     if (neighbour) continue;
-    const MazeCell next = Step({x, y}, wall);
+    const MazeCell next = StepFrom({x, y}, wall);
     if (inside(next.x, next.y)) RemoveWall(next.x, next.y, Opposite(wall), true);
   }
 }
@@ -146,6 +137,15 @@ void WallMaze::SetWalker(int x, int y) {
 
 void WallMaze::clearBits(int bits) {
   for (std::int32_t& cell : cells) cell &= ~bits;
+}
+
+MazeCell StepFrom(MazeCell cell, int direction) {
+  switch (direction) {
+    case kWallUp: return {cell.x, cell.y - 1};
+    case kWallDown: return {cell.x, cell.y + 1};
+    case kWallRight: return {cell.x + 1, cell.y};
+    default: return {cell.x - 1, cell.y};
+  }
 }
 
 int MinPathLength(int rows, int cols, double lengthFactor) {

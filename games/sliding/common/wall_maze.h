@@ -64,6 +64,9 @@ struct WallMaze {
   void clearBits(int bits);
 };
 
+// The cell next to cell in the direction.
+MazeCell StepFrom(MazeCell cell, int direction);
+
 // The main path's least length for a board and length factor.
 int MinPathLength(int rows, int cols, double lengthFactor);
 

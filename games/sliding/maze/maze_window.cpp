@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "games/sliding/common/wall_maze_view.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/globals.h"
 #include "shell/window/waits.h"
@@ -21,16 +22,6 @@ constexpr QColor kDotColor(0, 255, 0);
 constexpr QColor kTrackColor(0, 0, 0);
 constexpr int kBandWidth[] = {20, 10, 7};
 constexpr int kDotWidth[] = {12, 5, 3};
-
-int ArrowDirection(int key) {
-  switch (key) {
-    case Qt::Key_Up: return kWallUp;
-    case Qt::Key_Down: return kWallDown;
-    case Qt::Key_Left: return kWallLeft;
-    case Qt::Key_Right: return kWallRight;
-    default: return kNoDirection;
-  }
-}
 
 // The Type 2 generator serves the window's input at each new beginning of its walk.
 const sliding::RestartHook kServeInput = [] { shell::DoEventsIfInput(); };
@@ -85,7 +76,7 @@ void frmMaze::play(const std::function<Effects()>& command) {
 void frmMaze::keyPressEvent(QKeyEvent* event) {
   // Keys are ignored while a maze is laid, while a solution's sound plays and once solved.
   if (commandRunning() || game_.busy()) return;
-  const int direction = ArrowDirection(event->key());
+  const int direction = sliding::ArrowDirection(event->key());
   run([this, direction] { return game_.key(direction); });
 }
 
@@ -163,13 +154,7 @@ void frmMaze::DrawMazeCell(int x, int y) {
     picBoard2_->fillRect(QRect(c + QPoint(1, 1), QSize(side - 1, side - 1)), game_.markVisited() ? kTrailColor : Qt::black);
   if (x == m.curX && y == m.curY)
     picBoard2_->fillRect(QRect(c + QPoint(2, 2), QSize(side - 3, side - 3)), kMarkerColor);
-  const QPoint tr = c + QPoint(side, 0);
-  const QPoint bl = c + QPoint(0, side);
-  const QPoint br = c + QPoint(side, side);
-  if (m.has(x, y, kWallUp)) picBoard2_->drawLine(c, tr, Qt::white);
-  if (m.has(x, y, kWallDown)) picBoard2_->drawLine(bl, br, Qt::white);
-  if (m.has(x, y, kWallLeft)) picBoard2_->drawLine(c, bl, Qt::white);
-  if (m.has(x, y, kWallRight)) picBoard2_->drawLine(tr, br + QPoint(0, 1), Qt::white);
+  sliding::DrawCellWalls(*picBoard2_, m, x, y, c, side);
 }
 
 }  // namespace maze
