@@ -115,7 +115,7 @@ TEST_F(FennavoWindowTest, NewGameASizeAndADropAreRefusedWithTheBeepWhileASwapSou
   ASSERT_NE(w, nullptr);
   const Board dealt = TwoSwapsFromLatin(7);
   w->game().setBoard(dealt);
-  auto* sink = new tiles_test::HeldSoundSink(sounds, [this, w] {
+  auto* sink = new shell_test::HeldSoundSink(sounds, [this, w] {
     action("newg")->trigger();
     action("sp0")->trigger();
     drag(w, 20, 30);

@@ -130,7 +130,7 @@ TEST_F(HudrelWindowTest, NewGameAChoiceAndAPressAreRefusedWithTheBeepWhileAMoveS
   ASSERT_NE(w, nullptr);
   w->game().setBoard(TwoApart(), At(0, 0));
   press(w, At(1, 1), Qt::RightButton);
-  auto* sink = new tiles_test::HeldSoundSink(sounds, [this, w] {
+  auto* sink = new shell_test::HeldSoundSink(sounds, [this, w] {
     action("newg")->trigger();
     action("sp0")->trigger();
     press(w, At(1, 1), Qt::LeftButton);

@@ -127,7 +127,7 @@ TEST_F(UstrimWindowTest, NewGameASizeAndAClickAreRefusedWithTheBeepWhileAnImageI
   ASSERT_NE(w, nullptr);
   action("sp0")->trigger();
   w->game().setBoard(BoardOf(test::kOneEaten), 7);
-  auto* sink = new tiles_test::HeldSoundSink(sounds, [this, w] {
+  auto* sink = new shell_test::HeldSoundSink(sounds, [this, w] {
     action("newg")->trigger();
     action("sp3")->trigger();
     press(w, 5);
