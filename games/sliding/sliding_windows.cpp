@@ -1,6 +1,9 @@
 #include "games/sliding/sliding_windows.h"
 
+#include "games/sliding/fifteen/fifteen_window.h"
+#include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
+#include "games/sliding/maze/maze_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
@@ -8,6 +11,9 @@ namespace sliding {
 void RegisterSlidingWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<inertia::frmInertia>();
+  shell::RegisterGameWindows<fifteen::frmFifteen>();
+  shell::RegisterGameWindows<maze::frmMaze>();
+  shell::RegisterGameWindows<harrowin::frmHarrowin>();
 }
 
 }  // namespace sliding
