@@ -1,5 +1,6 @@
 #include "games/rotation/rotation_windows.h"
 
+#include "games/rotation/bellowin/bellowin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
 #include "shell/window/game_registry.h"
 
@@ -8,6 +9,7 @@ namespace rotation {
 void RegisterRotationWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<lightup::frmLightUp>();
+  shell::RegisterGameWindows<bellowin::frmBellowin>();
 }
 
 }  // namespace rotation
