@@ -1,5 +1,7 @@
 #include "games/rotation/rotation_windows.h"
 
+#include "games/rotation/bellowin/bellowin_window.h"
+#include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
@@ -16,7 +18,9 @@ void RegisterRotationWindows() {
       nim::frmNim,
       kettrin::frmKettrin,
       chomp::frmChomp,
-      osmerk::frmOsmerk>();
+      osmerk::frmOsmerk,
+      bellowin::frmBellowin,
+      bolvash::frmBolvash>();
 }
 
 }  // namespace rotation

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
+
 namespace shell {
 
 void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refresh) {
@@ -29,6 +32,24 @@ void DrawCutOutDisc(QPainter& p, const QRectF& place, const QImage& picture, con
   p.setClipPath(round);
   p.drawImage(place, picture, source);
   p.restore();
+}
+
+const QImage& ColourSquarePiece(int tile) {
+  constexpr int kTiles = 12;
+  static const std::array<QImage, kTiles> pieces = [] {
+    std::array<QImage, kTiles> cut;
+    const QImage& strip = ArtPicture(QStringLiteral("bolvash/picKvadrati32"));
+    const QImage& mask = ArtPicture(QStringLiteral("bolvash/picKvadratMaska32"));
+    for (int t = 0; t < kTiles; ++t) {
+      QImage piece(32, 32, QImage::Format_ARGB32);
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+          piece.setPixel(x, y, qRed(mask.pixel(x, y)) < 128 ? strip.pixel(32 * t + x, y) : qRgba(0, 0, 0, 0));
+      cut[static_cast<std::size_t>(t)] = piece;
+    }
+    return cut;
+  }();
+  return pieces[static_cast<std::size_t>(std::clamp(tile, 0, kTiles - 1))];
 }
 
 void DrawSelectionRing(QPainter& p, const QRect& cell) {

@@ -19,6 +19,10 @@ void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refres
 // out, so that the chosen piece shows through.
 void DrawSelectionRing(QPainter& p, const QRect& cell);
 
+// Tile `tile` (0 to 11) of the colour-square strip cut to the tile's rounded square by its
+// mask: transparent around it, so it lies over any cell background.
+const QImage& ColourSquarePiece(int tile);
+
 // A square filled in a colour with a faint bevel, lit from the upper left.
 void PaintBevelledSquare(QPainter& p, const QRect& square, QColor back);
 

@@ -10,6 +10,7 @@
 #include "shell/window/cell_drag_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
+#include "shell/art/shared_drawing.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -33,16 +34,6 @@ constexpr const char* kHelpText =
 // A cell's square on the board: its border lines are shared with its neighbours.
 QRect CellFrame(int cell) {
   return {kCellPitch * (cell % kColumns) - 1, kCellPitch * (cell / kColumns) - 1, 36, 36};
-}
-
-QImage CutPiece(int kind) {
-  const QImage square = shell::ArtPicture("bolvash/picKvadrati32").copy(32 * kStripSquare[kind], 0, 32, 32);
-  const QImage& mask = shell::ArtPicture("bolvash/picKvadratMaska32");
-  QImage piece(32, 32, QImage::Format_ARGB32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      piece.setPixel(x, y, qRed(mask.pixel(x, y)) < 128 ? square.pixel(x, y) : qRgba(0, 0, 0, 0));
-  return piece;
 }
 
 // An empty cell: grey, sunk a little below its border.
@@ -98,12 +89,7 @@ int frmSarrevi::CellAt(QPoint pixel) {
 }
 
 const QImage& frmSarrevi::PiecePicture(int kind) {
-  static const std::array<QImage, kMostKinds + 1> pieces = [] {
-    std::array<QImage, kMostKinds + 1> made;
-    for (int k = 1; k <= kMostKinds; ++k) made[static_cast<std::size_t>(k)] = CutPiece(k);
-    return made;
-  }();
-  return pieces[static_cast<std::size_t>(std::clamp(kind, 1, kMostKinds))];
+  return shell::ColourSquarePiece(kStripSquare[std::clamp(kind, 1, kMostKinds)]);
 }
 
 void frmSarrevi::buildLabels() {
