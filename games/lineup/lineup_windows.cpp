@@ -4,6 +4,7 @@
 #include "games/lineup/connect4/connect4_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
+#include "games/lineup/quorrin/quorrin_window.h"
 #include "games/lineup/reversi/reversi_window.h"
 #include "games/lineup/welmor/welmor_window.h"
 #include "shell/window/game_registry.h"
@@ -17,7 +18,8 @@ void RegisterLineupWindows() {
       reversi::frmReversi,
       pindrel::frmPindrel,
       medwyn::frmMedwyn,
-      welmor::frmWelmor>();
+      welmor::frmWelmor,
+      quorrin::frmQuorrin>();
 }
 
 }  // namespace lineup

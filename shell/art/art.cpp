@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_crossing_games.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_marbles.h"
@@ -81,6 +82,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddGondralGemArt(add);
   art::AddTavrolinArt(add);
   art::AddPathArrowArt(add);
+  art::AddCrossingGameArt(add);
   return list;
 }
 

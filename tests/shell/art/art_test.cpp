@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_crossing_games.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_porthole_games.h"
 #include "shell/art/art_marbles.h"
@@ -63,6 +64,8 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("tavrolin/")) return {32, 32};
   if (name == kPathArrowDownArt || name == kPathArrowLeftArt) return {32, 32};
   if (name == kDirectionButtonDownArt || name == kDirectionButtonLeftArt) return {25, 25};
+  if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
+  if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
   return {};
 }
 
@@ -71,7 +74,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // one term a part of the catalogue, in its order: the main window's, the drop games', the
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles, the shifting games' arrows and cells (Ortella's, Dreffik's, Dalvern's), Abalone's,
-  // Gondral's gem, Tavrolin's, the path and direction arrows
+  // Gondral's gem, Tavrolin's, the path and direction arrows, the crossing games' cells and balls
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -84,7 +87,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               20 +
                               1 +
                               7 +
-                              4);
+                              4 +
+                              7);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
