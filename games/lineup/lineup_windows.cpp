@@ -6,6 +6,7 @@
 #include "games/lineup/pindrel/pindrel_window.h"
 #include "games/lineup/quorrin/quorrin_window.h"
 #include "games/lineup/reversi/reversi_window.h"
+#include "games/lineup/tindrel/tindrel_window.h"
 #include "games/lineup/welmor/welmor_window.h"
 #include "shell/window/game_registry.h"
 
@@ -19,7 +20,8 @@ void RegisterLineupWindows() {
       pindrel::frmPindrel,
       medwyn::frmMedwyn,
       welmor::frmWelmor,
-      quorrin::frmQuorrin>();
+      quorrin::frmQuorrin,
+      tindrel::frmTindrel>();
 }
 
 }  // namespace lineup
