@@ -3,6 +3,7 @@
 #include "games/lineup/abalone/abalone_window.h"
 #include "games/lineup/connect4/connect4_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
+#include "games/lineup/mondrav/mondrav_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
 #include "games/lineup/quorrin/quorrin_window.h"
 #include "games/lineup/reversi/reversi_window.h"
@@ -21,7 +22,8 @@ void RegisterLineupWindows() {
       medwyn::frmMedwyn,
       welmor::frmWelmor,
       quorrin::frmQuorrin,
-      tindrel::frmTindrel>();
+      tindrel::frmTindrel,
+      mondrav::frmMondrav>();
 }
 
 }  // namespace lineup
