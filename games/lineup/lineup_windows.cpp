@@ -7,10 +7,13 @@
 #include "games/lineup/jeskel/jeskel_window.h"
 #include "games/lineup/kimbrel/kimbrel_window.h"
 #include "games/lineup/medwyn/medwyn_window.h"
+#include "games/lineup/mondrav/mondrav_window.h"
 #include "games/lineup/morris/morris_window.h"
 #include "games/lineup/pindrel/pindrel_window.h"
+#include "games/lineup/quorrin/quorrin_window.h"
 #include "games/lineup/reversi/reversi_window.h"
 #include "games/lineup/shisima/shisima_window.h"
+#include "games/lineup/tindrel/tindrel_window.h"
 #include "games/lineup/vormund/vormund_window.h"
 #include "games/lineup/welmor/welmor_window.h"
 #include "shell/window/game_registry.h"
@@ -31,7 +34,10 @@ void RegisterLineupWindows() {
       hemrol3d::frmHemrol3D,
       morris::frmThreeMM,
       shisima::frmShisima,
-      vormund::frmVormund>();
+      vormund::frmVormund,
+      quorrin::frmQuorrin,
+      tindrel::frmTindrel,
+      mondrav::frmMondrav>();
 }
 
 }  // namespace lineup

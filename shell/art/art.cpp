@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_drop.h"
 #include "shell/art/art_gondral_gem.h"
@@ -89,6 +90,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddKimbrelArt(add);
   art::AddHemrolArt(add);
   art::AddMatchArt(add);
+  art::AddCrossingGameArt(add);
   return list;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/art/art.h"
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_porthole_games.h"
@@ -73,6 +74,8 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("kimbrel/quarto/")) return kKimbrelPieceSize;
   if (name == HemrolSquareName()) return kHemrolSquareSize;
   if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
+  if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
+  if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
   return {};
 }
 
@@ -82,7 +85,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
-  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches
+  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -99,7 +102,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               kDigitTokenCount +
                               16 +
                               8 +
-                              3);
+                              3 +
+                              7);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
