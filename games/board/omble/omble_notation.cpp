@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -270,6 +271,9 @@ std::string SanToLong(OmbleEngine& engine, const EnginePosition& pos, std::strin
     if (!target) return fail();
     const Square origin{text[0] - 'a' + 1, target->row + (black ? -1 : 1)};
     if (!origin.valid()) return {};
+    // A pawn's capture: from the next file, by a pawn standing there (else "hh7" would name
+    // the rook on h8).
+    if (std::abs(origin.col - target->col) != 1 || PieceAt(pos, origin) != (black ? kBlackPawn : kWhitePawn)) return {};
     return SquareText(origin) + "x" + SquareText(*target) + promotion;
   }
 

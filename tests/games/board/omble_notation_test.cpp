@@ -117,7 +117,7 @@ TEST_F(OmbleNotation, TextsThatNameNoLegalMoveResolveToNone) {
       {&start, "xyz"},     {&start, "N"},        {&start, "Nf"},      {&start, "Nb1b2f3"}, {&start, "=Q"},
       {&start, "e2e4"},    {&knights, "Nd2"},    {&knights, "Nc2d2"}, {&knights, "N2d2"},  {&promotion, "a8"},
       {&promotion, "a8=K"}, {&promotion, "a8=P"}, {&noRights, "O-O"},  {&noRights, "O-O-O"},
-      {&start, "Nf3 e5"},  {&start, "\x01\xff"},
+      {&start, "Nf3 e5"},  {&start, "\x01\xff"}, {&noRights, "hh2"}, {&noRights, "hxh2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.san);
