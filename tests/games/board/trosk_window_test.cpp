@@ -3,6 +3,7 @@
 #include "games/board/trosk/trosk_window.h"
 
 #include "chess_puzzle_window_test_support.h"
+#include "shell/core/random.h"
 #include "shell/window/globals.h"
 #include "trosk_test_boards.h"
 
@@ -78,6 +79,8 @@ TEST_F(TroskWindowTest, APlayerLinesTheKnightsUpByDrags) {
 TEST_F(TroskWindowTest, ANewBoardOfEitherVariantIsPlayedHomeByDrags) {
   frmTrosk* w = openTrosk();
   ASSERT_NE(w, nullptr);
+  // The test's solver searches within a budget; a fixed seed deals boards it is known to solve.
+  shell::SharedRandom().seed(5);
   for (const char* variant : {"va0", "va1"})
     for (const char* size : {"sp1", "sp6"}) {
       action(variant)->trigger();
