@@ -78,6 +78,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
   if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
   if (name.startsWith("wostrel/picBall/")) return kWostrelBallSize;
+  if (name.startsWith("vendrosk/picLight/")) return VendroskArrowPlace(name.section('/', 2).toInt()).size();
   return {};
 }
 
@@ -88,7 +89,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls,
-  // the slide puzzles' balls
+  // the slide puzzles' balls and arrows
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -107,7 +108,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               8 +
                               3 +
                               7 +
-                              kWostrelBalls);
+                              kWostrelBalls + kVendroskArrows);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
