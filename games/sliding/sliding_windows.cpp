@@ -4,6 +4,8 @@
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
 #include "games/sliding/maze/maze_window.h"
+#include "games/sliding/vendrosk/vendrosk_window.h"
+#include "games/sliding/wostrel/wostrel_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
@@ -14,6 +16,8 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<fifteen::frmFifteen>();
   shell::RegisterGameWindows<maze::frmMaze>();
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
+  shell::RegisterGameWindows<wostrel::frmWostrel>();
+  shell::RegisterGameWindows<vendrosk::frmVendrosk>();
 }
 
 }  // namespace sliding

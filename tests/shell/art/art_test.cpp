@@ -12,6 +12,7 @@
 #include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
+#include "shell/art/art_slide_puzzles.h"
 #include "shell/art/scene_pictures.h"
 
 #include <QPainter>
@@ -76,6 +77,8 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
   if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
   if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
+  if (name.startsWith("wostrel/picBall/")) return kWostrelBallSize;
+  if (name.startsWith("vendrosk/picLight/")) return VendroskArrowPlace(name.section('/', 2).toInt()).size();
   return {};
 }
 
@@ -85,7 +88,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
-  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls
+  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls,
+  // the slide puzzles' balls and arrows
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -103,7 +107,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               16 +
                               8 +
                               3 +
-                              7);
+                              7 +
+                              kWostrelBalls + kVendroskArrows);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
