@@ -1,6 +1,7 @@
 #include "games/sliding/sliding_windows.h"
 
 #include "games/sliding/fifteen/fifteen_window.h"
+#include "games/sliding/gulvane/gulvane_window.h"
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
 #include "games/sliding/maze/maze_window.h"
@@ -14,6 +15,7 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<fifteen::frmFifteen>();
   shell::RegisterGameWindows<maze::frmMaze>();
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
+  shell::RegisterGameWindows<gulvane::frmGulvane>();
 }
 
 }  // namespace sliding

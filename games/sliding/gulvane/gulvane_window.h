@@ -1,0 +1,35 @@
+#pragma once
+// The Gulvane window: the 19 x 19 board of felt with its brown walls, the ten black pieces and
+// the white piece steered by the arrow keys, and the ten levels under "Go to level".
+#include "games/sliding/common/level_keys_window.h"
+#include "games/sliding/gulvane/gulvane_rules.h"
+
+namespace gulvane {
+
+class frmGulvane : public sliding::LevelKeysWindow {
+  Q_OBJECT
+ public:
+  static constexpr QSize kSize{458, 458};
+  static constexpr int kCellSize = 24;
+
+  explicit frmGulvane(QWidget* parent = nullptr);
+
+  void formLoad() override;
+
+  GulvaneGame& game() { return game_; }
+  // The middle of a cell on picBoard.
+  static QPoint CellCentre(MazeCell cell) { return {kCellSize * cell.x + 12, kCellSize * cell.y + 12}; }
+
+ private:
+  Effects goToLevel(int level) override { return game_.startLevel(level); }
+  Effects nextLevel() override { return game_.nextLevel(); }
+  Effects randomLevel() override { return game_.randomLevel(); }
+  Effects retryLevel() override { return game_.retry(); }
+  Effects arrow(int direction) override { return game_.key(direction); }
+  void redraw() override;
+  void DrawBoard();
+
+  GulvaneGame game_;
+};
+
+}  // namespace gulvane
