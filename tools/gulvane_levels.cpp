@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
     }
     std::printf("level %d: solved in %d keys\n", levelNo, bestKeys);
     out << "    {" << CellText(best.start) << ", " << best.wallCount << ",\n     {{";
-    for (int i = 0; i < best.wallCount; ++i) out << (i ? ", " : "") << CellText(best.walls[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < best.wallCount; ++i)
+      out << (i ? ", " : "") << CellText(best.walls[static_cast<std::size_t>(i)]);
     out << "}},\n     {{";
     for (int i = 0; i < kPieceCount; ++i) out << (i ? ", " : "") << CellText(best.pieces[static_cast<std::size_t>(i)]);
     out << "}}},  // level " << levelNo << "\n";

@@ -1,5 +1,6 @@
 #include "games/sliding/sliding_windows.h"
 
+#include "games/sliding/dessick/dessick_window.h"
 #include "games/sliding/fifteen/fifteen_window.h"
 #include "games/sliding/gulvane/gulvane_window.h"
 #include "games/sliding/harrowin/harrowin_window.h"
@@ -16,6 +17,7 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<maze::frmMaze>();
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
   shell::RegisterGameWindows<gulvane::frmGulvane>();
+  shell::RegisterGameWindows<dessick::frmDessick>();
 }
 
 }  // namespace sliding

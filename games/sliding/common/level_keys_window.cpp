@@ -16,14 +16,22 @@ LevelKeysWindow::LevelKeysWindow(QWidget* parent, QSize size, const std::vector<
   picBoard_->setFocusPolicy(Qt::NoFocus);
 
   shell::GameMenu& menu = gameMenu();
+  using Standard = shell::GameMenu::Standard;
   menu.levelMenu(QStringLiteral("defrfr"), groups,
-                 [this](int level) { levelCommand([this, level] { return goToLevel(level); }); });
-  menu.standard(shell::GameMenu::Standard::TryNextLevel, [this] { levelCommand([this] { return nextLevel(); }); },
+                 [this](int level) { levelCommand([this, level] { return levelGame().startLevel(level); }); });
+  menu.standard(Standard::TryNextLevel, [this] { levelCommand([this] { return levelGame().nextLevel(); }); },
                 QStringLiteral("gtnm"));
-  menu.standard(shell::GameMenu::Standard::TryRandomLevel, [this] { levelCommand([this] { return randomLevel(); }); },
+  menu.standard(Standard::TryRandomLevel, [this] { levelCommand([this] { return levelGame().randomLevel(); }); },
                 QStringLiteral("trl"));
-  menu.standard(shell::GameMenu::Standard::RetrySameLevel, [this] { levelCommand([this] { return retryLevel(); }); },
+  menu.standard(Standard::RetrySameLevel, [this] { levelCommand([this] { return levelGame().retry(); }); },
                 QStringLiteral("tsm"));
+}
+
+std::vector<shell::GameMenu::LevelGroup> LevelKeysWindow::LevelItemsInTens(int count) {
+  std::vector<shell::GameMenu::LevelGroup> groups = shell::GameMenu::LevelsInTens(1, count, {}, QStringLiteral("mi"));
+  for (shell::GameMenu::LevelGroup& group : groups)
+    for (shell::GameMenu::LevelItem& item : group.items) ++item.level;
+  return groups;
 }
 
 void LevelKeysWindow::levelCommand(const std::function<shell::Effects()>& command) {
@@ -33,7 +41,7 @@ void LevelKeysWindow::levelCommand(const std::function<shell::Effects()>& comman
 void LevelKeysWindow::keyPressEvent(QKeyEvent* event) {
   const int direction = ArrowDirection(event->key());
   if (direction == 0 || commandRunning()) return;
-  run([this, direction] { return arrow(direction); });
+  run([this, direction] { return levelGame().key(direction); });
 }
 
 }  // namespace sliding

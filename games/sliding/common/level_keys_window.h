@@ -5,6 +5,7 @@
 // A level command while a move's sound plays is refused with the beep; a key then is ignored.
 #include <QSize>
 
+#include "games/sliding/common/level_game.h"
 #include "shell/window/game_menu.h"
 #include "shell/window/game_window.h"
 
@@ -24,13 +25,13 @@ class LevelKeysWindow : public shell::GameWindow {
 
   shell::PictureSurface* picBoard() const { return picBoard_; }
 
+  // Levels 1 to count in groups of ten captioned "Levels 1-10", ..., each item "Level n" named
+  // "mi" and its index from 0, standing for its level's number.
+  static std::vector<shell::GameMenu::LevelGroup> LevelItemsInTens(int count);
+
  protected:
-  // The game's answers to the commands and to an arrow (a wall bit naming its direction).
-  virtual shell::Effects goToLevel(int level) = 0;
-  virtual shell::Effects nextLevel() = 0;
-  virtual shell::Effects randomLevel() = 0;
-  virtual shell::Effects retryLevel() = 0;
-  virtual shell::Effects arrow(int direction) = 0;
+  // The rules that answer the commands and the arrows.
+  virtual LevelGame& levelGame() = 0;
 
   void levelCommand(const std::function<shell::Effects()>& command);
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <string>
 
 namespace gulvane {
 namespace {
@@ -26,10 +25,6 @@ const std::array<GulvaneLevel, kLevelCount> kLevels = {{
        {14, 0}, {0, 1}, {5, 11}, {5, 18}, {7, 10}, {7, 15}, {8, 13}, {15, 2}, {14, 18}, {13, 2}, {5, 16}, {9, 16}}},
      {{{17, 7}, {4, 18}, {15, 3}, {7, 0}, {15, 18}, {0, 13}, {0, 9}, {10, 2}, {13, 18}, {0, 0}}}},
 }};
-
-std::string LevelText(int level, bool solved) {
-  return "L " + std::to_string(level) + (solved ? " :-)" : "");
-}
 
 // Each cell's pieces as bits of the piece numbers.
 std::array<int, kSide * kSide> PieceMasks(const GulvaneLevel& level) {
@@ -101,13 +96,7 @@ std::vector<int> ShortestSolution(const GulvaneLevel& level) {
   return {};
 }
 
-GulvaneGame::GulvaneGame(shell::RandomSource& random) : random_(&random) { startLevel(1); }
-
-Effects GulvaneGame::startLevel(int level) {
-  level_ = level < 1 || level > kLevelCount ? 1 : level;
-  setLayout(Levels()[static_cast<std::size_t>(level_ - 1)]);
-  return {shell::CaptionEffect(LevelText(level_, false))};
-}
+GulvaneGame::GulvaneGame(shell::RandomSource& random) : LevelGame(kLevelCount, random) { startLevel(1); }
 
 void GulvaneGame::setLayout(const GulvaneLevel& layout) {
   layout_ = layout;
@@ -118,16 +107,13 @@ void GulvaneGame::setLayout(const GulvaneLevel& layout) {
   solved_ = false;
 }
 
-Effects GulvaneGame::randomLevel() { return startLevel(random_->below(kLevelCount) + 1); }
-
 Effects GulvaneGame::key(int direction) {
-  if (solved_) return {};
-  if (direction != kWallLeft && direction != kWallUp && direction != kWallRight && direction != kWallDown) return {};
+  if (solved_ || !sliding::IsArrow(direction)) return {};
   for (MazeCell cell : SlidePath(*walls_, piece_, direction)) {
     piece_ = cell;
     if (takePiecesAt(cell)) {
       solved_ = true;
-      return {shell::CaptionEffect(LevelText(level_, true)), shell::WaitingSoundEffect(shell::SND_OVATION)};
+      return {shell::CaptionEffect(caption(true)), shell::WaitingSoundEffect(shell::SND_OVATION)};
     }
   }
   return {shell::SoundEffect(shell::SND_CLICK)};

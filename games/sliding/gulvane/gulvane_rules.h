@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "games/sliding/common/level_game.h"
 #include "games/sliding/common/wall_maze.h"
 #include "shell/core/effects.h"
 #include "shell/core/random.h"
@@ -53,19 +54,13 @@ std::vector<MazeCell> SlidePath(const WallGrid& walls, MazeCell from, int direct
 // search over (cell, pieces taken); empty when there is none.
 std::vector<int> ShortestSolution(const GulvaneLevel& level);
 
-class GulvaneGame {
+class GulvaneGame : public sliding::LevelGame {
  public:
   explicit GulvaneGame(shell::RandomSource& random = shell::SharedRandom());
 
-  // Lays out level 1 to 10 afresh: its caption status "L n".
-  Effects startLevel(int level);
-  Effects nextLevel() { return startLevel(level_ % kLevelCount + 1); }
-  Effects retry() { return startLevel(level_); }
-  Effects randomLevel();
-  // An arrow key, as a sliding wall bit; anything else, and any key once solved, does nothing.
-  Effects key(int direction);
+  // Anything but an arrow, and any key once solved, does nothing.
+  Effects key(int direction) override;
 
-  int level() const { return level_; }
   const GulvaneLevel& layout() const { return layout_; }
   // A layout made by hand, played afresh under the current level's number.
   void setLayout(const GulvaneLevel& layout);
@@ -75,10 +70,9 @@ class GulvaneGame {
   bool solved() const { return solved_; }
 
  private:
+  void layOut(int level) override { setLayout(Levels()[static_cast<std::size_t>(level - 1)]); }
   bool takePiecesAt(MazeCell cell);
 
-  shell::RandomSource* random_;
-  int level_ = 1;
   GulvaneLevel layout_;
   std::optional<WallGrid> walls_;
   MazeCell piece_;

@@ -20,9 +20,8 @@ constexpr const char* kHelpText =
     "hits the wall or margin.";
 
 std::vector<shell::GameMenu::LevelGroup> LevelItems() {
-  std::vector<shell::GameMenu::LevelGroup> groups = shell::GameMenu::LevelsInTens(1, kLevelCount, {}, QStringLiteral("mi"));
+  std::vector<shell::GameMenu::LevelGroup> groups = sliding::LevelKeysWindow::LevelItemsInTens(kLevelCount);
   groups.front().caption.clear();  // the ten items lie in "Go to level" itself
-  for (shell::GameMenu::LevelItem& item : groups.front().items) ++item.level;
   return groups;
 }
 

@@ -21,11 +21,7 @@ class frmGulvane : public sliding::LevelKeysWindow {
   static QPoint CellCentre(MazeCell cell) { return {kCellSize * cell.x + 12, kCellSize * cell.y + 12}; }
 
  private:
-  Effects goToLevel(int level) override { return game_.startLevel(level); }
-  Effects nextLevel() override { return game_.nextLevel(); }
-  Effects randomLevel() override { return game_.randomLevel(); }
-  Effects retryLevel() override { return game_.retry(); }
-  Effects arrow(int direction) override { return game_.key(direction); }
+  sliding::LevelGame& levelGame() override { return game_; }
   void redraw() override;
   void DrawBoard();
 
