@@ -1,6 +1,8 @@
 #include "games/sliding/sliding_windows.h"
 
+#include "games/sliding/dessick/dessick_window.h"
 #include "games/sliding/fifteen/fifteen_window.h"
+#include "games/sliding/gulvane/gulvane_window.h"
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
 #include "games/sliding/maze/maze_window.h"
@@ -18,6 +20,8 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
   shell::RegisterGameWindows<wostrel::frmWostrel>();
   shell::RegisterGameWindows<vendrosk::frmVendrosk>();
+  shell::RegisterGameWindows<gulvane::frmGulvane>();
+  shell::RegisterGameWindows<dessick::frmDessick>();
 }
 
 }  // namespace sliding

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -63,6 +64,11 @@ void AnswerNextBox(QString* text, int answer, const QString& typed) {
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, at); }
 
 void Drag(QWidget* widget, QPoint from, QPoint to) { DragAlong(widget, {from, to}); }
+
+void PressKey(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+}
 
 void PressAndMove(QWidget* widget, const std::vector<QPoint>& path) {
   QTest::mousePress(widget, Qt::LeftButton, {}, path.front());

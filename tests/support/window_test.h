@@ -53,6 +53,8 @@ void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed
 // Clicks and drags as the mouse gives them, in the widget's coordinates.
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Drag(QWidget* widget, QPoint from, QPoint to);
+// A key pressed with no modifier, sent to the widget as the keyboard gives it.
+void PressKey(QWidget* widget, int key);
 // A press at the first point and the held button moved over the others; DragAlong lets go at
 // the last one.
 void PressAndMove(QWidget* widget, const std::vector<QPoint>& path);

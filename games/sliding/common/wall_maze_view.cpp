@@ -24,4 +24,13 @@ int ArrowDirection(int key) {
   }
 }
 
+int ArrowKey(int direction) {
+  switch (direction) {
+    case kWallUp: return Qt::Key_Up;
+    case kWallDown: return Qt::Key_Down;
+    case kWallLeft: return Qt::Key_Left;
+    default: return Qt::Key_Right;
+  }
+}
+
 }  // namespace sliding

@@ -17,5 +17,7 @@ void DrawCellWalls(shell::PictureSurface& board, const WallMaze& maze, int x, in
 
 // The wall bit of an arrow key, 0 for any other key.
 int ArrowDirection(int key);
+// The arrow key of a direction's wall bit.
+int ArrowKey(int direction);
 
 }  // namespace sliding

@@ -17,10 +17,7 @@
 namespace harrowin {
 namespace {
 
-void Key(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
+using shell_test::PressKey;
 
 class HarrowinWindowTest : public shell_test::GameWindowTest {
  protected:
@@ -50,7 +47,7 @@ TEST_F(HarrowinWindowTest, OpensWithTheDefaultBoardAndMovesEveryPieceWithAnArrow
   shell_test::SaveShot(w, "harrowin.png");
   for (const int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
     const std::vector<MazeCell> before = game.pieces();
-    Key(w, key);
+    PressKey(w, key);
     if (game.solved()) break;
     const int dx = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
     const int dy = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
@@ -96,10 +93,10 @@ TEST_F(HarrowinWindowTest, ASolveShowsTheSmileyAndFreezesTheKeys) {
     w->game().setBoard(board, {{2, 2}}, 1);
     return Effects{};
   });
-  Key(w, Qt::Key_Right);
+  PressKey(w, Qt::Key_Right);
   EXPECT_TRUE(w->game().solved());
   EXPECT_EQ(status(), ":-)");
-  Key(w, Qt::Key_Right);
+  PressKey(w, Qt::Key_Right);
   EXPECT_EQ(w->game().pieces()[0], (MazeCell{3, 2}));
 }
 

@@ -3,6 +3,7 @@
 // types, and the keys frozen once the maze is solved.
 #include "games/sliding/maze/maze_window.h"
 
+#include "games/sliding/common/wall_maze_view.h"
 #include "games/sliding/sliding_windows.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/globals.h"
@@ -22,19 +23,8 @@ namespace {
 
 using sliding::MazeCell;
 
-void Key(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
-
-int KeyOf(int direction) {
-  switch (direction) {
-    case kWallUp: return Qt::Key_Up;
-    case kWallDown: return Qt::Key_Down;
-    case kWallLeft: return Qt::Key_Left;
-    default: return Qt::Key_Right;
-  }
-}
+using shell_test::PressKey;
+using sliding::ArrowKey;
 
 // The way along the track's passages from the marker to the bottom cell of the exit column.
 std::vector<int> TrackWay(const MazeGame& game) {
@@ -111,17 +101,17 @@ TEST_F(MazeWindowTest, ATrackMazeIsLedOutAlongItsPassagesWithADottedTrail) {
   const int start = w->game().playerCell();
   const std::vector<int> way = TrackWay(w->game());
   ASSERT_FALSE(way.empty());
-  Key(w, KeyOf(way[0]));
+  PressKey(w, ArrowKey(way[0]));
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());
   EXPECT_TRUE(w->game().dotted(start));
-  for (std::size_t i = 1; i < way.size(); ++i) Key(w, KeyOf(way[i]));
+  for (std::size_t i = 1; i < way.size(); ++i) PressKey(w, ArrowKey(way[i]));
   EXPECT_TRUE(w->game().solved());
   EXPECT_EQ(status(), ":-)");
   EXPECT_FALSE(w->game().dotted(w->game().playerCell())) << "the goal gets no dot";
   shell_test::SaveShot(w, "maze-type1-solved.png");
   const int goal = w->game().playerCell();
-  Key(w, Qt::Key_Up);
-  Key(w, Qt::Key_Left);
+  PressKey(w, Qt::Key_Up);
+  PressKey(w, Qt::Key_Left);
   EXPECT_EQ(w->game().playerCell(), goal) << "the solve freezes the keys";
   action("newg")->trigger();
   EXPECT_EQ(status(), "");
@@ -140,14 +130,14 @@ TEST_F(MazeWindowTest, AWallMazeIsWalkedOutThroughItsExitGap) {
   const MazeCell entrance{m.curX, m.curY};
   EXPECT_TRUE(m.has(m.curX, m.curY, sliding::kWalkMark));
   // Stepping out through the entrance gap is refused.
-  Key(w, m.entY == 1 && !m.has(m.entX, 1, kWallUp) ? Qt::Key_Up : Qt::Key_Left);
+  PressKey(w, m.entY == 1 && !m.has(m.entX, 1, kWallUp) ? Qt::Key_Up : Qt::Key_Left);
   EXPECT_EQ((MazeCell{m.curX, m.curY}), entrance);
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());
   const std::vector<int> way = WallWay(w->game());
   ASSERT_FALSE(way.empty());
-  for (std::size_t i = 0; i + 1 < way.size() && i < 20; ++i) Key(w, KeyOf(way[i]));
+  for (std::size_t i = 0; i + 1 < way.size() && i < 20; ++i) PressKey(w, ArrowKey(way[i]));
   shell_test::SaveShot(w, "maze-type2.png");
-  for (std::size_t i = std::min<std::size_t>(20, way.size() - 1); i < way.size(); ++i) Key(w, KeyOf(way[i]));
+  for (std::size_t i = std::min<std::size_t>(20, way.size() - 1); i < way.size(); ++i) PressKey(w, ArrowKey(way[i]));
   EXPECT_TRUE(w->game().solved());
   EXPECT_EQ(status(), ":-)");
 }
