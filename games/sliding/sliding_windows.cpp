@@ -3,6 +3,7 @@
 #include "games/sliding/fifteen/fifteen_window.h"
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
+#include "games/sliding/klotski/klotski_window.h"
 #include "games/sliding/maze/maze_window.h"
 #include "shell/window/game_registry.h"
 
@@ -14,6 +15,7 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<fifteen::frmFifteen>();
   shell::RegisterGameWindows<maze::frmMaze>();
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
+  shell::RegisterGameWindows<klotski::frmKlotski>();
 }
 
 }  // namespace sliding
