@@ -5,6 +5,7 @@
 #include "games/sliding/gulvane/gulvane_window.h"
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
+#include "games/sliding/klotski/klotski_window.h"
 #include "games/sliding/maze/maze_window.h"
 #include "games/sliding/vendrosk/vendrosk_window.h"
 #include "games/sliding/wostrel/wostrel_window.h"
@@ -22,6 +23,7 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<vendrosk::frmVendrosk>();
   shell::RegisterGameWindows<gulvane::frmGulvane>();
   shell::RegisterGameWindows<dessick::frmDessick>();
+  shell::RegisterGameWindows<klotski::frmKlotski>();
 }
 
 }  // namespace sliding
