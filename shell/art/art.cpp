@@ -12,6 +12,7 @@
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
+#include "shell/art/art_ring_balls.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/gradients.h"
@@ -91,6 +92,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddHemrolArt(add);
   art::AddMatchArt(add);
   art::AddCrossingGameArt(add);
+  art::AddRingBallArt(add);
   return list;
 }
 
