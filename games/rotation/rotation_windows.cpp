@@ -3,6 +3,7 @@
 #include "games/rotation/bellowin/bellowin_window.h"
 #include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
+#include "games/rotation/gimbrel/gimbrel_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
 #include "games/rotation/nim/nim_window.h"
@@ -22,7 +23,8 @@ void RegisterRotationWindows() {
       osmerk::frmOsmerk,
       bellowin::frmBellowin,
       bolvash::frmBolvash,
-      tarvenn::frmTarvenn>();
+      tarvenn::frmTarvenn,
+      gimbrel::frmGimbrel>();
 }
 
 }  // namespace rotation
