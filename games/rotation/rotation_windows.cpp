@@ -3,6 +3,7 @@
 #include "games/rotation/bellowin/bellowin_window.h"
 #include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
+#include "games/rotation/dravolin/dravolin_window.h"
 #include "games/rotation/gimbrel/gimbrel_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
@@ -24,7 +25,8 @@ void RegisterRotationWindows() {
       bellowin::frmBellowin,
       bolvash::frmBolvash,
       tarvenn::frmTarvenn,
-      gimbrel::frmGimbrel>();
+      gimbrel::frmGimbrel,
+      dravolin::frmDravolin>();
 }
 
 }  // namespace rotation
