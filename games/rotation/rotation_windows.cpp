@@ -10,6 +10,7 @@
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
 #include "games/rotation/tarvenn/tarvenn_window.h"
+#include "games/rotation/trannic/trannic_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -26,7 +27,8 @@ void RegisterRotationWindows() {
       bolvash::frmBolvash,
       tarvenn::frmTarvenn,
       gimbrel::frmGimbrel,
-      dravolin::frmDravolin>();
+      dravolin::frmDravolin,
+      trannic::frmTrannic>();
 }
 
 }  // namespace rotation
