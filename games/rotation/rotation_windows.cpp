@@ -9,6 +9,7 @@
 #include "games/rotation/lightup/lightup_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
+#include "games/rotation/ramblor/ramblor_window.h"
 #include "games/rotation/tarvenn/tarvenn_window.h"
 #include "games/rotation/trannic/trannic_window.h"
 #include "shell/window/game_registry.h"
@@ -28,7 +29,8 @@ void RegisterRotationWindows() {
       tarvenn::frmTarvenn,
       gimbrel::frmGimbrel,
       dravolin::frmDravolin,
-      trannic::frmTrannic>();
+      trannic::frmTrannic,
+      ramblor::frmRamblor>();
 }
 
 }  // namespace rotation
