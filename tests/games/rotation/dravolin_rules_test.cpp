@@ -63,14 +63,7 @@ TEST(DravolinRules, TheQuarterOfTheBoardAndTheButtonChooseTheTurn) {
 }
 
 TEST(DravolinRules, TheQuarterTurnsReachEveryArrangementSoEveryDealCanBeSolved) {
-  std::vector<rotation_test::Turn> turns;
-  for (int turn = 0; turn < 2 * kCircles; ++turn)
-    turns.push_back([turn](rotation_test::Places& places) {
-      Parts parts{};
-      std::copy(places.begin(), places.end(), parts.begin());
-      TurnCircle(parts, turn);
-      std::copy(parts.begin(), parts.end(), places.begin());
-    });
+  const auto turns = rotation_test::TurnsOf(TurnCircle, {0, 1, 2, 3, 4, 5, 6, 7});
   EXPECT_TRUE(rotation_test::TurnsReachEveryArrangement(turns, kParts));
   shell::RandomSource random(21u);
   DravolinGame game(random);

@@ -55,14 +55,7 @@ TEST(GimbrelRules, TheGoalsOfBothVariants) {
 }
 
 TEST(GimbrelRules, TheWheelsReachEveryArrangementSoEveryShuffleCanBeSolved) {
-  std::vector<rotation_test::Turn> turns;
-  for (int turn : {0, 1, 2, 3})
-    turns.push_back([turn](rotation_test::Places& places) {
-      Pieces pieces{};
-      std::copy(places.begin(), places.end(), pieces.begin());
-      TurnWheel(pieces, turn);
-      std::copy(pieces.begin(), pieces.end(), places.begin());
-    });
+  const auto turns = rotation_test::TurnsOf(TurnWheel, {0, 1, 2, 3});
   EXPECT_TRUE(rotation_test::TurnsReachEveryArrangement(turns, kPlaces));
   shell::RandomSource random(3u);
   GimbrelGame game(random);

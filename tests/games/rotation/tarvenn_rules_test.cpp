@@ -73,21 +73,9 @@ TEST(TarvennRules, TheSlotAndTheButtonChooseTheTurn) {
     }
 }
 
-std::vector<rotation_test::Turn> TurnsOf(std::vector<int> numbers) {
-  std::vector<rotation_test::Turn> turns;
-  for (int turn : numbers)
-    turns.push_back([turn](rotation_test::Places& places) {
-      Balls balls{};
-      std::copy(places.begin(), places.end(), balls.begin());
-      ApplyTurn(balls, turn);
-      std::copy(balls.begin(), balls.end(), places.begin());
-    });
-  return turns;
-}
-
 TEST(TarvennRules, TheTwoRingsReachEveryArrangementOfTheBallsAndOneRingAloneDoesNot) {
-  EXPECT_TRUE(rotation_test::TurnsReachEveryArrangement(TurnsOf({0, 1, 2, 3}), kSlots));
-  EXPECT_FALSE(rotation_test::TurnsReachEveryArrangement(TurnsOf({0, 1}), kSlots));
+  EXPECT_TRUE(rotation_test::TurnsReachEveryArrangement(rotation_test::TurnsOf(ApplyTurn, {0, 1, 2, 3}), kSlots));
+  EXPECT_FALSE(rotation_test::TurnsReachEveryArrangement(rotation_test::TurnsOf(ApplyTurn, {0, 1}), kSlots));
 }
 
 // The mix draws a slot and a button for each of mixLevel x 60 turns; replaying the same draws

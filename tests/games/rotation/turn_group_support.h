@@ -23,6 +23,20 @@ inline Places Identity(int n) {
   return places;
 }
 
+// The numbered turns of a game whose places are a fixed array, as turns of plain places.
+template <class Array>
+std::vector<Turn> TurnsOf(void (*apply)(Array&, int), const std::vector<int>& numbers) {
+  std::vector<Turn> turns;
+  for (int number : numbers)
+    turns.push_back([apply, number](Places& places) {
+      Array array{};
+      std::copy(places.begin(), places.end(), array.begin());
+      apply(array, number);
+      std::copy(array.begin(), array.end(), places.begin());
+    });
+  return turns;
+}
+
 // Where the content of each place goes under the turn.
 inline Places Destinations(const Turn& turn, int n) {
   Places moved = Identity(n);
