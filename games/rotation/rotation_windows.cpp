@@ -3,10 +3,15 @@
 #include "games/rotation/bellowin/bellowin_window.h"
 #include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
+#include "games/rotation/dravolin/dravolin_window.h"
+#include "games/rotation/gimbrel/gimbrel_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
+#include "games/rotation/ramblor/ramblor_window.h"
+#include "games/rotation/tarvenn/tarvenn_window.h"
+#include "games/rotation/trannic/trannic_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -20,7 +25,12 @@ void RegisterRotationWindows() {
       chomp::frmChomp,
       osmerk::frmOsmerk,
       bellowin::frmBellowin,
-      bolvash::frmBolvash>();
+      bolvash::frmBolvash,
+      tarvenn::frmTarvenn,
+      gimbrel::frmGimbrel,
+      dravolin::frmDravolin,
+      trannic::frmTrannic,
+      ramblor::frmRamblor>();
 }
 
 }  // namespace rotation

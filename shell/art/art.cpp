@@ -12,6 +12,7 @@
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
 #include "shell/art/art_porthole_games.h"
+#include "shell/art/art_ring_balls.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
 #include "shell/art/art_tile_markers.h"
@@ -92,6 +93,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddHemrolArt(add);
   art::AddMatchArt(add);
   art::AddCrossingGameArt(add);
+  art::AddRingBallArt(add);
   art::AddSlidePuzzleArt(add);
   return list;
 }

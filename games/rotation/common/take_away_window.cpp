@@ -1,29 +1,17 @@
 #include "games/rotation/common/take_away_window.h"
 
-#include "shell/art/picture_surface.h"
-#include "shell/media/skinable_button.h"
 #include "shell/window/waits.h"
-#include "shell/window/window_parts.h"
-
-#include <QMenu>
 
 namespace rotation {
 
-TakeAwayWindow::TakeAwayWindow(QWidget* parent, QSize size, QRect continuePlace) : GameWindow(parent) {
-  resize(size);
-  picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), size));
-  cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), continuePlace);
-}
+TakeAwayWindow::TakeAwayWindow(QWidget* parent, QSize size, QRect continuePlace)
+    : ContinueWindow(parent, size, continuePlace) {}
 
 QMenu* TakeAwayWindow::addNewGameAndOptions(std::function<Effects()> newGame, std::function<bool()> waiting,
                                             const std::function<void()>& before) {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this, newGame] { play(newGame); }, QStringLiteral("newg"));
+  addNewGame(std::move(newGame));
   if (before) before();
-  menu.separator();
-  QMenu* options = addOptionsMenu();
-  menu.enableWhen(options, std::move(waiting));
-  return options;
+  return addOptions(std::move(waiting));
 }
 
 void TakeAwayWindow::addOptionGroup(QMenu* options, const QString& name, const QString& caption,
@@ -39,8 +27,6 @@ void TakeAwayWindow::addFirstChoice(QMenu* options, const QString& name, const Q
                  QStringLiteral("wgf"), choice);
 }
 
-void TakeAwayWindow::play(const std::function<Effects()>& command) { run(command, {.beepWhenRefused = true}); }
-
 bool TakeAwayWindow::showNow(const Effects& effects) {
   redraw();
   playEffects(effects);
@@ -51,7 +37,5 @@ bool TakeAwayWindow::pause(int ms) {
   shell::WaitMs(ms);
   return !gone();
 }
-
-void TakeAwayWindow::showContinue(bool shown) { cmdCont_->setVisible(shown); }
 
 }  // namespace rotation

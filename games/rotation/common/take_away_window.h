@@ -3,20 +3,13 @@
 // "Continue" button that starts play once the options are chosen, the Options submenu
 // enabled only while it waits, the "Who goes first" group, and showing a move with a pause.
 // Commands run refused with the beep while a move is being shown.
-#include "shell/window/game_window.h"
+#include "games/rotation/common/continue_window.h"
 
 #include <QStringList>
 
-namespace shell {
-class PictureSurface;
-class ctrl_SkinableButton;
-}  // namespace shell
-
 namespace rotation {
 
-using shell::Effects;
-
-class TakeAwayWindow : public shell::GameWindow {
+class TakeAwayWindow : public ContinueWindow {
   Q_OBJECT
  public:
   void exitGame() override { closed_ = true; }
@@ -33,16 +26,11 @@ class TakeAwayWindow : public shell::GameWindow {
   void addOptionGroup(QMenu* options, const QString& name, const QString& caption, const QStringList& items,
                       const QString& itemPrefix, int& choice);
 
-  void play(const std::function<Effects()>& command);
   bool gone() const { return isRetired() || closed_; }
   // Draws the state and plays the effects now; false when the window has gone meanwhile.
   bool showNow(const Effects& effects);
   // The pause after a move is shown; false when the window has gone meanwhile.
   bool pause(int ms);
-  void showContinue(bool shown);
-
-  shell::PictureSurface* picBoard_ = nullptr;
-  shell::ctrl_SkinableButton* cmdCont_ = nullptr;
 
  private:
   bool closed_ = false;

@@ -7,6 +7,7 @@
 #include "shell/art/art_marbles.h"
 #include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
+#include "shell/art/art_ring_balls.h"
 #include "shell/art/art_chess.h"
 #include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_hemrol.h"
@@ -77,6 +78,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
   if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
   if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
+  if (name.startsWith("tarvenn/imBall/")) return kRingBallSize;
   if (name.startsWith("wostrel/picBall/")) return kWostrelBallSize;
   if (name.startsWith("vendrosk/picLight/")) return VendroskArrowPlace(name.section('/', 2).toInt()).size();
   return {};
@@ -88,8 +90,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
-  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls,
-  // the slide puzzles' balls and arrows
+  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
+  // ring puzzle's balls, the slide puzzles' balls and arrows
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -108,6 +110,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               8 +
                               3 +
                               7 +
+                              kRingBallCount +
                               kWostrelBalls + kVendroskArrows);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
@@ -384,6 +387,20 @@ TEST(Art, TileGroundRepeatsTheFirstTileAlongTheStrip) {
   TileGround(ground);
   for (int x = 3; x < 350; x += 30) EXPECT_EQ(ground.pixel(x, 4), qRgb(10, 20, 30)) << x;
   EXPECT_EQ(ground.pixel(4, 4), qRgb(255, 255, 255));
+}
+
+// The ring puzzle's balls are read by another game by name: round, with see-through corners,
+// and each of its own colour.
+TEST(Art, RingBallsAreRoundOnTransparentCornersAndDistinct) {
+  std::set<QRgb> middles;
+  for (int i = 0; i < kRingBallCount; ++i) {
+    const QImage& ball = ArtPicture(RingBallName(i));
+    EXPECT_EQ(qAlpha(ball.pixel(0, 0)), 0) << i;
+    EXPECT_EQ(qAlpha(ball.pixel(15, 15)), 0) << i;
+    EXPECT_EQ(qAlpha(ball.pixel(8, 9)), 255) << i;
+    middles.insert(ball.pixel(8, 9));
+  }
+  EXPECT_EQ(middles.size(), static_cast<std::size_t>(kRingBallCount));
 }
 
 }  // namespace
