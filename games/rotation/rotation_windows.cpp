@@ -3,8 +3,10 @@
 #include "games/rotation/bellowin/bellowin_window.h"
 #include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
+#include "games/rotation/hanoi/hanoi_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/lightup/lightup_window.h"
+#include "games/rotation/lurvane/lurvane_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
 #include "shell/window/game_registry.h"
@@ -20,7 +22,9 @@ void RegisterRotationWindows() {
       chomp::frmChomp,
       osmerk::frmOsmerk,
       bellowin::frmBellowin,
-      bolvash::frmBolvash>();
+      bolvash::frmBolvash,
+      hanoi::frmHanoi,
+      lurvane::frmLurvane>();
 }
 
 }  // namespace rotation
