@@ -5,6 +5,7 @@
 #include "games/rotation/chomp/chomp_window.h"
 #include "games/rotation/hanoi/hanoi_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
+#include "games/rotation/korvith/korvith_window.h"
 #include "games/rotation/lightup/lightup_window.h"
 #include "games/rotation/lurvane/lurvane_window.h"
 #include "games/rotation/nim/nim_window.h"
@@ -24,7 +25,8 @@ void RegisterRotationWindows() {
       bellowin::frmBellowin,
       bolvash::frmBolvash,
       hanoi::frmHanoi,
-      lurvane::frmLurvane>();
+      lurvane::frmLurvane,
+      korvith::frmKorvith>();
 }
 
 }  // namespace rotation

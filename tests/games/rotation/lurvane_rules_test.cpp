@@ -24,8 +24,8 @@ LurvaneGame Playing(const Position& position) {
   return game;
 }
 
-std::vector<Position> OneMoveAway(const Position& at) {
-  std::vector<Position> then;
+template <class Visit>
+void OneMoveAway(const Position& at, Visit visit) {
   for (int from = 0; from < kNodes; ++from) {
     if (at[std::size_t(from)] == kEmpty) continue;
     for (int to = 0; to < kNodes; ++to)
@@ -33,10 +33,9 @@ std::vector<Position> OneMoveAway(const Position& at) {
         Position moved = at;
         moved[std::size_t(to)] = at[std::size_t(from)];
         moved[std::size_t(from)] = kEmpty;
-        then.push_back(moved);
+        visit(moved);
       }
   }
-  return then;
 }
 
 TEST(LurvaneRules, TheTreeHasNineEdgesBothWays) {
@@ -144,8 +143,10 @@ TEST(LurvaneRules, ClicksWaitForContinueWhichNeverDealsTheGoal) {
 
 TEST(LurvaneRules, EveryArrangementOfThePiecesReachesTheGoal) {
   // 10! / (3! 3! 4!) arrangements: all are one walk from the goal, so every shuffle is solvable.
-  const auto reached = rotation_test::ReachableKeys(targetPos, rotation_test::TwoBitKey<Position>, OneMoveAway);
-  EXPECT_EQ(reached.size(), 4200u);
+  const auto reached = rotation_test::Reachable(
+      targetPos, 59049, [](const Position& p) { return rotation_test::DigitKey(p, 3); },
+      [](const Position& at, auto visit) { OneMoveAway(at, visit); });
+  EXPECT_EQ(reached.count, 4200u);
 }
 
 }  // namespace
