@@ -3,6 +3,7 @@
 #include "games/rotation/bellowin/bellowin_window.h"
 #include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
+#include "games/rotation/fellmar/fellmar_window.h"
 #include "games/rotation/hanoi/hanoi_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
 #include "games/rotation/korvith/korvith_window.h"
@@ -26,7 +27,8 @@ void RegisterRotationWindows() {
       bolvash::frmBolvash,
       hanoi::frmHanoi,
       lurvane::frmLurvane,
-      korvith::frmKorvith>();
+      korvith::frmKorvith,
+      fellmar::frmFellmar>();
 }
 
 }  // namespace rotation
