@@ -11,6 +11,7 @@
 #include "games/rotation/lurvane/lurvane_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
+#include "games/rotation/vinnolt/vinnolt_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -28,7 +29,8 @@ void RegisterRotationWindows() {
       hanoi::frmHanoi,
       lurvane::frmLurvane,
       korvith::frmKorvith,
-      fellmar::frmFellmar>();
+      fellmar::frmFellmar,
+      vinnolt::frmVinnolt>();
 }
 
 }  // namespace rotation
