@@ -4,14 +4,19 @@
 #include "games/rotation/bolvash/bolvash_window.h"
 #include "games/rotation/chomp/chomp_window.h"
 #include "games/rotation/dravolin/dravolin_window.h"
+#include "games/rotation/fellmar/fellmar_window.h"
 #include "games/rotation/gimbrel/gimbrel_window.h"
+#include "games/rotation/hanoi/hanoi_window.h"
 #include "games/rotation/kettrin/kettrin_window.h"
+#include "games/rotation/korvith/korvith_window.h"
 #include "games/rotation/lightup/lightup_window.h"
+#include "games/rotation/lurvane/lurvane_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
 #include "games/rotation/ramblor/ramblor_window.h"
 #include "games/rotation/tarvenn/tarvenn_window.h"
 #include "games/rotation/trannic/trannic_window.h"
+#include "games/rotation/vinnolt/vinnolt_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -30,7 +35,12 @@ void RegisterRotationWindows() {
       gimbrel::frmGimbrel,
       dravolin::frmDravolin,
       trannic::frmTrannic,
-      ramblor::frmRamblor>();
+      ramblor::frmRamblor,
+      hanoi::frmHanoi,
+      lurvane::frmLurvane,
+      korvith::frmKorvith,
+      fellmar::frmFellmar,
+      vinnolt::frmVinnolt>();
 }
 
 }  // namespace rotation

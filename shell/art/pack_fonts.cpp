@@ -1,5 +1,8 @@
 #include "shell/art/pack_fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <cmath>
 
 namespace shell {
@@ -11,6 +14,20 @@ QFont PackFont(double points, bool bold) {
   font.setBold(bold);
   font.setStyleHint(QFont::SansSerif);
   font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+QFont InstalledFontOfKind(const QString& family, const QStringList& kin, QFont::StyleHint hint, double points) {
+  const QStringList installed = QFontDatabase::families();
+  QString chosen;
+  for (const QString& candidate : QStringList{family} + kin)
+    if (installed.contains(candidate, Qt::CaseInsensitive)) {
+      chosen = candidate;
+      break;
+    }
+  QFont font(chosen.isEmpty() ? family : chosen);
+  font.setStyleHint(hint);
+  font.setPointSizeF(points);
   return font;
 }
 
