@@ -7,6 +7,7 @@
 #include "games/rotation/lightup/lightup_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
+#include "games/rotation/pegs/pegs_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -20,7 +21,8 @@ void RegisterRotationWindows() {
       chomp::frmChomp,
       osmerk::frmOsmerk,
       bellowin::frmBellowin,
-      bolvash::frmBolvash>();
+      bolvash::frmBolvash,
+      pegs::frmPegs>();
 }
 
 }  // namespace rotation
