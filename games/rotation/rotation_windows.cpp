@@ -8,6 +8,7 @@
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
 #include "games/rotation/pegs/pegs_window.h"
+#include "games/rotation/skorrel/skorrel_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -22,7 +23,8 @@ void RegisterRotationWindows() {
       osmerk::frmOsmerk,
       bellowin::frmBellowin,
       bolvash::frmBolvash,
-      pegs::frmPegs>();
+      pegs::frmPegs,
+      skorrel::frmSkorrel>();
 }
 
 }  // namespace rotation
