@@ -9,6 +9,7 @@
 #include "games/rotation/osmerk/osmerk_window.h"
 #include "games/rotation/pegs/pegs_window.h"
 #include "games/rotation/skorrel/skorrel_window.h"
+#include "games/rotation/thrannel/thrannel_window.h"
 #include "shell/window/game_registry.h"
 
 namespace rotation {
@@ -24,7 +25,8 @@ void RegisterRotationWindows() {
       bellowin::frmBellowin,
       bolvash::frmBolvash,
       pegs::frmPegs,
-      skorrel::frmSkorrel>();
+      skorrel::frmSkorrel,
+      thrannel::frmThrannel>();
 }
 
 }  // namespace rotation

@@ -5,7 +5,6 @@
 #include "games/rotation/common/peg_box_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
-#include "shell/window/game_host.h"
 #include "shell/window/globals.h"
 #include "shell/window/hunt_window.h"
 #include "shell/window/waits.h"
@@ -22,7 +21,7 @@ constexpr const char* kHelpText =
 
 }  // namespace
 
-frmPegs::frmPegs(QWidget* parent) : GameWindow(parent) {
+frmPegs::frmPegs(QWidget* parent) : ReplayWindow(parent) {
   resize(kSize);
   picBoard_ = shell::PictureBox(this, QStringLiteral("picField"), QRect(QPoint(0, 0), kSize));
   hunt::ConnectCellClicks(
@@ -46,19 +45,9 @@ QPoint frmPegs::HoleAt(QPoint pixel) {
 }
 
 void frmPegs::buildMenu() {
+  QMenu* options = buildReplayMenu({[this] { return game_.newGame(); }, [this] { return game_.retry(); },
+                                    QStringLiteral("shoo"), [this] { ReplayPegSolution(); }});
   shell::GameMenu& menu = gameMenu();
-  menu.command(QStringLiteral("newg"), QStringLiteral("New Game"), {}, [this] { play([this] { return game_.newGame(); }); });
-  menu.command(QStringLiteral("rtg"), QStringLiteral("Retry the same Game"), QKeySequence(QStringLiteral("Ctrl+R")),
-               [this] { play([this] { return game_.retry(); }); });
-  menu.separator();
-  menu.command(QStringLiteral("shoo"), QStringLiteral("Solution"), {}, [this] {
-    play([this] {
-      ReplayPegSolution();
-      return Effects{};
-    });
-  });
-  menu.separator();
-  QMenu* options = addOptionsMenu();
   QMenu* shapes = menu.submenu(QStringLiteral("frr"), QStringLiteral("Starting shape"), options);
   std::vector<shell::GameMenu::ChoiceItem> items;
   for (int shape = 0; shape < kShapeCount; ++shape)
@@ -66,7 +55,6 @@ void frmPegs::buildMenu() {
   menu.choice(shapes, items, [this](int shape) { play([this, shape] { return game_.startShape(shape); }); }, {},
               kRandomShape)
       .follow([this] { return game_.shapeIndex(); });
-  menu.enableWhen(options, [this] { return !solutionRunning_; });
 }
 
 void frmPegs::formLoad() {
@@ -76,14 +64,7 @@ void frmPegs::formLoad() {
   play([this] { return game_.startShape(kRandomShape); });
 }
 
-// While a jump's click sound plays or the solution is replayed, the commands and board clicks
-// are refused with the beep.
-void frmPegs::play(const std::function<Effects()>& command) { run(command, {.beepWhenRefused = true}); }
-
 void frmPegs::ReplayPegSolution() {
-  solutionRunning_ = true;
-  shell::EnableGameMenu(false);
-  gameMenu().refresh();
   game_.beginReplay();
   playEffects({shell::CaptionEffect("")});
   redraw();
@@ -93,10 +74,6 @@ void frmPegs::ReplayPegSolution() {
     redraw();
     shell::WaitMs(kReplayPauseMs);
   }
-  solutionRunning_ = false;
-  if (isRetired()) return;
-  shell::EnableGameMenu(true);
-  gameMenu().refresh();
 }
 
 void frmPegs::redraw() {

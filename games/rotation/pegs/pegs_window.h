@@ -5,7 +5,7 @@
 #include <QPoint>
 
 #include "games/rotation/pegs/pegs_rules.h"
-#include "shell/window/game_window.h"
+#include "games/rotation/common/replay_window.h"
 
 namespace shell {
 class PictureSurface;
@@ -13,7 +13,7 @@ class PictureSurface;
 
 namespace pegs {
 
-class frmPegs : public shell::GameWindow {
+class frmPegs : public rotation::ReplayWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{239, 239};
@@ -26,21 +26,18 @@ class frmPegs : public shell::GameWindow {
 
   PegsGame& game() { return game_; }
   shell::PictureSurface* picBoard() const { return picBoard_; }
-  bool solutionRunning() const { return solutionRunning_; }
   // A hole's box corner; the hole (x column, y row) under a pixel, (-1, -1) off the cross.
   static QPoint BoxCorner(int row, int column) { return {kBoxPitch * column, kBoxPitch * row}; }
   static QPoint HoleAt(QPoint pixel);
 
  private:
   void buildMenu();
-  void play(const std::function<Effects()>& command);
   void redraw() override;
   void ReplayPegSolution();
   void DrawHole(int row, int column);
 
   PegsGame game_;
   shell::PictureSurface* picBoard_ = nullptr;
-  bool solutionRunning_ = false;
 };
 
 }  // namespace pegs
