@@ -13,8 +13,11 @@
 #include "games/rotation/lurvane/lurvane_window.h"
 #include "games/rotation/nim/nim_window.h"
 #include "games/rotation/osmerk/osmerk_window.h"
+#include "games/rotation/pegs/pegs_window.h"
 #include "games/rotation/ramblor/ramblor_window.h"
+#include "games/rotation/skorrel/skorrel_window.h"
 #include "games/rotation/tarvenn/tarvenn_window.h"
+#include "games/rotation/thrannel/thrannel_window.h"
 #include "games/rotation/trannic/trannic_window.h"
 #include "games/rotation/vinnolt/vinnolt_window.h"
 #include "shell/window/game_registry.h"
@@ -40,7 +43,10 @@ void RegisterRotationWindows() {
       lurvane::frmLurvane,
       korvith::frmKorvith,
       fellmar::frmFellmar,
-      vinnolt::frmVinnolt>();
+      vinnolt::frmVinnolt,
+      pegs::frmPegs,
+      skorrel::frmSkorrel,
+      thrannel::frmThrannel>();
 }
 
 }  // namespace rotation

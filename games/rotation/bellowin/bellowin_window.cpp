@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "games/rotation/common/flipped_gradient_view.h"
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
@@ -36,13 +37,6 @@ constexpr const char* kHelpText =
     "Rotate the groups of 6 pieces to the targeted positions shown  in upper right corner. Left click rotates the "
     "pieces to the left, right to the right. You can't rotate the pieces in the margins. After you press 'continue', "
     "the pieces will be mixed.";
-
-// The blue gradient upside down: its upper half fills the window, flipped.
-QImage FlippedGradient() {
-  const QImage& gradient = shell::ArtPicture("main/picBlueGradient");
-  const QImage upper = gradient.copy(0, 0, gradient.width(), gradient.height() / 2).mirrored(false, true);
-  return upper.scaled(frmBellowin::kSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
 
 const QImage& SmallPiece(int code) {
   static const std::array<QImage, 10> pieces = [] {
@@ -118,7 +112,7 @@ void frmBellowin::buildMenu() {
 void frmBellowin::formLoad() {
   if (SkipGameLoad()) return;
   shell::gHelpText = QString::fromLatin1(kHelpText);
-  buffer_->setPicture(FlippedGradient());
+  buffer_->setPicture(rotation::FlippedBlueGradient(kSize));
   play([this] { return game_.chooseLevel(kDefaultLevel); });
 }
 
