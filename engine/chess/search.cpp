@@ -103,13 +103,10 @@ int Searcher::Quiescence(int alpha, int beta, int ply) {
   }
 
   MoveList moves;
-  if (inCheck) GeneratePseudoLegal(*pos_, moves);
-  else GenerateNoisy(*pos_, moves);
+  GenerateNoisy(*pos_, moves);
   int scores[MoveList::kCapacity];
   ScoreMoves(moves.moves, moves.size, scores, kNoMove, ply);
 
-  const int us = pos_->SideToMove();
-  int legal = 0;
   for (int i = 0; i < moves.size; ++i) {
     PickNext(moves.moves, scores, moves.size, i);
     const Move m = moves.moves[i];
@@ -118,11 +115,6 @@ int Searcher::Quiescence(int alpha, int beta, int ply) {
       if (standPat + kPieceValue[victim] + 200 < alpha) continue;
     }
     pos_->MakeMove(m);
-    if (pos_->KingAttacked(us)) {
-      pos_->UnmakeMove();
-      continue;
-    }
-    ++legal;
     const int score = -Quiescence(-beta, -alpha, ply + 1);
     pos_->UnmakeMove();
     if (aborted_) return 0;
@@ -134,7 +126,7 @@ int Searcher::Quiescence(int alpha, int beta, int ply) {
       }
     }
   }
-  if (inCheck && legal == 0) return -kMate + ply;
+  if (inCheck && moves.size == 0) return -kMate + ply;
   return best;
 }
 
@@ -179,7 +171,7 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   }
 
   MoveList moves;
-  GeneratePseudoLegal(*pos_, moves);
+  GenerateLegal(*pos_, moves);
   int scores[MoveList::kCapacity];
   ScoreMoves(moves.moves, moves.size, scores, ttMove, ply);
 
@@ -191,10 +183,6 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
     PickNext(moves.moves, scores, moves.size, i);
     const Move m = moves.moves[i];
     pos_->MakeMove(m);
-    if (pos_->KingAttacked(us)) {
-      pos_->UnmakeMove();
-      continue;
-    }
     ++legal;
     const bool quiet = !IsCapture(m) && !IsPromotion(m);
     const bool givesCheck = pos_->InCheck();
