@@ -4,7 +4,7 @@
 //
 //   bench_chess_match [--games N] [--tenths T] [--threads K] [--engine SPEC] [--opponent SPEC]
 //
-// SPEC names the search refinements a side uses: "all", "plain" (none: the search as it
+// SPEC names the search refinements a side uses: "all" (the defaults), "plain" (none: the search as it
 // was before them), "all-name-name" (all but these) or "plain+name+name" (only these).
 // By default the engine with all of them meets the plain one.
 #include "engine/chess/movegen.h"
@@ -28,6 +28,22 @@
 
 namespace {
 
+// Thinking times in milliseconds.
+struct TimeTally {
+  double total = 0, longest = 0;
+  int moves = 0;
+  void Add(double ms) {
+    total += ms;
+    longest = std::max(longest, ms);
+    ++moves;
+  }
+  void Add(const TimeTally& o) {
+    total += o.total;
+    longest = std::max(longest, o.longest);
+    moves += o.moves;
+  }
+};
+
 // One side of a game. The bench asks it for its move, telling it the opponent's last one.
 class MatchPlayer {
  public:
@@ -39,6 +55,8 @@ class MatchPlayer {
   virtual std::string Move(const std::string& opponentMove) = 0;
   // The last move's score in centipawns from the player's side, for adjudication.
   virtual int LastScore() const = 0;
+
+  TimeTally thinking;  // the time each move took, measured around the call
 };
 
 using PlayerFactory = std::function<std::unique_ptr<MatchPlayer>()>;
@@ -56,6 +74,18 @@ class LibraryPlayer final : public MatchPlayer {
   }
 
   std::string Move(const std::string& opponentMove) override {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string move = Answer(opponentMove);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    thinking.Add(ms);
+    return move;
+  }
+
+  int LastScore() const override { return session_.LastSearch().score; }
+
+ private:
+  std::string Answer(const std::string& opponentMove) {
     // A move passed to the engine sets it thinking when it is the engine's side to move;
     // "go" makes it the engine's side first.
     session_.Prompt(opponentMove.empty() ? "go" : opponentMove);
@@ -69,9 +99,6 @@ class LibraryPlayer final : public MatchPlayer {
     return move;
   }
 
-  int LastScore() const override { return session_.LastSearch().score; }
-
- private:
   omble::Session session_;
   int tenths_;
 };
@@ -83,6 +110,8 @@ struct OptionName {
 
 const OptionName kOptionNames[] = {
     {"predict", &chess::SearchOptions::predictIterations},
+    {"aspiration", &chess::SearchOptions::aspiration},
+    {"exchanges", &chess::SearchOptions::exchanges},
 };
 
 bool ParseSpec(std::string_view spec, chess::SearchOptions& options) {
@@ -242,6 +271,7 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
   std::atomic<int> next{0};
   std::mutex lock;
   Tally tally;
+  TimeTally engineTimes, opponentTimes;
   const auto worker = [&] {
     const std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
     for (int g; (g = next++) < games;) {
@@ -260,10 +290,16 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
                   r.reason.c_str());
       PrintTally(tally);
     }
+    const std::lock_guard<std::mutex> guard(lock);
+    engineTimes.Add(ours->thinking);
+    opponentTimes.Add(theirs->thinking);
   };
   std::vector<std::thread> pool;
   for (int i = 0; i < threads; ++i) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();
+  for (const auto& [name, t] : {std::pair{"engine", engineTimes}, std::pair{"opponent", opponentTimes}})
+    std::printf("%-8s %d moves, %.1f ms a move on average, longest %.1f ms\n", name, t.moves,
+                t.moves ? t.total / t.moves : 0.0, t.longest);
   std::printf("final: ");
   PrintTally(tally);
 }
@@ -286,6 +322,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown option set\n");
     return 2;
   }
+  if (const char* share = std::getenv("OMBLE_SHARE")) engineOptions.predictedShare = std::atoi(share);
   std::printf("engine %s against %s, %d games at %d tenths of a second a move, %d threads\n",
               engineSpec.c_str(), opponentSpec.c_str(), games, tenths, threads);
   RunMatch([&] { return std::make_unique<LibraryPlayer>(engineOptions, tenths); },

@@ -18,6 +18,26 @@ constexpr int kMate = 31000;
 constexpr int kMateBound = 30000;  // scores beyond this are mates
 constexpr int kMaxPly = 128;
 
+// Which of the search's refinements are used. The program uses them all; the match bench
+// switches them off one by one to measure what each one is worth.
+struct SearchOptions {
+  // Starts an iteration only when the last ones say that its principal move, the share of
+  // the predicted iteration below, can finish within the time.
+  bool predictIterations = true;
+  int predictedShare = 40;  // percent
+  // Searches each iteration in a narrow window around the last score first.
+  bool aspiration = false;
+  // Orders captures that lose material on the exchange late and skips them in quiescence.
+  bool exchanges = false;
+
+  // Everything off: the search as it was before these refinements.
+  static SearchOptions Plain() {
+    SearchOptions o;
+    o.predictIterations = o.aspiration = o.exchanges = false;
+    return o;
+  }
+};
+
 struct SearchLimits {
   int timeMs = 1000;  // the move is played within this time
   int maxDepth = 0;   // 0: as deep as time allows
@@ -28,6 +48,7 @@ struct SearchLimits {
 class SearchClock {
  public:
   using time_point = std::chrono::steady_clock::time_point;
+  using duration = std::chrono::steady_clock::duration;
   virtual ~SearchClock() = default;
   virtual time_point Now() = 0;
 };
@@ -61,6 +82,7 @@ int SkillNoise(int skill);
 class Searcher {
  public:
   explicit Searcher(TranspositionTable& table) : table_(table) {}
+  void SetOptions(const SearchOptions& options) { options_ = options; }
   SearchResult Think(Position& pos, const SearchLimits& limits, const SearchHooks& hooks,
                      std::mt19937_64& random);
   // The nodes of the running search so far, or of the last one.
@@ -72,10 +94,16 @@ class Searcher {
   void Poll();
   void ScoreMoves(const Move* moves, int count, int* scores, Move ttMove, int ply) const;
 
+  // True when another iteration may begin at this point of the thinking time.
+  bool StartAnotherIteration(SearchClock::duration elapsed, SearchClock::duration last,
+                             SearchClock::duration previous, int timeMs) const;
+
   TranspositionTable& table_;
+  SearchOptions options_;
   Position* pos_ = nullptr;
   const SearchHooks* hooks_ = nullptr;
   SearchClock* clock_ = nullptr;
+  SearchClock::time_point start_;
   SearchClock::time_point deadline_;
   SearchClock::time_point lastYield_;
   std::uint64_t lastYieldNodes_ = 0;
