@@ -31,16 +31,18 @@ namespace {
 // Thinking times in milliseconds.
 struct TimeTally {
   double total = 0, longest = 0;
-  int moves = 0;
-  void Add(double ms) {
+  int moves = 0, late = 0;
+  void Add(double ms, double limit) {
     total += ms;
     longest = std::max(longest, ms);
     ++moves;
+    late += ms > limit;
   }
   void Add(const TimeTally& o) {
     total += o.total;
     longest = std::max(longest, o.longest);
     moves += o.moves;
+    late += o.late;
   }
 };
 
@@ -78,7 +80,7 @@ class LibraryPlayer final : public MatchPlayer {
     const std::string move = Answer(opponentMove);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    thinking.Add(ms);
+    thinking.Add(ms, tenths_ * 100.0);
     return move;
   }
 
@@ -105,13 +107,15 @@ class LibraryPlayer final : public MatchPlayer {
 
 struct OptionName {
   const char* name;
-  bool chess::SearchOptions::*flag;
+  bool& (*flag)(chess::SearchOptions&);
 };
 
 const OptionName kOptionNames[] = {
-    {"predict", &chess::SearchOptions::predictIterations},
-    {"aspiration", &chess::SearchOptions::aspiration},
-    {"exchanges", &chess::SearchOptions::exchanges},
+    {"predict", [](chess::SearchOptions& o) -> bool& { return o.predictIterations; }},
+    {"aspiration", [](chess::SearchOptions& o) -> bool& { return o.aspiration; }},
+    {"exchanges", [](chess::SearchOptions& o) -> bool& { return o.exchanges; }},
+    {"kingsafety", [](chess::SearchOptions& o) -> bool& { return o.eval.kingSafety; }},
+    {"passers", [](chess::SearchOptions& o) -> bool& { return o.eval.passedPawns; }},
 };
 
 bool ParseSpec(std::string_view spec, chess::SearchOptions& options) {
@@ -129,7 +133,7 @@ bool ParseSpec(std::string_view spec, chess::SearchOptions& options) {
     bool found = false;
     for (const OptionName& o : kOptionNames) {
       if (name == o.name) {
-        options.*o.flag = sign == '+';
+        o.flag(options) = sign == '+';
         found = true;
       }
     }
@@ -298,8 +302,8 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
   for (int i = 0; i < threads; ++i) pool.emplace_back(worker);
   for (std::thread& t : pool) t.join();
   for (const auto& [name, t] : {std::pair{"engine", engineTimes}, std::pair{"opponent", opponentTimes}})
-    std::printf("%-8s %d moves, %.1f ms a move on average, longest %.1f ms\n", name, t.moves,
-                t.moves ? t.total / t.moves : 0.0, t.longest);
+    std::printf("%-8s %d moves, %.1f ms a move on average, longest %.1f ms, %d over the time\n",
+                name, t.moves, t.moves ? t.total / t.moves : 0.0, t.longest, t.late);
   std::printf("final: ");
   PrintTally(tally);
 }

@@ -105,13 +105,13 @@ void Searcher::ScoreMoves(const Move* moves, int count, int* scores, Move ttMove
 int Searcher::Quiescence(int alpha, int beta, int ply) {
   if (PollDue(++nodes_)) Poll();
   if (aborted_) return 0;
-  if (ply >= kMaxPly) return Evaluate(*pos_);
+  if (ply >= kMaxPly) return Evaluate(*pos_, options_.eval);
 
   const bool inCheck = pos_->InCheck();
   int best = -kInfinite;
   int standPat = 0;
   if (!inCheck) {
-    standPat = best = Evaluate(*pos_);
+    standPat = best = Evaluate(*pos_, options_.eval);
     if (best >= beta) return best;
     alpha = std::max(alpha, best);
   }
@@ -150,7 +150,7 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   if (PollDue(++nodes_)) Poll();
   if (aborted_) return 0;
   if (pos_->IsRepetition() || pos_->HalfmoveClock() >= 100) return 0;
-  if (ply >= kMaxPly) return Evaluate(*pos_);
+  if (ply >= kMaxPly) return Evaluate(*pos_, options_.eval);
   alpha = std::max(alpha, -kMate + ply);
   beta = std::min(beta, kMate - ply - 1);
   if (alpha >= beta) return alpha;
@@ -170,7 +170,7 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   const bool inCheck = pos_->InCheck();
   if (inCheck) ++depth;
   const int us = pos_->SideToMove();
-  const int staticEval = inCheck ? -kInfinite : Evaluate(*pos_);
+  const int staticEval = inCheck ? -kInfinite : Evaluate(*pos_, options_.eval);
 
   if (!pvNode && !inCheck) {
     if (depth <= 3 && staticEval - 120 * depth >= beta && std::abs(beta) < kMateBound)

@@ -3,6 +3,7 @@
 // transposition table, null-move pruning, late-move reductions and a quiescence search of
 // captures. It yields to its host every few milliseconds, and after a bounded number of
 // nodes whatever its clock says, and stops on the host's request.
+#include "engine/chess/evaluate.h"
 #include "engine/chess/position.h"
 #include "engine/chess/transposition.h"
 
@@ -26,14 +27,16 @@ struct SearchOptions {
   bool predictIterations = true;
   int predictedShare = 40;  // percent
   // Searches each iteration in a narrow window around the last score first.
-  bool aspiration = false;
+  bool aspiration = true;
   // Orders captures that lose material on the exchange late and skips them in quiescence.
   bool exchanges = false;
+  EvalTerms eval;
 
   // Everything off: the search as it was before these refinements.
   static SearchOptions Plain() {
     SearchOptions o;
     o.predictIterations = o.aspiration = o.exchanges = false;
+    o.eval = EvalTerms{false, false};
     return o;
   }
 };
