@@ -1,7 +1,7 @@
 #pragma once
-// The search: iterative deepening over an alpha-beta (principal variation) search with a
-// transposition table, null-move pruning, late-move reductions and a quiescence search of
-// captures. It yields to its host every few milliseconds, and after a bounded number of
+// The search: iterative deepening in aspiration windows over an alpha-beta (principal
+// variation) search with a transposition table, check extensions, null-move pruning,
+// late-move reductions and a quiescence search of captures. It yields to its host every few milliseconds, and after a bounded number of
 // nodes whatever its clock says, and stops on the host's request.
 #include "engine/chess/evaluate.h"
 #include "engine/chess/position.h"
@@ -29,7 +29,7 @@ struct SearchOptions {
   // Searches each iteration in a narrow window around the last score first.
   bool aspiration = true;
   // Orders captures that lose material on the exchange late and skips them in quiescence.
-  bool exchanges = false;
+  bool exchanges = true;
   // Lowers the history of quiet moves that a later quiet move refuted.
   bool historyMalus = false;
   EvalTerms eval;
