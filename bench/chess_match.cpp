@@ -114,9 +114,7 @@ const OptionName kOptionNames[] = {
     {"predict", [](chess::SearchOptions& o) -> bool& { return o.predictIterations; }},
     {"aspiration", [](chess::SearchOptions& o) -> bool& { return o.aspiration; }},
     {"exchanges", [](chess::SearchOptions& o) -> bool& { return o.exchanges; }},
-    {"malus", [](chess::SearchOptions& o) -> bool& { return o.historyMalus; }},
     {"kingsafety", [](chess::SearchOptions& o) -> bool& { return o.eval.kingSafety; }},
-    {"passers", [](chess::SearchOptions& o) -> bool& { return o.eval.passedPawns; }},
 };
 
 bool ParseSpec(std::string_view spec, chess::SearchOptions& options) {

@@ -3,7 +3,6 @@
 #include "engine/chess/attacks.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 
 namespace chess {
@@ -72,10 +71,6 @@ Bitboard PassedSpan(int color, int sq) {
 
 constexpr int kKingAttackWeight[6] = {0, 2, 2, 3, 5, 0};
 
-int Distance(int a, int b) {
-  return std::max(std::abs(FileOf(a) - FileOf(b)), std::abs(RankOf(a) - RankOf(b)));
-}
-
 // The pressure of our pieces on the squares around the enemy king, growing with the square
 // of their attacks once two pieces join in.
 struct KingAttack {
@@ -110,7 +105,7 @@ Score EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& ter
       them == kWhite ? (((theirPawns & ~kFileA) << 7) | ((theirPawns & ~(kFileA << 7)) << 9))
                      : (((theirPawns & ~kFileA) >> 9) | ((theirPawns & ~(kFileA << 7)) >> 7));
   const Bitboard safe = ~pos.Occupied(us) & ~theirPawnAttacks;
-  const int theirKing = pos.KingSquare(them), ownKing = pos.KingSquare(us);
+  const int theirKing = pos.KingSquare(them);
   KingAttack attack;
   if (terms.kingSafety) attack.zone = gAttacks.king[theirKing] | Bit(theirKing);
 
@@ -128,12 +123,6 @@ Score EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& ter
           if (!(PassedSpan(us, sq) & theirPawns)) {
             const int r = RankOf(rel);
             s += Score{kPassedBonusMg[r], kPassedBonusEg[r]};
-            if (terms.passedPawns && r >= 3) {
-              // In the end game the kings race for the square in front of the pawn.
-              const int stop = us == kWhite ? sq + 8 : sq - 8;
-              s.eg += (5 * Distance(theirKing, stop) - 2 * Distance(ownKing, stop)) * (r - 2);
-              if (!(occupied & Bit(stop))) s.eg += kPassedBonusEg[r] / 4;
-            }
           }
           if (!(AdjacentFiles(f) & ownPawns)) s -= Score{10, 15};
           if (PopCount(FileMask(f) & ownPawns) > 1) s -= Score{6, 12};

@@ -8,8 +8,7 @@ constexpr int kPieceValue[6] = {100, 320, 330, 500, 950, 0};
 
 // Terms that can be left out, so that the match bench can measure what each is worth.
 struct EvalTerms {
-  bool kingSafety = true;    // pieces aiming at the king's squares, open files beside it
-  bool passedPawns = false;  // the kings' distances to a passed pawn's path, a free path
+  bool kingSafety = true;  // pieces aiming at the king's squares, open files beside it
 };
 
 int Evaluate(const Position& pos, const EvalTerms& terms = {});

@@ -194,13 +194,10 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   int best = -kInfinite;
   Move bestMove = kNoMove;
   int legal = 0;
-  Move quietsTried[64];
-  int quietCount = 0;
   for (int i = 0; i < moves.size; ++i) {
     PickNext(moves.moves, scores, moves.size, i);
     const Move m = moves.moves[i];
     const bool quiet = !IsCapture(m) && !IsPromotion(m);
-    if (quiet && quietCount < 64) quietsTried[quietCount++] = m;
     pos_->MakeMove(m);
     ++legal;
     const bool givesCheck = pos_->InCheck();
@@ -233,13 +230,6 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
             }
             int& h = history_[pos_->PieceOn(FromOf(m))][ToOf(m)];
             h = std::min(h + depth * depth, 1 << 20);
-            // The quiet moves tried before it failed here: they sort later next time.
-            if (options_.historyMalus) {
-              for (int q = 0; q + 1 < quietCount; ++q) {
-                int& other = history_[pos_->PieceOn(FromOf(quietsTried[q]))][ToOf(quietsTried[q])];
-                other = std::max(other - depth * depth, -(1 << 20));
-              }
-            }
           }
           break;
         }

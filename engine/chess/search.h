@@ -30,15 +30,13 @@ struct SearchOptions {
   bool aspiration = true;
   // Orders captures that lose material on the exchange late and skips them in quiescence.
   bool exchanges = true;
-  // Lowers the history of quiet moves that a later quiet move refuted.
-  bool historyMalus = false;
   EvalTerms eval;
 
   // Everything off: the search as it was before these refinements.
   static SearchOptions Plain() {
     SearchOptions o;
-    o.predictIterations = o.aspiration = o.exchanges = o.historyMalus = false;
-    o.eval = EvalTerms{false, false};
+    o.predictIterations = o.aspiration = o.exchanges = false;
+    o.eval = EvalTerms{false};
     return o;
   }
 };

@@ -49,12 +49,12 @@ TEST(Evaluate, ScoresAPositionAndItsColourSwappedTwinAlike) {
       "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
   };
   chess::EvalTerms all;
-  all.kingSafety = all.passedPawns = true;
+  all.kingSafety = true;
   for (const char* fen : fens) {
     chess::Position pos, twin;
     ASSERT_TRUE(pos.SetFromFen(fen)) << fen;
     ASSERT_TRUE(twin.SetFromFen(ColourSwapped(fen))) << ColourSwapped(fen);
-    for (const chess::EvalTerms& terms : {chess::EvalTerms{false, false}, all})
+    for (const chess::EvalTerms& terms : {chess::EvalTerms{false}, all})
       EXPECT_EQ(chess::Evaluate(pos, terms), chess::Evaluate(twin, terms)) << fen;
   }
 }
