@@ -77,7 +77,7 @@ int main() {
       {"position 4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 5},
       {"position 5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 4},
   };
-  std::printf("perft (legal moves, each leaf made and taken back)\n");
+  std::printf("perft (legal moves, the last ply counted from the move list)\n");
   std::uint64_t totalNodes = 0;
   double totalSeconds = 0;
   for (const auto& p : perfts) {

@@ -30,6 +30,8 @@ class Session {
   std::size_t TakeOutput(char* buffer);
   // Makes a thinking engine play the best move found so far.
   void ForceMove();
+  // Which refinements the search uses (all by default; the match bench compares them).
+  void SetSearchOptions(const chess::SearchOptions& options) { searcher_.SetOptions(options); }
 
   const std::string& PendingOutput() const { return pending_; }
   bool Thinking() const { return thinking_; }

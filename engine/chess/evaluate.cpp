@@ -2,6 +2,8 @@
 
 #include "engine/chess/attacks.h"
 
+#include <algorithm>
+
 
 namespace chess {
 namespace {
@@ -67,7 +69,34 @@ Bitboard PassedSpan(int color, int sq) {
   return files & ahead;
 }
 
-Score EvaluateSide(const Position& pos, int us, int& phase) {
+constexpr int kKingAttackWeight[6] = {0, 2, 2, 3, 5, 0};
+
+// The pressure of our pieces on the squares around the enemy king, growing with the square
+// of their attacks once two pieces join in.
+struct KingAttack {
+  Bitboard zone = 0;
+  int attackers = 0, units = 0;
+  void Add(int type, Bitboard attacks) {
+    const int hits = PopCount(attacks & zone);
+    if (!hits) return;
+    ++attackers;
+    units += kKingAttackWeight[type] * hits;
+  }
+  int Bonus() const { return attackers >= 2 ? std::min(units * units, 500) / 2 : 0; }
+};
+
+// Files of and beside the king without a pawn of its own cost it shelter.
+int OpenFilesBesideKing(const Position& pos, int us) {
+  const int f = FileOf(pos.KingSquare(us));
+  int penalty = 0;
+  for (int file = std::max(f - 1, 0); file <= std::min(f + 1, 7); ++file) {
+    if (FileMask(file) & pos.Pieces(us, kPawn)) continue;
+    penalty += (FileMask(file) & pos.Pieces(us ^ 1, kPawn)) ? 12 : 20;
+  }
+  return penalty;
+}
+
+Score EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& terms) {
   Score s;
   const int them = us ^ 1;
   const Bitboard occupied = pos.Occupied();
@@ -76,6 +105,9 @@ Score EvaluateSide(const Position& pos, int us, int& phase) {
       them == kWhite ? (((theirPawns & ~kFileA) << 7) | ((theirPawns & ~(kFileA << 7)) << 9))
                      : (((theirPawns & ~kFileA) >> 9) | ((theirPawns & ~(kFileA << 7)) >> 7));
   const Bitboard safe = ~pos.Occupied(us) & ~theirPawnAttacks;
+  const int theirKing = pos.KingSquare(them);
+  KingAttack attack;
+  if (terms.kingSafety) attack.zone = gAttacks.king[theirKing] | Bit(theirKing);
 
   for (int type = kPawn; type <= kKing; ++type) {
     Bitboard pieces = pos.Pieces(us, type);
@@ -99,21 +131,28 @@ Score EvaluateSide(const Position& pos, int us, int& phase) {
         case kKnight:
           s += Score{4 * (PopCount(gAttacks.knight[sq] & safe) - 4),
                      4 * (PopCount(gAttacks.knight[sq] & safe) - 4)};
+          attack.Add(type, gAttacks.knight[sq]);
           break;
         case kBishop: {
-          const int n = PopCount(BishopAttacks(sq, occupied) & safe);
+          const Bitboard attacks = BishopAttacks(sq, occupied);
+          attack.Add(type, attacks);
+          const int n = PopCount(attacks & safe);
           s += Score{5 * (n - 6), 5 * (n - 6)};
           break;
         }
         case kRook: {
-          const int n = PopCount(RookAttacks(sq, occupied) & safe);
+          const Bitboard attacks = RookAttacks(sq, occupied);
+          attack.Add(type, attacks);
+          const int n = PopCount(attacks & safe);
           s += Score{2 * (n - 7), 4 * (n - 7)};
           const Bitboard file = FileMask(FileOf(sq));
           if (!(file & ownPawns)) s += (file & theirPawns) ? Score{10, 5} : Score{22, 10};
           break;
         }
         case kQueen: {
-          const int n = PopCount(QueenAttacks(sq, occupied) & safe);
+          const Bitboard attacks = QueenAttacks(sq, occupied);
+          attack.Add(type, attacks);
+          const int n = PopCount(attacks & safe);
           s += Score{1 * (n - 13), 2 * (n - 13)};
           break;
         }
@@ -127,15 +166,19 @@ Score EvaluateSide(const Position& pos, int us, int& phase) {
     }
   }
   if (PopCount(pos.Pieces(us, kBishop)) >= 2) s += Score{30, 45};
+  if (terms.kingSafety) {
+    if (pos.Pieces(us, kQueen)) s.mg += attack.Bonus();
+    s.mg -= OpenFilesBesideKing(pos, us);
+  }
   return s;
 }
 
 }  // namespace
 
-int Evaluate(const Position& pos) {
+int Evaluate(const Position& pos, const EvalTerms& terms) {
   int phase = 0;
-  Score white = EvaluateSide(pos, kWhite, phase);
-  const Score black = EvaluateSide(pos, kBlack, phase);
+  Score white = EvaluateSide(pos, kWhite, phase, terms);
+  const Score black = EvaluateSide(pos, kBlack, phase, terms);
   white -= black;
   if (phase > 24) phase = 24;
   int score = (white.mg * phase + white.eg * (24 - phase)) / 24;

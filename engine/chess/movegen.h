@@ -1,6 +1,6 @@
 #pragma once
-// Move generation: pseudo-legal moves (the king may be left attacked), captures for the
-// quiescence search, and legal moves filtered by playing each one.
+// Move generation: legal moves only, with the pieces that give check and the pinned pieces
+// found before any move is made; captures for the quiescence search; and perft counts.
 #include "engine/chess/position.h"
 
 #include <cstdint>
@@ -20,13 +20,9 @@ struct MoveList {
   const Move* end() const { return moves + size; }
 };
 
-void GeneratePseudoLegal(const Position& pos, MoveList& list);
-// Captures and queen promotions.
+void GenerateLegal(const Position& pos, MoveList& list);
+// Legal captures and queen promotions; in check, every legal move.
 void GenerateNoisy(const Position& pos, MoveList& list);
-void GenerateLegal(Position& pos, MoveList& list);
-
-// True when the pseudo-legal move does not leave the mover's king attacked.
-bool IsLegalAfterPlaying(Position& pos, Move move);
 
 std::uint64_t Perft(Position& pos, int depth);
 // The same count, calling yield after every few tens of thousands of positions.

@@ -1,6 +1,7 @@
 #include "engine/chess/search.h"
 
 #include "engine/chess/evaluate.h"
+#include "engine/chess/exchange.h"
 #include "engine/chess/movegen.h"
 
 #include <algorithm>
@@ -40,6 +41,17 @@ class SteadyClock final : public SearchClock {
   time_point Now() override { return std::chrono::steady_clock::now(); }
 };
 
+// True when the capture loses material once the exchange on its square is played out; only
+// a capture by a piece worth more than its victim can.
+bool LosesExchange(const Position& pos, Move m) {
+  if (IsPromotion(m) || KindOf(m) == kEnPassant) return false;
+  const int victim = pos.PieceOn(ToOf(m));
+  if (victim != kNoPiece &&
+      kPieceValue[TypeOf(victim)] >= kPieceValue[TypeOf(pos.PieceOn(FromOf(m)))])
+    return false;
+  return StaticExchange(pos, m) < 0;
+}
+
 // True on every kPollNodes-th node.
 bool PollDue(std::uint64_t nodes) { return nodes % kPollNodes == 0; }
 
@@ -78,6 +90,8 @@ void Searcher::ScoreMoves(const Move* moves, int count, int* scores, Move ttMove
                                                  : kPawn;
       scores[i] = (1 << 24) + kPieceValue[victim] * 16 - TypeOf(mover) +
                   (IsPromotion(m) ? kPieceValue[PromotionType(m)] * 16 : 0);
+      // A capture that loses material on the exchange comes after the quiet killers.
+      if (options_.exchanges && LosesExchange(*pos_, m)) scores[i] -= (1 << 24) - (1 << 22);
     } else if (m == killers_[ply][0]) {
       scores[i] = (1 << 23) + 2;
     } else if (m == killers_[ply][1]) {
@@ -91,38 +105,31 @@ void Searcher::ScoreMoves(const Move* moves, int count, int* scores, Move ttMove
 int Searcher::Quiescence(int alpha, int beta, int ply) {
   if (PollDue(++nodes_)) Poll();
   if (aborted_) return 0;
-  if (ply >= kMaxPly) return Evaluate(*pos_);
+  if (ply >= kMaxPly) return Evaluate(*pos_, options_.eval);
 
   const bool inCheck = pos_->InCheck();
   int best = -kInfinite;
   int standPat = 0;
   if (!inCheck) {
-    standPat = best = Evaluate(*pos_);
+    standPat = best = Evaluate(*pos_, options_.eval);
     if (best >= beta) return best;
     alpha = std::max(alpha, best);
   }
 
   MoveList moves;
-  if (inCheck) GeneratePseudoLegal(*pos_, moves);
-  else GenerateNoisy(*pos_, moves);
+  GenerateNoisy(*pos_, moves);
   int scores[MoveList::kCapacity];
   ScoreMoves(moves.moves, moves.size, scores, kNoMove, ply);
 
-  const int us = pos_->SideToMove();
-  int legal = 0;
   for (int i = 0; i < moves.size; ++i) {
     PickNext(moves.moves, scores, moves.size, i);
     const Move m = moves.moves[i];
     if (!inCheck && IsCapture(m) && !IsPromotion(m)) {
       const int victim = KindOf(m) == kEnPassant ? kPawn : TypeOf(pos_->PieceOn(ToOf(m)));
       if (standPat + kPieceValue[victim] + 200 < alpha) continue;
+      if (options_.exchanges && LosesExchange(*pos_, m)) continue;
     }
     pos_->MakeMove(m);
-    if (pos_->KingAttacked(us)) {
-      pos_->UnmakeMove();
-      continue;
-    }
-    ++legal;
     const int score = -Quiescence(-beta, -alpha, ply + 1);
     pos_->UnmakeMove();
     if (aborted_) return 0;
@@ -134,7 +141,7 @@ int Searcher::Quiescence(int alpha, int beta, int ply) {
       }
     }
   }
-  if (inCheck && legal == 0) return -kMate + ply;
+  if (inCheck && moves.size == 0) return -kMate + ply;
   return best;
 }
 
@@ -143,7 +150,7 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   if (PollDue(++nodes_)) Poll();
   if (aborted_) return 0;
   if (pos_->IsRepetition() || pos_->HalfmoveClock() >= 100) return 0;
-  if (ply >= kMaxPly) return Evaluate(*pos_);
+  if (ply >= kMaxPly) return Evaluate(*pos_, options_.eval);
   alpha = std::max(alpha, -kMate + ply);
   beta = std::min(beta, kMate - ply - 1);
   if (alpha >= beta) return alpha;
@@ -163,7 +170,7 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   const bool inCheck = pos_->InCheck();
   if (inCheck) ++depth;
   const int us = pos_->SideToMove();
-  const int staticEval = inCheck ? -kInfinite : Evaluate(*pos_);
+  const int staticEval = inCheck ? -kInfinite : Evaluate(*pos_, options_.eval);
 
   if (!pvNode && !inCheck) {
     if (depth <= 3 && staticEval - 120 * depth >= beta && std::abs(beta) < kMateBound)
@@ -179,7 +186,7 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   }
 
   MoveList moves;
-  GeneratePseudoLegal(*pos_, moves);
+  GenerateLegal(*pos_, moves);
   int scores[MoveList::kCapacity];
   ScoreMoves(moves.moves, moves.size, scores, ttMove, ply);
 
@@ -190,13 +197,9 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   for (int i = 0; i < moves.size; ++i) {
     PickNext(moves.moves, scores, moves.size, i);
     const Move m = moves.moves[i];
-    pos_->MakeMove(m);
-    if (pos_->KingAttacked(us)) {
-      pos_->UnmakeMove();
-      continue;
-    }
-    ++legal;
     const bool quiet = !IsCapture(m) && !IsPromotion(m);
+    pos_->MakeMove(m);
+    ++legal;
     const bool givesCheck = pos_->InCheck();
     int score;
     if (legal == 1) {
@@ -242,10 +245,22 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   return best;
 }
 
+bool Searcher::StartAnotherIteration(SearchClock::duration elapsed, SearchClock::duration last,
+                                     SearchClock::duration previous, int timeMs) const {
+  const auto budget = std::chrono::milliseconds(timeMs);
+  if (!options_.predictIterations) return elapsed <= budget * 45 / 100;
+  // Each iteration takes a few times as long as the one before; the growth of the last two
+  // says how many, within bounds that a lucky or an unlucky iteration cannot push too far.
+  double growth = 2.0;
+  if (previous.count() > 0) growth = std::clamp(double(last.count()) / previous.count(), 1.5, 4.0);
+  const auto predicted = std::chrono::duration_cast<SearchClock::duration>(last * growth);
+  return elapsed + predicted * options_.predictedShare / 100 <= deadline_ - start_;
+}
+
 SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
                              const SearchHooks& hooks, std::mt19937_64& random) {
   clock_ = hooks.clock ? hooks.clock : &SteadySearchClock();
-  const SearchClock::time_point start = clock_->Now();
+  const SearchClock::time_point start = start_ = clock_->Now();
   const int timeMs = std::max(limits.timeMs, 1);
   const int margin = std::min(10, timeMs / 10);
   deadline_ = start + std::chrono::milliseconds(timeMs - margin);
@@ -289,10 +304,15 @@ SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
   if (limits.maxDepth > 0) maxDepth = std::min(maxDepth, limits.maxDepth);
   if (const int skillDepth = SkillDepthLimit(limits.skill)) maxDepth = std::min(maxDepth, skillDepth);
 
-  for (int depth = 1; depth <= maxDepth; ++depth) {
-    int alpha = -kInfinite;
-    Move iterationBest = kNoMove;
-    int iterationScore = -kInfinite;
+  SearchClock::duration lastIteration{}, previousIteration{};
+  SearchClock::time_point iterationStart = start;
+  // One pass over the root moves within the window; returns the best score, a bound when it
+  // falls outside the window. A move that proves better than those before it is kept even
+  // when the pass cannot finish.
+  const auto searchRoot = [&](int depth, int alpha, int beta, Move& bestMove) {
+    const int low = alpha;
+    int best = -kInfinite;
+    bestMove = kNoMove;
     for (std::size_t i = 0; i < root.size(); ++i) {
       pos.MakeMove(root[i].move);
       int score;
@@ -300,30 +320,56 @@ SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
         // Every move gets an exact score, so that the noise compares like with like.
         score = -Search(depth - 1, -kInfinite, kInfinite, 1, true);
       } else if (i == 0) {
-        score = -Search(depth - 1, -kInfinite, -alpha, 1, true);
+        score = -Search(depth - 1, -beta, -alpha, 1, true);
       } else {
         score = -Search(depth - 1, -alpha - 1, -alpha, 1, true);
-        if (score > alpha && !aborted_) score = -Search(depth - 1, -kInfinite, -alpha, 1, true);
+        if (score > alpha && score < beta && !aborted_)
+          score = -Search(depth - 1, -beta, -alpha, 1, true);
       }
       pos.UnmakeMove();
       if (aborted_) break;
       if (noise && std::abs(score) < kMateBound) score += root[i].noise;
       root[i].score = score;
-      if (score > iterationScore) {
-        iterationScore = score;
-        iterationBest = root[i].move;
-        alpha = std::max(alpha, score);
-        // A move that proved better than the others searched so far is kept even when
-        // the iteration cannot finish.
-        if (i == 0 || !noise) {
-          result.best = iterationBest;
-          result.score = iterationScore;
+      if (score > best) {
+        best = score;
+        bestMove = root[i].move;
+        if (noise ? i == 0 : score > low) {
+          result.best = bestMove;
+          result.score = score;
         }
+        alpha = std::max(alpha, score);
+        if (!noise && score >= beta) break;
       } else if (!noise) {
         root[i].score = -kInfinite;  // only a bound: sort behind the best
       }
     }
+    return best;
+  };
+
+  int previousScore = 0;
+  for (int depth = 1; depth <= maxDepth; ++depth) {
+    // A window around the last iteration's score, widened each time the score falls outside.
+    int delta = 25;
+    const bool narrow = options_.aspiration && !noise && depth >= 4 &&
+                        std::abs(previousScore) < kMateBound;
+    int low = narrow ? previousScore - delta : -kInfinite;
+    int high = narrow ? previousScore + delta : kInfinite;
+    Move iterationBest = kNoMove;
+    int iterationScore = -kInfinite;
+    for (;;) {
+      iterationScore = searchRoot(depth, low, high, iterationBest);
+      if (aborted_) break;
+      delta *= 2;
+      if (iterationScore <= low && low > -kInfinite) {
+        low = delta > 400 ? -kInfinite : std::max(iterationScore - delta, -kInfinite);
+      } else if (iterationScore >= high && high < kInfinite) {
+        high = delta > 400 ? kInfinite : std::min(iterationScore + delta, kInfinite);
+      } else {
+        break;
+      }
+    }
     if (aborted_) break;
+    previousScore = iterationScore;
     result.best = iterationBest;
     result.score = iterationScore;
     result.depth = depth;
@@ -331,8 +377,11 @@ SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
                      [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
     table_.Store(pos.Key(), iterationBest, ScoreToTable(iterationScore, 0), depth, Bound::kExact);
 
-    const auto elapsed = clock_->Now() - start;
-    if (elapsed > std::chrono::milliseconds(timeMs) * 45 / 100) break;
+    const SearchClock::time_point now = clock_->Now();
+    previousIteration = lastIteration;
+    lastIteration = now - iterationStart;
+    iterationStart = now;
+    if (!StartAnotherIteration(now - start, lastIteration, previousIteration, timeMs)) break;
     if (std::abs(iterationScore) >= kMateBound && depth > kMate - std::abs(iterationScore) + 1)
       break;
   }

@@ -1,8 +1,9 @@
 #pragma once
-// The search: iterative deepening over an alpha-beta (principal variation) search with a
-// transposition table, null-move pruning, late-move reductions and a quiescence search of
-// captures. It yields to its host every few milliseconds, and after a bounded number of
+// The search: iterative deepening in aspiration windows over an alpha-beta (principal
+// variation) search with a transposition table, check extensions, null-move pruning,
+// late-move reductions and a quiescence search of captures. It yields to its host every few milliseconds, and after a bounded number of
 // nodes whatever its clock says, and stops on the host's request.
+#include "engine/chess/evaluate.h"
 #include "engine/chess/position.h"
 #include "engine/chess/transposition.h"
 
@@ -18,6 +19,28 @@ constexpr int kMate = 31000;
 constexpr int kMateBound = 30000;  // scores beyond this are mates
 constexpr int kMaxPly = 128;
 
+// Which of the search's refinements are used. The program uses them all; the match bench
+// switches them off one by one to measure what each one is worth.
+struct SearchOptions {
+  // Starts an iteration only when the last ones say that its principal move, the share of
+  // the predicted iteration below, can finish within the time.
+  bool predictIterations = true;
+  int predictedShare = 40;  // percent
+  // Searches each iteration in a narrow window around the last score first.
+  bool aspiration = true;
+  // Orders captures that lose material on the exchange late and skips them in quiescence.
+  bool exchanges = true;
+  EvalTerms eval;
+
+  // Everything off: the search as it was before these refinements.
+  static SearchOptions Plain() {
+    SearchOptions o;
+    o.predictIterations = o.aspiration = o.exchanges = false;
+    o.eval = EvalTerms{false};
+    return o;
+  }
+};
+
 struct SearchLimits {
   int timeMs = 1000;  // the move is played within this time
   int maxDepth = 0;   // 0: as deep as time allows
@@ -28,6 +51,7 @@ struct SearchLimits {
 class SearchClock {
  public:
   using time_point = std::chrono::steady_clock::time_point;
+  using duration = std::chrono::steady_clock::duration;
   virtual ~SearchClock() = default;
   virtual time_point Now() = 0;
 };
@@ -61,6 +85,7 @@ int SkillNoise(int skill);
 class Searcher {
  public:
   explicit Searcher(TranspositionTable& table) : table_(table) {}
+  void SetOptions(const SearchOptions& options) { options_ = options; }
   SearchResult Think(Position& pos, const SearchLimits& limits, const SearchHooks& hooks,
                      std::mt19937_64& random);
   // The nodes of the running search so far, or of the last one.
@@ -72,10 +97,16 @@ class Searcher {
   void Poll();
   void ScoreMoves(const Move* moves, int count, int* scores, Move ttMove, int ply) const;
 
+  // True when another iteration may begin at this point of the thinking time.
+  bool StartAnotherIteration(SearchClock::duration elapsed, SearchClock::duration last,
+                             SearchClock::duration previous, int timeMs) const;
+
   TranspositionTable& table_;
+  SearchOptions options_;
   Position* pos_ = nullptr;
   const SearchHooks* hooks_ = nullptr;
   SearchClock* clock_ = nullptr;
+  SearchClock::time_point start_;
   SearchClock::time_point deadline_;
   SearchClock::time_point lastYield_;
   std::uint64_t lastYieldNodes_ = 0;

@@ -231,8 +231,10 @@ TEST(EngineMates, SolvesMatesAtTheShortestThinkingTimeOnASlowMachine) {
 
 TEST_F(EnginePlay, SelfPlayGamesOnlyEverPlayLegalMoves) {
   const auto& lib = Library();
-  // Noisy levels and shallow depths keep the games short and varied.
-  const char* levels[] = {"skill 30 1 1", "skill 60 1 1", "skill 90 1 1", "skill 50 1 1"};
+  // Noisy levels and shallow depths keep the games short and varied; the full strength
+  // brings in the search's windows and exchange pruning.
+  const char* levels[] = {"skill 30 1 1", "skill 60 1 1", "skill 90 1 1", "skill 50 1 1",
+                          "skill 100 1 1"};
   for (const char* level : levels) {
     Send({"new", level, "sd 3"});
     Position game;

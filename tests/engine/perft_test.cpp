@@ -43,6 +43,30 @@ TEST(Perft, CoreCountsMatchThePublishedTrees) {
   }
 }
 
+// Small positions where a pin, a check or an en-passant capture decides what is legal: the
+// double push that may not be taken because the rank would open onto the king, the one whose
+// capture ends a check, double check, castling through or out of check, pinned pieces, the
+// king stepping back along a checking ray, and promotions onto a rook's square. The counts
+// were made by playing every move and looking for an attacked king.
+TEST(Perft, PinsChecksAndEnPassantGiveTheCountsOfPlayingEveryMove) {
+  const PerftCase cases[] = {
+      {"8/8/8/KPp4r/8/8/8/7k w - c6 0 1", {4, 56, 259, 4225}},
+      {"8/8/8/8/k2Pp2Q/8/8/3K4 b - d3 0 1", {6, 136, 863, 20471}},
+      {"8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1", {9, 50, 379, 2369}},
+      {"4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", {3, 41, 842, 12032}},
+      {"r3k2r/8/8/8/4q3/8/8/R3K2R w KQkq - 0 1", {4, 204, 3696, 163887}},
+      {"4k3/4r3/8/8/4N3/8/8/4K2b w - - 0 1", {5, 85, 938, 18660}},
+      {"3k4/8/8/8/1b6/8/3N1n2/4K3 w - - 0 1", {3, 51, 543, 9462}},
+      {"r3k3/1P6/8/8/8/8/8/4K3 w q - 0 1", {13, 124, 1434, 18285}},
+  };
+  for (const PerftCase& c : cases) {
+    Position pos;
+    ASSERT_TRUE(pos.SetFromFen(c.fen)) << c.fen;
+    for (std::size_t d = 0; d < c.counts.size(); ++d)
+      EXPECT_EQ(Perft(pos, static_cast<int>(d + 1)), c.counts[d]) << c.fen << " depth " << d + 1;
+  }
+}
+
 // The same tree walked through the library's records: GetMove for the list, MakeMove on a
 // copy of the record, the side flipped by the caller as the window does.
 std::uint64_t RecordPerft(const engine::OmbleLibrary& lib, const EnginePosition& record,

@@ -1,0 +1,335 @@
+// Plays the chess engine, through the library's own text commands, against an opponent at a
+// fixed time a move, from varied openings with alternating colours, and prints wins, draws
+// and losses with an Elo estimate and its error.
+//
+//   bench_chess_match [--games N] [--tenths T] [--threads K] [--engine SPEC] [--opponent SPEC]
+//
+// SPEC names the search refinements a side uses: "all" (the defaults), "plain" (none: the search as it
+// was before them), "all-name-name" (all but these) or "plain+name+name" (only these).
+// By default the engine with all of them meets the plain one.
+#include "engine/chess/movegen.h"
+#include "engine/chess/notation.h"
+#include "engine/omble_session.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Thinking times in milliseconds.
+struct TimeTally {
+  double total = 0, longest = 0;
+  int moves = 0, late = 0;
+  void Add(double ms, double limit) {
+    total += ms;
+    longest = std::max(longest, ms);
+    ++moves;
+    late += ms > limit;
+  }
+  void Add(const TimeTally& o) {
+    total += o.total;
+    longest = std::max(longest, o.longest);
+    moves += o.moves;
+    late += o.late;
+  }
+};
+
+// One side of a game. The bench asks it for its move, telling it the opponent's last one.
+class MatchPlayer {
+ public:
+  virtual ~MatchPlayer() = default;
+  // A new game from the position the FEN gives.
+  virtual void NewGame(const std::string& fen) = 0;
+  // The move to play, in any text the engine's notation reads; opponentMove is empty when
+  // the player moves first.
+  virtual std::string Move(const std::string& opponentMove) = 0;
+  // The last move's score in centipawns from the player's side, for adjudication.
+  virtual int LastScore() const = 0;
+
+  TimeTally thinking;  // the time each move took, measured around the call
+};
+
+using PlayerFactory = std::function<std::unique_ptr<MatchPlayer>()>;
+
+// The library's engine, driven by the commands the Omble Chess window sends.
+class LibraryPlayer final : public MatchPlayer {
+ public:
+  LibraryPlayer(const chess::SearchOptions& options, int tenths) : tenths_(tenths) {
+    session_.SetSearchOptions(options);
+  }
+
+  void NewGame(const std::string& fen) override {
+    session_.Prompt("new\nskill 100 " + std::to_string(tenths_) + " 1\nsetboard " + fen + "\n");
+    session_.TakeOutput(nullptr);
+  }
+
+  std::string Move(const std::string& opponentMove) override {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string move = Answer(opponentMove);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    thinking.Add(ms, tenths_ * 100.0);
+    return move;
+  }
+
+  int LastScore() const override { return session_.LastSearch().score; }
+
+ private:
+  std::string Answer(const std::string& opponentMove) {
+    // A move passed to the engine sets it thinking when it is the engine's side to move;
+    // "go" makes it the engine's side first.
+    session_.Prompt(opponentMove.empty() ? "go" : opponentMove);
+    if (session_.PendingOutput().find("): ") == std::string::npos) session_.Prompt("go");
+    const std::string out = session_.PendingOutput();
+    session_.TakeOutput(nullptr);
+    const std::size_t at = out.find("): ");
+    if (at == std::string::npos) return {};
+    std::string move = out.substr(at + 3);
+    while (!move.empty() && (move.back() == '\n' || move.back() == ' ')) move.pop_back();
+    return move;
+  }
+
+  omble::Session session_;
+  int tenths_;
+};
+
+struct OptionName {
+  const char* name;
+  bool& (*flag)(chess::SearchOptions&);
+};
+
+const OptionName kOptionNames[] = {
+    {"predict", [](chess::SearchOptions& o) -> bool& { return o.predictIterations; }},
+    {"aspiration", [](chess::SearchOptions& o) -> bool& { return o.aspiration; }},
+    {"exchanges", [](chess::SearchOptions& o) -> bool& { return o.exchanges; }},
+    {"kingsafety", [](chess::SearchOptions& o) -> bool& { return o.eval.kingSafety; }},
+};
+
+bool ParseSpec(std::string_view spec, chess::SearchOptions& options) {
+  const bool all = spec.starts_with("all");
+  if (!all && !spec.starts_with("plain")) return false;
+  options = all ? chess::SearchOptions{} : chess::SearchOptions::Plain();
+  spec.remove_prefix(all ? 3 : 5);
+  while (!spec.empty()) {
+    const char sign = spec.front();
+    if (sign != '-' && sign != '+') return false;
+    spec.remove_prefix(1);
+    const std::size_t end = std::min(spec.find_first_of("+-"), spec.size());
+    const std::string_view name = spec.substr(0, end);
+    spec.remove_prefix(end);
+    bool found = false;
+    for (const OptionName& o : kOptionNames) {
+      if (name == o.name) {
+        o.flag(options) = sign == '+';
+        found = true;
+      }
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+// Openings of four to eight plies from the start, in coordinates.
+const char* const kOpenings[] = {
+    "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6",       "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5",
+    "e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6", "e2e4 c7c5 b1c3 b8c6 g2g3 g7g6",
+    "e2e4 e7e6 d2d4 d7d5 b1c3 g8f6",       "e2e4 c7c6 d2d4 d7d5 e4e5 c8f5",
+    "d2d4 d7d5 c2c4 e7e6 b1c3 g8f6",       "d2d4 d7d5 c2c4 d5c4 g1f3 g8f6",
+    "d2d4 g8f6 c2c4 g7g6 b1c3 f8g7 e2e4 d7d6", "d2d4 g8f6 c2c4 e7e6 b1c3 f8b4",
+    "c2c4 e7e5 b1c3 g8f6 g2g3 d7d5",       "g1f3 d7d5 g2g3 g8f6 f1g2 c7c6",
+    "e2e4 d7d5 e4d5 d8d5 b1c3 d5a5",       "e2e4 g8f6 e4e5 f6d5 d2d4 d7d6",
+    "d2d4 f7f5 g2g3 g8f6 f1g2 e7e6",       "e2e4 e7e5 f2f4 e5f4 g1f3 g7g5",
+    "d2d4 d7d5 c2c4 c7c6 g1f3 g8f6 b1c3 d5c4", "e2e4 d7d6 d2d4 g8f6 b1c3 g7g6",
+    "d2d4 g8f6 c2c4 c7c5 d4d5 e7e6",       "e2e4 e7e5 g1f3 g8f6 f3e5 d7d6 e5f3 f6e4",
+    "e2e4 c7c5 g1f3 e7e6 d2d4 c5d4 f3d4 a7a6", "d2d4 g8f6 g1f3 e7e6 c1g5 h7h6",
+    "c2c4 c7c5 g1f3 g8f6 b1c3 b8c6",       "e2e4 e7e5 b1c3 g8f6 f2f4 d7d5",
+};
+constexpr int kOpeningCount = sizeof kOpenings / sizeof kOpenings[0];
+
+enum class Outcome { kWhiteWins, kDraw, kBlackWins };
+
+bool InsufficientMaterial(const chess::Position& pos) {
+  using namespace chess;
+  for (int c = 0; c < 2; ++c)
+    if (pos.Pieces(c, kPawn) | pos.Pieces(c, kRook) | pos.Pieces(c, kQueen)) return false;
+  const Bitboard minors = pos.Pieces(kWhite, kKnight) | pos.Pieces(kWhite, kBishop) |
+                          pos.Pieces(kBlack, kKnight) | pos.Pieces(kBlack, kBishop);
+  return PopCount(minors) <= 1;
+}
+
+struct GameRecord {
+  Outcome outcome = Outcome::kDraw;
+  std::string reason;
+  int plies = 0;
+};
+
+// Plays one game; adjudicates a win once both sides agree for four moves each that one side
+// is far ahead, and a draw once both have seen an even game for ten plies after move 40.
+GameRecord PlayGame(const std::string& opening, MatchPlayer& white, MatchPlayer& black) {
+  using namespace chess;
+  Position game;
+  std::vector<std::uint64_t> keys{game.Key()};
+  std::string text(opening);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const Move m = ParseMoveText(game, std::string_view(text).substr(at, end - at));
+    if (m == kNoMove) {
+      std::fprintf(stderr, "opening move not legal: %s\n", opening.c_str());
+      std::exit(2);
+    }
+    game.MakeMove(m);
+    at = end + 1;
+  }
+  const std::string fen = game.ToFen();
+  white.NewGame(fen);
+  black.NewGame(fen);
+  std::string lastMove;
+  int winningRun = 0, winningSide = -1, evenRun = 0;
+  GameRecord record;
+  for (int ply = 0;; ++ply) {
+    const int side = game.SideToMove();
+    MoveList legal;
+    GenerateLegal(game, legal);
+    if (legal.size == 0) {
+      record.outcome = !game.InCheck() ? Outcome::kDraw
+                       : side == kWhite ? Outcome::kBlackWins
+                                        : Outcome::kWhiteWins;
+      record.reason = game.InCheck() ? "mate" : "stalemate";
+      break;
+    }
+    if (game.HalfmoveClock() >= 100 || InsufficientMaterial(game) ||
+        std::count(keys.begin(), keys.end(), game.Key()) >= 3 || ply >= 400) {
+      record.reason = "draw rule";
+      break;
+    }
+    MatchPlayer& mover = side == kWhite ? white : black;
+    const std::string text = mover.Move(lastMove);
+    const Move m = ParseMoveText(game, text);
+    if (m == kNoMove) {
+      std::fprintf(stderr, "ILLEGAL MOVE '%s' in %s\n", text.c_str(), game.ToFen().c_str());
+      record.outcome = side == kWhite ? Outcome::kBlackWins : Outcome::kWhiteWins;
+      record.reason = "illegal move";
+      break;
+    }
+    game.MakeMove(m);
+    if (game.HalfmoveClock() == 0) keys.clear();
+    keys.push_back(game.Key());
+    lastMove = text;
+    record.plies = ply + 1;
+
+    const int score = mover.LastScore();
+    const int leader = score >= 800 ? side : score <= -800 ? side ^ 1 : -1;
+    winningRun = leader >= 0 && leader == winningSide ? winningRun + 1 : leader >= 0 ? 1 : 0;
+    winningSide = leader;
+    evenRun = std::abs(score) <= 15 ? evenRun + 1 : 0;
+    if (winningRun >= 8) {
+      record.outcome = leader == kWhite ? Outcome::kWhiteWins : Outcome::kBlackWins;
+      record.reason = "adjudicated";
+      break;
+    }
+    if (ply >= 80 && evenRun >= 10) {
+      record.reason = "adjudicated draw";
+      break;
+    }
+  }
+  return record;
+}
+
+struct Tally {
+  int wins = 0, draws = 0, losses = 0;
+  int Games() const { return wins + draws + losses; }
+};
+
+double Elo(double score) { return -400.0 * std::log10(1.0 / score - 1.0); }
+
+void PrintTally(const Tally& t) {
+  const int n = t.Games();
+  if (n == 0) return;
+  const double score = (t.wins + 0.5 * t.draws) / n;
+  const double variance = (t.wins * std::pow(1 - score, 2) + t.draws * std::pow(0.5 - score, 2) +
+                           t.losses * std::pow(score, 2)) / n;
+  const double error = std::sqrt(variance / n);
+  const auto clamp = [](double s) { return std::clamp(s, 0.001, 0.999); };
+  const double elo = Elo(clamp(score));
+  const double margin = (Elo(clamp(score + 1.96 * error)) - Elo(clamp(score - 1.96 * error))) / 2;
+  std::printf("%d games: +%d =%d -%d  score %.1f %%  Elo %+.0f +/- %.0f (95 %%)\n", n, t.wins,
+              t.draws, t.losses, 100 * score, elo, margin);
+  std::fflush(stdout);
+}
+
+void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int games,
+              int threads) {
+  std::atomic<int> next{0};
+  std::mutex lock;
+  Tally tally;
+  TimeTally engineTimes, opponentTimes;
+  const auto worker = [&] {
+    const std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
+    for (int g; (g = next++) < games;) {
+      const bool engineWhite = g % 2 == 0;
+      const std::string opening = kOpenings[(g / 2) % kOpeningCount];
+      const GameRecord r = engineWhite ? PlayGame(opening, *ours, *theirs)
+                                       : PlayGame(opening, *theirs, *ours);
+      const bool engineWon = r.outcome == (engineWhite ? Outcome::kWhiteWins : Outcome::kBlackWins);
+      const std::lock_guard<std::mutex> guard(lock);
+      if (r.outcome == Outcome::kDraw) ++tally.draws;
+      else if (engineWon) ++tally.wins;
+      else ++tally.losses;
+      std::printf("game %3d  engine %s  %s after %d plies (%s)  ", g + 1,
+                  engineWhite ? "White" : "Black",
+                  r.outcome == Outcome::kDraw ? "draw" : engineWon ? "win " : "loss", r.plies,
+                  r.reason.c_str());
+      PrintTally(tally);
+    }
+    const std::lock_guard<std::mutex> guard(lock);
+    engineTimes.Add(ours->thinking);
+    opponentTimes.Add(theirs->thinking);
+  };
+  std::vector<std::thread> pool;
+  for (int i = 0; i < threads; ++i) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  for (const auto& [name, t] : {std::pair{"engine", engineTimes}, std::pair{"opponent", opponentTimes}})
+    std::printf("%-8s %d moves, %.1f ms a move on average, longest %.1f ms, %d over the time\n",
+                name, t.moves, t.moves ? t.total / t.moves : 0.0, t.longest, t.late);
+  std::printf("final: ");
+  PrintTally(tally);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int games = 2 * kOpeningCount, tenths = 1, threads = 2;
+  std::string engineSpec = "all", opponentSpec = "plain";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view key = argv[i];
+    if (key == "--games") games = std::atoi(argv[i + 1]);
+    else if (key == "--tenths") tenths = std::atoi(argv[i + 1]);
+    else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 2);
+    else if (key == "--engine") engineSpec = argv[i + 1];
+    else if (key == "--opponent") opponentSpec = argv[i + 1];
+  }
+  chess::SearchOptions engineOptions, opponentOptions;
+  if (!ParseSpec(engineSpec, engineOptions) || !ParseSpec(opponentSpec, opponentOptions)) {
+    std::fprintf(stderr, "unknown option set\n");
+    return 2;
+  }
+  if (const char* share = std::getenv("OMBLE_SHARE")) engineOptions.predictedShare = std::atoi(share);
+  std::printf("engine %s against %s, %d games at %d tenths of a second a move, %d threads\n",
+              engineSpec.c_str(), opponentSpec.c_str(), games, tenths, threads);
+  RunMatch([&] { return std::make_unique<LibraryPlayer>(engineOptions, tenths); },
+           [&] { return std::make_unique<LibraryPlayer>(opponentOptions, tenths); }, games,
+           threads);
+  return 0;
+}
