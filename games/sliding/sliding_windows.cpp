@@ -4,6 +4,7 @@
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
 #include "games/sliding/maze/maze_window.h"
+#include "games/sliding/murnath/murnath_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
@@ -14,6 +15,7 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<fifteen::frmFifteen>();
   shell::RegisterGameWindows<maze::frmMaze>();
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
+  shell::RegisterGameWindows<murnath::frmMurnath>();
 }
 
 }  // namespace sliding

@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_blobs.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_drop.h"
@@ -91,6 +92,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddHemrolArt(add);
   art::AddMatchArt(add);
   art::AddCrossingGameArt(add);
+  art::AddBlobArt(add);
   return list;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/art/art.h"
+#include "shell/art/art_blobs.h"
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
@@ -76,6 +77,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
   if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
   if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
+  if (name.startsWith("murnath/ikona/")) return kBlobPictureSize[name.section('/', 2).toInt() % 3];
   return {};
 }
 
@@ -85,7 +87,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
-  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls
+  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls,
+  // Murnath's blobs and masks
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -103,7 +106,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               16 +
                               8 +
                               3 +
-                              7);
+                              7 +
+                              kBlobPictureCount);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
