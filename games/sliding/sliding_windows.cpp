@@ -3,8 +3,10 @@
 #include "games/sliding/fifteen/fifteen_window.h"
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
+#include "games/sliding/mallovik/mallovik_window.h"
 #include "games/sliding/maze/maze_window.h"
 #include "games/sliding/murnath/murnath_window.h"
+#include "games/sliding/varikon/varikon_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
@@ -16,6 +18,8 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<maze::frmMaze>();
   shell::RegisterGameWindows<harrowin::frmHarrowin>();
   shell::RegisterGameWindows<murnath::frmMurnath>();
+  shell::RegisterGameWindows<varikon::frmVarikon>();
+  shell::RegisterGameWindows<mallovik::frmMallovik>();
 }
 
 }  // namespace sliding

@@ -2,6 +2,7 @@
 
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_blobs.h"
+#include "shell/art/art_cube_sprites.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_drop.h"
@@ -9,6 +10,8 @@
 #include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_mine_numbers.h"
+#include "shell/art/art_plungers.h"
 #include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
@@ -93,6 +96,9 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddMatchArt(add);
   art::AddCrossingGameArt(add);
   art::AddBlobArt(add);
+  art::AddCubeSpriteArt(add);
+  art::AddMineNumberArt(add);
+  art::AddPlungerArt(add);
   return list;
 }
 

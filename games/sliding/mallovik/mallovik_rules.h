@@ -37,7 +37,8 @@ class MallovikGame {
   explicit MallovikGame(shell::RandomSource& random = shell::SharedRandom());
 
   int variant() const { return variant_; }
-  const Slots& slots() const { return slots_; }
+  // The grid (named so because Qt takes the plain word for itself).
+  const Slots& itemSlots() const { return slots_; }
   int slot(int row, int column) const { return slots_[static_cast<std::size_t>(row * kGrid + column)]; }
   const Discs& board() const { return board_; }
   const Discs& goal() const { return goal_; }

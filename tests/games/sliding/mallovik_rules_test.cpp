@@ -27,7 +27,7 @@ int RightPlunger(int row) { return 20 + row; }
 MallovikGame InPlay() {
   MallovikGame game;
   game.newGame();
-  game.setSlots(game.slots());
+  game.setSlots(game.itemSlots());
   return game;
 }
 
@@ -65,16 +65,16 @@ TEST(MallovikType1, BothPlungersOfALineToggleItOffHomeAndBack) {
   };
   for (const auto& c : cases) {
     MallovikGame game = InPlay();
-    const Slots home = game.slots();
+    const Slots home = game.itemSlots();
     EXPECT_EQ(game.clickField(c.item), (Effects{shell::WaitingSoundEffect(shell::SND_CLICK)}));
-    EXPECT_NE(game.slots(), home);
+    EXPECT_NE(game.itemSlots(), home);
     EXPECT_FALSE(game.IsSolvedType1()) << "a line off home";
     // The wedge's way: even rows right, odd rows left, even columns up, odd columns down.
     const int pushedTo = c.row ? (c.firstPush > 0 ? game.slot(c.line + 2, 7) : game.slot(c.line + 2, 0))
                                : (c.firstPush > 0 ? game.slot(7, c.line + 2) : game.slot(0, c.line + 2));
     EXPECT_NE(pushedTo, kEmpty) << "item " << c.item;
     game.clickField(c.again);
-    EXPECT_EQ(game.slots(), home) << "item " << c.again << " brings the line home";
+    EXPECT_EQ(game.itemSlots(), home) << "item " << c.again << " brings the line home";
     EXPECT_EQ(game.moveCount(), 2);
   }
 }
@@ -94,9 +94,9 @@ TEST(MallovikType1, APlungerInTheWayStopsTheCrossingLine) {
   for (const auto& c : cases) {
     MallovikGame game = InPlay();
     game.clickField(c.pushed);
-    const Slots pushed = game.slots();
+    const Slots pushed = game.itemSlots();
     EXPECT_EQ(game.clickField(c.blocked), Effects{}) << c.pushed << " blocks " << c.blocked;
-    EXPECT_EQ(game.slots(), pushed);
+    EXPECT_EQ(game.itemSlots(), pushed);
     EXPECT_EQ(game.moveCount(), 1);
     EXPECT_FALSE(game.clickField(c.free).empty()) << c.free << " is not in the way";
   }
@@ -106,7 +106,7 @@ TEST(MallovikType1, APlungerInTheWayStopsTheCrossingLine) {
 
 TEST(MallovikType1, RowsOfOneDigitInAnyOrderSolveAndTheLastMoveSays) {
   MallovikGame game = InPlay();
-  Slots slots = game.slots();
+  Slots slots = game.itemSlots();
   // Rows 0 and 3 exchanged, and two blocks of row 1 swapped: still one digit a row.
   for (int c = 2; c <= 5; ++c) std::swap(slots[static_cast<std::size_t>(2 * kGrid + c)], slots[static_cast<std::size_t>(5 * kGrid + c)]);
   std::swap(slots[3 * kGrid + 2], slots[3 * kGrid + 4]);
@@ -132,7 +132,7 @@ TEST(MallovikType1, TheDealPermutesTheBlocksAndNeverComesOutSolved) {
     game.newGame();
     game.pressContinue();
     ASSERT_FALSE(game.IsSolvedType1()) << "seed " << seed;
-    std::multiset<int> items(game.slots().begin(), game.slots().end());
+    std::multiset<int> items(game.itemSlots().begin(), game.itemSlots().end());
     items.erase(kEmpty);
     EXPECT_EQ(items.size(), 32u);
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), 32u) << "every item once";
@@ -147,7 +147,7 @@ int Type1ClicksToSolve(const MallovikGame& start) {
   const auto key = [](const MallovikGame& g) {
     Key k{};
     for (std::size_t i = 0; i < k.size(); ++i) {
-      const int item = g.slots()[i];
+      const int item = g.itemSlots()[i];
       k[i] = static_cast<std::int8_t>(IsBlock(item) ? DigitOfItem(item) : item);
     }
     return k;

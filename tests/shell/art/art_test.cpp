@@ -1,5 +1,8 @@
 #include "shell/art/art.h"
 #include "shell/art/art_blobs.h"
+#include "shell/art/art_cube_sprites.h"
+#include "shell/art/art_mine_numbers.h"
+#include "shell/art/art_plungers.h"
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
@@ -77,6 +80,9 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("hemrol/Igracka/")) return kHemrolCoinSize;
   if (name.startsWith("quorrin/ikona/")) return kHexCellSize;
   if (name.startsWith("mondrav/ikona/")) return kPlayerBallSize;
+  if (name.startsWith("varikon/")) return kCubeSpriteSize;
+  if (name.startsWith("minesweeper/imgNumbers/")) return {kMineNumberSize, kMineNumberSize};
+  if (name.startsWith("mallovik/picImg/")) return name.section('/', 2).toInt() < 3 ? kUprightPlungerSize : kLyingPlungerSize;
   if (name.startsWith("murnath/ikona/")) return kBlobPictureSize[name.section('/', 2).toInt() % 3];
   return {};
 }
@@ -88,7 +94,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls,
-  // Murnath's blobs and masks
+  // Murnath's blobs and masks, Varikon's cubes and their mask, Minesweeper's numbers and
+  // Mallovik's plungers
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -107,7 +114,9 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               8 +
                               3 +
                               7 +
-                              kBlobPictureCount);
+                              kBlobPictureCount +
+                              kCubeSpriteCount + 1 +
+                              kMineNumberCount + kPlungerCount);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
