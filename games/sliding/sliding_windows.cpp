@@ -9,6 +9,10 @@
 #include "games/sliding/maze/maze_window.h"
 #include "games/sliding/vendrosk/vendrosk_window.h"
 #include "games/sliding/wostrel/wostrel_window.h"
+#include "games/sliding/mallovik/mallovik_window.h"
+#include "games/sliding/maze/maze_window.h"
+#include "games/sliding/murnath/murnath_window.h"
+#include "games/sliding/varikon/varikon_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
@@ -24,6 +28,9 @@ void RegisterSlidingWindows() {
   shell::RegisterGameWindows<gulvane::frmGulvane>();
   shell::RegisterGameWindows<dessick::frmDessick>();
   shell::RegisterGameWindows<klotski::frmKlotski>();
+  shell::RegisterGameWindows<murnath::frmMurnath>();
+  shell::RegisterGameWindows<varikon::frmVarikon>();
+  shell::RegisterGameWindows<mallovik::frmMallovik>();
 }
 
 }  // namespace sliding

@@ -1,6 +1,8 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_blobs.h"
+#include "shell/art/art_cube_sprites.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_drop.h"
@@ -8,6 +10,8 @@
 #include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_marbles.h"
+#include "shell/art/art_mine_numbers.h"
+#include "shell/art/art_plungers.h"
 #include "shell/art/art_matches.h"
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_painters.h"
@@ -95,6 +99,10 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddCrossingGameArt(add);
   art::AddRingBallArt(add);
   art::AddSlidePuzzleArt(add);
+  art::AddBlobArt(add);
+  art::AddCubeSpriteArt(add);
+  art::AddMineNumberArt(add);
+  art::AddPlungerArt(add);
   return list;
 }
 

@@ -1,4 +1,8 @@
 #include "shell/art/art.h"
+#include "shell/art/art_blobs.h"
+#include "shell/art/art_cube_sprites.h"
+#include "shell/art/art_mine_numbers.h"
+#include "shell/art/art_plungers.h"
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
@@ -81,6 +85,10 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("tarvenn/imBall/")) return kRingBallSize;
   if (name.startsWith("wostrel/picBall/")) return kWostrelBallSize;
   if (name.startsWith("vendrosk/picLight/")) return VendroskArrowPlace(name.section('/', 2).toInt()).size();
+  if (name.startsWith("varikon/")) return kCubeSpriteSize;
+  if (name.startsWith("minesweeper/imgNumbers/")) return {kMineNumberSize, kMineNumberSize};
+  if (name.startsWith("mallovik/picImg/")) return name.section('/', 2).toInt() < 3 ? kUprightPlungerSize : kLyingPlungerSize;
+  if (name.startsWith("murnath/ikona/")) return kBlobPictureSize[name.section('/', 2).toInt() % 3];
   return {};
 }
 
@@ -91,7 +99,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
-  // ring puzzle's balls, the slide puzzles' balls and arrows
+  // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
+  // cubes and their mask, Minesweeper's numbers and Mallovik's plungers
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -111,7 +120,10 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               3 +
                               7 +
                               kRingBallCount +
-                              kWostrelBalls + kVendroskArrows);
+                              kWostrelBalls + kVendroskArrows +
+                              kBlobPictureCount +
+                              kCubeSpriteCount + 1 +
+                              kMineNumberCount + kPlungerCount);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
