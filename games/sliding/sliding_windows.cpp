@@ -6,13 +6,12 @@
 #include "games/sliding/harrowin/harrowin_window.h"
 #include "games/sliding/inertia/inertia_window.h"
 #include "games/sliding/klotski/klotski_window.h"
-#include "games/sliding/maze/maze_window.h"
-#include "games/sliding/vendrosk/vendrosk_window.h"
-#include "games/sliding/wostrel/wostrel_window.h"
 #include "games/sliding/mallovik/mallovik_window.h"
 #include "games/sliding/maze/maze_window.h"
 #include "games/sliding/murnath/murnath_window.h"
 #include "games/sliding/varikon/varikon_window.h"
+#include "games/sliding/vendrosk/vendrosk_window.h"
+#include "games/sliding/wostrel/wostrel_window.h"
 #include "shell/window/game_registry.h"
 
 namespace sliding {
