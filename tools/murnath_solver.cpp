@@ -145,7 +145,7 @@ bool Replays(int level, const std::string& list);
 // The list for one level, or empty when every search ran out of positions.
 std::string Solve(int level, int weight, std::size_t budget);
 
-std::string SolveLevel(int level, std::vector<int> weights = {2, 4}) {
+std::string SolveLevel(int level, std::vector<int> weights = {2, 3, 4}) {
   for (int weight : weights) {
     std::string list = Solve(level, weight, 4000000);
     if (!list.empty() && Replays(level, list)) return list;
