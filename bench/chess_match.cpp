@@ -2,9 +2,9 @@
 // fixed time a move, from varied openings with alternating colours, and prints wins, draws
 // and losses with an Elo estimate and its error.
 //
-//   bench_chess_match [--games N] [--tenths T] [--threads K] [--engine SPEC] [--opponent SPEC]
+//   bench_chess_match [--games N] [--tenths T] [--threads K] [--engine SETUP] [--opponent SETUP]
 //
-// SPEC names the search refinements a side uses: "all" (the defaults), "plain" (none: the search as it
+// SETUP names the search refinements a side uses: "all" (the defaults), "plain" (none: the search as it
 // was before them), "all-name-name" (all but these) or "plain+name+name" (only these).
 // By default the engine with all of them meets the plain one.
 #include "engine/chess/movegen.h"
@@ -117,18 +117,18 @@ const OptionName kOptionNames[] = {
     {"kingsafety", [](chess::SearchOptions& o) -> bool& { return o.eval.kingSafety; }},
 };
 
-bool ParseSpec(std::string_view spec, chess::SearchOptions& options) {
-  const bool all = spec.starts_with("all");
-  if (!all && !spec.starts_with("plain")) return false;
+bool ParseSetup(std::string_view setup, chess::SearchOptions& options) {
+  const bool all = setup.starts_with("all");
+  if (!all && !setup.starts_with("plain")) return false;
   options = all ? chess::SearchOptions{} : chess::SearchOptions::Plain();
-  spec.remove_prefix(all ? 3 : 5);
-  while (!spec.empty()) {
-    const char sign = spec.front();
+  setup.remove_prefix(all ? 3 : 5);
+  while (!setup.empty()) {
+    const char sign = setup.front();
     if (sign != '-' && sign != '+') return false;
-    spec.remove_prefix(1);
-    const std::size_t end = std::min(spec.find_first_of("+-"), spec.size());
-    const std::string_view name = spec.substr(0, end);
-    spec.remove_prefix(end);
+    setup.remove_prefix(1);
+    const std::size_t end = std::min(setup.find_first_of("+-"), setup.size());
+    const std::string_view name = setup.substr(0, end);
+    setup.remove_prefix(end);
     bool found = false;
     for (const OptionName& o : kOptionNames) {
       if (name == o.name) {
@@ -311,23 +311,23 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
 
 int main(int argc, char** argv) {
   int games = 2 * kOpeningCount, tenths = 1, threads = 2;
-  std::string engineSpec = "all", opponentSpec = "plain";
+  std::string engineSetup = "all", opponentSetup = "plain";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view key = argv[i];
     if (key == "--games") games = std::atoi(argv[i + 1]);
     else if (key == "--tenths") tenths = std::atoi(argv[i + 1]);
     else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 2);
-    else if (key == "--engine") engineSpec = argv[i + 1];
-    else if (key == "--opponent") opponentSpec = argv[i + 1];
+    else if (key == "--engine") engineSetup = argv[i + 1];
+    else if (key == "--opponent") opponentSetup = argv[i + 1];
   }
   chess::SearchOptions engineOptions, opponentOptions;
-  if (!ParseSpec(engineSpec, engineOptions) || !ParseSpec(opponentSpec, opponentOptions)) {
+  if (!ParseSetup(engineSetup, engineOptions) || !ParseSetup(opponentSetup, opponentOptions)) {
     std::fprintf(stderr, "unknown option set\n");
     return 2;
   }
   if (const char* share = std::getenv("OMBLE_SHARE")) engineOptions.predictedShare = std::atoi(share);
   std::printf("engine %s against %s, %d games at %d tenths of a second a move, %d threads\n",
-              engineSpec.c_str(), opponentSpec.c_str(), games, tenths, threads);
+              engineSetup.c_str(), opponentSetup.c_str(), games, tenths, threads);
   RunMatch([&] { return std::make_unique<LibraryPlayer>(engineOptions, tenths); },
            [&] { return std::make_unique<LibraryPlayer>(opponentOptions, tenths); }, games,
            threads);
