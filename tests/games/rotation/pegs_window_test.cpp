@@ -81,21 +81,27 @@ TEST_F(PegsWindowTest, SolutionReplaysAJumpASecondWithTheMenuOffAndClicksRefused
   ASSERT_EQ(CountPegs(w->game().board()), 5);
   std::vector<int> pegsSeen;
   bool menuWasOff = false, optionsWereOff = false;
-  // Looks in the middle of each second's pause, and tries a click once.
+  // Looks often during the replay and notes each new count, so a busy machine that delays a
+  // look neither doubles nor drops a jump; tries a click once, in the first pause.
+  const auto note = [&] {
+    const int pegs = CountPegs(w->game().board());
+    if (pegsSeen.empty() || pegsSeen.back() != pegs) pegsSeen.push_back(pegs);
+  };
   QTimer probe;
-  probe.setInterval(1000);
+  probe.setInterval(50);
   QTimer::singleShot(500, w, [&] {
     menuWasOff = !w->mnuGame()->isEnabled();
     optionsWereOff = !w->mnuOptions()->isEnabled();
     press(w, 17);
-    pegsSeen.push_back(CountPegs(w->game().board()));
+    note();
     probe.start();
   });
-  QObject::connect(&probe, &QTimer::timeout, w, [&] { pegsSeen.push_back(CountPegs(w->game().board())); });
+  QObject::connect(&probe, &QTimer::timeout, w, note);
   QElapsedTimer clock;
   clock.start();
   action("shoo")->trigger();
   probe.stop();
+  note();
   EXPECT_GE(clock.elapsed(), 6000) << "a second before the first jump and after each of five";
   EXPECT_TRUE(menuWasOff);
   EXPECT_TRUE(optionsWereOff);
