@@ -13,9 +13,11 @@ constexpr double kLobeRadius = 26.5;
 constexpr double kLobeSpacing = 60;  // four units of 15 pixels between a lobe and the middle
 constexpr double kWaist = 11;        // half the neck's width at its narrowest
 
-// The outline of a shape in a picture of its size: a disc, or two lobes joined by a neck that
-// narrows towards the middle. Tall shapes are drawn upright; wide ones are the same turned.
-QPainterPath Outline(int shape) {
+}  // namespace
+
+// A disc, or two lobes joined by a neck that narrows towards the middle. Tall shapes are drawn
+// upright; wide ones are the same turned.
+QPainterPath BlobOutline(int shape) {
   QPainterPath path;
   if (shape == 0) {
     path.addEllipse(QPointF(42.5, 42.5), 41.5, 41.5);
@@ -42,6 +44,8 @@ QPainterPath Outline(int shape) {
   return path;
 }
 
+namespace {
+
 // The lobes' centres and radius in a picture of the shape, for their highlights.
 std::vector<QPointF> Lobes(int shape) {
   if (shape == 0) return {{42.5, 42.5}};
@@ -54,7 +58,7 @@ QImage BlobPicture(int shape, QColor body) {
   QImage image = art::BlankTransparent(size.width(), size.height());
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const QPainterPath outline = Outline(shape);
+  const QPainterPath outline = BlobOutline(shape);
   const double radius = shape == 0 ? 41.5 : kLobeRadius;
   // The body: a wash lit from the upper left, darker to the lower right.
   QLinearGradient wash(0, 0, size.width(), size.height());
@@ -88,7 +92,7 @@ QImage BlobMask(int shape) {
   const QSize size = kBlobPictureSize[shape];
   QImage image = art::Blank(size.width(), size.height(), Qt::white);
   QPainter p(&image);
-  p.fillPath(Outline(shape), Qt::black);
+  p.fillPath(BlobOutline(shape), Qt::black);
   return image;
 }
 

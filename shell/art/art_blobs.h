@@ -4,6 +4,7 @@
 // where the shape is, white elsewhere). The blobs stand on a transparent ground.
 #include "shell/art/art_adder.h"
 
+#include <QPainterPath>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,8 @@ inline constexpr int kBlobPictureCount = 9;
 inline constexpr QSize kBlobPictureSize[3] = {{85, 85}, {55, 177}, {177, 55}};
 
 QString BlobPictureName(int index);
+// The edge of a shape (0 to 2) in its picture's own pixels.
+QPainterPath BlobOutline(int shape);
 
 namespace art {
 void AddBlobArt(const ArtAdder& add);

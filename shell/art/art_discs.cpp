@@ -80,19 +80,26 @@ QImage Disc40(int index) {
     case 0: StoneDisc(p, kStockStone, kWhiteStone, 21); break;
     case 1: StoneDisc(p, kStockStone, kDarkStone, 22); break;
     case 3: {
+      // A shallow hollow in the felt. It marks where a move may go or a piece must end, so
+      // its rim is pale enough to stand out of the felt all round (at least 3:1), also
+      // shrunk to a 32-pixel square; the shade inside its near wall keeps it a hollow.
       const QRectF hole(4, 4, 32, 32);
       QRadialGradient dip(hole.center(), 16, hole.center() + QPointF(2, 3));
       dip.setColorAt(0, QColor(0, 40, 10, 30));
-      dip.setColorAt(0.85, QColor(0, 40, 10, 70));
+      dip.setColorAt(0.85, QColor(0, 40, 10, 80));
       dip.setColorAt(1, QColor(0, 0, 0, 0));
       p.setPen(Qt::NoPen);
       p.setBrush(dip);
       p.drawEllipse(hole);
+      const QRectF rim = hole.adjusted(1.5, 1.5, -1.5, -1.5);
       p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(QColor(8, 60, 25, 170), 1.2));
-      p.drawEllipse(hole.adjusted(1, 1, -1, -1));
-      p.setPen(QPen(QColor(120, 200, 140, 110), 1.0));
-      p.drawArc(hole.adjusted(1.5, 2.5, -1.5, -0.5), 200 * 16, 140 * 16);
+      p.setPen(QPen(QColor(0, 30, 8, 120), 1.4));
+      p.drawArc(rim.adjusted(2, 2, -2, -2), 40 * 16, 190 * 16);
+      QLinearGradient light(rim.topLeft(), rim.bottomRight());
+      light.setColorAt(0, QColor(196, 238, 204));
+      light.setColorAt(1, QColor(226, 250, 230));
+      p.setPen(QPen(QBrush(light), 2.6));
+      p.drawEllipse(rim);
       break;
     }
     default: break;  // 2 is the plain felt

@@ -2,6 +2,7 @@
 #include "shell/art/art_painters.h"
 
 #include "shell/art/art_lighting.h"
+#include "shell/art/shared_drawing.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -88,11 +89,10 @@ QImage SelectRing() {
     }
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath ring;
+  ring.addEllipse(QRectF(2.5, 2.5, 27, 27));
+  DrawSelectionOutline(p, ring);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(120, 0, 0), 4.2));
-  p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
-  p.setPen(QPen(QColor(235, 40, 40), 2.6));
-  p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
   p.setPen(QPen(QColor(255, 150, 150), 1));
   p.drawArc(QRectF(3, 3, 26, 26), 90 * 16, 70 * 16);
   return image;

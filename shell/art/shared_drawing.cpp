@@ -65,6 +65,17 @@ void DrawSelectionRing(QPainter& p, const QRect& cell) {
   p.restore();
 }
 
+void DrawSelectionOutline(QPainter& p, const QPainterPath& outline) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(120, 0, 0), 4.2));
+  p.drawPath(outline);
+  p.setPen(QPen(QColor(235, 40, 40), 2.6));
+  p.drawPath(outline);
+  p.restore();
+}
+
 void PaintBevelledSquare(QPainter& p, const QRect& square, QColor back) {
   p.fillRect(square, back);
   p.setPen(back.lighter(112));

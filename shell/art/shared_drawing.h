@@ -7,6 +7,7 @@
 #include <QRectF>
 
 class QPainter;
+class QPainterPath;
 class QRect;
 
 namespace shell {
@@ -18,6 +19,8 @@ void DrawDisc(PictureSurface& box, int size, int disc, int x, int y, bool refres
 // The main window's selection icon centred on a cell, its ring alone: the tinted middle is left
 // out, so that the chosen piece shows through.
 void DrawSelectionRing(QPainter& p, const QRect& cell);
+// The selection ring's red along any outline, for a held piece that is not a round cell.
+void DrawSelectionOutline(QPainter& p, const QPainterPath& outline);
 
 // Tile `tile` (0 to 11) of the colour-square strip cut to the tile's rounded square by its
 // mask: transparent around it, so it lies over any cell background.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPolygonF>
 
 #include "shell/art/art.h"
 #include "shell/art/art_marbles.h"
@@ -18,6 +19,8 @@ constexpr int kRowsTop = 82;
 constexpr int kRowPitchPx = 28;
 constexpr int kNameX = 100, kTypeX = 214, kColourX = 308;
 
+constexpr int kDropWidth = 16;  // the button part at the right that opens the list
+
 const char* kListStyle =
     "QComboBox { background: white; border: 1px solid #5d8fa6; border-radius: 4px; padding: 1px 6px;"
     " color: #10303c; }"
@@ -25,8 +28,29 @@ const char* kListStyle =
     "QComboBox::drop-down { border: none; width: 16px; }"
     "QComboBox QAbstractItemView { background: white; color: #10303c; selection-background-color: #2a84a1; }";
 
+// A drop-down list that looks like one: the style sheet leaves its button part blank, so the
+// list draws the button's arrow itself, below a faint line that parts it from the text.
+class DropList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF button(width() - kDropWidth - 1, 1, kDropWidth, height() - 2);
+    p.setPen(QColor(93, 143, 166, 120));
+    p.drawLine(QPointF(button.left() + 0.5, button.top() + 4), QPointF(button.left() + 0.5, button.bottom() - 4));
+    const QPointF middle = button.center() + QPointF(0.5, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? QColor(16, 48, 60) : QColor(150, 160, 166));
+    p.drawPolygon(QPolygonF{middle + QPointF(-4, -2.5), middle + QPointF(4, -2.5), middle + QPointF(0, 2.5)});
+  }
+};
+
 QComboBox* List(QWidget* parent, const QString& name, QRect place) {
-  auto* list = new QComboBox(parent);
+  auto* list = new DropList(parent);
   list->setObjectName(name);
   list->setGeometry(place);
   list->setFont(shell::PackFont(8.25, false));

@@ -64,7 +64,7 @@ class OmbleGame {
   // The right button: the selection is dropped while the game goes on.
   void cancelSelection();
   shell::Effects ButtonAction(int button);
-  // "Save Game at current positon": the file's text goes to write, which answers whether it
+  // "Save Game at current position": the file's text goes to write, which answers whether it
   // was saved (false for a cancelled dialog too).
   shell::Effects SaveChessGame(const std::function<bool(const std::string&)>& write);
   // "Load Game": read answers the chosen file's text, or nullopt (cancelled, unreadable).

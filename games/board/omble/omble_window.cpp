@@ -114,7 +114,7 @@ void frmOmbleChess::buildMenu() {
     menu.command(QStringLiteral("zoom%1").arg(i), QString::fromLatin1(zoomCaptions[i]), {}, [this, i] { setZoom(i); },
                  sizes);
   menu.separator();
-  menu.command(QStringLiteral("SubFileMenu2_0"), QStringLiteral("Save Game at current positon"), {},
+  menu.command(QStringLiteral("SubFileMenu2_0"), QStringLiteral("Save Game at current position"), {},
                [this] { saveGame(); });
   menu.command(QStringLiteral("SubFileMenu2_1"), QStringLiteral("Load Game"), {}, [this] { loadGame(); });
 }

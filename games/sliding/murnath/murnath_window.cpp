@@ -5,6 +5,7 @@
 #include "shell/art/art.h"
 #include "shell/art/art_blobs.h"
 #include "shell/art/picture_surface.h"
+#include "shell/art/shared_drawing.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr QColor kBoardGreen(0, 128, 0);
 constexpr QColor kExitRed(255, 0, 0);
+constexpr int kExitLength = 46;  // pixels along each edge from the corner
+constexpr int kExitWidth = 3;
 constexpr int picOffsetX[3] = {42, 27, 88};
 constexpr int picOffsetY[3] = {42, 88, 27};
 
@@ -55,7 +58,10 @@ frmMurnath::frmMurnath(QWidget* parent) : GameWindow(parent) {
             });
           });
   connect(picBoard_, &shell::PictureSurface::mouseUp, this,
-          [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { game_.mouseUp(); });
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) {
+            game_.mouseUp();
+            DrawBlobs();  // the blob let go loses its mark
+          });
   buildMenu();
 }
 
@@ -112,25 +118,29 @@ void frmMurnath::PlaceBoard() {
 
 void frmMurnath::DrawBlobs() {
   const int w = picBoard_->pixelWidth(), h = picBoard_->pixelHeight();
+  const auto corner = [&](int i) {
+    const Blob& b = game_.blob(i);
+    return QPoint(kUnit * b.x - picOffsetX[b.shape], kUnit * b.y - picOffsetY[b.shape]);
+  };
   picBoard_->paintWith([&](QPainter& p) {
     p.fillRect(0, 0, w, h, kBoardGreen);
     p.setPen(Qt::black);
     p.drawRect(0, 0, w - 1, h - 1);
-    // The exit's red lines, doubled inwards so that they show beside the frame.
-    p.setPen(kExitRed);
-    p.drawLine(0, h - 46, 0, h - 1);
-    p.drawLine(0, h - 1, 45, h - 1);
-    p.drawLine(1, h - 46, 1, h - 2);
-    p.drawLine(1, h - 2, 45, h - 2);
     // Index order, the master first; each picture's own edge blends it into the board.
-    for (int i = 0; i < game_.blobCount(); ++i) {
-      const Blob& b = game_.blob(i);
-      p.drawImage(QPoint(kUnit * b.x - picOffsetX[b.shape], kUnit * b.y - picOffsetY[b.shape]),
-                  shell::ArtPicture(shell::BlobPictureName(BlobPicture(i, b.shape))));
-    }
+    for (int i = 0; i < game_.blobCount(); ++i)
+      p.drawImage(corner(i), shell::ArtPicture(shell::BlobPictureName(BlobPicture(i, game_.blob(i).shape))));
+    if (const int held = HeldBlob(); held >= 0)
+      shell::DrawSelectionOutline(p, shell::BlobOutline(game_.blob(held).shape).translated(corner(held)));
+    // The exit's red corner goes over everything, so that a blob beside it never hides it.
+    p.fillRect(0, h - kExitLength, kExitWidth, kExitLength, kExitRed);
+    p.fillRect(0, h - kExitWidth, kExitLength, kExitWidth, kExitRed);
   });
   picBoard_->refresh();
   if (picBoard_->isHidden()) picBoard_->show();
+}
+
+int frmMurnath::HeldBlob() const {
+  return game_.dragging() && !game_.solved() ? game_.selBlob() : -1;
 }
 
 }  // namespace murnath

@@ -1,7 +1,7 @@
 #pragma once
 // The Murnath window: the board of blobs on dark green over the four-corner gradient, the
-// exit marked in red at the bottom-left corner, blobs dragged with the left button and
-// reshaped with the right, and the fifteen levels under "Go to level".
+// exit marked in red at the bottom-left corner, blobs dragged with the left button (ringed in
+// red while held) and reshaped with the right, and the fifteen levels under "Go to level".
 #include "games/sliding/murnath/murnath_rules.h"
 #include "shell/window/game_window.h"
 
@@ -29,6 +29,8 @@ class frmMurnath : public shell::GameWindow {
   void redraw() override;
   void PlaceBoard();
   void DrawBlobs();
+  // The blob the left or right button holds, marked as such; -1 for none.
+  int HeldBlob() const;
 
   MurnathGame game_;
   shell::PictureSurface* picBoard_ = nullptr;

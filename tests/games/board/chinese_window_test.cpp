@@ -84,6 +84,16 @@ TEST_F(ChineseWindowTest, TwoSeatsAPersonAgainstTheComputer) {
   EXPECT_EQ(list("cboStatus1")->count(), 1);
   EXPECT_EQ(list("cboStatus2")->currentText(), "Computer");
   EXPECT_EQ(list("cboStatus3")->currentText(), "Computer");
+  // Each list shows the arrow of a drop-down list in its right end.
+  for (QComboBox* shown : w->setupPanel()->findChildren<QComboBox*>()) {
+    if (shown->isHidden()) continue;
+    const QImage look = shown->grab().toImage();
+    int dark = 0;
+    for (int y = look.height() / 2 - 3; y <= look.height() / 2 + 3; ++y)
+      for (int x = look.width() - 17; x < look.width() - 1; ++x) dark += qGray(look.pixel(x, y)) < 90;
+    EXPECT_GE(dark, 8) << shown->objectName().toStdString();
+  }
+  shell_test::SaveShot(w, "chinese_setup.png");
 
   press("cmdStart");
   EXPECT_TRUE(w->setupPanel()->isHidden());

@@ -150,6 +150,7 @@ TEST_F(OmbleWindowTest, ANewUserPlaysWhiteAgainstTheLibrary) {
   EXPECT_TRUE(action("cs9")->isChecked()) << "Level 10 at first";
   EXPECT_EQ(action("cs9")->text(), "Level 10 - 0.5 sec");
   EXPECT_EQ(action("cs19")->text(), "Level 20 - 10 sec");
+  EXPECT_EQ(action("SubFileMenu2_0")->text(), "Save Game at current position");
   EXPECT_TRUE(action("mnuResLvl1")->isChecked());
   EXPECT_TRUE(action("pprom3")->isChecked());
   EXPECT_FALSE(action("zoom1")->isCheckable()) << "the sizes carry no check mark";

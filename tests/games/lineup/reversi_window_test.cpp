@@ -52,6 +52,13 @@ class ReversiWindowTest : public shell_test::GameWindowTest {
   void pressContinue() { QTest::mouseClick(child<QWidget>("cmdCont"), Qt::LeftButton, {}, QPoint(40, 12)); }
   void clickSquare(int square) { shell_test::Click(child<QWidget>("picBoard"), SquarePlace(square).center()); }
   void choose(const char* item) { action(item)->trigger(); }
+  // "New Game" clicked in the "Game" menu popped up as the title bar pops it.
+  void chooseNewGameInPoppedMenu() {
+    QMenu* menu = window->mnuGame();
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action("newg")).center());
+    menu->hide();
+  }
   // Which of the four stock pictures the square shows (0 White, 1 Black, 2 empty, 3 a mark).
   int shownAt(int square) {
     const QImage& board = child<shell::PictureSurface>("picBoard")->image();
@@ -221,6 +228,53 @@ TEST_F(ReversiWindowTest, TheComputerAnswersAsBlackWithItsNewDiscBlinking) {
   EXPECT_EQ(played(shell::SND_CLICK), 2);
   EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
   shell_test::SaveShot(window, "reversi_computer.png");
+}
+
+// While the computer's new disc blinks its move is still running: New Game, chosen in the
+// popped-up menu with the mouse as a player does, and a click on a marked square only beep;
+// the position, the counts, the status and the blink go on as they were.
+TEST_F(ReversiWindowTest, NewGameAndClicksDuringTheBlinkBeepAndChangeNothing) {
+  choose("blackoptions3");
+  choose("wg0");
+  pressContinue();
+  const MoveList moves = window->game().board().ListMoves(kWhite);
+  bool tried = false;
+  ReversiBoard boardBefore, boardAfter;
+  QString statusBefore, statusAfter;
+  int beepsDuring = -1, expectedBeeps = 0;
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    if (tried || !window->game().blinking()) return;
+    tried = true;
+    boardBefore = window->game().board();
+    statusBefore = label("lblStatus");
+    const int beepsBefore = sounds->beeps;
+    chooseNewGameInPoppedMenu();
+    clickSquare(At(1, 1));
+    const MoveList replies = window->game().board().ListMoves(kWhite);
+    if (replies.count > 0) clickSquare(replies.moves[0].number() - 1);
+    beepsDuring = sounds->beeps - beepsBefore;
+    expectedBeeps = replies.count > 0 ? 3 : 2;
+    boardAfter = window->game().board();
+    statusAfter = label("lblStatus");
+  });
+  sampler.start(10);
+  clickSquare(moves.moves[0].number() - 1);
+  sampler.stop();
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(beepsDuring, expectedBeeps) << "New Game and the clicks are refused with the beep";
+  EXPECT_EQ(boardAfter, boardBefore);
+  EXPECT_EQ(statusAfter, statusBefore);
+  EXPECT_FALSE(continueShown()) << "no new game was set up";
+  EXPECT_EQ(window->game().board().Empties(), 58) << "the computer's move stands";
+  EXPECT_EQ(label("lblStatus"), "White's turn");
+  EXPECT_EQ(played(shell::SND_CLICK), 2);
+  // Once the turn has ended, the same choice in the menu sets up a new game.
+  const int beeps = sounds->beeps;
+  chooseNewGameInPoppedMenu();
+  EXPECT_TRUE(continueShown());
+  EXPECT_EQ(window->game().board().Empties(), 60);
+  EXPECT_EQ(sounds->beeps, beeps);
 }
 
 TEST_F(ReversiWindowTest, TheComputerOpensWhenBlackBeginsAndClosingStopsItsSearch) {

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace lightup {
 namespace {
 
@@ -36,6 +38,20 @@ class LightUpWindowTest : public shell_test::GameWindowTest {
   // Lit cells take the ground colour of the bomb picture's top-left pixel.
   static bool litGround(frmLightUp* w, int row, int column) {
     return groundOf(w, row, column) == shell::ArtPicture("tandry/picBomb").pixel(0, 0);
+  }
+  static QColor cellPixel(frmLightUp* w, int row, int column, QPoint inside) {
+    const QPoint at = frmLightUp::CellOrigin(column, row) + inside;
+    return QColor(w->picBoard()->pixelAt(at.x(), at.y()));
+  }
+  // A block is drawn as a wall: a dark grey slab, whose face shows inside its corners.
+  static bool wallShown(frmLightUp* w, int row, int column) {
+    const QColor face = cellPixel(w, row, column, {5, 5});
+    return face.lightness() < 110 && std::abs(face.green() - face.red()) < 30;
+  }
+  // A block whose number is met rings its token in the lit cells' green.
+  static bool metRing(frmLightUp* w, int row, int column) {
+    const QColor ring = cellPixel(w, row, column, {16, 3});
+    return ring.green() > 200 && ring.red() < 200;
   }
   static int discGrey(frmLightUp* w, int row, int column) {
     const QPoint at = frmLightUp::CellCentre(column, row);
@@ -67,8 +83,14 @@ TEST_F(LightUpWindowTest, OpensWithAnEightByEightPuzzleOfNumberedBlocksAndNoLigh
   EXPECT_EQ(board.lightCount, 0);
   for (int row = 0; row < 8; ++row)
     for (int column = 0; column < 8; ++column) {
-      const bool zeroBlock = board.isBlock(row, column) && board.cellValue[board.at(row, column)] == 0;
-      EXPECT_EQ(litGround(w, row, column), zeroBlock) << row << ", " << column << ": only a 0 block is met at once";
+      if (board.isBlock(row, column)) {
+        EXPECT_TRUE(wallShown(w, row, column)) << row << ", " << column;
+        EXPECT_EQ(metRing(w, row, column), board.cellValue[board.at(row, column)] == 0)
+            << row << ", " << column << ": only a 0 block is met at once";
+      } else {
+        EXPECT_FALSE(litGround(w, row, column)) << row << ", " << column;
+        EXPECT_FALSE(wallShown(w, row, column)) << row << ", " << column << ": an empty cell is no wall";
+      }
     }
   EXPECT_EQ(w->picBoard()->pixelAt(0, 100), qRgb(0, 0, 0)) << "the grid's lines";
   shell_test::SaveShot(w, "lightup.png");
@@ -84,8 +106,11 @@ TEST_F(LightUpWindowTest, APlayerLightsTheCellsUntilTheCaptionSmilesAndTwoLights
   press(w, 0, 0);
   press(w, 1, 1);
   EXPECT_EQ(w->game().moves(), 2) << "a block counts no move";
+  EXPECT_FALSE(metRing(w, 1, 1));
   press(w, 0, 1);
-  EXPECT_TRUE(litGround(w, 1, 1)) << "the block's one light is there";
+  EXPECT_TRUE(metRing(w, 1, 1)) << "the block's one light is there";
+  EXPECT_TRUE(wallShown(w, 1, 1));
+  EXPECT_TRUE(litGround(w, 0, 1)) << "a light lies on the ground it lights";
   EXPECT_TRUE(litGround(w, 0, 3));
   press(w, 0, 3);
   EXPECT_LT(discGrey(w, 0, 1), 110) << "two lights in one row are dark";
@@ -121,6 +146,9 @@ TEST_F(LightUpWindowTest, TheSolutionLightsEveryCellAndTurnsEveryBlockGreen) {
     for (int column = 0; column < 8; ++column) {
       if (board.hasLight(row, column)) {
         EXPECT_GT(discGrey(w, row, column), 170) << row << ", " << column;
+        EXPECT_TRUE(litGround(w, row, column)) << row << ", " << column;
+      } else if (board.isBlock(row, column)) {
+        EXPECT_TRUE(wallShown(w, row, column) && metRing(w, row, column)) << row << ", " << column;
       } else {
         EXPECT_TRUE(litGround(w, row, column)) << row << ", " << column;
       }

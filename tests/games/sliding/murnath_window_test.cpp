@@ -9,6 +9,9 @@
 #include "support/window_test.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +43,20 @@ class MurnathWindowTest : public shell_test::GameWindowTest {
                                         : QPoint(0, kUnit);
     shell_test::DragAlong(w->picBoard(), {grip, grip + step / 2, grip + step});
   }
+
+  // The pixels of the exit's red corner, three wide along the left and bottom edges, that are
+  // not red.
+  static int exitPixelsHidden(frmMurnath* w) {
+    const QImage& board = w->picBoard()->image();
+    const int h = board.height();
+    int hidden = 0;
+    for (int y = h - 46; y < h; ++y)
+      for (int x = 0; x < 46; ++x)
+        if ((x < 3 || y >= h - 3) && board.pixelColor(x, y) != QColor(255, 0, 0)) ++hidden;
+    return hidden;
+  }
+  static QColor boardAt(frmMurnath* w, QPoint at) { return w->picBoard()->image().pixelColor(at); }
+  static bool ringRed(QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
 };
 
 TEST_F(MurnathWindowTest, OpensOnALevelWithEachBoardSizeCentred) {
@@ -71,6 +88,51 @@ TEST_F(MurnathWindowTest, OpensOnALevelWithEachBoardSizeCentred) {
   EXPECT_GT(QColor(board.pixel(kUnit * (master.x - 4), kUnit * master.y)).lightness(), 150);
 }
 
+// Every level, of every board size, shows the whole exit; on many of them a blob stands in the
+// corner (levels 3, 5, 8, 10 and 12 to 14 start so).
+TEST_F(MurnathWindowTest, TheExitShowsOverTheBlobsOnEveryLevel) {
+  frmMurnath* w = open();
+  ASSERT_NE(w, nullptr);
+  const char* groups[] = {"lv", "lv2", "lv3"};
+  for (int level = 0; level < kLevelCount; ++level) {
+    action(QStringLiteral("%1%2").arg(QLatin1String(groups[level / 5])).arg(level).toLatin1().constData())->trigger();
+    ASSERT_EQ(w->game().levelNo(), level);
+    EXPECT_EQ(exitPixelsHidden(w), 0) << "level " << level + 1;
+  }
+  action("lv2")->trigger();
+  shell_test::SaveShot(w, "murnath-level3.png");
+}
+
+// From the press until the button is let go, the blob held is ringed in the selection's red,
+// also while it moves; a press beside every blob rings nothing.
+TEST_F(MurnathWindowTest, TheBlobHeldIsRingedUntilItIsLetGo) {
+  frmMurnath* w = open();
+  ASSERT_NE(w, nullptr);
+  action("lv0")->trigger();
+  const Blob& round = w->game().blob(7);  // at (8, 15), free to go left
+  ASSERT_EQ(round.shape, kRound);
+  const auto top = [&] { return QPoint(kUnit * round.x, kUnit * round.y - 41); };  // its upper edge
+  EXPECT_FALSE(ringRed(boardAt(w, top())));
+  const auto [x, y] = w->game().GripPixel(7);
+  const QPoint grip(x, y);
+  shell_test::PressAndMove(w->picBoard(), {grip});
+  EXPECT_TRUE(ringRed(boardAt(w, top()))) << "held";
+  shell_test::SaveShot(w, "murnath-held.png");
+  const QPoint left = grip - QPoint(kUnit, 0);
+  QMouseEvent move(QEvent::MouseMove, QPointF(left), w->picBoard()->mapToGlobal(QPointF(left)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w->picBoard(), &move);
+  ASSERT_EQ(round.x, 7) << "moved one unit";
+  EXPECT_TRUE(ringRed(boardAt(w, top()))) << "held while it moves";
+  QTest::mouseRelease(w->picBoard(), Qt::LeftButton, {}, left);
+  EXPECT_FALSE(ringRed(boardAt(w, top()))) << "let go";
+
+  shell_test::PressAndMove(w->picBoard(), {QPoint(kUnit * 24, kUnit * 17)});
+  ASSERT_EQ(w->game().selBlob(), -1);
+  EXPECT_FALSE(ringRed(boardAt(w, top())));
+  QTest::mouseRelease(w->picBoard(), Qt::LeftButton, {}, QPoint(kUnit * 24, kUnit * 17));
+}
+
 TEST_F(MurnathWindowTest, APlayerDragsAndReshapesTheMasterIntoItsCorner) {
   frmMurnath* w = open();
   ASSERT_NE(w, nullptr);
@@ -92,6 +154,7 @@ TEST_F(MurnathWindowTest, APlayerDragsAndReshapesTheMasterIntoItsCorner) {
   EXPECT_TRUE(w->game().solved());
   EXPECT_EQ(status(), "L 1 :-)");
   EXPECT_EQ(sounds->played, std::vector<int>{shell::SND_OVATION});
+  EXPECT_EQ(exitPixelsHidden(w), 0) << "the master in its corner leaves the exit in sight";
   shell_test::SaveShot(w, "murnath-level1-solved.png");
   // Solved: the board ignores the mouse until a level starts.
   const std::vector<Blob> solvedBlobs(w->game().blobs().begin(), w->game().blobs().begin() + w->game().blobCount());

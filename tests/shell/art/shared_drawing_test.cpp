@@ -5,8 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace shell {
 namespace {
+
+// The contrast ratio of two colours as the web's accessibility rules measure it: from 1 (the
+// same) to 21 (black on white).
+double Contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TEST(MakeMask, MarksOnlyTheKeyColouredPixels) {
   QImage strip(8, 3, kSurfaceFormat);
@@ -60,6 +77,34 @@ TEST(DrawDisc, StretchesTheStockDiscAndIgnoresUnknownNumbers) {
   PictureSurface other(nullptr, {10, 10});
   DrawDisc(other, 10, 7, 0, 0, true);
   EXPECT_EQ(other.pixelAt(5, 5), qRgb(255, 255, 255));
+}
+
+// The empty place (stock disc 3) marks legal moves and targets on the felt: its ring must show
+// against the felt behind it all the way round, in the stock picture and shrunk as Reversi
+// draws it. Along each ray from the middle, the ring's best pixel is measured against the same
+// pixel of the plain felt.
+TEST(DrawDisc, TheEmptyPlacesRingStandsOutOfTheFeltAllRound) {
+  for (int size : {40, 32}) {
+    PictureSurface hollow(nullptr, {size, size}), felt(nullptr, {size, size});
+    DrawDisc(hollow, size, 3, 0, 0, false);
+    DrawDisc(felt, size, 2, 0, 0, false);
+    const double scale = size / 40.0;
+    double weakest = 100;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+      const double angle = degrees * M_PI / 180;
+      double best = 1;
+      for (double r = 12 * scale; r <= 17 * scale; r += 0.25) {
+        const int x = int(std::floor(20 * scale + r * std::cos(angle)));
+        const int y = int(std::floor(20 * scale + r * std::sin(angle)));
+        best = std::max(best, Contrast(hollow.pixelAt(x, y), felt.pixelAt(x, y)));
+      }
+      weakest = std::min(weakest, best);
+    }
+    EXPECT_GE(weakest, 3.0) << size << " pixels";
+    // Still a faint mark: the middle of the hollow stays felt-coloured, no stone in it.
+    const QRgb middle = hollow.pixelAt(size / 2, size / 2);
+    EXPECT_LT(Contrast(middle, felt.pixelAt(size / 2, size / 2)), 1.5) << size << " pixels";
+  }
 }
 
 TEST(PaintMainBack, PaintsOnceWhileNothingChangesInTheWindowedModes) {
