@@ -107,8 +107,8 @@ QImage RollDice() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   art::SoftShadow(p, QRectF(6, 25, 25, 6), 0.9);
-  TumblingDie(p, {11.5, 11}, 13.5, -18, kBlueDie, Qt::white, 5);
-  TumblingDie(p, {20, 19}, 14.5, 22, kYellowDie, QColor(28, 36, 56), 3);
+  TumblingDie(p, {11.5, 11}, 13.5, -18, kBlueDie, Qt::white, 3);
+  TumblingDie(p, {20, 19}, 14.5, 22, kYellowDie, QColor(28, 36, 56), 5);
   return image;
 }
 
