@@ -1,6 +1,8 @@
 // Writes a contact sheet of every picture the art module makes, each labelled with its name
 // and size: art_sheet [output.png] [name]. With a name it writes that one picture, eight times
-// enlarged, to judge its pixels.
+// enlarged, to judge its pixels. art_sheet output.png --zoom N [prefix ...] writes a sheet of
+// the pictures whose names begin with one of the prefixes (all without one), each shown beside
+// itself N times enlarged.
 #include "shell/art/art.h"
 #include "shell/art/pack_fonts.h"
 #include "tools/sheet_backdrop.h"
@@ -10,27 +12,41 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("art_sheet.png");
 
-  if (argc > 2) {
+  const bool zoomed = argc > 3 && qstrcmp(argv[2], "--zoom") == 0;
+  if (argc > 2 && !zoomed) {
     const QImage& one = shell::ArtPicture(QString::fromLocal8Bit(argv[2]));
     if (one.isNull()) return 1;
     return one.scaled(one.size() * 8).save(out) ? 0 : 1;
   }
 
   constexpr int kSheetWidth = 1400, kGap = 14, kLabel = 30;
-  const QStringList names = shell::ArtNames();
+  QStringList names = shell::ArtNames();
+  const int forcedZoom = zoomed ? std::max(1, std::atoi(argv[3])) : 0;
+  if (zoomed && argc > 4) {
+    QStringList prefixes;
+    for (int i = 4; i < argc; ++i) prefixes << QString::fromLocal8Bit(argv[i]);
+    names.removeIf([&](const QString& name) {
+      return std::none_of(prefixes.begin(), prefixes.end(), [&](const QString& prefix) { return name.startsWith(prefix); });
+    });
+  }
+  // Tiny pictures are shown three times larger too, so their pixels can be judged.
+  const auto zoomOf = [&](const QImage& picture) {
+    if (forcedZoom > 0) return forcedZoom;
+    return std::max(picture.width(), picture.height()) <= 40 ? 3 : 1;
+  };
   struct Place { QString name; QRect frame; };
   std::vector<Place> places;
   int x = kGap, y = 56, rowHeight = 0;
   for (const QString& name : names) {
     const QImage& picture = shell::ArtPicture(name);
-    // Tiny pictures are shown four times larger too, so their pixels can be judged.
-    const int zoom = std::max(picture.width(), picture.height()) <= 40 ? 3 : 1;
+    const int zoom = zoomOf(picture);
     const int w = std::max(picture.width() * (zoom == 1 ? 1 : zoom + 1) + (zoom == 1 ? 0 : 8), 120);
     const int h = std::max(picture.height() * zoom, 20) + kLabel;
     if (x + w + kGap > kSheetWidth) { x = kGap; y += rowHeight + kGap; rowHeight = 0; }
@@ -47,7 +63,7 @@ int main(int argc, char** argv) {
   p.setFont(shell::PackFont(8.25, false));
   for (const Place& place : places) {
     const QImage& picture = shell::ArtPicture(place.name);
-    const int zoom = std::max(picture.width(), picture.height()) <= 40 ? 3 : 1;
+    const int zoom = zoomOf(picture);
     // A checkerboard shows which pixels are transparent.
     const QRect area(place.frame.topLeft(), QSize(place.frame.width(), place.frame.height() - kLabel));
     for (int cy = area.top(); cy < area.bottom(); cy += 8)

@@ -3,9 +3,11 @@
 #include "shell/art/art_abalone.h"
 #include "shell/art/art_blobs.h"
 #include "shell/art/art_cube_sprites.h"
+#include "shell/art/art_dice.h"
 #include "shell/art/art_crossing_games.h"
 #include "shell/art/art_digit_tokens.h"
 #include "shell/art/art_drop.h"
+#include "shell/art/art_falling_blocks.h"
 #include "shell/art/art_gondral_gem.h"
 #include "shell/art/art_hemrol.h"
 #include "shell/art/art_kimbrel.h"
@@ -103,6 +105,8 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddCubeSpriteArt(add);
   art::AddMineNumberArt(add);
   art::AddPlungerArt(add);
+  art::AddFallingBlockArt(add);
+  art::AddDiceArt(add);
   return list;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/art/art.h"
 #include "shell/art/art_blobs.h"
 #include "shell/art/art_cube_sprites.h"
+#include "shell/art/art_dice.h"
+#include "shell/art/art_falling_blocks.h"
 #include "shell/art/art_mine_numbers.h"
 #include "shell/art/art_plungers.h"
 #include "shell/art/art_abalone.h"
@@ -89,6 +91,10 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("minesweeper/imgNumbers/")) return {kMineNumberSize, kMineNumberSize};
   if (name.startsWith("mallovik/picImg/")) return name.section('/', 2).toInt() < 3 ? kUprightPlungerSize : kLyingPlungerSize;
   if (name.startsWith("murnath/ikona/")) return kBlobPictureSize[name.section('/', 2).toInt() % 3];
+  if (name == kBlockStripArt) return kBlockStripSize;
+  if (name == kBlockMaskArt) return {kBlockSide, kBlockSide};
+  if (name.startsWith("monopoly/Zuta_kocka/") || name.startsWith("yamb/plava/")) return kDieFaceSize;
+  if (name == kRollDiceArt) return kRollDiceSize;
   return {};
 }
 
@@ -100,7 +106,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
-  // cubes and their mask, Minesweeper's numbers and Mallovik's plungers
+  // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
+  // and their mask, and the yellow and blue dice with the roll button
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -123,7 +130,9 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               kWostrelBalls + kVendroskArrows +
                               kBlobPictureCount +
                               kCubeSpriteCount + 1 +
-                              kMineNumberCount + kPlungerCount);
+                              kMineNumberCount + kPlungerCount +
+                              2 +
+                              6 + 6 + 1);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
