@@ -162,6 +162,9 @@ YambDecision YambComputer::DecideAfterRoll(const YambGame& game) {
 bool PlayComputerGame(YambGame& game, YambComputer& computer, shell::RandomSource& random) {
   // Every turn ends with a write within its throws; more throws than that mean a stuck table.
   const int throwLimit = 2 * kCells * kMaxPlayers * (game.throwsPerTurn + 1);
+  // A game not yet under way starts as the window starts one: the first throw passes the turn
+  // from the last player to player 1.
+  if (game.gYambThrow == 0 && game.gYambCellsWritten == 0) game.gYambCurPlayer = game.gYambPlayers;
   for (int throws = 0; !game.gameOver; ++throws) {
     if (throws == throwLimit) return false;
     game.Throw(random);

@@ -118,8 +118,12 @@ void YambGame::BeginTurn(int player) {
 }
 
 void YambGame::Throw(shell::RandomSource& random, const std::function<std::int64_t()>& timerMicros) {
-  gYambThrow = gYambThrow % throwsPerTurn + 1;
-  if (wroteThisTurn || gYambThrow == 1) BeginTurn(gYambCurPlayer % gYambPlayers + 1);
+  // The counts come from the options, the configuration file or the host: a count out of its
+  // range never divides here, so the turn stays with a player of the game.
+  const int throws = std::max(throwsPerTurn, 1);
+  const int players = std::clamp(gYambPlayers, 1, kMaxPlayers);
+  gYambThrow = gYambThrow % throws + 1;
+  if (wroteThisTurn || gYambThrow == 1) BeginTurn(std::clamp(gYambCurPlayer, 1, players) % players + 1);
   if (gYambThrow == 1) ApplyTableOptions();
   if (announcedCell != kNoCell) Emit(YambEffect(YambShow::AnnouncedCell, announcedCell));
   for (int i = 0; i < DiceInPlay(); ++i) {

@@ -222,6 +222,23 @@ TEST(YambTable, AThrowPassesTheTurnAfterAWriteOrTheLastThrowAndKeepsHeldDice) {
   EXPECT_EQ(game.announcedCell, kNoCell);
 }
 
+TEST(YambTable, AThrowWithCountsOutOfRangeStillGoesToAPlayerOfTheGame) {
+  struct Case {
+    int players, throwsPerTurn, current, expectedPlayer;
+  };
+  for (const Case& c : {Case{0, 3, 1, 1}, Case{2, 0, 2, 1}, Case{9, 3, 5, 1}, Case{3, 3, -4, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.players << " players, " << c.throwsPerTurn << " throws, player " << c.current);
+    YambGame game = TableWith({{1, 1, 1, 1, 1}, 0, 3, "HHHHH"});
+    game.gYambPlayers = c.players;
+    game.throwsPerTurn = c.throwsPerTurn;
+    game.gYambCurPlayer = c.current;
+    shell::RandomSource random(3);
+    game.Throw(random);
+    EXPECT_EQ(game.gYambCurPlayer, c.expectedPlayer);
+    EXPECT_EQ(game.gYambThrow, 1);
+  }
+}
+
 TEST(YambTable, TheTimerMicrosecondsSkipDrawsBeforeEachDie) {
   YambGame still = TableWith({{1, 1, 1, 1, 1}, 0});
   YambGame timed = still;
@@ -305,8 +322,12 @@ TEST(YambComputerGames, TheSameSeedPlaysTheSameGameAndAnnouncesOnlyAtTheFirstThr
   shell::RandomSource b(42);
   ASSERT_TRUE(PlayComputerGame(first, computer, a));
   int announcements = 0;
+  second.gYambCurPlayer = second.gYambPlayers;
   while (!second.gameOver) {
     second.Throw(b);
+    if (second.gYambCellsWritten == 0) {
+      EXPECT_EQ(second.gYambCurPlayer, 1) << "player 1 throws first";
+    }
     const YambDecision decision = computer.DecideAfterRoll(second);
     if (decision.announce != kNoCell) {
       ++announcements;
