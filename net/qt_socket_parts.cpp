@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -36,11 +37,11 @@ constexpr std::array<std::pair<QAbstractSocket::SocketError, std::int32_t>, 13> 
 // Sockets on their way out live here until they are deleted, so that none outlives the
 // application object even when no event loop runs again.
 QObject* Graveyard() {
-  static QObject* graveyard = [] {
-    auto* g = new QObject(QCoreApplication::instance());
-    g->setObjectName(QStringLiteral("released sockets"));
-    return g;
-  }();
+  static QPointer<QObject> graveyard;
+  if (!graveyard) {
+    graveyard = new QObject(QCoreApplication::instance());
+    graveyard->setObjectName(QStringLiteral("released sockets"));
+  }
   return graveyard;
 }
 

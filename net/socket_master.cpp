@@ -48,10 +48,7 @@ PortValue::PortValue(const QString& text) {
 CSocketMaster::CSocketMaster(QObject* parent)
     : QObject(parent), receiveCap_(CurrentNetConfig().peerBufferCap) {}
 
-CSocketMaster::~CSocketMaster() {
-  if (lookupId_ != -1) QHostInfo::abortHostLookup(lookupId_);
-  DropSocket();
-}
+CSocketMaster::~CSocketMaster() { DropSocket(); }
 
 SocketResult CSocketMaster::SetRemotePort(std::int32_t lngPort) {
   if (protocol_ != kProtocolUdp && state_ != 0) return Raised(kErrWrongState, kTextWrongState, "RemotePort");
@@ -108,7 +105,8 @@ std::int32_t CSocketMaster::BytesReceived() const {
 SocketResult CSocketMaster::CloseSck() {
   if (handle_ == -1) return {};
   SetState(8);
-  if (lookupId_ != -1) QHostInfo::abortHostLookup(lookupId_);
+  // A look-up under way is forgotten: its answer finds no match and is dropped. (Aborting it
+  // would leave Qt's answer object behind.)
   lookupId_ = -1;
   DropSocket();
   boundPort_ = 0;
