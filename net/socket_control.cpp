@@ -2,7 +2,7 @@
 
 namespace net {
 
-Socket::Socket(std::int32_t index, QObject* parent) : QObject(parent), index_(index) {
+Socket::Socket(std::int32_t index, QObject* parent) : SocketEvents(parent), index_(index) {
   // The saved properties with their defaults, through the setters as a loaded design applies them.
   master_.SetLocalPort(0);
   master_.SetProtocol(kProtocolTcp);
@@ -30,7 +30,7 @@ Socket::Socket(std::int32_t index, QObject* parent) : QObject(parent), index_(in
           [this](std::int32_t state) { emit StateChanged(index_, state); });
 }
 
-SocketArray::SocketArray(QObject* parent) : QObject(parent) {}
+SocketArray::SocketArray(QObject* parent) : SocketEvents(parent) {}
 
 SocketArray::~SocketArray() = default;
 

@@ -11,7 +11,27 @@
 
 namespace net {
 
-class Socket : public QObject {
+// The events of a socket control, each with the control's element number; a control array
+// raises its elements' events with the same signals.
+class SocketEvents : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+ signals:
+  void CloseSckEvent(std::int32_t Index);
+  void ConnectEvent(std::int32_t Index);
+  void ConnectionRequest(std::int32_t Index, std::int32_t requestID);
+  void DataArrival(std::int32_t Index, std::int32_t bytesTotal);
+  void Error(std::int32_t Index, std::int16_t Number, QString& Description, std::int32_t sCode, const QString& Source,
+             const QString& HelpFile, std::int32_t HelpContext, bool& CancelDisplay);
+  void SendComplete(std::int32_t Index);
+  void SendProgress(std::int32_t Index, std::int32_t bytesSent, std::int32_t bytesRemaining);
+  void StateChanged(std::int32_t Index, std::int32_t state);
+};
+
+class Socket : public SocketEvents {
   Q_OBJECT
 
  public:
@@ -59,17 +79,6 @@ class Socket : public QObject {
     return master_.SendData(data);
   }
 
- signals:
-  void CloseSckEvent(std::int32_t Index);
-  void ConnectEvent(std::int32_t Index);
-  void ConnectionRequest(std::int32_t Index, std::int32_t requestID);
-  void DataArrival(std::int32_t Index, std::int32_t bytesTotal);
-  void Error(std::int32_t Index, std::int16_t Number, QString& Description, std::int32_t sCode, const QString& Source,
-             const QString& HelpFile, std::int32_t HelpContext, bool& CancelDisplay);
-  void SendComplete(std::int32_t Index);
-  void SendProgress(std::int32_t Index, std::int32_t bytesSent, std::int32_t bytesRemaining);
-  void StateChanged(std::int32_t Index, std::int32_t state);
-
  private:
   std::int32_t index_;
   CSocketMaster master_;
@@ -77,7 +86,7 @@ class Socket : public QObject {
 
 // A control array of sockets: an element is made the first time it is asked for, and every
 // element's events come out of the array with the element's number.
-class SocketArray : public QObject {
+class SocketArray : public SocketEvents {
   Q_OBJECT
 
  public:
@@ -88,17 +97,6 @@ class SocketArray : public QObject {
   bool IsLoaded(std::int32_t index) const { return elements_.count(index) != 0; }
   // Closes the element and lets it go; asking for it again makes a fresh one.
   void Unload(std::int32_t index);
-
- signals:
-  void CloseSckEvent(std::int32_t Index);
-  void ConnectEvent(std::int32_t Index);
-  void ConnectionRequest(std::int32_t Index, std::int32_t requestID);
-  void DataArrival(std::int32_t Index, std::int32_t bytesTotal);
-  void Error(std::int32_t Index, std::int16_t Number, QString& Description, std::int32_t sCode, const QString& Source,
-             const QString& HelpFile, std::int32_t HelpContext, bool& CancelDisplay);
-  void SendComplete(std::int32_t Index);
-  void SendProgress(std::int32_t Index, std::int32_t bytesSent, std::int32_t bytesRemaining);
-  void StateChanged(std::int32_t Index, std::int32_t state);
 
  private:
   std::map<std::int32_t, Socket*> elements_;  // children of the array
