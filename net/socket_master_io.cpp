@@ -1,0 +1,169 @@
+// Sending and receiving of CSocketMaster.
+#include "net/socket_master.h"
+
+#include "net/dotted_address.h"
+#include "net/loopback_guard.h"
+#include "net/qt_socket_parts.h"
+
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+namespace net {
+
+namespace {
+
+SocketResult TooLong() { return RaisedSystem(kErrMessageTooLong, "RecvData"); }
+
+}  // namespace
+
+SocketResult CSocketMaster::SendBytes(const QByteArray& bytes) {
+  if (protocol_ == kProtocolUdp) {
+    if (state_ == 0) {
+      if (SocketResult bound = BindInternal(std::nullopt, std::nullopt); !bound.ok()) return bound;
+      SetState(1);
+    }
+    if (state_ != 1) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, "SendData");
+    if (bytes.isEmpty()) return {};
+    return SendBufferedDataUDP(bytes);
+  }
+  if (state_ != 7) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, "SendData");
+  if (bytes.isEmpty()) return {};
+  // Qt's socket keeps what the system has not taken yet and sends it as the system can.
+  if (tcp_->write(bytes) < 0) {
+    RaiseErrorEvent(SocketErrorCode(tcp_->error()), "SendBufferedData");
+    return RaisedSystem(SocketErrorCode(tcp_->error()), "SendBufferedData");
+  }
+  return {};
+}
+
+void CSocketMaster::OnBytesWritten(qint64 bytes) {
+  if (state_ != 7) return;
+  sendCount_ += static_cast<std::int32_t>(bytes);
+  const auto remaining = static_cast<std::int32_t>(tcp_->bytesToWrite());
+  if (remaining > 0) {
+    Raise([&] { emit SendProgress(sendCount_, remaining); });
+    return;
+  }
+  const std::int32_t sent = sendCount_;
+  sendCount_ = 0;
+  if (!Raise([&] { emit SendProgress(sent, 0); })) return;
+  Raise([this] { emit SendComplete(); });
+}
+
+SocketResult CSocketMaster::SendBufferedDataUDP(const QByteArray& bytes) {
+  // A datagram goes to a dotted address only: nothing blocks on a look-up.
+  if (!IsDottedIPv4(remoteHost_)) return Raised(kErrBadArgument, kTextInvalidArgument, "SendBufferedDataUDP");
+  const QHostAddress target(remoteHost_);
+  if (!PassesLoopbackGuard(target, SocketSource("SendBufferedDataUDP"))) {
+    RaiseErrorEvent(kErrNetworkUnreachable, "SendBufferedDataUDP");
+    return RaisedSystem(kErrNetworkUnreachable, "SendBufferedDataUDP");
+  }
+  if (udp_->writeDatagram(bytes, target, static_cast<quint16>(remotePort_)) >= 0) return {};
+  const std::int32_t code = SocketErrorCode(udp_->error());
+  if (code != kErrWouldBlock) RaiseErrorEvent(code, "SendBufferedDataUDP");
+  return RaisedSystem(code, "SendBufferedDataUDP");
+}
+
+bool CSocketMaster::HasHeadDatagram() {
+  if (!head_ && udp_ && udp_->hasPendingDatagrams()) {
+    head_ = udp_->receiveDatagram();
+    ++headSerial_;
+  }
+  return head_.has_value();
+}
+
+SocketResult CSocketMaster::ReadText(QString& data, std::optional<std::int32_t> maxLen, bool peek) {
+  std::optional<QByteArray> bytes;
+  SocketResult result = Receive(bytes, maxLen, peek, 0);
+  if (bytes) data = FromWireBytes(*bytes);
+  return result;
+}
+
+SocketResult CSocketMaster::ReadBytes(QByteArray& data, std::optional<std::int32_t> maxLen, bool peek) {
+  std::optional<QByteArray> bytes;
+  SocketResult result = Receive(bytes, maxLen, peek, 0);
+  if (bytes) data = *bytes;
+  return result;
+}
+
+SocketResult CSocketMaster::Receive(std::optional<QByteArray>& out, std::optional<std::int32_t> maxLen, bool peek,
+                                    int fixedWidth) {
+  const char* operation = peek ? "PeekData" : "GetData";
+  const bool udp = protocol_ == kProtocolUdp;
+  const bool allowed = udp ? state_ == 1 : state_ == 7 || (holder_ && !peek);
+  if (!allowed) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, operation);
+  if (maxLen && *maxLen < 0) return Raised(kErrBadArgument, kTextOutOfRange, operation);
+  // Without a datagram, and with too few bytes for a value, the caller's variable stays as it was.
+  if (udp && !HasHeadDatagram()) return {};
+
+  const QByteArray& source = udp ? head_->data() : receiveBuffer_;
+  const auto available = static_cast<std::int32_t>(source.size());
+  std::int32_t wanted = available;
+  if (fixedWidth > 0) {
+    if (available < fixedWidth) return {};
+    wanted = fixedWidth;
+  } else if (maxLen && (available == 0 || *maxLen == 0)) {
+    out = QByteArray();
+    if (!udp) return {};
+    // Room for nothing: the datagram is lost.
+    head_.reset();
+    return TooLong();
+  } else if (maxLen) {
+    wanted = std::min(*maxLen, available);
+  }
+
+  out = source.left(wanted);
+  SocketResult result;
+  result.count = wanted;
+  if (udp) {
+    remotePort_ = head_->senderPort();
+    remoteHostIP_ = head_->senderAddress().toString();
+    // A datagram longer than what was asked for is cut, as the system cuts it.
+    if (wanted < available) result.error = TooLong().error;
+    if (!peek) head_.reset();
+  } else if (!peek) {
+    receiveBuffer_.remove(0, wanted);
+  }
+  return result;
+}
+
+void CSocketMaster::OnTcpReadyRead() {
+  if (state_ == 7) RecvDataToBuffer();
+}
+
+bool CSocketMaster::RecvDataToBuffer() {
+  const qint64 available = tcp_->bytesAvailable();
+  if (available <= 0) return true;
+  if (receiveBuffer_.size() + available > receiveCap_) {
+    // The peer sends more than any of its messages can be; what it sends is no longer kept
+    // (Qt's own buffer stops at the cap, so the system holds the rest back).
+    holderFailure_ = {kErrNoBufferSpace, "RecvDataToBuffer"};
+    RaiseErrorEvent(kErrNoBufferSpace, "RecvDataToBuffer");
+    return false;
+  }
+  const qsizetype kept = receiveBuffer_.size();
+  receiveBuffer_.resize(kept + available);
+  const qint64 got = tcp_->read(receiveBuffer_.data() + kept, available);
+  receiveBuffer_.resize(kept + std::max<qint64>(got, 0));
+  if (got < 0) {
+    holderFailure_ = {SocketErrorCode(tcp_->error()), "RecvDataToBuffer"};
+    RaiseErrorEvent(holderFailure_->first, "RecvDataToBuffer");
+    return false;
+  }
+  if (got == 0) return true;
+  return Raise([this] { emit DataArrival(static_cast<std::int32_t>(receiveBuffer_.size())); });
+}
+
+void CSocketMaster::OnUdpReadyRead() {
+  while (state_ == 1 && HasHeadDatagram()) {
+    const std::int64_t announced = headSerial_;
+    const auto size = static_cast<std::int32_t>(head_->data().size());
+    if (!Raise([&] { emit DataArrival(size); })) return;
+    // A datagram the handler left unread is dropped, so the next one can come.
+    if (head_ && headSerial_ == announced) head_.reset();
+  }
+}
+
+}  // namespace net
