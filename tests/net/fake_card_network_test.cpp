@@ -226,11 +226,15 @@ TEST(FakeCardNetworkTest, ChatLinesShowAndAQuitLineEndsThatConnection) {
   host.port = net.join(host);
   client.port = net.join(client);
   host.port->setPlayerName("Ana");
+  client.port->setPlayerName("quitter");
   host.port->nawi("* Volo");
+  client.port->nawi("bok");
+  net.flush();
+  EXPECT_TRUE(host.port->Connected2P()) << "a name that begins with quit is only a name";
   client.port->SendToPeer2P("quit|");
   net.flush();
-  EXPECT_EQ(client.port->chatWindow().lines, QStringList{"Ana:* Volo"});
-  EXPECT_EQ(host.port->chatWindow().lines, (QStringList{"Ana:* Volo", "quit"}));
+  EXPECT_EQ(client.port->chatWindow().lines, (QStringList{"quitter:bok", "Ana:* Volo"}));
+  EXPECT_EQ(host.port->chatWindow().lines, (QStringList{"Ana:* Volo", "quitter:bok", "quit"}));
   EXPECT_FALSE(host.port->Connected2P());
   EXPECT_TRUE(client.port->Connected2P());
 }

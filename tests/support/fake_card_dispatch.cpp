@@ -68,6 +68,19 @@ bool CutReceived(Context& c, const QString& fields) {
   return true;
 }
 
+template <int kind>
+void CutReceived2P(Context& c, const QString& fields) {
+  if (CutReceived<kind>(c, fields)) c.port.StepGateApplyCut2P();
+}
+
+// A cut choice also ends the count of the seats' ready reports.
+template <int kind>
+void CutReceived4P(Context& c, const QString& fields) {
+  if (!CutReceived<kind>(c, fields)) return;
+  c.flags.peer.ReadyForCutCopies = 0;
+  c.port.StepGateApplyCut4P();
+}
+
 void TrickAcknowledged(Context& c, void (CardNetSide::*afterTrick)()) {
   if (c.flags.AwaitingTrickAck) {
     (c.side.*afterTrick)();
@@ -102,9 +115,9 @@ const Command kTwoPlayers[] = {
        c.port.StepGateFirstTrick2P();
      }},
     {":sysw98OKPRC", [](Context& c, const QString&) { TrickAcknowledged(c, &CardNetSide::AfterTrick2P); }},
-    {":sys80140", [](Context& c, const QString& f) { if (CutReceived<1>(c, f)) c.port.StepGateApplyCut2P(); }},
-    {":sys80239", [](Context& c, const QString& f) { if (CutReceived<2>(c, f)) c.port.StepGateApplyCut2P(); }},
-    {":sys800", [](Context& c, const QString& f) { if (CutReceived<0>(c, f)) c.port.StepGateApplyCut2P(); }},
+    {":sys80140", CutReceived2P<1>},
+    {":sys80239", CutReceived2P<2>},
+    {":sys800", CutReceived2P<0>},
     {":sys6372",
      [](Context& c, const QString& f) {
        const auto hash = f.indexOf(u'#');
@@ -158,24 +171,9 @@ const Command kFourPlayers[] = {
      [](Context& c, const QString&) {
        if (ThirdCopy(c.flags.peer.TrickAckCopies)) TrickAcknowledged(c, &CardNetSide::AfterTrick4P);
      }},
-    {":sys080140",
-     [](Context& c, const QString& f) {
-       if (!CutReceived<1>(c, f)) return;
-       c.flags.peer.ReadyForCutCopies = 0;
-       c.port.StepGateApplyCut4P();
-     }},
-    {":sys080239",
-     [](Context& c, const QString& f) {
-       if (!CutReceived<2>(c, f)) return;
-       c.flags.peer.ReadyForCutCopies = 0;
-       c.port.StepGateApplyCut4P();
-     }},
-    {":sys0800",
-     [](Context& c, const QString& f) {
-       if (!CutReceived<0>(c, f)) return;
-       c.flags.peer.ReadyForCutCopies = 0;
-       c.port.StepGateApplyCut4P();
-     }},
+    {":sys080140", CutReceived4P<1>},
+    {":sys080239", CutReceived4P<2>},
+    {":sys0800", CutReceived4P<0>},
     {":sys09991",
      [](Context& c, const QString& f) {
        // "99" comes from a seat that only showed another seat's card: a copy, no card.

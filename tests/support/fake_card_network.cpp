@@ -164,12 +164,13 @@ void FakeCardPort::receive(int from, const QString& part) {
   }
 }
 
-// A chat line is shown as it came; a quit line also ends that peer's connection.
+// A chat line is shown as it came; a quit line also ends that peer's connection. The
+// two-player quit line is exactly "quit", so a name that begins with it ends nothing.
 void FakeCardPort::chatLine(int from, const QString& part) {
   const bool fourPlayers = network_ && network_->players() == 4;
   if (fourPlayers && part.endsWith(":quit")) {
     peerClosed(from);
-  } else if (!fourPlayers && part.startsWith("quit")) {
+  } else if (!fourPlayers && part == "quit") {
     connectionState().PeerSocketConnected = false;
   }
   AddChatLine(part);
