@@ -1,0 +1,183 @@
+#pragma once
+// The card window's one way to the network: every sender, the connection state, the step
+// gates, the lobby and chat routines, the sockets' lifetime and the chat window frmSatelit.
+// The window touches no socket, no status label and no widget of the network play; it
+// reads the connection as numbers and kinds.
+//
+// The senders' rules live here, once for every transport; a transport (the network layer,
+// or the tests' fake) moves the texts and fills in the connection. This base class is the
+// port of a window with no network: it sends nothing and counts only its own player, and
+// since no peer ever reports, no step gate opens.
+#include "net/card_step_flags.h"
+#include "net/connection_status.h"
+#include "net/net_panels.h"
+#include "net/peer_texts.h"
+#include "net/port_factory.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+class QWidget;
+
+namespace net {
+
+class CardNetSide;
+
+// How the network reaches the card window; set by the transport.
+struct CardConnection {
+  int ServerMode = 0;                     // 0 direct play or none, 1 game server with two, 2 with four
+  bool HasConnected = false;              // a connection of this window has been made
+  bool PeerSocketConnected = false;       // the two-player socket is connected
+  std::array<bool, 4> ClientConnected{};  // the four-player client sockets 1 to 3 (0 listens)
+  bool IsHost = false;                    // "This computer is the server" (player 1 on the game server)
+  bool JoinedGameServer = false;          // the game server has paired this side with its players
+  bool GameServerGameStarted = false;
+  std::array<QString, 4> SeatNames;       // four-player seat entries: an address, a blank, the name
+};
+
+// Which of the chat window's Tressette signal pictures show: none, the English three
+// (striso 0 to 2) or the Croatian three (3 to 5).
+enum class TressetteSignals { None, English, Croatian };
+
+struct CardChatWindow {
+  bool visible = false;
+  QRect geometry;  // in the main window's pixels
+  ConnectionStatus status;
+  TressetteSignals signalPictures = TressetteSignals::None;
+  bool croatian = false;
+  QStringList lines;  // the chat text box
+};
+
+// The panels of the start screen that the network play fills.
+enum class CardPanel {
+  Connect,  // Frame3 with Label10: how to connect
+  Seating,  // Frame10: the four-player host's seating list
+};
+
+class CardNetPort {
+ public:
+  explicit CardNetPort(CardNetSide& side);
+  virtual ~CardNetPort();
+  CardNetPort(const CardNetPort&) = delete;
+  CardNetPort& operator=(const CardNetPort&) = delete;
+
+  // Sending. No sender yields to input, so a peer's command never runs in the middle of a
+  // send; a failed send is ignored.
+  // A two-player message (ending with "|"): on the two-player socket, or into the game
+  // server's queue; between games only the new-game command of the game commands passes.
+  void SendToPeer2P(const QString& text);
+  // A four-player message to every other program: on each connected client socket, or to
+  // the game server; a text that is no four-player command or deck gets its "|".
+  void BroadcastMessage(const QString& text);
+  // One client socket (1 to 3), or the game server's queue on the four-player game server.
+  void SendToSocket4P(int index, const QString& text);
+  // Only once joined to a game on the game server: the text, cut to 200 characters and
+  // without its "|", URL-encoded into the queue.
+  void QueueServerMessage(const QString& text);
+  // "[] " and the text in the own chat, and the text to the other programs.
+  void AnnounceLine(const QString& text);
+  // The text as this player's chat line, to the others and in the own chat.
+  void nawi(const QString& text);
+  void setPlayerName(const QString& name) { playerName_ = name; }
+  const QString& playerName() const { return playerName_; }
+
+  // Connection state.
+  const CardConnection& connection() const { return connection_; }
+  // 1 and the connected client sockets; 4 once joined on the four-player game server.
+  int CountConnectedPlayers() const;
+  // The four-player mode with every seat taken and approved, or joined on the four-player
+  // game server. The four-player Continue needs it.
+  bool AllPlayersConnected() const;
+  // Outside the four-player mode always; in it, while the status shows no one connected.
+  // Not on the four-player game server.
+  bool NoPlayersConnected() const;
+  // The two-player connection: the two-player game server's, or the socket connected.
+  bool Connected2P() const;
+  // The window is closing: the game-server client posts and polls no more.
+  void setGameServerStopFlags() { gameServerStopping_ = true; }
+  bool gameServerStopping() const { return gameServerStopping_; }
+
+  // The step gates. The window sets its local flag and calls the gate; each gate runs its
+  // step once every flag it needs is set, clearing its flags first, and otherwise does nothing.
+  CardStepFlags& stepFlags() { return stepFlags_; }
+  virtual void StepGateDeal2P() {}
+  virtual void StepGateDeal4P() {}
+  virtual void StepGateCut2P() {}
+  virtual void StepGateCut4P() {}
+  virtual void StepGateApplyCut2P() {}
+  virtual void StepGateApplyCut4P() {}
+  virtual void StepGateFirstTrick2P() {}
+  virtual void StepGateFirstTrick4P() {}
+
+  // Connections and lobby. The "Game Server" menu's item 8 leaves the game server.
+  virtual void cgs2(int /*index*/) {}
+  // A line in the chat window's text box.
+  virtual void AddChatLine(const QString& text);
+  virtual void LeaveGameServer() {}
+  virtual void DropClient(int /*index*/) {}
+  virtual void BroadcastConnectedCount() {}
+  virtual void AddLobbyPlayer(int /*seat*/, const QString& /*name*/) {}
+  virtual void RemovePortMappingNat() {}
+  virtual void CleanOldPortMappings() {}
+
+  // The sockets' lifetime: made at load; at Start the connections of the other modes
+  // close; closing closes every socket, the game server's and UPnP's with them.
+  virtual void openSockets() {}
+  // True when a two-player connection existed.
+  virtual bool closeTwoPlayerConnection() { return false; }
+  virtual void closeFourPlayerSockets() {}
+  virtual void closeSockets() {}
+
+  // The chat window frmSatelit, beside the card window.
+  const CardChatWindow& chatWindow() const { return chat_; }
+  void showChatWindow();
+  void hideChatWindow();
+  void moveChatWindow(const QRect& geometry);
+  void setChatStatus(const ConnectionStatus& status);
+  void setTressetteSignals(TressetteSignals shown);
+  void setChatLanguage(bool croatian);
+  virtual void refreshChat() {}
+
+  // The start screen's network panels.
+  void placePanel(CardPanel panel, QWidget* parent, const QRect& rect);
+  void showPanel(CardPanel panel, bool shown);
+  bool panelShown(CardPanel panel) const;
+
+ protected:
+  CardNetSide& side() const { return side_; }
+  CardConnection& connectionState() { return connection_; }
+  CardChatWindow& chatState() { return chat_; }
+  // The transport: the two-player socket, a four-player client socket (1 to 3), the game
+  // server's send queue.
+  virtual void sendOnPeerSocket(const QString& /*text*/) {}
+  virtual void sendOnSocket(int /*index*/, const QString& /*text*/) {}
+  virtual void queueOnServer(const ServerQueueText& /*text*/) {}
+  // The chat window's state changed; the network layer shows it.
+  virtual void chatWindowChanged() {}
+
+ private:
+  CardNetSide& side_;
+  CardConnection connection_;
+  CardStepFlags stepFlags_;
+  CardChatWindow chat_;
+  NetPanels panels_;
+  QString playerName_;
+  bool gameServerStopping_ = false;
+};
+
+// The port for a card window: the installed network's, or one without a network.
+using CardNetPortFactory = PortFactory<CardNetPort, CardNetSide>::Make;
+inline std::unique_ptr<CardNetPort> CreateCardNetPort(CardNetSide& side) {
+  return PortFactory<CardNetPort, CardNetSide>::Create(side);
+}
+// An empty factory brings back the port without a network.
+inline void SetCardNetPortFactory(CardNetPortFactory factory) {
+  PortFactory<CardNetPort, CardNetSide>::Install(std::move(factory));
+}
+
+}  // namespace net

@@ -1,0 +1,77 @@
+#pragma once
+// What the card window (Corvane Pro) offers the network play: the flags that the senders and
+// the gates read, the steps that the step gates run, and one entry point for each command a
+// peer sends. The window implements it; its port (card_net_port.h) calls it.
+//
+// Every value arrives as the peer wrote it. A field that is missing or not a number comes
+// as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
+// checks its own values before it changes anything. Every text from a peer (a name, a seat
+// entry, a chat line) is shown as plain text (Qt::PlainText), never as rich text.
+#include <QString>
+
+#include <array>
+
+namespace net {
+
+class CardNetSide {
+ public:
+  virtual ~CardNetSide() = default;
+
+  // Read by the senders, the gates and the dispatchers.
+  virtual bool NoGameRunning() const = 0;  // from a reset until Continue starts a hand
+  virtual bool StopRequested() const = 0;  // a reset or leave is under way
+  virtual bool AwaitingCut() const = 0;    // from Start until the deck has been cut
+  virtual int PlayerMode() const = 0;      // the chosen mode: 0 one player, 1 two, 2 four
+
+  // The steps of a hand that the step gates run.
+  virtual void BeginHand2P() = 0;
+  virtual void BeginHand4P() = 0;
+  virtual void StartCutStep2P() = 0;
+  virtual void StartCutStep4P() = 0;
+  virtual void CutDeck2P() = 0;
+  virtual void CutDeck4P() = 0;
+  virtual void StartFirstTrick2P() = 0;
+  virtual void StartFirstTrick4P() = 0;
+
+  // The host started a new game (":sys44120", ":sys044120"): the reset flag set and the
+  // table hidden, then ResetForNewGame.
+  virtual void newGameFromPeer() = 0;
+  // ":sysGOR2D2": the peer's game text ("#" and its game digit) and version text ("!" and
+  // its version digit) for BeginHand2P; the mismatch warning's mark cleared.
+  virtual void gameAndVersionFromPeer(const QString& gameText, const QString& versionText) = 0;
+  // ":sys0GOR2D2", from each other seat: a game below 9 is the host's game (HostGame4P); the
+  // protocol version falls to a lower version, and to 0 when the text lacks its "!".
+  virtual void gameAndVersionFromPeer4P(int game, const QString& versionText) = 0;
+  // ":sysKR67": the card at each deck position 0 to 39.
+  virtual void deckOrderFromPeer(const std::array<int, 40>& deck) = 0;
+  // ":sysM0109", ":sys0M0109": one deck position and its card.
+  virtual void deckCardFromPeer(int position, int card) = 0;
+  // ":sysAKZ561" (the opponent, seat 1), ":sys0AKZ561": the Madrasso trump chosen by a seat;
+  // the trump picture hidden, TrumpSuit and lblTrump set, MadrassoPairs for that seat.
+  virtual void trumpFromPeer(int suit, int seat) = 0;
+  // ":sys6372": the opponent's hand slot and its card (255 when the command named no card).
+  virtual void OpponentMove(int slot, int card) = 0;
+  // ":sys09991" from the seat that threw a card; the seats that only showed it send "99",
+  // which comes here as nothing but a copy counted.
+  virtual void PlayRemoteCard4P(int card) = 0;
+  // Four players: the three other seats' copies of a card's command are in. With four cards
+  // on the table the trick is then complete and waits for its pick-up.
+  virtual void NextTurn() = 0;
+  // The peers' acknowledgement of the trick arrived while this side waited for it.
+  virtual void AfterTrick2P() = 0;
+  virtual void AfterTrick4P() = 0;
+  // The host's options: the variant (0 or 1), On victory break, View scores (then
+  // ShowScores) and, with two players, Learn mode (then ShowLearnModeLabel); flags 0 or 1.
+  virtual void SetVariantFromPeer(int variant) = 0;
+  virtual void setOnVictoryBreakFromPeer(int flag) = 0;
+  virtual void setViewScoresFromPeer(int flag) = 0;
+  virtual void setLearnModeFromPeer(int flag) = 0;
+
+  // "Disconnect from Game Server" has left the game server: NoGameRunning and StopRequested
+  // set, HideTable, ResetForNewGame, and the chosen game's variant menus read again.
+  virtual void leftGameServer() = 0;
+  // The chat window has loaded: its texts in the language (0 Croatian, 1 English).
+  virtual void jezicic(int language) = 0;
+};
+
+}  // namespace net

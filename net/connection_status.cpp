@@ -1,0 +1,22 @@
+#include "net/connection_status.h"
+
+namespace net {
+
+QString ConnectionStatusText(const ConnectionStatus& status, bool croatian) {
+  using Kind = ConnectionStatus::Kind;
+  switch (status.kind) {
+    case Kind::Empty:
+      return {};
+    case Kind::Connected:
+      return QString::number(status.count) + (croatian ? " spojena" : " connected");
+    case Kind::AllConnected:
+      return croatian ? "Svi spojeni" : "All connected";
+    case Kind::ConnectionClosed:
+      return croatian ? "Veza prekinuta" : "Connection closed";
+    case Kind::Unknown:
+      return "?";
+  }
+  return {};
+}
+
+}  // namespace net

@@ -1,0 +1,26 @@
+#pragma once
+// The connection status line of a networked window (the card game's chat window, the Yamb
+// window's network panel). The windows keep it as a kind and a count, never as the text
+// it shows, so that nothing decides on a label read back.
+#include <QString>
+
+namespace net {
+
+struct ConnectionStatus {
+  enum class Kind {
+    Empty,             // nothing shown
+    Connected,         // "<count> connected"
+    AllConnected,      // "All connected": the four-player seats are taken and approved
+    ConnectionClosed,  // "Connection closed"
+    Unknown,           // "?": a connection once shown has gone
+  };
+  Kind kind = Kind::Empty;
+  int count = 0;  // players, this one included, for Connected
+
+  friend bool operator==(const ConnectionStatus&, const ConnectionStatus&) = default;
+};
+
+// What the status line shows in the chosen language.
+QString ConnectionStatusText(const ConnectionStatus& status, bool croatian);
+
+}  // namespace net

@@ -1,0 +1,103 @@
+#pragma once
+// The Yamb window's one way to the network: its sender and the write message, the cleaning
+// of typed texts, the connection counts, the chat box, the network panel and leaving the
+// network. The window touches no socket, no status label and no widget of the network play.
+//
+// The senders' rules live here, once for every transport; a transport (the network layer,
+// or the tests' fake) moves the texts and fills in the connection. This base class is the
+// port of a window with no network: it sends nothing and counts only its own program.
+#include "net/connection_status.h"
+#include "net/net_panels.h"
+#include "net/peer_texts.h"
+#include "net/port_factory.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+
+class QWidget;
+
+namespace net {
+
+class YambNetSide;
+
+// How the network reaches the Yamb window; set by the transport.
+struct YambConnection {
+  int netMode = 0;                 // 0 local or direct play, 2 game server
+  bool IsHost = false;             // "This computer is the server" (player 1 on the game server)
+  bool AllJoined = false;          // game server: every player has joined
+  int ConnectedClients = 0;        // direct play, on the host: its connected client sockets
+  ConnectionStatus status;         // the status line: the host's count, "n connected"
+};
+
+enum class YambPanel {
+  Network,  // the direct-network panel
+  Chat,     // the chat box
+};
+
+class YambNetPort {
+ public:
+  explicit YambNetPort(YambNetSide& side);
+  virtual ~YambNetPort();
+  YambNetPort(const YambNetPort&) = delete;
+  YambNetPort& operator=(const YambNetPort&) = delete;
+
+  // A game message to every peer: in direct play on the connections, on the game server
+  // into its queue. The host adds "|" to a text that is not one of the game's messages.
+  // No sender yields to input; a failed send is ignored.
+  void BroadcastMessage(const QString& text);
+  // In network play ("Network play" checked, or the game server), the current player's
+  // write of that cell with its written value.
+  void SendWriteMessage(int cell);
+  QString izb(const QString& text, int lowestCode) const { return net::izb(text, lowestCode); }
+
+  const YambConnection& connection() const { return connection_; }
+  // Game server: 5 once everyone has joined, else 1. Direct: 1 and the connected clients.
+  int CountConnectedPlayers() const;
+  // 1 to 5. Game server as above; direct: the count of the status line, 1 when it shows none.
+  int kolikospojen() const;
+  void setStatus(const ConnectionStatus& status) { connection_.status = status; }
+
+  // The chat box: the text and a blank line after it.
+  virtual void AddChatLine(const QString& text);
+  const QStringList& chatLines() const { return chatLines_; }
+  // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
+  virtual void ShowDirectNetPanel();
+  virtual void ShowLobbyTexts() {}
+  // The window closes: quit lines, leaving the game server, the sockets closed.
+  virtual void QuitNetworkOnUnload() {}
+  virtual void RemovePortMappingNat() {}
+  virtual void CleanOldPortMappings() {}
+
+  void placePanel(YambPanel panel, QWidget* parent, const QRect& rect);
+  void showPanel(YambPanel panel, bool shown);
+  bool panelShown(YambPanel panel) const;
+
+ protected:
+  YambNetSide& side() const { return side_; }
+  YambConnection& connectionState() { return connection_; }
+  // The transport: to the peers in direct play, into the game server's queue.
+  virtual void sendToPeers(const QString& /*text*/) {}
+  virtual void sendToGameServer(const QString& /*text*/) {}
+
+ private:
+  YambNetSide& side_;
+  YambConnection connection_;
+  NetPanels panels_;
+  QStringList chatLines_;
+};
+
+// The port for a Yamb window: the installed network's, or one without a network.
+using YambNetPortFactory = PortFactory<YambNetPort, YambNetSide>::Make;
+inline std::unique_ptr<YambNetPort> CreateYambNetPort(YambNetSide& side) {
+  return PortFactory<YambNetPort, YambNetSide>::Create(side);
+}
+// An empty factory brings back the port without a network.
+inline void SetYambNetPortFactory(YambNetPortFactory factory) {
+  PortFactory<YambNetPort, YambNetSide>::Install(std::move(factory));
+}
+
+}  // namespace net

@@ -1,0 +1,68 @@
+#pragma once
+// What the Yamb window (Druvo Yamb) offers the network play: the state its senders read,
+// the window routines the network calls, and one entry point for each command a peer sends.
+// The window implements it; its port (yamb_net_port.h) calls it.
+//
+// Every value arrives as the peer wrote it. A field that is missing or not a number comes
+// as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
+// checks its own values before it changes anything. Every text from a peer (a lobby entry,
+// a name, a chat line) is shown as plain text (Qt::PlainText), never as rich text.
+#include "net/peer_texts.h"
+
+#include <QString>
+
+#include <array>
+
+namespace net {
+
+// ":sys1KC4920": a roll or a write of the player whose turn it is.
+struct YambThrowMessage {
+  int throwNumber = kUnreadable;
+  int playerIndex = kUnreadable;  // the current player's number minus 1
+  std::array<int, 6> faces{};     // all six dice, whatever the variant
+  std::array<int, 6> held{};
+  int announcedCell = kUnreadable;  // a roll: the announced cell, 255 for none
+  int cell = kUnreadable;           // a write: the cell written
+  int value = kUnreadable;          // a write: its value, with its sign
+};
+
+// ":sys1SP70": the host's table options, each digit 1 for on.
+struct YambOptionsMessage {
+  int firstDiceFlag = kUnreadable;   // five dice (1) or six (0)
+  int firstThrowFlag = kUnreadable;  // the throws per turn
+  std::array<int, 4> columns{};
+  std::array<int, 14> rows{};        // the row marks Opis 0 to 13
+};
+
+class YambNetSide {
+ public:
+  virtual ~YambNetSide() = default;
+
+  // Read by the senders and the panels.
+  virtual bool NetworkPlayChecked() const = 0;       // the "Network play" menu (pmod)
+  virtual YambThrowState currentThrow() const = 0;  // the turn's throw, player and dice
+  virtual int writtenValue(int cell) const = 0;     // the current player's value in that cell
+  // The window's size with (true) or without its network panel; true when it changed.
+  virtual bool SizeWindowForNetPanel(bool shown) = 0;
+
+  // ":sys114120": the host started a new game.
+  virtual void ResetForNewGame() = 0;
+  // A roll: throw, player, dice shown and the announced cell coloured, sound 13.
+  virtual void rollFromPeer(const YambThrowMessage& roll) = 0;
+  // A write: the value written into the cell for the current player (WriteCell), and the
+  // Roll button shown only to the program whose player throws next.
+  virtual void writeFromPeer(const YambThrowMessage& write) = 0;
+  // The host's options: ApplyDiceOptions and ApplyTableOptions with the received flags.
+  virtual void optionsFromPeer(const YambOptionsMessage& options) = 0;
+  // ":sys16358": one of the host's five lobby entries: this program's seat, the entry's
+  // index, the player count and the entry ("<number> <type letter><name>").
+  virtual void lobbyEntryFromPeer(int seat, int index, int count, const QString& entry) = 0;
+  // Once five entries are in: the "Number of players" item (count - 1), then the players,
+  // the View menus and the ranking list from the entries.
+  virtual void brig_Click(int index) = 0;
+  virtual void ApplyLobbyPlayers() = 0;
+  virtual void UpdatePlayerMenus() = 0;
+  virtual void UpdateRankingList() = 0;
+};
+
+}  // namespace net

@@ -1,0 +1,130 @@
+#include "support/fake_yamb_network.h"
+
+#include "net/yamb_net_side.h"
+#include "support/fake_net_fields.h"
+
+namespace net_test {
+namespace {
+
+// ":sys1KC4920" and then: throw, kind (0 roll, 1 write), player index, face and held flag
+// of six dice, then a roll's announced cell (three digits) or a write's cell (two digits),
+// sign and magnitude (three digits).
+net::YambThrowMessage ReadThrow(const QString& f, bool write) {
+  net::YambThrowMessage m;
+  m.throwNumber = FieldAt(f, 0, 1);
+  m.playerIndex = FieldAt(f, 2, 1);
+  for (int die = 0; die < 6; ++die) {
+    m.faces[die] = FieldAt(f, 3 + 2 * die, 1);
+    m.held[die] = FieldAt(f, 4 + 2 * die, 1);
+  }
+  if (!write) {
+    m.announcedCell = FieldAt(f, 15, 3);
+    return m;
+  }
+  m.cell = FieldAt(f, 15, 2);
+  const int magnitude = FieldAt(f, 18, 3);
+  const QChar sign = f.size() > 17 ? f[17] : QChar();
+  if (magnitude != net::kUnreadable && (sign == u'+' || sign == u'-')) m.value = sign == u'-' ? -magnitude : magnitude;
+  return m;
+}
+
+net::YambOptionsMessage ReadOptions(const QString& f) {
+  net::YambOptionsMessage m;
+  m.firstDiceFlag = FieldAt(f, 0, 1);
+  m.firstThrowFlag = FieldAt(f, 1, 1);
+  for (int k = 0; k < 4; ++k) m.columns[k] = FieldAt(f, 2 + k, 1);
+  for (int r = 0; r < 14; ++r) m.rows[r] = FieldAt(f, 6 + r, 1);
+  return m;
+}
+
+}  // namespace
+
+FakeYambPort::FakeYambPort(FakeYambNetwork& network, int seat, net::YambNetSide& side)
+    : YambNetPort(side), network_(&network), seat_(seat) {}
+
+FakeYambPort::~FakeYambPort() {
+  if (network_) network_->leave(seat_);
+}
+
+void FakeYambPort::QuitNetworkOnUnload() {
+  calls_.append("QuitNetworkOnUnload");
+  connectionState() = {};
+  if (network_) network_->leave(seat_);
+  network_ = nullptr;
+}
+
+void FakeYambPort::sendToPeers(const QString& text) { sendToOthers("direct", text); }
+
+void FakeYambPort::sendToGameServer(const QString& text) { sendToOthers("server", text); }
+
+void FakeYambPort::sendToOthers(const QString& route, const QString& text) {
+  if (!network_) return;
+  for (int other = 0; other < network_->players(); ++other) {
+    if (other != seat_) network_->wire().send(seat_, other, route, text);
+  }
+}
+
+void FakeYambPort::receive(int /*from*/, const QString& part) {
+  if (part.startsWith(":sys")) {
+    dispatch(part);
+  } else {
+    AddChatLine(part);
+  }
+}
+
+// Each Yamb message is one command, named at its beginning; what follows the lobby's tag is
+// an entry's text and is never read for commands.
+void FakeYambPort::dispatch(const QString& part) {
+  const auto fields = [&](const char* tag) { return part.mid(qsizetype(qstrlen(tag))); };
+  net::YambNetSide& window = side();
+  if (part.startsWith(":sys114120")) {
+    window.ResetForNewGame();
+  } else if (part.startsWith(net::kYambThrowTag)) {
+    const QString f = fields(net::kYambThrowTag);
+    if (FieldAt(f, 1, 1) == 1) {
+      window.writeFromPeer(ReadThrow(f, true));
+    } else {
+      window.rollFromPeer(ReadThrow(f, false));
+    }
+  } else if (part.startsWith(":sys16358")) {
+    const QString f = fields(":sys16358");
+    const int count = FieldAt(f, 2, 1);
+    window.lobbyEntryFromPeer(FieldAt(f, 0, 1), FieldAt(f, 1, 1), count, f.mid(3));
+    if (++lobbyEntries_ < 5) return;
+    lobbyEntries_ = 0;
+    window.brig_Click(count == net::kUnreadable ? count : count - 1);
+    window.ApplyLobbyPlayers();
+    window.UpdatePlayerMenus();
+    window.UpdateRankingList();
+  } else if (part.startsWith(":sys1SP70")) {
+    window.optionsFromPeer(ReadOptions(fields(":sys1SP70")));
+  }
+}
+
+FakeYambNetwork::~FakeYambNetwork() {
+  if (installed_) net::SetYambNetPortFactory({});
+}
+
+std::unique_ptr<net::YambNetPort> FakeYambNetwork::join(net::YambNetSide& side) {
+  const int seat = nextSeat();
+  if (seat < 0) return std::make_unique<net::YambNetPort>(side);
+  auto port = std::make_unique<FakeYambPort>(*this, seat, side);
+  net::YambConnection& c = port->connectionForTest();
+  c.IsHost = seat == 0;
+  if (route_ == Route::GameServer) {
+    c.netMode = 2;
+    c.AllJoined = true;
+  } else if (players() > 1) {
+    c.ConnectedClients = seat == 0 ? players() - 1 : 0;
+    c.status = {net::ConnectionStatus::Kind::Connected, players()};
+  }
+  this->seat(port.get());
+  return port;
+}
+
+void FakeYambNetwork::install() {
+  installed_ = true;
+  net::SetYambNetPortFactory([this](net::YambNetSide& side) { return join(side); });
+}
+
+}  // namespace net_test
