@@ -389,7 +389,7 @@ TEST_F(StandInTest, ALevelCommandRefusedDuringAPullLeavesTheLevelTheBoardAndTheC
       w.findChild<QAction*>(QString::fromLatin1(name))->trigger();
       tried += w.game.level() == 3 && w.game.board() == board && status() == QStringLiteral("L 3");
     }
-  }, [&] { w.pull(4); });
+  }, [&] { w.pull(10); });
   ASSERT_TRUE(ran);
   EXPECT_EQ(tried, 4);
   EXPECT_EQ(sounds->beeps, 0);
@@ -401,26 +401,28 @@ TEST_F(StandInTest, ALevelCommandRefusedDuringAPullLeavesTheLevelTheBoardAndTheC
 TEST_F(StandInTest, AHurlaneStyleLevelCommandDuringAMoveOnlyBeepsAndTheMoveGoesOn) {
   const LevelVariant hurlane = variant(LevelPuzzle::Hurlane);
   StandInWindow w(&main, hurlane, random, {".."});
-  w.walk = 3;
-  const bool ran = shell_test::TryWhileBusy([&] { return w.stepsWalked == 1; },
+  w.walk = 10;
+  const bool ran = shell_test::TryWhileBusy([&] { return w.stepsWalked >= 1; },
                                             [&] { w.findChild<QAction*>(QStringLiteral("mnuGam2"))->trigger(); },
                                             [&] { w.click(0); });
   ASSERT_TRUE(ran);
   EXPECT_EQ(sounds->beeps, 1);
   EXPECT_EQ(w.game.level(), 1);
-  EXPECT_EQ(w.stepsWalked, 3);
+  EXPECT_EQ(w.stepsWalked, 10);
   EXPECT_EQ(w.game.board(), "#.");
 }
 
 TEST_F(StandInTest, ALevelCommandTakenDuringAMoveEndsItWithoutTouchingTheNewLevel) {
   const LevelVariant noxwell = variant(LevelPuzzle::Noxwell);
   StandInWindow w(&main, noxwell, random, {"."});
-  w.walk = 3;
-  const bool ran = shell_test::TryWhileBusy([&] { return w.stepsWalked == 1; },
-                                            [&] { w.findChild<QAction*>(QStringLiteral("mnuGam2"))->trigger(); },
-                                            [&] { w.click(0); });
+  w.walk = 10;
+  int stepsBefore = 0;
+  const bool ran = shell_test::TryWhileBusy([&] { return w.stepsWalked >= 1; }, [&] {
+    stepsBefore = w.stepsWalked;
+    w.findChild<QAction*>(QStringLiteral("mnuGam2"))->trigger();
+  }, [&] { w.click(0); });
   ASSERT_TRUE(ran);
-  EXPECT_EQ(w.stepsWalked, 1) << "the move's steps stop";
+  EXPECT_EQ(w.stepsWalked, stepsBefore) << "the move's steps stop";
   EXPECT_EQ(w.game.level(), 2);
   EXPECT_EQ(w.game.board(), "..") << "the move never reaches the new board";
   EXPECT_EQ(status(), QStringLiteral("L 2"));
@@ -452,19 +454,20 @@ TEST_F(StandInTest, AWindowClosedDuringAPacedStepGetsNoFurtherStepDrawingOrSound
   ASSERT_TRUE(w);
   EXPECT_EQ(status(), QStringLiteral("L %1").arg(w->game.level())) << "its random level";
   const std::string start = w->game.board();
-  w->walk = 5;
+  w->walk = 10;
   played.clear();
-  int redrawsAtClose = 0;
-  const bool ran = shell_test::TryWhileBusy([&] { return w->stepsWalked == 2; }, [&] {
+  int redrawsAtClose = 0, stepsAtClose = 0;
+  const bool ran = shell_test::TryWhileBusy([&] { return w->stepsWalked >= 2; }, [&] {
     host.CloseGame();
     redrawsAtClose = w->redraws;
+    stepsAtClose = w->stepsWalked;
   }, [&] { w->click(0); });
   ASSERT_TRUE(ran);
   ASSERT_TRUE(w) << "the window lives until the move has left";
-  EXPECT_EQ(w->stepsWalked, 2);
+  EXPECT_EQ(w->stepsWalked, stepsAtClose);
   EXPECT_EQ(w->redraws, redrawsAtClose);
   EXPECT_EQ(w->game.board(), start);
-  EXPECT_EQ(played, (std::vector<int>{shell::SND_KLOP, shell::SND_KLOP}));
+  EXPECT_EQ(played, std::vector<int>(static_cast<std::size_t>(stepsAtClose), shell::SND_KLOP));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(w);
   shell::UnregisterGameWindow(QStringLiteral("frmCorlith"));
