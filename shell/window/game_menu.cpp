@@ -64,7 +64,7 @@ QMenu* GameMenu::submenu(const QString& name, const QString& caption, QMenu* in)
   return sub;
 }
 
-void GameMenu::separator(QMenu* in) { target(in)->addSeparator(); }
+QAction* GameMenu::separator(QMenu* in) { return target(in)->addSeparator(); }
 
 QMenu* GameMenu::levelMenu(const QString& name, const std::vector<LevelGroup>& groups,
                            std::function<void(int level)> chosen, const QString& caption, QMenu* in) {

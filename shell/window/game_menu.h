@@ -33,7 +33,7 @@ class GameMenu {
   QAction* command(const QString& name, const QString& caption, const QKeySequence& keys,
                    std::function<void()> handler, QMenu* in = nullptr);
   QMenu* submenu(const QString& name, const QString& caption, QMenu* in = nullptr);
-  void separator(QMenu* in = nullptr);
+  QAction* separator(QMenu* in = nullptr);
 
   // The commands most games share, with their usual captions, names and keys:
   // "New Game" (mnuNewGame), "Undo" (mnuUndo, Ctrl+Z), "Hint" (mnuHint, Ctrl+H),

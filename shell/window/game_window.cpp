@@ -73,7 +73,7 @@ void GameWindow::releaseIfDone() {
 // window loads, and the load's first command must still run.
 void GameWindow::run(const std::function<Effects()>& command, RunOptions options) {
   if (retired_) return;
-  if (commandRunning()) {
+  if (commandRunning() && !options.insideAnother) {
     if (options.beepWhenRefused) BeepIfSound();
     return;
   }

@@ -79,9 +79,12 @@ class GameWindow : public QWidget {
     bool beepWhenRefused = false;  // a command refused while another runs gives the beep
     bool waitPointer = false;      // the wait pointer shows while the command runs
     QWidget* disable = nullptr;    // disabled while the command runs (a board's panel)
+    // Runs even inside another command's waits (a level command a game takes during a move's
+    // paced steps); the other command then finds the game changed under it.
+    bool insideAnother = false;
   };
   // Runs one of the player's commands: refused while another command runs (a command's waits
-  // and message boxes let input in), else it holds the busy scope, runs, redraws, refreshes
+  // and message boxes let input in) unless asked, else it holds the busy scope, runs, redraws, refreshes
   // the menu's states, then plays the returned effects in order. Nothing more happens once
   // the window is retired.
   void run(const std::function<Effects()>& command, RunOptions options);

@@ -21,6 +21,11 @@ inline constexpr int kAllWalls = 15;
 inline constexpr int kWalkMark = 16;  // on the walk being laid; in Maze, a visited cell
 inline constexpr int kPathMark = 64;  // on a main path
 
+// Whether the direction is one of the four wall bits.
+inline constexpr bool IsArrow(int direction) {
+  return direction == kWallUp || direction == kWallDown || direction == kWallLeft || direction == kWallRight;
+}
+
 struct MazeCell {
   int x = 0;
   int y = 0;

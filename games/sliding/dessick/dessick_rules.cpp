@@ -1,5 +1,7 @@
 #include "games/sliding/dessick/dessick_rules.h"
 
+#include "games/sliding/common/arrow_levels.h"
+
 namespace dessick {
 namespace {
 
@@ -85,19 +87,24 @@ bool TiltBoard(DessickBoard& board, int direction) {
   return moved;
 }
 
-DessickGame::DessickGame(shell::RandomSource& random) : LevelGame(kLevelCount, random) { startLevel(1); }
-
-void DessickGame::layOut(int level) {
-  board_ = DecodeLevel(level);
-  solved_ = false;
+const shell::LevelVariant& DessickLevelVariant() {
+  static const shell::LevelVariant variant =
+      sliding::ArrowLevelVariant("frmDessick", kLevelCount,
+                                 {{"Levels 1-10", "eded", "mi", 0, 10, 1, 1},
+                                  {"Levels 11-20", "ededede", "mi", 10, 10, 11, 1},
+                                  {"Levels 21-30", "ededed", "mi", 20, 10, 21, 1}});
+  return variant;
 }
 
+DessickGame::DessickGame(shell::RandomSource& random) : LevelGame(DessickLevelVariant(), random) { startLevel(1); }
+
+void DessickGame::layOut(int level) { board_ = DecodeLevel(level); }
+
 Effects DessickGame::key(int direction) {
-  if (solved_ || !sliding::IsArrow(direction)) return {};
+  if (ended() || !sliding::IsArrow(direction)) return {};
   TiltBoard(board_, direction);
   if (!WhiteAtExit(board_)) return {shell::SoundEffect(shell::SND_CLICK)};
-  solved_ = true;
-  return {shell::CaptionEffect(caption(true)), shell::WaitingSoundEffect(shell::SND_OVATION)};
+  return solvedEnd();
 }
 
 }  // namespace dessick

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "games/sliding/common/level_game.h"
 #include "games/sliding/common/wall_maze.h"
 #include "shell/core/effects.h"
+#include "shell/core/level_game.h"
 #include "shell/core/random.h"
 
 namespace dessick {
@@ -48,22 +48,23 @@ DessickBoard DecodeLevel(int level);
 bool TiltBoard(DessickBoard& board, int direction);
 inline bool WhiteAtExit(const DessickBoard& board) { return board.at(kSide, kSide) == kWhite; }
 
-class DessickGame : public sliding::LevelGame {
+// The navigation of its thirty levels, in groups of ten.
+const shell::LevelVariant& DessickLevelVariant();
+
+class DessickGame : public shell::LevelGame {
  public:
   explicit DessickGame(shell::RandomSource& random = shell::SharedRandom());
 
   // The board tilts, and clicks, also when nothing moves; the solving tilt sounds the ovation
   // instead. Anything but an arrow, and any key once solved, does nothing.
-  Effects key(int direction) override;
+  Effects key(int direction);
 
   const DessickBoard& board() const { return board_; }
-  bool solved() const { return solved_; }
 
  private:
   void layOut(int level) override;
 
   DessickBoard board_;
-  bool solved_ = false;
 };
 
 }  // namespace dessick

@@ -1,10 +1,13 @@
 #include "games/sliding/dessick/dessick_window.h"
 
+#include "games/sliding/common/wall_maze_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
 #include "shell/window/globals.h"
+
+#include <QKeyEvent>
 
 namespace dessick {
 namespace {
@@ -27,22 +30,17 @@ constexpr const char* kHelpText =
     "until it hits an obstacle, brown box or black piece.  Black pieces are also moved according to your arrow keys "
     "pressing, and they are often helpful.";
 
-std::vector<shell::GameMenu::LevelGroup> LevelItems() {
-  std::vector<shell::GameMenu::LevelGroup> groups = sliding::LevelKeysWindow::LevelItemsInTens(kLevelCount);
-  const QString names[] = {QStringLiteral("eded"), QStringLiteral("ededede"), QStringLiteral("ededed")};
-  for (std::size_t g = 0; g < groups.size(); ++g) groups[g].name = names[g];
-  return groups;
-}
-
 }  // namespace
 
-frmDessick::frmDessick(QWidget* parent) : LevelKeysWindow(parent, kSize, LevelItems()) {}
+frmDessick::frmDessick(QWidget* parent) : LevelKeysWindow(parent, DessickLevelVariant(), kSize) {}
 
 void frmDessick::formLoad() {
   if (SkipGameLoad()) return;
   shell::gHelpText = QString::fromLatin1(kHelpText);
-  levelCommand([this] { return game_.randomLevel(); });
+  startFirstLevel();
 }
+
+Effects frmDessick::boardKey(const QKeyEvent& key) { return game_.key(sliding::ArrowDirection(key.key())); }
 
 void frmDessick::redraw() {
   PaintBoard();

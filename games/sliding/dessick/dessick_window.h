@@ -2,12 +2,12 @@
 // The Dessick window: the 12 x 12 board of felt, brown boxes, black pieces and the white piece
 // with the red exit in its bottom-right corner, tilted by the arrow keys, and the thirty levels
 // under "Go to level" in groups of ten.
-#include "games/sliding/common/level_keys_window.h"
 #include "games/sliding/dessick/dessick_rules.h"
+#include "shell/window/level_keys_window.h"
 
 namespace dessick {
 
-class frmDessick : public sliding::LevelKeysWindow {
+class frmDessick : public shell::LevelKeysWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{312, 312};
@@ -22,7 +22,8 @@ class frmDessick : public sliding::LevelKeysWindow {
   static QPoint CellCentre(int row, int column) { return {kCellSize * (column - 1) + 13, kCellSize * (row - 1) + 13}; }
 
  private:
-  sliding::LevelGame& levelGame() override { return game_; }
+  shell::LevelGame& levelGame() override { return game_; }
+  Effects boardKey(const QKeyEvent& key) override;
   void redraw() override;
   void PaintBoard();
 

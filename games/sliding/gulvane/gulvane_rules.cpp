@@ -1,5 +1,7 @@
 #include "games/sliding/gulvane/gulvane_rules.h"
 
+#include "games/sliding/common/arrow_levels.h"
+
 #include <cstdint>
 #include <deque>
 
@@ -96,7 +98,13 @@ std::vector<int> ShortestSolution(const GulvaneLevel& level) {
   return {};
 }
 
-GulvaneGame::GulvaneGame(shell::RandomSource& random) : LevelGame(kLevelCount, random) { startLevel(1); }
+const shell::LevelVariant& GulvaneLevelVariant() {
+  static const shell::LevelVariant variant =
+      sliding::ArrowLevelVariant("frmGulvane", kLevelCount, {{"", "", "mi", 0, kLevelCount, 1, 1}});
+  return variant;
+}
+
+GulvaneGame::GulvaneGame(shell::RandomSource& random) : LevelGame(GulvaneLevelVariant(), random) { startLevel(1); }
 
 void GulvaneGame::setLayout(const GulvaneLevel& layout) {
   layout_ = layout;
@@ -104,17 +112,14 @@ void GulvaneGame::setLayout(const GulvaneLevel& layout) {
   piece_ = layout_.start;
   taken_ = {};
   piecesTaken_ = 0;
-  solved_ = false;
+  clearEnd();
 }
 
 Effects GulvaneGame::key(int direction) {
-  if (solved_ || !sliding::IsArrow(direction)) return {};
+  if (ended() || !sliding::IsArrow(direction)) return {};
   for (MazeCell cell : SlidePath(*walls_, piece_, direction)) {
     piece_ = cell;
-    if (takePiecesAt(cell)) {
-      solved_ = true;
-      return {shell::CaptionEffect(caption(true)), shell::WaitingSoundEffect(shell::SND_OVATION)};
-    }
+    if (takePiecesAt(cell)) return solvedEnd();
   }
   return {shell::SoundEffect(shell::SND_CLICK)};
 }

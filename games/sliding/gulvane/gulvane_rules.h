@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "games/sliding/common/level_game.h"
 #include "games/sliding/common/wall_maze.h"
 #include "shell/core/effects.h"
+#include "shell/core/level_game.h"
 #include "shell/core/random.h"
 
 namespace gulvane {
@@ -54,12 +54,15 @@ std::vector<MazeCell> SlidePath(const WallGrid& walls, MazeCell from, int direct
 // search over (cell, pieces taken); empty when there is none.
 std::vector<int> ShortestSolution(const GulvaneLevel& level);
 
-class GulvaneGame : public sliding::LevelGame {
+// The navigation of its ten levels: all in "Go to level" itself.
+const shell::LevelVariant& GulvaneLevelVariant();
+
+class GulvaneGame : public shell::LevelGame {
  public:
   explicit GulvaneGame(shell::RandomSource& random = shell::SharedRandom());
 
   // Anything but an arrow, and any key once solved, does nothing.
-  Effects key(int direction) override;
+  Effects key(int direction);
 
   const GulvaneLevel& layout() const { return layout_; }
   // A layout made by hand, played afresh under the current level's number.
@@ -67,7 +70,6 @@ class GulvaneGame : public sliding::LevelGame {
   MazeCell piece() const { return piece_; }
   bool taken(int piece) const { return taken_[static_cast<std::size_t>(piece)]; }
   int piecesTaken() const { return piecesTaken_; }
-  bool solved() const { return solved_; }
 
  private:
   void layOut(int level) override { setLayout(Levels()[static_cast<std::size_t>(level - 1)]); }
@@ -78,7 +80,6 @@ class GulvaneGame : public sliding::LevelGame {
   MazeCell piece_;
   std::array<bool, kPieceCount> taken_{};
   int piecesTaken_ = 0;
-  bool solved_ = false;
 };
 
 }  // namespace gulvane

@@ -1,10 +1,13 @@
 #include "games/sliding/gulvane/gulvane_window.h"
 
+#include "games/sliding/common/wall_maze_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
 #include "shell/window/globals.h"
+
+#include <QKeyEvent>
 
 namespace gulvane {
 namespace {
@@ -19,21 +22,17 @@ constexpr const char* kHelpText =
     "Play with arrow keys. Pick up all the black pieces. You control the white piece. White piece moves until it "
     "hits the wall or margin.";
 
-std::vector<shell::GameMenu::LevelGroup> LevelItems() {
-  std::vector<shell::GameMenu::LevelGroup> groups = sliding::LevelKeysWindow::LevelItemsInTens(kLevelCount);
-  groups.front().caption.clear();  // the ten items lie in "Go to level" itself
-  return groups;
-}
-
 }  // namespace
 
-frmGulvane::frmGulvane(QWidget* parent) : LevelKeysWindow(parent, kSize, LevelItems()) {}
+frmGulvane::frmGulvane(QWidget* parent) : LevelKeysWindow(parent, GulvaneLevelVariant(), kSize) {}
 
 void frmGulvane::formLoad() {
   if (SkipGameLoad()) return;
   shell::gHelpText = QString::fromLatin1(kHelpText);
-  levelCommand([this] { return game_.randomLevel(); });
+  startFirstLevel();
 }
+
+Effects frmGulvane::boardKey(const QKeyEvent& key) { return game_.key(sliding::ArrowDirection(key.key())); }
 
 void frmGulvane::redraw() {
   DrawBoard();
