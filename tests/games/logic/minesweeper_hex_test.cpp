@@ -40,16 +40,7 @@ Effects Click(HexMinesweeper& board, HexCell cell, Button button = Button::Left,
 Rows Shown(const HexMinesweeper& board) {
   static const std::map<int, char> kMarks = {{kHexHidden, '#'},    {kHexFlag, 'F'},       {kHexQuestion, '?'},
                                              {kHexWrongFlag, 'x'}, {kHexMine, '*'},       {kHexHitMine, '!'}};
-  Rows rows;
-  for (int r = 0; r < board.side(); ++r) {
-    std::string row;
-    for (int c = 0; c < board.side(); ++c) {
-      const int tile = board.shown({c, r});
-      row += kMarks.count(tile) ? kMarks.at(tile) : static_cast<char>('0' + tile);
-    }
-    rows.push_back(row);
-  }
-  return rows;
+  return minesweeper_test::ShownRows(board.side(), kMarks, [&](int r, int c) { return board.shown({c, r}); });
 }
 
 TEST(MinesweeperHex, NeighboursLeanToTheSideTheirRowIsShiftedTo) {

@@ -39,16 +39,7 @@ Rows Shown(const SquareMinesweeper& board) {
   static const std::map<SquareTile, char> kMarks = {{SquareTile::Hidden, '#'},    {SquareTile::Flag, 'F'},
                                                     {SquareTile::Question, '?'},  {SquareTile::WrongFlag, 'x'},
                                                     {SquareTile::Mine, '*'},      {SquareTile::HitMine, '!'}};
-  Rows rows;
-  for (int r = 0; r < board.side(); ++r) {
-    std::string row;
-    for (int c = 0; c < board.side(); ++c) {
-      const SquareTile tile = board.shown(r, c);
-      row += kMarks.count(tile) ? kMarks.at(tile) : static_cast<char>('0' + static_cast<int>(tile));
-    }
-    rows.push_back(row);
-  }
-  return rows;
+  return minesweeper_test::ShownRows(board.side(), kMarks, [&](int r, int c) { return board.shown(r, c); });
 }
 
 bool Waits(const Effects& effects, int sound) {
