@@ -342,6 +342,30 @@ TEST(Art, MinesweeperFacesHaveTheirFixedPixels) {
   EXPECT_EQ(ArtPicture("minesweeper/imgFaces/2").pixel(6, 6), black);
 }
 
+// The opened cells: a dotted black right column and bottom row, and each digit in its own
+// colour within rows 3 to 11.
+TEST(Art, MinesweeperNumbersCarryTheirDigitInItsColourOnTheDottedCell) {
+  const QColor silver(192, 192, 192);
+  for (int n = 0; n < kMineNumberCount; ++n) {
+    SCOPED_TRACE(n);
+    const QImage& cell = ArtPicture(MineNumberName(n));
+    for (int i = 0; i < kMineNumberSize; ++i) {
+      EXPECT_EQ(cell.pixelColor(15, i), i % 2 == 0 ? QColor(Qt::black) : silver);
+      EXPECT_EQ(cell.pixelColor(i, 15), i % 2 == 0 ? QColor(Qt::black) : silver);
+    }
+    int inColour = 0;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 15; ++x) {
+        const QColor c = cell.pixelColor(x, y);
+        if (y < 3 || y > 11) EXPECT_EQ(c, silver) << x << "," << y;
+        inColour += c == MineNumberColour(n) ? 1 : 0;
+      }
+    EXPECT_GE(inColour, n == 0 ? 225 - 9 * 15 : 8);
+  }
+  EXPECT_EQ(MineNumberColour(7), QColor(128, 0, 128));
+  EXPECT_EQ(MineNumberColour(8), QColor(0, 0, 0));
+}
+
 TEST(Art, ColourStripKeepsItsTwelveColoursInTheSquares) {
   const QRgb expected[12] = {qRgb(255, 0, 0),     qRgb(140, 140, 255), qRgb(255, 0, 255), qRgb(0, 255, 0),
                              qRgb(255, 255, 0),   qRgb(255, 128, 0),   qRgb(0, 255, 255), qRgb(192, 192, 192),

@@ -1,0 +1,13 @@
+#include "games/logic/logic_windows.h"
+
+#include "games/logic/minesweeper/minesweeper_window.h"
+#include "shell/window/game_registry.h"
+
+namespace logic {
+
+void RegisterLogicWindows() {
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<minesweeper::frmMineSweeper>();
+}
+
+}  // namespace logic
