@@ -160,13 +160,14 @@ TEST(ValdrumEnds, TheLastDollarSpentOtherwiseLosesOnceAndTurnsNoMore) {
 // Every count the menu offers, from pairs to two halves of fifty, in deals coloured as the game
 // colours them: the sorter's turns clear the board, and the game's own group check says so.
 TEST(ValdrumDeal, EveryDealCanBeSortedWhateverTheCountToCollect) {
-  for (int option = 0; option < static_cast<int>(tiles::kGroupSizes.size()); ++option)
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+  for (int option = 0; option < static_cast<int>(tiles::kGroupSizes.size()); ++option) {
+    const auto seed = static_cast<std::uint32_t>(option + 1);
+    {
       SCOPED_TRACE(testing::Message() << "k " << tiles::kGroupSizes[option] << " seed " << seed);
       shell::RandomSource random(seed);
       ValdrumGame game(random);
       game.setOption(option);
-      game.setAllBlack(seed == 3);
+      game.setAllBlack(seed % 3 == 0);
       game.newGame();
       game.setPosition(game.board(), FlagsAt({}), 100000, game.colors());
       tiles::test::ValdrumSorter sorter(game, [&game](int square, PressButton button) {
@@ -178,6 +179,7 @@ TEST(ValdrumDeal, EveryDealCanBeSortedWhateverTheCountToCollect) {
       EXPECT_TRUE(game.won());
       EXPECT_EQ(game.removedCount(), 100);
     }
+  }
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ class ValdrumSorter {
   bool bring(const std::vector<int>& copies, const CellFlags& fixed, int lent, const std::function<bool(int)>& goal) {
     const int width = lent < 0 ? 1 : kPurseCells;
     std::vector<std::pair<int, int>> from(static_cast<std::size_t>(kPurseCells * width), {-2, -1});
+    std::vector<int> usable;
+    for (std::size_t t = 0; t < turns_.size(); ++t)
+      if (allowed(turns_[t], fixed, lent)) usable.push_back(static_cast<int>(t));
     std::deque<int> queue;
     for (int copy : copies) {
       const int state = lent < 0 ? copy : copy * kPurseCells + lent;
@@ -138,14 +141,13 @@ class ValdrumSorter {
         for (auto t = way.rbegin(); t != way.rend(); ++t) make(turns_[static_cast<std::size_t>(*t)]);
         return !game_.gameOver() || game_.won();
       }
-      for (std::size_t t = 0; t < turns_.size(); ++t) {
-        const Turn& turn = turns_[t];
-        if (!allowed(turn, fixed, lent)) continue;
+      for (int t : usable) {
+        const Turn& turn = turns_[static_cast<std::size_t>(t)];
         const int copy = lent < 0 ? state : state / kPurseCells;
         int next = turn.to[static_cast<std::size_t>(copy)];
         if (lent >= 0) next = next * kPurseCells + turn.to[static_cast<std::size_t>(state % kPurseCells)];
         if (from[static_cast<std::size_t>(next)].first != -2) continue;
-        from[static_cast<std::size_t>(next)] = {state, static_cast<int>(t)};
+        from[static_cast<std::size_t>(next)] = {state, t};
         queue.push_back(next);
       }
     }
