@@ -2,8 +2,8 @@
 // turns, white cells turning with the images, and the purse's ends; every deal can be cleared.
 #include "games/tiles/valdrum/valdrum_rules.h"
 
-#include "purse_solvers.h"
 #include "purse_test_boards.h"
+#include "valdrum_sorter.h"
 
 #include <gtest/gtest.h>
 
@@ -157,23 +157,29 @@ TEST(ValdrumEnds, TheLastDollarSpentOtherwiseLosesOnceAndTurnsNoMore) {
   EXPECT_EQ(game.purse(), 0);
 }
 
-TEST(ValdrumDeal, EveryDealOfUpToTwentyFiveCanBeClearedWhenThePurseHoldsOut) {
-  // Up to 25 to collect: the player here cannot yet sort a board into two halves of fifty.
-  for (int option = 0; option < 6; ++option)
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+// Every count the menu offers, from pairs to two halves of fifty, in deals coloured as the game
+// colours them: the sorter's turns clear the board, and the game's own group check says so.
+TEST(ValdrumDeal, EveryDealCanBeSortedWhateverTheCountToCollect) {
+  for (int option = 0; option < static_cast<int>(tiles::kGroupSizes.size()); ++option) {
+    const auto seed = static_cast<std::uint32_t>(option + 1);
+    {
       SCOPED_TRACE(testing::Message() << "k " << tiles::kGroupSizes[option] << " seed " << seed);
       shell::RandomSource random(seed);
       ValdrumGame game(random);
       game.setOption(option);
-      game.setAllBlack(true);
+      game.setAllBlack(seed % 3 == 0);
       game.newGame();
-      game.setPosition(game.board(), FlagsAt({}), 30000, game.colors());
-      tiles::test::TurnSolver solver(game, tiles::test::ValdrumTurns(), 9, [&game](const tiles::test::RingTurn& turn) {
-        game.press(tiles::test::ValdrumSquareOf(turn), turn.clockwise ? PressButton::Right : PressButton::Left);
+      game.setPosition(game.board(), FlagsAt({}), 100000, game.colors());
+      tiles::test::ValdrumSorter sorter(game, [&game](int square, PressButton button) {
+        game.press(square, button);
         game.settle();
       });
-      EXPECT_TRUE(solver.solve()) << game.removedCount() << " cells cleared in " << solver.turns() << " turns";
+      EXPECT_TRUE(sorter.solve()) << game.removedCount() << " cells cleared in " << sorter.presses() << " presses, stuck at "
+                                  << sorter.stuckAt();
+      EXPECT_TRUE(game.won());
+      EXPECT_EQ(game.removedCount(), 100);
     }
+  }
 }
 
 }  // namespace

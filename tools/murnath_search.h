@@ -1,0 +1,306 @@
+#pragma once
+// The search behind tools/murnath_solver and its bench: a weighted best-first search over
+// whole Murnath positions, led by the master's distance to its corner with the blobs in its
+// way (Distances below), so that it runs towards the corner and clears blobs only where they
+// stand in the way.
+//
+// Positions are packed into 32 bytes and kept once in a flat open-addressed table of node
+// numbers, so that tens of millions fit in a few gigabytes; a search stops at its position
+// budget or its time limit and says which, with the positions it stored and expanded.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "games/sliding/murnath/murnath_rules.h"
+
+namespace murnath::search {
+
+// Every blob in 13 bits (shape 2, x 6, y 5); eighteen blobs fill 234 of the 256.
+using Key = std::array<std::uint64_t, 4>;
+
+inline Key KeyOf(const MurnathGame& game) {
+  Key key{};
+  for (int i = 0; i < game.blobCount(); ++i) {
+    const Blob& b = game.blob(i);
+    const std::uint64_t packed = static_cast<std::uint64_t>(b.shape) << 11 | static_cast<std::uint64_t>(b.x) << 5 |
+                                 static_cast<std::uint64_t>(b.y);
+    const int bit = 13 * i;
+    key[static_cast<std::size_t>(bit / 64)] |= packed << (bit % 64);
+    if (bit % 64 > 64 - 13) key[static_cast<std::size_t>(bit / 64 + 1)] |= packed >> (64 - bit % 64);
+  }
+  return key;
+}
+
+inline Blob BlobOf(const Key& key, int i) {
+  const int bit = 13 * i;
+  std::uint64_t packed = key[static_cast<std::size_t>(bit / 64)] >> (bit % 64);
+  if (bit % 64 > 64 - 13) packed |= key[static_cast<std::size_t>(bit / 64 + 1)] << (64 - bit % 64);
+  packed &= 0x1fff;
+  return {static_cast<int>(packed >> 11), static_cast<int>(packed >> 5 & 63), static_cast<int>(packed & 31)};
+}
+
+inline void Restore(MurnathGame& game, const MurnathGame& level, const Key& key) {
+  std::vector<Blob> blobs;
+  for (int i = 0; i < level.blobCount(); ++i) blobs.push_back(BlobOf(key, i));
+  game.setPosition(level.boardW(), level.boardH(), blobs);
+}
+
+// How far the master still is from its corner, with the blobs in its way: the cheapest walk
+// of the master, a unit or a reshape at a time, from where it stands to a corner form, where
+// every position costs one move and `overlap` more for each blob the master would overlap
+// there. Pushing a blob out of the master's way therefore brings the distance down step by step.
+class Distances {
+ public:
+  Distances(const MurnathGame& game, int overlap) : game_(game) {
+    w_ = game.boardW() + 1;
+    h_ = game.boardH() + 1;
+    const std::size_t states = static_cast<std::size_t>(3 * w_ * h_);
+    std::vector<int> cost(states, 1);
+    // Each blob in the way adds its cost to every master position it overlaps: the offsets
+    // at which a master of one shape overlaps a blob of another, made once.
+    for (int i = 1; i < game.blobCount(); ++i) {
+      const Blob& b = game.blob(i);
+      for (int shape = 0; shape < 3; ++shape)
+        for (const auto& [dx, dy] : Clashes()[static_cast<std::size_t>(3 * shape + b.shape)]) {
+          const int x = b.x + dx, y = b.y + dy;
+          if (x >= 0 && x < w_ && y >= 0 && y < h_) cost[static_cast<std::size_t>(index(shape, x, y))] += overlap;
+        }
+    }
+    dist_.assign(states, kFar);
+    // Dijkstra with a bucket per distance: the costs are small whole numbers.
+    std::vector<std::vector<int>> buckets(1);
+    for (int shape = 0; shape < 3; ++shape) {
+      const HalfSize half = BoxHalf(shape);
+      const int state = index(shape, half.w, game.boardH() - half.h);
+      dist_[static_cast<std::size_t>(state)] = cost[static_cast<std::size_t>(state)];
+      Put(buckets, dist_[static_cast<std::size_t>(state)], state);
+    }
+    for (std::size_t d = 0; d < buckets.size(); ++d)
+      for (std::size_t k = 0; k < buckets[d].size(); ++k) {
+        const int state = buckets[d][k];
+        if (static_cast<std::size_t>(dist_[static_cast<std::size_t>(state)]) != d) continue;
+        const int shape = state / (w_ * h_), x = (state / h_) % w_, y = state % h_;
+        const int next[6][3] = {{shape, x - 1, y}, {shape, x + 1, y},      {shape, x, y - 1},
+                                {shape, x, y + 1}, {(shape + 1) % 3, x, y}, {(shape + 2) % 3, x, y}};
+        for (const auto& n : next) {
+          if (!inside(n[0], n[1], n[2])) continue;
+          const int to = index(n[0], n[1], n[2]);
+          const int through = static_cast<int>(d) + cost[static_cast<std::size_t>(to)];
+          if (through < dist_[static_cast<std::size_t>(to)]) {
+            dist_[static_cast<std::size_t>(to)] = through;
+            Put(buckets, through, to);
+          }
+        }
+      }
+  }
+
+  int of(const Blob& master) const {
+    if (!inside(master.shape, master.x, master.y)) return kFar;
+    return dist_[static_cast<std::size_t>(index(master.shape, master.x, master.y))];
+  }
+
+ private:
+  static constexpr int kFar = 1 << 28;
+  using Offsets = std::vector<std::pair<int, int>>;
+
+  // Per master shape and blob shape: where, from the blob's centre, a master's centre overlaps it.
+  static const std::array<Offsets, 9>& Clashes() {
+    static const std::array<Offsets, 9> clashes = [] {
+      std::array<Offsets, 9> made;
+      for (int ms = 0; ms < 3; ++ms)
+        for (int bs = 0; bs < 3; ++bs)
+          for (int dx = -12; dx <= 12; ++dx)
+            for (int dy = -12; dy <= 12; ++dy)
+              if (!PairFits({ms, 20 + dx, 20 + dy}, {bs, 20, 20}))
+                made[static_cast<std::size_t>(3 * ms + bs)].push_back({dx, dy});
+      return made;
+    }();
+    return clashes;
+  }
+
+  static void Put(std::vector<std::vector<int>>& buckets, int d, int state) {
+    if (buckets.size() <= static_cast<std::size_t>(d)) buckets.resize(static_cast<std::size_t>(d) + 1);
+    buckets[static_cast<std::size_t>(d)].push_back(state);
+  }
+
+  int index(int shape, int x, int y) const { return (shape * w_ + x) * h_ + y; }
+  bool inside(int shape, int x, int y) const {
+    const HalfSize half = BoxHalf(shape);
+    return x - half.w >= 0 && x + half.w <= game_.boardW() && y - half.h >= 0 && y + half.h <= game_.boardH();
+  }
+
+  const MurnathGame& game_;
+  int w_ = 0, h_ = 0;
+  std::vector<int> dist_;
+};
+
+inline constexpr char kMoveLetters[] = "LRUDS";
+inline constexpr int kStepX[] = {-1, 1, 0, 0};
+inline constexpr int kStepY[] = {0, 0, -1, 1};
+
+// A move as the player makes it: the blob must be one a press can pick where it stands.
+inline bool Apply(MurnathGame& game, int blob, int kind) {
+  if (game.GripPixel(blob).first < 0) return false;
+  return kind == 4 ? game.reshapeCycle(blob) : game.stepBlob(blob, kStepX[kind], kStepY[kind]);
+}
+
+struct Settings {
+  int weight = 3;          // the heuristic's weight against the moves made
+  int overlap = 3;         // the cost of a blob in the master's way, per position of its walk
+  std::size_t budget = 20000000;  // positions stored
+  double seconds = 600;    // time limit
+};
+
+struct Outcome {
+  std::string list;  // empty when the search ran out
+  std::size_t stored = 0, expanded = 0;
+  double seconds = 0;
+  bool outOfTime = false, outOfPositions = false, exhausted = false;
+};
+
+class Search {
+ public:
+  Search(int level, const Settings& settings) : level_(level), settings_(settings) {}
+
+  Outcome run() {
+    const auto started = std::chrono::steady_clock::now();
+    Outcome out;
+    MurnathGame start;
+    start.GoToLevel(level_);
+    nodes_.reserve(settings_.budget + 128);
+    std::size_t slots = 1;
+    while (slots < 2 * settings_.budget) slots <<= 1;
+    table_.assign(slots, 0);
+    mask_ = slots - 1;
+    remember(KeyOf(start), -1, 0, 0, 0);
+    struct Entry {
+      int priority;
+      std::uint32_t node;
+      bool measured;
+      bool operator>(const Entry& o) const { return priority > o.priority; }
+    };
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    open.push({0, 0, false});
+    MurnathGame game, here;
+    const auto finish = [&](bool found) {
+      out.stored = nodes_.size();
+      out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      if (found) out.list = ListTo(static_cast<std::uint32_t>(nodes_.size() - 1));
+      return out;
+    };
+    while (!open.empty()) {
+      if (nodes_.size() >= settings_.budget) {
+        out.outOfPositions = true;
+        return finish(false);
+      }
+      if ((out.expanded & 1023) == 0 &&
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > settings_.seconds) {
+        out.outOfTime = true;
+        return finish(false);
+      }
+      const Entry top = open.top();
+      open.pop();
+      const Node at = nodes_[top.node];
+      Restore(here, start, at.key);
+      const Distances distances(here, settings_.overlap);
+      if (!top.measured) {
+        const int priority = static_cast<int>(at.moves) + settings_.weight * distances.of(here.blob(0));
+        if (priority > top.priority) {
+          open.push({priority, top.node, true});
+          continue;
+        }
+      }
+      ++out.expanded;
+      for (int blob = 0; blob < start.blobCount(); ++blob)
+        for (int kind = 0; kind < 5; ++kind) {
+          game = here;
+          if (!Apply(game, blob, kind)) continue;
+          if (!remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
+          if (game.masterHome()) return finish(true);
+          open.push({static_cast<int>(at.moves) + 1 + settings_.weight * distances.of(game.blob(0)),
+                     static_cast<std::uint32_t>(nodes_.size() - 1), false});
+        }
+    }
+    out.exhausted = true;
+    return finish(false);
+  }
+
+ private:
+  struct Node {
+    Key key;
+    std::int32_t parent;
+    std::uint8_t blob, kind;
+    std::uint16_t moves;
+  };
+
+  static std::size_t HashOf(const Key& k) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t part : k) {
+      h ^= part;
+      h *= 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    }
+    return static_cast<std::size_t>(h);
+  }
+
+  // Stores a new position; false when it was seen before.
+  bool remember(const Key& key, std::int32_t parent, int blob, int kind, int moves) {
+    for (std::size_t slot = HashOf(key) & mask_;; slot = (slot + 1) & mask_) {
+      const std::uint32_t held = table_[slot];
+      if (held == 0) {
+        nodes_.push_back({key, parent, static_cast<std::uint8_t>(blob), static_cast<std::uint8_t>(kind),
+                          static_cast<std::uint16_t>(moves)});
+        table_[slot] = static_cast<std::uint32_t>(nodes_.size());
+        return true;
+      }
+      if (nodes_[held - 1].key == key) return false;
+    }
+  }
+
+  std::string ListTo(std::uint32_t n) const {
+    std::string list;
+    for (; nodes_[n].parent >= 0; n = static_cast<std::uint32_t>(nodes_[n].parent)) {
+      const Node& node = nodes_[n];
+      list = std::to_string(node.blob) + kMoveLetters[node.kind] + (list.empty() ? "" : " ") + list;
+    }
+    return list;
+  }
+
+  int level_;
+  Settings settings_;
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> table_;
+  std::size_t mask_ = 0;
+};
+
+// Plays the list as a player would: a press on the blob, a pull of one unit, the release;
+// or a right-click. True when every move changed the board and the last solved it.
+inline bool Replays(int level, const std::string& list) {
+  MurnathGame game;
+  game.GoToLevel(level);
+  std::size_t at = 0;
+  while (at < list.size()) {
+    std::size_t used = 0;
+    const int blob = std::stoi(list.substr(at), &used);
+    const char letter = list[at + used];
+    at += used + 2;
+    const auto [px, py] = game.GripPixel(blob);
+    const Blob before = game.blob(blob);
+    if (letter == 'S') {
+      game.mouseDown(MurnathGame::Button::Right, static_cast<float>(px), static_cast<float>(py));
+    } else {
+      const int kind = static_cast<int>(std::string(kMoveLetters).find(letter));
+      game.mouseDown(MurnathGame::Button::Left, static_cast<float>(px), static_cast<float>(py));
+      game.mouseMove(true, static_cast<float>(px + kUnit * kStepX[kind]), static_cast<float>(py + kUnit * kStepY[kind]));
+    }
+    game.mouseUp();
+    if (game.selBlob() != blob || game.blob(blob) == before) return false;
+  }
+  return game.solved();
+}
+
+}  // namespace murnath::search
