@@ -76,9 +76,9 @@ TEST(MancalaRules, ClicksThatAreNoMoveDoNothing) {
 TEST(MancalaRules, SowingRoundTheBoardSkipsTheOtherStore) {
   Board b = Make({0, 0, 0, 0, 0, 1}, 0, {0, 0, 0, 0, 0, 13}, 0);
   SowAll(b, kYou, 6);
-  // 6 own pits' worth: 5..1 and the store (6), 6 of Oppo's pits (12), then past Oppo's store to
-  // your pit 6 (13).
-  EXPECT_EQ(b, Make({1, 1, 1, 1, 1, 2}, 0, {1, 1, 1, 1, 1, 1}, 1));
+  // Your pits 5 to 1 and the store (6 beans), Oppo's six pits (12), then past Oppo's store
+  // into your emptied pit 6 (13).
+  EXPECT_EQ(b, Make({0, 1, 1, 1, 1, 2}, 0, {1, 1, 1, 1, 1, 0}, 3)) << "and the last bean, alone in pit 6, takes across";
 }
 
 TEST(MancalaRules, CapturesTakeIntoAnEmptyOwnPitOnly) {
@@ -88,7 +88,7 @@ TEST(MancalaRules, CapturesTakeIntoAnEmptyOwnPitOnly) {
     int pit;
     Board after;
   } cases[] = {
-      {"takes the beans across", Make({0, 0, 0, 0, 5, 1}, 0, {0, 0, 0, 1, 0, 0}, 0), 4,
+      {"takes the beans across", Make({0, 0, 0, 5, 0, 1}, 0, {0, 0, 0, 1, 0, 0}, 0), 4,
        Make({0, 0, 0, 0, 0, 1}, 0, {0, 0, 0, 0, 0, 0}, 6)},
       {"takes the lone bean across an empty pit", Make({0, 0, 0, 0, 0, 1}, 0, {0, 0, 0, 1, 0, 0}, 0), 4,
        Make({0, 0, 0, 0, 0, 1}, 0, {0, 0, 0, 0, 0, 0}, 1)},
@@ -105,7 +105,7 @@ TEST(MancalaRules, CapturesTakeIntoAnEmptyOwnPitOnly) {
 
 TEST(MancalaRules, ACaptureTakesATickOfItsOwnAndTheEndAddsTheRest) {
   MancalaGame game;
-  game.setBoard(Make({0, 0, 0, 0, 5, 1}, 0, {0, 0, 0, 1, 0, 2}, 3), kYou);
+  game.setBoard(Make({0, 0, 0, 5, 0, 1}, 0, {0, 0, 0, 1, 0, 2}, 3), kYou);
   game.PickPit(kYou, 4);
   MancalaSearch search = NoNoise();
   int ticks = 0;
@@ -142,7 +142,7 @@ TEST(MancalaRules, ACaptureTakesATickOfItsOwnAndTheEndAddsTheRest) {
 
 TEST(MancalaSearch, TakesACaptureAtEveryLevel) {
   // Oppo's pit 3 sows one bean into its empty pit 2 and takes your 7 beans across.
-  const Board b = Make({0, 0, 1, 0, 0, 2}, 0, {1, 1, 1, 1, 7, 1}, 0);
+  const Board b = Make({0, 0, 1, 0, 0, 3}, 0, {1, 1, 1, 1, 12, 1}, 0);
   for (int level = 1; level <= kMostLevel; ++level) {
     MancalaSearch search = NoNoise();
     EXPECT_EQ(search.SearchMove(b, kOppo, level), 3) << level;
@@ -150,22 +150,28 @@ TEST(MancalaSearch, TakesACaptureAtEveryLevel) {
 }
 
 TEST(MancalaSearch, FindsAnExtraMoveChain) {
-  // Pit 1 (one bean) reaches the store, then pit 2 (two beans) does, then pit 3 (three).
-  const Board b = Make({1, 2, 3, 0, 0, 9}, 0, {1, 1, 1, 1, 1, 1}, 0);
+  // Pit 1 reaches the store, then pit 2 does, then the bean it left in pit 1: three sowings,
+  // three beans, and the turn kept throughout.
+  const Board b = Make({1, 2, 0, 0, 0, 8}, 0, {4, 4, 4, 4, 4, 4}, 0);
   MancalaSearch search = NoNoise();
   EXPECT_EQ(search.SearchMove(b, kOppo, 3), 1);
 }
 
-// Whether some reply of the other side after s sows `pit` captures.
+// Whether some reply of the other side after s sows `pit` takes beans from s's row: only a
+// capture lowers it.
 bool GivesACaptureAway(const Board& board, int s, int pit) {
   Board after = board;
   SowAll(after, s, pit);
+  const auto row = [s](const Board& b) {
+    int beans = 0;
+    for (int p = 1; p <= kPits; ++p) beans += b[s][p];
+    return beans;
+  };
   for (int p = 1; p <= kPits; ++p) {
     if (after[1 - s][p] == 0) continue;
     Board reply = after;
-    const int before = reply[1 - s][kStore];
-    // A capture takes more into the store than the beans that pass it.
-    if (!SowAll(reply, 1 - s, p) && reply[1 - s][kStore] - before > (after[1 - s][p] >= p ? 1 : 0)) return true;
+    SowAll(reply, 1 - s, p);
+    if (row(reply) < row(after)) return true;
   }
   return false;
 }
