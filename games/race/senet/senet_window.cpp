@@ -29,7 +29,7 @@ const char* const kHelp =
     "blue border, it goes to first protected field if not occupied, otherwise goes back before the start. Player "
     "who gets first all the pieces out of board wins.";
 
-const hunt::OptionGroup kVariants{"mnuVariant", "Variant", "mnuVariant",
+const hunt::OptionGroup kVariantGroup{"mnuVariant", "Variant", "mnuVariant",
                                   {"3 pieces per player", "4 pieces per player", "5 pieces per player",
                                    "6 pieces per player", "7 pieces per player"},
                                   0};
@@ -70,7 +70,7 @@ void frmSenet::buildMenu() {
   menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
-  hunt::AddOptionGroup(menu, options, kVariants, [this](int index) {
+  hunt::AddOptionGroup(menu, options, kVariantGroup, [this](int index) {
     play([this, index] {
       game_.chooseVariant(index);
       return Effects{};
