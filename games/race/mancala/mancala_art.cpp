@@ -20,36 +20,26 @@ constexpr std::array<QPoint, 14> kHollows{{{38, 80}, {112, 44}, {179, 44}, {247,
 const std::array<QColor, 5> kBeanColours{QColor(196, 48, 40), QColor(236, 190, 60), QColor(70, 150, 70),
                                          QColor(90, 110, 200), QColor(230, 236, 240)};
 
-void PaintHollow(QPainter& p, const QRectF& r) {
-  QRadialGradient hollow(r.center() + QPointF(r.width() * 0.12, r.height() * 0.14), r.width() * 0.62);
-  hollow.setColorAt(0, QColor(150, 96, 52));
-  hollow.setColorAt(0.7, QColor(104, 62, 30));
-  hollow.setColorAt(1, QColor(62, 34, 14));
-  p.setPen(QPen(QColor(232, 190, 130, 160), 1.2));
-  p.setBrush(hollow);
-  p.drawEllipse(r);
-}
-
 void PaintBean(QPainter& p, QPointF centre, int colour) {
   const QColor c = kBeanColours[std::size_t(colour) % kBeanColours.size()];
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 70));
-  p.drawEllipse(QRectF(centre.x() - 4.2, centre.y() - 2.6, 9.4, 7.2));
-  QRadialGradient bean(centre + QPointF(-1.6, -1.6), 5.5);
+  p.drawEllipse(QRectF(centre.x() - 5.0, centre.y() - 3.2, 11.6, 9.0));
+  QRadialGradient bean(centre + QPointF(-2, -2), 7);
   bean.setColorAt(0, c.lighter(170));
   bean.setColorAt(0.45, c);
   bean.setColorAt(1, c.darker(150));
   p.setBrush(bean);
-  p.drawEllipse(QRectF(centre.x() - 4.5, centre.y() - 3.4, 9, 7));
+  p.drawEllipse(QRectF(centre.x() - 5.6, centre.y() - 4.2, 11.2, 8.6));
 }
 
 // Bean places inside a 60 x 72 bowl: a ring of up to 10, and a heap rising from the middle.
 QPointF BeanPlace(int k) {
-  static constexpr std::array<QPointF, 10> ring{{{30, 36}, {22, 28}, {38, 28}, {22, 44}, {38, 44},
-                                               {30, 20}, {30, 52}, {16, 36}, {44, 36}, {30, 36}}};
+  static constexpr std::array<QPointF, 9> ring{{{30, 36}, {20, 27}, {40, 27}, {20, 46}, {40, 46},
+                                              {30, 17}, {30, 55}, {16, 36}, {44, 36}}};
   if (k < 9) return ring[std::size_t(k)];
   const double a = k * 2.4;
-  const double r = 6 + (k % 4) * 3.5;
+  const double r = 5 + (k % 4) * 4.5;
   return {30 + r * std::cos(a) * 0.8, 36 + r * std::sin(a) - (k - 9) * 0.6};
 }
 
@@ -64,6 +54,16 @@ QImage MakeBowl(int n) {
 }
 
 }  // namespace
+
+void PaintHollow(QPainter& p, const QRectF& r) {
+  QRadialGradient hollow(r.center() + QPointF(r.width() * 0.12, r.height() * 0.14), r.width() * 0.62);
+  hollow.setColorAt(0, QColor(150, 96, 52));
+  hollow.setColorAt(0.7, QColor(104, 62, 30));
+  hollow.setColorAt(1, QColor(62, 34, 14));
+  p.setPen(QPen(QColor(232, 190, 130, 160), 1.2));
+  p.setBrush(hollow);
+  p.drawEllipse(r);
+}
 
 const QImage& BoardPicture() {
   static const QImage board = [] {

@@ -3,6 +3,9 @@
 // the bowl pictures with 0 to 10 beans and the two heaps for larger counts, and the number
 // boxes' gradients.
 #include <QImage>
+#include <QRectF>
+
+class QPainter;
 
 namespace mancala {
 
@@ -16,6 +19,8 @@ const QImage& BoardPicture();
 const QImage& BowlPicture(int n);
 // The picture a count shows.
 int BowlPictureFor(int count);
+// A round hollow in the wood, lit from the upper left.
+void PaintHollow(QPainter& p, const QRectF& r);
 // A number box's background: grey to white for a pit, green to white for a store.
 QImage NumberBox(bool store);
 

@@ -52,6 +52,8 @@ QImage WindowPicture() {
   const QImage gradient = shell::ArtPicture(QStringLiteral("main/picBlueGradient")).mirrored(true, false);
   p.drawImage(QRect(0, 0, picture.width() + 3, picture.height() + 3), gradient);
   p.drawImage(0, 0, BoardPicture());
+  p.setRenderHint(QPainter::Antialiasing);
+  for (QPoint mark : {kOppoMark, kYouMark}) PaintHollow(p, QRectF(QRect(mark, kBowlSize)).adjusted(10, 14, -8, -14));
   return picture;
 }
 
