@@ -35,7 +35,7 @@ const char* const kHelp =
     "opponent's bowl directly across and puts them in his/her mancala. The game ends when one player no longer "
     "has beans in his/her small bowls. The other player takes all remaining beans into his/her own mancala.";
 
-const hunt::OptionGroup kVariants{"mnuVariant", "Variant", "vb", {"3 beans", "4 beans", "5 beans", "6 beans"}, 1};
+const hunt::OptionGroup kVariantGroup{"mnuVariant", "Variant", "vb", {"3 beans", "4 beans", "5 beans", "6 beans"}, 1};
 const hunt::OptionGroup kOpponents{"mnuOppo",
                                    "Your opponent, Oppo player at top",
                                    "oppo",
@@ -69,32 +69,16 @@ QRect frmMancala::NumberRect(int side, int pit) {
   return {side == kOppo ? QPoint(kOppoNumberX[pit - 1], 8) : QPoint(kYouNumberX[pit - 1], 208), kNumberSize};
 }
 
-frmMancala::frmMancala(QWidget* parent) : GameWindow(parent), search_(shell::SharedRandom()) {
+frmMancala::frmMancala(QWidget* parent) : StepWindow(parent, kStepMs), search_(shell::SharedRandom()) {
   resize(kSize);
   picImage_ = shell::PictureBox(this, QStringLiteral("picImage"), QRect(QPoint(0, 0), kSize));
   cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), kContinuePlace);
-  buildMenu();
+  buildRaceMenu(game_, {kVariantGroup, kOpponents, kWhoFirst});
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] { play([this] { return game_.Continue(); }); });
   connect(picImage_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
             if (button == Qt::LeftButton) clickAt(QPoint(int(x), int(y)));
           });
-}
-
-void frmMancala::buildMenu() {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
-  menu.separator();
-  QMenu* options = addOptionsMenu();
-  hunt::AddOptionGroup(menu, options, kVariants, [this](int index) {
-    play([this, index] {
-      game_.chooseVariant(index);
-      return Effects{};
-    });
-  });
-  hunt::AddOptionGroup(menu, options, kOpponents, [this](int choice) { game_.opponentChoice = choice; });
-  hunt::AddOptionGroup(menu, options, kWhoFirst, [this](int choice) { game_.firstChoice = choice; });
-  menu.enableWhen(options, [this] { return game_.continueShown(); });
 }
 
 void frmMancala::formLoad() {
@@ -104,18 +88,9 @@ void frmMancala::formLoad() {
   play([this] { return game_.NewGame(); });
 }
 
-void frmMancala::exitGame() { stopFrames(); }
+bool frmMancala::stepsDue() { return game_.stepsDue(); }
 
-void frmMancala::newGame() {
-  stopFrames();
-  whenIdle([this] { play([this] { return game_.NewGame(); }); });
-}
-
-void frmMancala::play(const std::function<Effects()>& command) {
-  hunt::PlayThenComputer(
-      *this, command, {[this] { return game_.stepsDue(); }, [this] { return game_.MancalaStep(search_); }, stepMs_},
-      [this] { redraw(); }, true);
-}
+Effects frmMancala::step() { return game_.MancalaStep(search_); }
 
 void frmMancala::clickAt(QPoint at) {
   if (game_.continueShown()) return;

@@ -4,7 +4,7 @@
 // shown a bean every 700 ms, and the computer's choice takes one such step, inside the command
 // that started them, so that clicks meanwhile are refused with the beep; "New Game" stops them.
 #include "games/race/mancala/mancala_rules.h"
-#include "shell/window/game_window.h"
+#include "games/race/race_step_window.h"
 
 namespace shell {
 class PictureSurface;
@@ -13,7 +13,7 @@ class ctrl_SkinableButton;
 
 namespace mancala {
 
-class frmMancala : public shell::GameWindow {
+class frmMancala : public race::StepWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{670, 240};
@@ -22,10 +22,8 @@ class frmMancala : public shell::GameWindow {
   explicit frmMancala(QWidget* parent = nullptr);
 
   void formLoad() override;
-  void exitGame() override;
 
   MancalaGame& game() { return game_; }
-  void setStepMs(int ms) { stepMs_ = ms; }
   // The bean picture of a pit or store, and its number box, in the window's pixels.
   static QRect BeansRect(int side, int pit);
   static QRect NumberRect(int side, int pit);
@@ -34,14 +32,12 @@ class frmMancala : public shell::GameWindow {
   void redraw() override;
 
  private:
-  void buildMenu();
-  void play(const std::function<Effects()>& command);
+  bool stepsDue() override;
+  Effects step() override;
   void clickAt(QPoint at);
-  void newGame();
 
   MancalaGame game_;
   MancalaSearch search_;
-  int stepMs_ = kStepMs;
   shell::PictureSurface* picImage_ = nullptr;
   shell::ctrl_SkinableButton* cmdCont_ = nullptr;
 };

@@ -48,7 +48,7 @@ QRect frmSenet::TrayRect(int tray, int slot) {
   return {white ? 1 + 17 * slot : 314 - 17 * slot, tray < 2 ? 1 : 149, kSlotPixels, kSlotPixels};
 }
 
-frmSenet::frmSenet(QWidget* parent) : GameWindow(parent), player_(shell::SharedRandom()) {
+frmSenet::frmSenet(QWidget* parent) : StepWindow(parent, kStepMs), player_(shell::SharedRandom()) {
   resize(kSize);
   picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), kBoardPlace);
   picZero_ = shell::PictureBox(this, QStringLiteral("picZero"), kPanelPlace);
@@ -56,29 +56,13 @@ frmSenet::frmSenet(QWidget* parent) : GameWindow(parent), player_(shell::SharedR
   lblStatus_ = shell::TextLabel(picZero_, QStringLiteral("lblStatus"), QString(), kStatusPlace, 10);
   lblStatus_->setStyleSheet(QStringLiteral("color: rgb(16, 38, 92);"));
   cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), kContinuePlace);
-  buildMenu();
+  buildRaceMenu(game_, {kVariantGroup, kOpponents, kWhoFirst});
   connect(cmdCont_, &shell::ctrl_SkinableButton::Click, this, [this] { play([this] { return game_.Continue(); }); });
   connect(cmdRoll_, &shell::ctrl_SkinableButton::Click, this, [this] { play([this] { return game_.Throw(); }); });
   connect(picBoard_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
             if (button == Qt::LeftButton) clickAt(QPoint(int(x), int(y)));
           });
-}
-
-void frmSenet::buildMenu() {
-  shell::GameMenu& menu = gameMenu();
-  menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
-  menu.separator();
-  QMenu* options = addOptionsMenu();
-  hunt::AddOptionGroup(menu, options, kVariantGroup, [this](int index) {
-    play([this, index] {
-      game_.chooseVariant(index);
-      return Effects{};
-    });
-  });
-  hunt::AddOptionGroup(menu, options, kOpponents, [this](int choice) { game_.opponentChoice = choice; });
-  hunt::AddOptionGroup(menu, options, kWhoFirst, [this](int choice) { game_.firstChoice = choice; });
-  menu.enableWhen(options, [this] { return game_.continueShown(); });
 }
 
 void frmSenet::formLoad() {
@@ -92,20 +76,9 @@ void frmSenet::formLoad() {
   play([this] { return game_.NewGame(); });
 }
 
-void frmSenet::exitGame() { stopFrames(); }
+bool frmSenet::stepsDue() { return game_.computerToMove(); }
 
-// "New Game" stops the computer's steps first: the new board is laid once they have let go.
-void frmSenet::newGame() {
-  stopFrames();
-  whenIdle([this] { play([this] { return game_.NewGame(); }); });
-}
-
-void frmSenet::play(const std::function<Effects()>& command) {
-  hunt::PlayThenComputer(
-      *this, command,
-      {[this] { return game_.computerToMove(); }, [this] { return game_.Step(player_); }, stepMs_},
-      [this] { redraw(); }, true);
-}
+Effects frmSenet::step() { return game_.Step(player_); }
 
 void frmSenet::clickAt(QPoint at) {
   if (game_.continueShown()) return;

@@ -4,7 +4,7 @@
 // computer steps every 800 ms inside the command that handed it the turn, so that clicks and
 // "Throw" meanwhile are refused with the beep; "New Game" stops it.
 #include "games/race/senet/senet_rules.h"
-#include "shell/window/game_window.h"
+#include "games/race/race_step_window.h"
 
 class QLabel;
 
@@ -15,7 +15,7 @@ class ctrl_SkinableButton;
 
 namespace senet {
 
-class frmSenet : public shell::GameWindow {
+class frmSenet : public race::StepWindow {
   Q_OBJECT
  public:
   static constexpr QSize kSize{327, 197};
@@ -24,10 +24,8 @@ class frmSenet : public shell::GameWindow {
   explicit frmSenet(QWidget* parent = nullptr);
 
   void formLoad() override;
-  void exitGame() override;
 
   SenetGame& game() { return game_; }
-  void setStepMs(int ms) { stepMs_ = ms; }
   // Where square or tray slot boxes lie on the board, in the window's pixels.
   static QRect SquareRect(int square);
   static QRect TrayRect(int tray, int slot);  // trays: 0 white waiting, 1 black waiting, 2 white off, 3 black off
@@ -36,15 +34,12 @@ class frmSenet : public shell::GameWindow {
   void redraw() override;
 
  private:
-  void buildMenu();
-  // A person's command, then the computer's steps while it is to move.
-  void play(const std::function<Effects()>& command);
+  bool stepsDue() override;
+  Effects step() override;
   void clickAt(QPoint at);
-  void newGame();
 
   SenetGame game_;
   SenetPlayer player_;
-  int stepMs_ = kStepMs;
   shell::PictureSurface* picBoard_ = nullptr;
   shell::PictureSurface* picZero_ = nullptr;
   shell::ctrl_SkinableButton* cmdRoll_ = nullptr;
