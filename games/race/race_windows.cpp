@@ -1,0 +1,16 @@
+#include "games/race/race_windows.h"
+
+#include "games/race/mancala/mancala_window.h"
+#include "games/race/senet/senet_window.h"
+#include "shell/window/game_registry.h"
+
+namespace race {
+
+void RegisterRaceWindows() {
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<
+      senet::frmSenet,
+      mancala::frmMancala>();
+}
+
+}  // namespace race
