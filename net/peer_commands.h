@@ -33,7 +33,9 @@ std::span<const PeerCommandTag> YambCommands();
 struct FoundCommand {
   const char* tag;
   QString fields;  // what follows the tag in the part
-  bool operator==(const FoundCommand&) const = default;
+  friend bool operator==(const FoundCommand& a, const FoundCommand& b) {
+    return QLatin1StringView(a.tag) == QLatin1StringView(b.tag) && a.fields == b.fields;
+  }
 };
 
 // Where a part came from, as the dispatch of the receiving program sees it.
