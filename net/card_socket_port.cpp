@@ -34,12 +34,8 @@ CardSocketPort::~CardSocketPort() {
 }
 
 void CardSocketPort::ReadWholeMessages(Socket& socket, int index) {
-  QString received;
-  socket.PeekData(received);
-  const int whole = WholeMessagesLength(received);
-  if (whole == 0) return;
-  QString batch;
-  socket.GetData(batch, whole);
+  const QString batch = TakeWholeMessages(socket);
+  if (batch.isEmpty()) return;
   if (index < 0) {
     DispatchPeerMessages2P(batch);
   } else {

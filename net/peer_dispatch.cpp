@@ -1,6 +1,7 @@
 #include "net/peer_dispatch.h"
 
 #include "net/peer_framing.h"
+#include "net/socket_control.h"
 
 namespace net {
 
@@ -16,6 +17,15 @@ void DispatchPeerBatch(const QString& batch, const PeerDispatchSteps& steps) {
     for (const FoundCommand& command : FindPeerCommands(steps.catalogue, part, steps.origin)) steps.run(command);
     if (steps.relay) steps.relay(part);
   }
+}
+
+QString TakeWholeMessages(Socket& socket) {
+  QString received;
+  socket.PeekData(received);
+  QString batch;
+  const int whole = WholeMessagesLength(received);
+  if (whole > 0) socket.GetData(batch, whole);
+  return batch;
 }
 
 }  // namespace net

@@ -11,6 +11,8 @@
 
 namespace net {
 
+class Socket;
+
 struct PeerDispatchSteps {
   std::span<const PeerCommandTag> catalogue;
   PartOrigin origin;
@@ -23,5 +25,9 @@ struct PeerDispatchSteps {
 };
 
 void DispatchPeerBatch(const QString& batch, const PeerDispatchSteps& steps);
+
+// The receive rule of a direct socket: the whole messages that have arrived are taken out,
+// and whatever follows the last "|" stays for the next read. Empty while there are none.
+QString TakeWholeMessages(Socket& socket);
 
 }  // namespace net

@@ -41,14 +41,8 @@ void YambSocketPort::CountClients() {
 }
 
 void YambSocketPort::ReadWholeMessages(int index) {
-  Socket& socket = (*winsock1_)[index];
-  QString received;
-  socket.PeekData(received);
-  const int whole = WholeMessagesLength(received);
-  if (whole == 0) return;
-  QString batch;
-  socket.GetData(batch, whole);
-  DispatchPeerMessages(index, batch);
+  const QString batch = TakeWholeMessages((*winsock1_)[index]);
+  if (!batch.isEmpty()) DispatchPeerMessages(index, batch);
 }
 
 // Also a peer that sent more than a socket keeps unread without ending a message.
