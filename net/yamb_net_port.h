@@ -77,6 +77,8 @@ class YambNetPort {
   virtual void cgs2(int /*index*/) {}
   virtual void LeaveGameServer() {}
   virtual void DropClient(int /*index*/) {}
+  // The direct host tells its clients how many are connected.
+  virtual void BroadcastConnectedCount() {}
   virtual void RemovePortMappingNat() {}
   virtual void CleanOldPortMappings() {}
 

@@ -80,6 +80,7 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
     steps.relay = [this, index](const QString& part) {
       for (int client = kFirstClient; client <= kLastClient; ++client) {
         if (client == index || !ClientConnected(client)) continue;
+        if (IsQuitLine(part)) BroadcastConnectedCount();
         SendToClient(client, part + "|");
       }
     };

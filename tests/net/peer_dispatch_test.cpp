@@ -196,6 +196,13 @@ TEST_F(YambSeats, TheHostEndsItsChatLinesAndRelaysAClientsCommand) {
   EXPECT_EQ(clients[0].port.commands, QStringList{"Run(1) :sys114120 "});  // not its own back
 }
 
+TEST_F(YambSeats, AClientsQuitLineDropsItAndReachesTheOthersWithTheCount) {
+  clients[0].port.BroadcastMessage("Bob:quit|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.chatLines().contains("Bob:quit"); }));
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 2);
+  EXPECT_EQ(host.port.calls, QStringList{"BroadcastConnectedCount"});
+}
+
 TEST_F(YambSeats, LeavingSendsQuitLinesAndDropsTheClients) {
   host.port.QuitNetworkOnUnload();
   EXPECT_EQ(host.port.CountConnectedPlayers(), 1);

@@ -25,10 +25,11 @@ class RecordingYambSocketPort final : public net::YambSocketPort {
  public:
   using YambSocketPort::YambSocketPort;
   QStringList commands;
-  QStringList calls;  // LeaveGameServer, cgs2(n)
+  QStringList calls;  // LeaveGameServer, cgs2(n), BroadcastConnectedCount
 
   void LeaveGameServer() override { calls.append("LeaveGameServer"); }
   void cgs2(int index) override { calls.append("cgs2(" + QString::number(index) + ")"); }
+  void BroadcastConnectedCount() override { calls.append("BroadcastConnectedCount"); }
 
  protected:
   void RunPeerCommand(int source, const net::FoundCommand& command) override;
