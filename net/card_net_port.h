@@ -11,6 +11,7 @@
 #include "net/card_step_flags.h"
 #include "net/connection_status.h"
 #include "net/net_panels.h"
+#include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
 
@@ -83,7 +84,8 @@ class CardNetPort {
   void AnnounceLine(const QString& text);
   // The text as this player's chat line, to the others and in the own chat.
   void nawi(const QString& text);
-  void setPlayerName(const QString& name) { playerName_ = name; }
+  // The name as typed; it travels cleaned (CleanPeerName).
+  void setPlayerName(const QString& name) { playerName_ = CleanPeerName(name); }
   const QString& playerName() const { return playerName_; }
 
   // Connection state.
@@ -113,6 +115,10 @@ class CardNetPort {
   virtual void StepGateApplyCut4P() {}
   virtual void StepGateFirstTrick2P() {}
   virtual void StepGateFirstTrick4P() {}
+
+  // New game: the repeat filters forget the last commands, so that the next game's first
+  // commands are not taken for repeats.
+  virtual void ForgetRepeats() {}
 
   // Connections and lobby. The "Game Server" menu's item 8 leaves the game server.
   virtual void cgs2(int /*index*/) {}

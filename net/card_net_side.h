@@ -6,7 +6,20 @@
 // Every value arrives as the peer wrote it. A field that is missing or not a number comes
 // as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
 // checks its own values before it changes anything. Every text from a peer (a name, a seat
-// entry, a chat line) is shown as plain text (Qt::PlainText), never as rich text.
+// entry, a chat line) is shown as plain text (Qt::PlainText), never as rich text, in the chat,
+// the lobby and every label of the window; a peer's name has already been cleaned
+// (CleanPeerName), so it can neither end a message nor begin a command.
+//
+// The card game's own names and the network's for the values both use:
+//   the game-running flag          NoGameRunning (inverted)
+//   the reset flag                 StopRequested
+//   the before-cut flag            AwaitingCut
+//   connection mode                CardConnection::ServerMode
+//   the connection-made mark       CardConnection::HasConnected
+//   the eight local gate flags     CardStepFlags::local (LocalStepFlags)
+//   the peer flags and copies      CardStepFlags::peer (PeerStepFlags), DeckReceived in it
+//   the four seat entries          CardConnection::SeatNames
+//   the duplicate-filter memories  CardNetPort::ForgetRepeats, called by ResetForNewGame
 #include <QString>
 
 #include <array>
@@ -66,6 +79,10 @@ class CardNetSide {
   virtual void setOnVictoryBreakFromPeer(int flag) = 0;
   virtual void setViewScoresFromPeer(int flag) = 0;
   virtual void setLearnModeFromPeer(int flag) = 0;
+
+  // A four-player client's host has gone: the seat pictures, turn marks and the host and
+  // player-name labels (Label14, igimena, domacin) cleared.
+  virtual void ClearSeatLabels() = 0;
 
   // "Disconnect from Game Server" has left the game server: NoGameRunning and StopRequested
   // set, HideTable, ResetForNewGame, and the chosen game's variant menus read again.

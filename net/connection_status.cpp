@@ -15,6 +15,8 @@ QString ConnectionStatusText(const ConnectionStatus& status, bool croatian) {
       return croatian ? "Veza prekinuta" : "Connection closed";
     case Kind::Unknown:
       return "?";
+    case Kind::NetworkError:
+      return croatian ? "Mrežna greška" : "Network error";
   }
   return {};
 }

@@ -13,6 +13,7 @@ struct ConnectionStatus {
     AllConnected,      // "All connected": the four-player seats are taken and approved
     ConnectionClosed,  // "Connection closed"
     Unknown,           // "?": a connection once shown has gone
+    NetworkError,      // "Network error": the socket failed, or its peer sent too much
   };
   Kind kind = Kind::Empty;
   int count = 0;  // players, this one included, for Connected

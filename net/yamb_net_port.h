@@ -8,6 +8,7 @@
 // port of a window with no network: it sends nothing and counts only its own program.
 #include "net/connection_status.h"
 #include "net/net_panels.h"
+#include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
 
@@ -67,8 +68,17 @@ class YambNetPort {
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
+  // The name in the chat box (Chater) as typed; it travels cleaned (CleanPeerName).
+  void setPlayerName(const QString& name) { playerName_ = CleanPeerName(name); }
+  const QString& playerName() const { return playerName_; }
   // The window closes: quit lines, leaving the game server, the sockets closed.
   virtual void QuitNetworkOnUnload() {}
+  // The "Game Server" menu's item 4 disconnects from the game server.
+  virtual void cgs2(int /*index*/) {}
+  virtual void LeaveGameServer() {}
+  virtual void DropClient(int /*index*/) {}
+  // The direct host tells its clients how many are connected.
+  virtual void BroadcastConnectedCount() {}
   virtual void RemovePortMappingNat() {}
   virtual void CleanOldPortMappings() {}
 
@@ -88,6 +98,7 @@ class YambNetPort {
   YambConnection connection_;
   NetPanels panels_;
   QStringList chatLines_;
+  QString playerName_;
 };
 
 // The port for a Yamb window: the installed network's, or one without a network.

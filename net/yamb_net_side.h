@@ -6,7 +6,15 @@
 // Every value arrives as the peer wrote it. A field that is missing or not a number comes
 // as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
 // checks its own values before it changes anything. Every text from a peer (a lobby entry,
-// a name, a chat line) is shown as plain text (Qt::PlainText), never as rich text.
+// a name, a chat line) is shown as plain text (Qt::PlainText), never as rich text, in the
+// chat, the lobby and every label of the window; a peer's name has already been cleaned
+// (CleanPeerName), so it can neither end a message nor begin a command.
+//
+// The Yamb game's own names and the network's for the values both games use:
+//   the no-game flag       NoGameRunning
+//   the reset flag         StopRequested
+//   connection mode        YambConnection::netMode
+//   "This computer is the server" (Check1)   YambConnection::IsHost
 #include "net/peer_texts.h"
 
 #include <QString>
@@ -40,6 +48,8 @@ class YambNetSide {
 
   // Read by the senders and the panels.
   virtual bool NetworkPlayChecked() const = 0;       // the "Network play" menu (pmod)
+  virtual bool NoGameRunning() const = 0;
+  virtual void SetNoGameRunning(bool none) = 0;      // leaving the network ends the game
   virtual YambThrowState currentThrow() const = 0;  // the turn's throw, player and dice
   virtual int writtenValue(int cell) const = 0;     // the current player's value in that cell
   // The window's size with (true) or without its network panel; true when it changed.

@@ -64,6 +64,7 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   void setOnVictoryBreakFromPeer(int flag) override;
   void setViewScoresFromPeer(int flag) override;
   void setLearnModeFromPeer(int flag) override;
+  void ClearSeatLabels() override { note("ClearSeatLabels"); }
   void leftGameServer() override { note("leftGameServer"); }
   void jezicic(int language) override;
 };
@@ -71,11 +72,14 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
 class RecordingYambSide final : public net::YambNetSide, public RecordingSide {
  public:
   bool networkPlay = true;
+  bool noGameRunning = false;
   net::YambThrowState dice;
   std::map<int, int> values;  // the current player's written values by cell
   std::unique_ptr<net::YambNetPort> port;
 
   bool NetworkPlayChecked() const override { return networkPlay; }
+  bool NoGameRunning() const override { return noGameRunning; }
+  void SetNoGameRunning(bool none) override { noGameRunning = none; }
   net::YambThrowState currentThrow() const override { return dice; }
   int writtenValue(int cell) const override;
   bool SizeWindowForNetPanel(bool shown) override;

@@ -1,0 +1,65 @@
+#pragma once
+// The card window's port over real sockets: the two-player socket Winsock and the four-player
+// array Winsock1 (on the host element 0 listens and 1 to 3 hold the clients; on a client
+// element 1 leads to the host). What arrives is framed, filtered, shown, acted on and, on the
+// four-player host, relayed to the other clients. Setting up and ending the connections
+// belongs to direct play, which reaches the sockets through Winsock() and Winsock1().
+#include "net/card_net_port.h"
+#include "net/peer_commands.h"
+#include "net/peer_framing.h"
+#include "net/socket_control.h"
+
+#include <QObject>
+
+namespace net {
+
+class CardSocketPort : public CardNetPort {
+ public:
+  explicit CardSocketPort(CardNetSide& side);
+  ~CardSocketPort() override;
+
+  Socket& Winsock() { return *winsock_; }
+  SocketArray& Winsock1() { return *winsock1_; }
+
+  // The connection as direct play or the game server set it up.
+  void setServerMode(int mode) { connectionState().ServerMode = mode; }
+  void setHost(bool host) { connectionState().IsHost = host; }
+  // "Show IP address in the chat" (ipad).
+  void setShowAddresses(bool shown) { showAddresses_ = shown; }
+
+  // A batch of whole messages, from the two-player peer or from a source (the socket's
+  // element, or on the game server the sender's player number minus 1).
+  void DispatchPeerMessages2P(const QString& text);
+  void DispatchPeerMessages4P(int index, const QString& text);
+  void ForgetRepeats() override;
+
+  void DropClient(int index) override;
+  void BroadcastConnectedCount() override;
+  void closeSockets() override;
+
+ protected:
+  // The command catalogues' actions; `source` as for DispatchPeerMessages4P.
+  virtual void RunPeerCommand2P(const FoundCommand& /*command*/) {}
+  virtual void RunPeerCommand4P(int /*source*/, const FoundCommand& /*command*/) {}
+  // The peer of two-player direct play left: the socket closed and the status shown.
+  virtual void PeerClosed2P();
+
+  void sendOnPeerSocket(const QString& text) override;
+  void sendOnSocket(int index, const QString& text) override;
+
+ private:
+  void ReadWholeMessages(Socket& socket, int index);
+  void SocketFailed(int index);
+  void SocketStateChanged(int index);
+  QString WithAddress(const QString& line, const QString& address) const;
+  bool Croatian() const { return chatWindow().croatian; }
+
+  QObject owner_;  // the sockets' parent and the receiver of their events
+  Socket* winsock_;
+  SocketArray* winsock1_;
+  RepeatFilter2P repeats2P_;
+  RepeatFilter4P repeats4P_;
+  bool showAddresses_ = false;
+};
+
+}  // namespace net

@@ -1,0 +1,31 @@
+#include "net/peer_dispatch.h"
+
+#include "net/peer_framing.h"
+#include "net/socket_control.h"
+
+namespace net {
+
+void DispatchPeerBatch(const QString& batch, const PeerDispatchSteps& steps) {
+  for (const QString& part : SplitPeerParts(batch)) {
+    if (steps.accept && !steps.accept(part)) continue;
+    // A client's copy of what only the host may say goes no further, not even to the others.
+    if (ForgedHostCommand(steps.catalogue, part, steps.origin)) continue;
+    if (!IsCommandPart(part)) {
+      steps.showChat(part);
+      if (steps.isQuit(part)) steps.quit();
+    }
+    for (const FoundCommand& command : FindPeerCommands(steps.catalogue, part, steps.origin)) steps.run(command);
+    if (steps.relay) steps.relay(part);
+  }
+}
+
+QString TakeWholeMessages(Socket& socket) {
+  QString received;
+  socket.PeekData(received);
+  QString batch;
+  const int whole = WholeMessagesLength(received);
+  if (whole > 0) socket.GetData(batch, whole);
+  return batch;
+}
+
+}  // namespace net

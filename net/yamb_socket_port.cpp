@@ -1,0 +1,137 @@
+#include "net/yamb_socket_port.h"
+
+#include "net/peer_dispatch.h"
+#include "net/peer_framing.h"
+#include "net/yamb_net_side.h"
+
+namespace net {
+namespace {
+
+constexpr int kConnected = 7;
+constexpr int kFirstClient = 1;
+constexpr int kLastClient = 4;
+constexpr int kGameServerSockets = 6;
+
+}  // namespace
+
+YambSocketPort::YambSocketPort(YambNetSide& side)
+    : YambNetPort(side), winsock1_(new SocketArray(&owner_)), winsock4_(new SocketArray(&owner_)) {
+  QObject::connect(winsock1_, &SocketEvents::DataArrival, &owner_,
+                   [this](std::int32_t index, std::int32_t) { ReadWholeMessages(index); });
+  QObject::connect(winsock1_, &SocketEvents::Error, &owner_,
+                   [this](std::int32_t index, std::int16_t, QString&, std::int32_t, const QString&, const QString&,
+                          std::int32_t, bool&) { SocketFailed(index); });
+  QObject::connect(winsock1_, &SocketEvents::StateChanged, &owner_,
+                   [this](std::int32_t, std::int32_t) { CountClients(); });
+}
+
+YambSocketPort::~YambSocketPort() {
+  QObject::disconnect(winsock1_, nullptr, &owner_, nullptr);
+  QObject::disconnect(winsock4_, nullptr, &owner_, nullptr);
+}
+
+bool YambSocketPort::ClientConnected(int index) const {
+  return winsock1_->IsLoaded(index) && (*winsock1_)[index].state() == kConnected;
+}
+
+void YambSocketPort::CountClients() {
+  int clients = 0;
+  for (int index = kFirstClient; index <= kLastClient; ++index) clients += ClientConnected(index) ? 1 : 0;
+  connectionState().ConnectedClients = connection().IsHost ? clients : 0;
+}
+
+void YambSocketPort::ReadWholeMessages(int index) {
+  const QString batch = TakeWholeMessages((*winsock1_)[index]);
+  if (!batch.isEmpty()) DispatchPeerMessages(index, batch);
+}
+
+// Also a peer that sent more than a socket keeps unread without ending a message.
+void YambSocketPort::SocketFailed(int index) {
+  if (connection().IsHost && index >= kFirstClient && index <= kLastClient) {
+    DropClient(index);
+    return;
+  }
+  setStatus({ConnectionStatus::Kind::NetworkError});
+  (*winsock1_)[index].CloseSck();
+  CountClients();
+}
+
+void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
+  const YambConnection& state = connection();
+  const bool direct = state.netMode == 0;
+  PeerDispatchSteps steps;
+  steps.catalogue = YambCommands();
+  steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
+  steps.showChat = [this, index](const QString& part) {
+    const bool known = showAddresses_ && index >= 0 && winsock1_->IsLoaded(index);
+    AddChatLine(known ? "[" + (*winsock1_)[index].RemoteHostIP() + "] " + part : part);
+  };
+  steps.isQuit = IsQuitLine;
+  steps.quit = [this, index] {
+    if (connection().netMode == 2) {
+      connectionState().AllJoined = false;
+      cgs2(4);
+    } else if (connection().IsHost) {
+      DropClient(index);
+    }
+  };
+  steps.run = [this, index](const FoundCommand& command) { RunPeerCommand(index, command); };
+  if (direct && state.IsHost) {
+    steps.relay = [this, index](const QString& part) {
+      for (int client = kFirstClient; client <= kLastClient; ++client) {
+        if (client == index || !ClientConnected(client)) continue;
+        if (IsQuitLine(part)) BroadcastConnectedCount();
+        SendToClient(client, part + "|");
+      }
+    };
+  }
+  DispatchPeerBatch(text, steps);
+}
+
+void YambSocketPort::SendToClient(int index, const QString& text) {
+  if (ClientConnected(index)) (*winsock1_)[index].SendData(text);
+}
+
+void YambSocketPort::sendToPeers(const QString& text) {
+  for (int index = kFirstClient; index <= kLastClient; ++index) SendToClient(index, text);
+}
+
+// The least that dropping a client needs here: its socket closed and counted again; direct
+// play adds the lobby and the announcement.
+void YambSocketPort::DropClient(int index) {
+  if (index < kFirstClient || index > kLastClient || !winsock1_->IsLoaded(index)) return;
+  (*winsock1_)[index].CloseSck();
+  CountClients();
+}
+
+void YambSocketPort::QuitNetworkOnUnload() {
+  if (connection().netMode == 2) {
+    side().SetNoGameRunning(true);
+    LeaveGameServer();
+    for (int index = 0; index < kGameServerSockets; ++index) {
+      if (!winsock4_->IsLoaded(index)) continue;
+      (*winsock4_)[index].CloseSck();
+      if (index > 0) winsock4_->Unload(index);
+    }
+  } else {
+    bool sent = false;
+    for (int index = kFirstClient; index <= kLastClient; ++index) {
+      if (!ClientConnected(index)) continue;
+      SendToClient(index, playerName() + ":quit|");
+      sent = true;
+    }
+    if (sent) {
+      for (int index = kFirstClient; index <= kLastClient; ++index) DropClient(index);
+    } else if (!side().NoGameRunning() && (ClientConnected(0) || ClientConnected(1))) {
+      for (int index = 0; index <= 4; ++index) {
+        if (winsock1_->IsLoaded(index)) (*winsock1_)[index].CloseSck();
+      }
+      for (int index : {0, 2, 3, 4, 5}) winsock1_->Unload(index);
+      CountClients();
+    }
+  }
+  side().SetNoGameRunning(true);
+  sendPending_ = false;
+}
+
+}  // namespace net

@@ -1,0 +1,55 @@
+#pragma once
+// The Yamb window's port over real sockets: the array Winsock1 (on the host element 0
+// listens and 1 to 4 hold the clients; on a client element 1 leads to the host) and the game
+// server's sockets Winsock4 (0 to 5). What arrives is framed, shown, acted on and, on the
+// host, relayed to the other clients. Setting up the connections belongs to direct play and
+// the game server, which reach the sockets through Winsock1() and Winsock4().
+#include "net/peer_commands.h"
+#include "net/socket_control.h"
+#include "net/yamb_net_port.h"
+
+#include <QObject>
+
+namespace net {
+
+class YambSocketPort : public YambNetPort {
+ public:
+  explicit YambSocketPort(YambNetSide& side);
+  ~YambSocketPort() override;
+
+  SocketArray& Winsock1() { return *winsock1_; }
+  SocketArray& Winsock4() { return *winsock4_; }
+
+  void setNetMode(int mode) { connectionState().netMode = mode; }
+  void setHost(bool host) { connectionState().IsHost = host; }
+  // "Show IP addresses in the chat".
+  void setShowAddresses(bool shown) { showAddresses_ = shown; }
+  // A send that waits for its completion is under way.
+  bool SendPending() const { return sendPending_; }
+
+  // A batch of whole messages from a source: the socket's element, or on the game server
+  // the sender's player number minus 1.
+  void DispatchPeerMessages(int index, const QString& text);
+  // One client socket (1 to 4), when it is connected.
+  void SendToClient(int index, const QString& text);
+  void QuitNetworkOnUnload() override;
+  void DropClient(int index) override;
+
+ protected:
+  virtual void RunPeerCommand(int /*source*/, const FoundCommand& /*command*/) {}
+  void sendToPeers(const QString& text) override;
+
+ private:
+  bool ClientConnected(int index) const;
+  void ReadWholeMessages(int index);
+  void SocketFailed(int index);
+  void CountClients();
+
+  QObject owner_;
+  SocketArray* winsock1_;
+  SocketArray* winsock4_;
+  bool showAddresses_ = false;
+  bool sendPending_ = false;
+};
+
+}  // namespace net

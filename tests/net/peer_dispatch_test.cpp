@@ -1,0 +1,288 @@
+// The three dispatchers over sockets on 127.0.0.1: what is shown, acted on, relayed and
+// dropped, the senders on the wire, leaving the network, and hostile input.
+#include "net/connection_status.h"
+#include "socket_test_support.h"
+#include "support/net/recording_socket_ports.h"
+
+#include <QRandomGenerator>
+
+#include <array>
+#include <memory>
+
+namespace net_test {
+namespace {
+
+using net::ConnectionStatus;
+
+class FourCardSeats : public SocketTest {
+ protected:
+  void SetUp() override {
+    host.side.playerMode = 2;
+    host.port.setHost(true);
+    host.port.setPlayerName("Ana");
+    ListenOnLoopback(host.port.Winsock1(), 3);
+    for (int i = 0; i < 3; ++i) {
+      clients[i].side.playerMode = 2;
+      clients[i].port.setPlayerName(QStringList{"Bob", "Cid", "Dan"}[i]);
+      ASSERT_TRUE(ConnectOnLoopback(host.port.Winsock1(), i + 1, clients[i].port.Winsock1()));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 4; }));
+  }
+  QStringList chat(CardSeat& seat) { return seat.port.chatWindow().lines; }
+  // Waits until every seat's chat holds `count` lines or more, and a little for strays.
+  void settle() {
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+
+  CardSeat host;
+  std::array<CardSeat, 3> clients;
+};
+
+TEST_F(FourCardSeats, AClientsChatLineShowsOnTheHostAndReachesTheOthersButNotItsSender) {
+  clients[0].port.nawi("hello");
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).size() == 1 && chat(clients[2]).size() == 1; }));
+  settle();
+  EXPECT_EQ(chat(host), QStringList{"Bob:hello"});
+  EXPECT_EQ(chat(clients[0]), QStringList{"Bob:hello"});  // its own line, once
+  EXPECT_EQ(chat(clients[1]), QStringList{"Bob:hello"});
+  EXPECT_EQ(chat(clients[2]), QStringList{"Bob:hello"});
+}
+
+TEST_F(FourCardSeats, WithIpadCheckedTheHostShowsTheSendersAddress) {
+  host.port.setShowAddresses(true);
+  clients[1].port.nawi("hi");
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[0]).size() == 1; }));
+  EXPECT_EQ(chat(host), QStringList{"[127.0.0.1] Cid:hi"});
+  EXPECT_EQ(chat(clients[0]), QStringList{"Cid:hi"});  // relayed without it
+}
+
+TEST_F(FourCardSeats, AQuitLineDropsThatClientAndAnnouncesTheCountAgain) {
+  clients[1].port.BroadcastMessage("Cid:quit");
+  ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 3; }));
+  ASSERT_TRUE(WaitUntil([&] { return clients[0].port.commands.contains("Run4P(1) :sys07898 3"); }));
+  EXPECT_EQ(host.port.chatWindow().status, (ConnectionStatus{ConnectionStatus::Kind::Connected, 3}));
+  EXPECT_TRUE(clients[2].port.commands.contains("Run4P(1) :sys07898 3"));
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[2]).contains("Cid:quit"); }));
+  EXPECT_TRUE(clients[2].side.calls.contains("ClearSeatLabels"));
+  EXPECT_TRUE(WaitUntil([&] { return clients[1].port.Winsock1()[1].state() != 7; }));
+}
+
+TEST_F(FourCardSeats, OnlyTheHostsDeckIsTakenAndAClientsCopyReachesNobody) {
+  const QString deck = ":sysKR67" + QString(80, u'1') + "|";
+  clients[0].port.BroadcastMessage(deck);
+  clients[0].port.BroadcastMessage("Bob:after");  // the deck's link stays in order behind it
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).contains("Bob:after"); }));
+  EXPECT_TRUE(host.port.commands.isEmpty());
+  EXPECT_TRUE(clients[1].port.commands.isEmpty());
+  EXPECT_TRUE(clients[2].port.commands.isEmpty());
+
+  host.port.BroadcastMessage(deck);
+  ASSERT_TRUE(WaitUntil([&] { return clients[2].port.commands.size() == 1; }));
+  EXPECT_EQ(clients[2].port.commands, QStringList{"Run4P(1) :sysKR67 " + QString(80, u'1')});
+}
+
+TEST_F(FourCardSeats, ACommandTagInAChatLineOrANameIsOnlyText) {
+  clients[0].port.setPlayerName("<b>|:sys044120");
+  clients[0].port.nawi("see :sys044120 here");
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).size() == 1; }));
+  settle();
+  EXPECT_EQ(chat(host), QStringList{"<b>sys044120:see :sys044120 here"});
+  EXPECT_TRUE(host.port.commands.isEmpty());
+  EXPECT_TRUE(clients[1].port.commands.isEmpty());
+}
+
+TEST_F(FourCardSeats, FiveIdenticalCommandsFromOneSourceAreActedOnFourTimes) {
+  for (int i = 0; i < 5; ++i) clients[0].port.BroadcastMessage(":sys078012|");
+  clients[0].port.BroadcastMessage("Bob:done");
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).contains("Bob:done"); }));
+  EXPECT_EQ(host.port.commands.count("Run4P(1) :sys078012 "), 4);
+  // Relayed as the host passed them on; on the other clients they share the host's source.
+  EXPECT_EQ(clients[1].port.commands.count("Run4P(1) :sys078012 "), 4);
+}
+
+// A plain socket stands in for the two-player peer.
+class TwoCardSeats : public SocketTest {
+ protected:
+  void SetUp() override {
+    seat.port.setPlayerName("quitter");
+    ASSERT_TRUE(seat.port.Winsock().Connect("127.0.0.1", listener.port()).ok());
+    peer = listener.WaitForPeer();
+    ASSERT_NE(peer, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return seat.port.Connected2P(); }));
+  }
+  QString arrivedAtPeer() {
+    settle();
+    QString text;
+    peer->GetData(text);
+    return text;
+  }
+  void settle() {
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+
+  Listener listener;
+  CardSeat seat;  // a client: its peer is the host
+  net::CSocketMaster* peer = nullptr;
+};
+
+TEST_F(TwoCardSeats, BetweenGamesOnlyTheNewGameAndChatGoOut) {
+  seat.side.noGameRunning = true;
+  seat.port.SendToPeer2P(":sysKGMZ89|");
+  EXPECT_EQ(arrivedAtPeer(), "");
+  seat.port.SendToPeer2P(":sys44120|");
+  seat.port.nawi("hi");
+  ASSERT_TRUE(WaitUntil([&] { return peer->BytesReceived() >= 20; }));
+  EXPECT_EQ(arrivedAtPeer(), ":sys44120|quitter:hi|");
+}
+
+TEST_F(TwoCardSeats, SplitReadsAreTakenAsTheyCompleteAndRepeatsFiltered) {
+  peer->SendData(QString("Ana:one|:sysKGMZ89|:sysKG"));
+  ASSERT_TRUE(WaitUntil([&] { return seat.port.commands.size() == 1; }));
+  EXPECT_EQ(seat.port.chatWindow().lines, QStringList{"Ana:one"});
+  peer->SendData(QString("MZ89||:sys44120|:sys44120|"));
+  ASSERT_TRUE(WaitUntil([&] { return seat.port.commands.size() == 3; }));
+  settle();
+  EXPECT_EQ(seat.port.commands, (QStringList{"Run2P :sysKGMZ89 ", "Run2P :sys44120 ", "Run2P :sys44120 "}));
+}
+
+TEST_F(TwoCardSeats, ANameBeginningWithQuitIsChatButQuitEndsTheConnection) {
+  peer->SendData(QString("quitter:hello|"));
+  ASSERT_TRUE(WaitUntil([&] { return seat.port.chatWindow().lines.size() == 1; }));
+  EXPECT_TRUE(seat.port.Connected2P());
+  peer->SendData(QString("quit|"));
+  ASSERT_TRUE(WaitUntil([&] { return !seat.port.Connected2P(); }));
+  EXPECT_EQ(seat.port.chatWindow().lines, (QStringList{"quitter:hello", "quit"}));
+  EXPECT_EQ(seat.port.chatWindow().status.kind, ConnectionStatus::Kind::ConnectionClosed);
+}
+
+TEST_F(TwoCardSeats, APeerOverTheCapIsAFailedConnection) {
+  peer->SendData(QByteArray(net::CurrentNetConfig().peerBufferCap + 1024, 'x'));
+  ASSERT_TRUE(WaitUntil([&] { return !seat.port.Connected2P(); }));
+  EXPECT_EQ(seat.port.chatWindow().status.kind, ConnectionStatus::Kind::NetworkError);
+  EXPECT_TRUE(seat.port.chatWindow().lines.isEmpty());
+}
+
+TEST_F(FourCardSeats, AClientOverTheCapIsDropped) {
+  clients[2].port.Winsock1()[1].SendData(QByteArray(net::CurrentNetConfig().peerBufferCap + 1024, 'x'));
+  ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 3; }));
+  EXPECT_FALSE(host.port.connection().ClientConnected[3]);
+}
+
+class YambSeats : public SocketTest {
+ protected:
+  void SetUp() override {
+    host.port.setHost(true);
+    host.port.setPlayerName("Ana");
+    ListenOnLoopback(host.port.Winsock1(), 4);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(ConnectOnLoopback(host.port.Winsock1(), i + 1, clients[i].port.Winsock1()));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 3; }));
+  }
+  YambSeat host;
+  std::array<YambSeat, 2> clients;
+};
+
+TEST_F(YambSeats, TheHostEndsItsChatLinesAndRelaysAClientsCommand) {
+  host.port.BroadcastMessage("Ana:hi");
+  host.port.BroadcastMessage(":sys114120|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 1; }));
+  EXPECT_EQ(clients[1].port.chatLines(), QStringList{"Ana:hi"});
+  EXPECT_EQ(clients[1].port.commands, QStringList{"Run(1) :sys114120 "});
+
+  clients[0].port.BroadcastMessage(":sys1KC49201010203040506070255|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 2; }));
+  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 1010203040506070255"});
+  EXPECT_EQ(clients[0].port.commands, QStringList{"Run(1) :sys114120 "});  // not its own back
+}
+
+TEST_F(YambSeats, AClientsQuitLineDropsItAndReachesTheOthersWithTheCount) {
+  clients[0].port.BroadcastMessage("Bob:quit|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.chatLines().contains("Bob:quit"); }));
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 2);
+  EXPECT_EQ(host.port.calls, QStringList{"BroadcastConnectedCount"});
+}
+
+TEST_F(YambSeats, LeavingSendsQuitLinesAndDropsTheClients) {
+  host.port.QuitNetworkOnUnload();
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 1);
+  EXPECT_TRUE(host.side.noGameRunning);
+  for (YambSeat& client : clients) {
+    ASSERT_TRUE(WaitUntil([&] { return client.port.chatLines().contains("Ana:quit"); }));
+  }
+}
+
+TEST_F(YambSeats, AClientLeavingARunningGameClosesItsSockets) {
+  clients[0].port.QuitNetworkOnUnload();
+  EXPECT_FALSE(clients[0].port.Winsock1().IsLoaded(0));
+  EXPECT_NE(clients[0].port.Winsock1()[1].state(), 7);
+  EXPECT_TRUE(clients[0].side.noGameRunning);
+  ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 2; }));
+}
+
+TEST(YambLeavingTest, OnTheGameServerItLeavesAndLetsItsSocketsGo) {
+  shell_test::ScopedNetConfig config;
+  YambSeat seat;
+  seat.port.setNetMode(2);
+  for (int index = 0; index < 6; ++index) seat.port.Winsock4()[index];
+  seat.port.QuitNetworkOnUnload();
+  EXPECT_EQ(seat.port.calls, QStringList{"LeaveGameServer"});
+  EXPECT_TRUE(seat.port.Winsock4().IsLoaded(0));
+  for (int index = 1; index < 6; ++index) EXPECT_FALSE(seat.port.Winsock4().IsLoaded(index));
+  EXPECT_TRUE(seat.side.noGameRunning);
+}
+
+// Random and malformed batches: binary, unterminated, only terminators, tags cut short,
+// huge parts. Nothing may crash or hang, and an unterminated tail is never taken.
+QString HostileBatch(QRandomGenerator& random) {
+  static const QString kPieces[] = {"|", "||||", ":sys", ":sys0", ":sys1", ":sysKR67", ":sys08790", ":sys08038",
+                                    ":sys16358", ":sys0GOR2D2", ":quit", "quit", ":sys1KC4920", ":sys44120",
+                                    QStringLiteral("čćžšđ"), QString(QChar(0)), QString(3000, u'9')};
+  QString batch;
+  const int pieces = random.bounded(1, 12);
+  for (int i = 0; i < pieces; ++i) {
+    if (random.bounded(3) == 0) {
+      for (int c = random.bounded(1, 40); c > 0; --c) batch += QChar(static_cast<char16_t>(random.bounded(0, 256)));
+    } else {
+      batch += kPieces[random.bounded(static_cast<int>(std::size(kPieces)))];
+    }
+  }
+  return batch;
+}
+
+TEST(PeerDispatchHostileTest, RandomBatchesReachEveryDispatcherWithoutHarm) {
+  shell_test::ScopedNetConfig config;
+  QRandomGenerator random(65);
+  for (const bool host : {true, false}) {
+    CardSeat card;
+    YambSeat yamb;
+    card.port.setHost(host);
+    yamb.port.setHost(host);
+    for (int i = 0; i < 3000; ++i) {
+      const QString batch = HostileBatch(random);
+      const QString whole = batch.left(net::WholeMessagesLength(batch));
+      const int source = random.bounded(-1, 7);
+      card.port.DispatchPeerMessages2P(whole);
+      card.port.DispatchPeerMessages4P(source, whole);
+      yamb.port.DispatchPeerMessages(source, whole);
+    }
+    for (const QString& line : card.port.chatWindow().lines) EXPECT_FALSE(line.contains(u'|'));
+    for (const QString& line : yamb.port.chatLines()) EXPECT_FALSE(line.contains(u'|'));
+  }
+}
+
+TEST_F(FourCardSeats, HostileStreamsNeverGrowPastTheCap) {
+  QRandomGenerator random(56);
+  const int cap = net::CurrentNetConfig().peerBufferCap;
+  for (int i = 0; i < 300 && host.port.connection().ClientConnected[1]; ++i) {
+    clients[0].port.Winsock1()[1].SendData(HostileBatch(random));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    ASSERT_LE(host.port.Winsock1()[1].BytesReceived(), cap);
+  }
+  clients[0].port.Winsock1()[1].SendData(QByteArray(cap + 10, 'x'));
+  ASSERT_TRUE(WaitUntil([&] { return !host.port.connection().ClientConnected[1]; }));
+  EXPECT_TRUE(host.port.connection().ClientConnected[2]);
+}
+
+}  // namespace
+}  // namespace net_test
