@@ -20,6 +20,7 @@
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
 #include "shell/art/art_tile_markers.h"
+#include "shell/art/art_well_frame.h"
 #include "shell/art/gradients.h"
 #include "shell/art/scene_pictures.h"
 
@@ -103,6 +104,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddCubeSpriteArt(add);
   art::AddMineNumberArt(add);
   art::AddPlungerArt(add);
+  art::AddWellFrameArt(add);
   return list;
 }
 

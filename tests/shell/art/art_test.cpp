@@ -18,6 +18,7 @@
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
+#include "shell/art/art_well_frame.h"
 #include "shell/art/scene_pictures.h"
 
 #include <QPainter>
@@ -89,6 +90,9 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("minesweeper/imgNumbers/")) return {kMineNumberSize, kMineNumberSize};
   if (name.startsWith("mallovik/picImg/")) return name.section('/', 2).toInt() < 3 ? kUprightPlungerSize : kLyingPlungerSize;
   if (name.startsWith("murnath/ikona/")) return kBlobPictureSize[name.section('/', 2).toInt() % 3];
+  if (name == kWellSideStripName) return kWellSideStripSize;
+  if (name == kWellFloorStripName) return kWellFloorStripSize;
+  if (name == kWellBackName) return kWellBackSize;
   return {};
 }
 
@@ -100,7 +104,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
-  // cubes and their mask, Minesweeper's numbers and Mallovik's plungers
+  // cubes and their mask, Minesweeper's numbers, Mallovik's plungers and the falling-block well's
+  // strips and background
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -123,7 +128,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               kWostrelBalls + kVendroskArrows +
                               kBlobPictureCount +
                               kCubeSpriteCount + 1 +
-                              kMineNumberCount + kPlungerCount);
+                              kMineNumberCount + kPlungerCount +
+                              3);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
