@@ -6,6 +6,7 @@
 #include "games/arcade/grevin/grevin_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
+#include "shell/main/main_window.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
@@ -220,6 +221,79 @@ TEST_F(GrevinWindowTest, AHeldKeysRepeatsArePressesAndItsRepeatedReleasesAreDrop
   key(w, QEvent::KeyPress, Qt::Key_F5);
   key(w, QEvent::KeyPress, Qt::Key_P);
   EXPECT_EQ(w->game().keys().horizontal.direction(), 0) << "keys the game has no use for do nothing";
+}
+
+
+class GrevinMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { arcade::RegisterArcadeWindows(); }
+};
+
+// A new player's road: Grevin opened from the main window's menu, started with "Continue", a
+// piece steered to the left wall with a held Left key that the keyboard focus receives, cycled
+// with Up, then paused from the menu, with nothing left running.
+TEST_F(GrevinMainMenuTest, PlaysFromTheMainWindowWithTheKeyboard) {
+  auto* w = openFromMainMenu<frmGrevin>(QStringLiteral("Grevin"));
+  ASSERT_NE(w, nullptr);
+  shell_test::SaveShot(main.get(), "grevin_main_window.png");
+  main->activateWindow();
+  bool focusOutside = false;
+  const auto keyToFocus = [w, &focusOutside](QEvent::Type type, int qtKey, bool repeat = false) {
+    QWidget* to = QApplication::focusWidget();
+    if (to != w && !w->isAncestorOf(to)) focusOutside = true;
+    if (!to) to = w;
+    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(to, &event);
+  };
+  w->findChild<QAction*>(QStringLiteral("o221_9"))->trigger();
+
+  int columnAtWall = 0;
+  bool cycled = false, tooLong = false;
+  Piece before;
+  QTimer script;
+  script.setInterval(10);
+  int ticks = 0;
+  QObject::connect(&script, &QTimer::timeout, w, [&] {
+    if (!w->framesRunning()) return;
+    ++ticks;
+    if (ticks == 1) keyToFocus(QEvent::KeyPress, Qt::Key_Left);
+    else if (columnAtWall == 0 && w->game().pieceFalling() && w->game().pieceColumn() == 1 &&
+             w->game().pieceX() == 0) {
+      columnAtWall = 1;
+      keyToFocus(QEvent::KeyRelease, Qt::Key_Left);
+    } else if (columnAtWall == 1 && !cycled && w->game().pieceFalling() && w->game().pieceRow() > 0) {
+      // Up cycles once the column is inside the well.
+      before = w->game().piece();
+      keyToFocus(QEvent::KeyPress, Qt::Key_Up);
+      keyToFocus(QEvent::KeyPress, Qt::Key_Up, true);
+      keyToFocus(QEvent::KeyRelease, Qt::Key_Up);
+      cycled = true;
+    } else if (cycled) {
+      shell_test::SaveShot(main.get(), "grevin_main_window_playing.png");
+      w->findChild<QAction*>(QStringLiteral("mnuPause"))->trigger();
+    } else if (ticks > 400) {
+      tooLong = true;
+      w->findChild<QAction*>(QStringLiteral("mnuPause"))->trigger();
+    }
+  });
+  script.start();
+  shell_test::Click(w->findChild<shell::ctrl_SkinableButton*>(QStringLiteral("cmdCont")), {40, 12});
+  script.stop();
+
+  EXPECT_FALSE(focusOutside) << "Continue leaves the keyboard focus in the game";
+  EXPECT_FALSE(tooLong) << "the held Left key never brought the piece to the wall";
+  EXPECT_EQ(columnAtWall, 1);
+  EXPECT_TRUE(w->paused());
+  EXPECT_FALSE(w->framesRunning());
+  ASSERT_TRUE(w->game().pieceFalling());
+  if (before.count >= 1) {
+    // Two key-downs (the second a repeat), two cycles: the bottom block goes to the top each.
+    Piece expected = before;
+    for (int turn = 0; turn < 2; ++turn)
+      std::rotate(expected.codes.begin(), expected.codes.begin() + expected.count, expected.codes.begin() + expected.count + 1);
+    EXPECT_EQ(w->game().piece(), expected);
+  }
+  EXPECT_EQ(w->game().level(), 10);
 }
 
 }  // namespace
