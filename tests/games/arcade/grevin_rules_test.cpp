@@ -420,9 +420,9 @@ TEST(GrevinTime, APixelTakesItsLevelsTimeAndARowAtLevelOneThirtyTwoOfThem) {
   }
   Played row(EmptyBoard(), {Single(kLetterA)});
   row.step(220);
-  EXPECT_EQ(row.game.pieceY(), 0) << "31 pixels in 220 ms";
+  EXPECT_EQ(row.game.pieceY(), 0) << "the first pixel at once, 31 more in 220 ms";
   row.step(1);
-  EXPECT_EQ(row.game.pieceY(), 1) << "the 32nd at 32 x 6.9 = 220.8 ms";
+  EXPECT_EQ(row.game.pieceY(), 1) << "a row of 32 pixels ends at 32 x 6.9 = 220.8 ms";
 }
 
 TEST(GrevinTime, TheSlideAfterALineTakesThirtyTwoFramesOfFiveMilliseconds) {

@@ -24,6 +24,11 @@
 namespace grevin {
 namespace {
 
+void key(QWidget* to, QEvent::Type type, int qtKey, bool repeat = false) {
+  QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), repeat);
+  QApplication::sendEvent(to, &event);
+}
+
 class GrevinWindowTest : public shell_test::GameWindowTest {
  protected:
   GrevinWindowTest() {
@@ -38,11 +43,6 @@ class GrevinWindowTest : public shell_test::GameWindowTest {
   // Runs the Continue click and, once the frame loop runs, `during` once from inside it.
   bool whilePlaying(frmGrevin* w, const std::function<void()>& during) {
     return shell_test::TryWhileBusy([w] { return w->framesRunning(); }, during, [this] { clickContinue(); });
-  }
-
-  static void key(QWidget* to, QEvent::Type type, int qtKey, bool repeat = false) {
-    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), repeat);
-    QApplication::sendEvent(to, &event);
   }
 
   // Seeds the program's generator so that the first piece on this board ends the game.
@@ -241,9 +241,7 @@ TEST_F(GrevinMainMenuTest, PlaysFromTheMainWindowWithTheKeyboard) {
   const auto keyToFocus = [w, &focusOutside](QEvent::Type type, int qtKey, bool repeat = false) {
     QWidget* to = QApplication::focusWidget();
     if (to != w && !w->isAncestorOf(to)) focusOutside = true;
-    if (!to) to = w;
-    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), repeat);
-    QApplication::sendEvent(to, &event);
+    key(to ? to : w, type, qtKey, repeat);
   };
   w->findChild<QAction*>(QStringLiteral("o221_9"))->trigger();
 
