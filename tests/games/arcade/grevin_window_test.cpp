@@ -166,6 +166,7 @@ TEST_F(GrevinWindowTest, PauseStopsTheLoopClicksAreIgnoredKeysSetFlagsAndNewGame
   EXPECT_TRUE(child("lblPaused")->isVisible());
   EXPECT_TRUE(w->game().pieceFalling());
   expectIdle(w);
+  shell_test::SaveShot(w, "grevin_paused.png");
 
   auto* board = child<shell::PictureSurface>("picBoard");
   shell_test::Click(board, {200, 100});
