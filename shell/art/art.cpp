@@ -22,6 +22,7 @@
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
 #include "shell/art/art_tile_markers.h"
+#include "shell/art/art_well_frame.h"
 #include "shell/art/gradients.h"
 #include "shell/art/scene_pictures.h"
 
@@ -107,6 +108,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddPlungerArt(add);
   art::AddFallingBlockArt(add);
   art::AddDiceArt(add);
+  art::AddWellFrameArt(add);
   return list;
 }
 

@@ -20,6 +20,7 @@
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
+#include "shell/art/art_well_frame.h"
 #include "shell/art/scene_pictures.h"
 
 #include <QPainter>
@@ -95,6 +96,9 @@ QSize ExpectedSize(const QString& name) {
   if (name == kBlockMaskArt) return {kBlockSide, kBlockSide};
   if (name.startsWith("monopoly/Zuta_kocka/") || name.startsWith("yamb/plava/")) return kDieFaceSize;
   if (name == kRollDiceArt) return kRollDiceSize;
+  if (name == kWellSideStripName) return kWellSideStripSize;
+  if (name == kWellFloorStripName) return kWellFloorStripSize;
+  if (name == kWellBackName) return kWellBackSize;
   return {};
 }
 
@@ -107,7 +111,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
   // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
-  // and their mask, and the yellow and blue dice with the roll button
+  // and their mask, the yellow and blue dice with the roll button, and the falling-block well's
+  // strips and background
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -132,7 +137,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               kCubeSpriteCount + 1 +
                               kMineNumberCount + kPlungerCount +
                               2 +
-                              6 + 6 + 1);
+                              6 + 6 + 1 +
+                              3);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);

@@ -1,0 +1,101 @@
+// What one frame of the real-time games costs at their largest case, against the 16 ms a frame
+// has: the model's step and the window's drawing of it. One row a game; the later arcade games
+// add theirs.
+#include "games/arcade/grevin/grevin_window.h"
+#include "shell/art/picture_surface.h"
+#include "shell/window/game_table.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Figures {
+  double medianMs;
+  double meanMs;
+  double p99Ms;
+};
+
+Figures Summarise(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double m : ms) sum += m;
+  return {ms[ms.size() / 2], sum / ms.size(), ms[ms.size() * 99 / 100]};
+}
+
+// The median is the frame's cost; the 99th percentile shows what the machine's other work adds.
+void Print(const char* what, const Figures& f, int frameMs) {
+  std::printf("%-52s median %.3f ms, mean %.3f ms, 99%% %.3f ms of %d ms\n", what, f.medianMs, f.meanMs, f.p99Ms,
+              frameMs);
+}
+
+// Grevin's window with its frame step and drawing in reach.
+struct GrevinBench : grevin::frmGrevin {
+  using frmGrevin::redraw;
+  using frmGrevin::stepGame;
+};
+
+grevin::Board WellFilledFrom(int top) {
+  grevin::Board board = grevin::EmptyBoard();
+  for (int row = top; row <= grevin::kFloorRow; ++row)
+    for (int column = 1; column <= grevin::kLastColumn; ++column)
+      board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+          static_cast<std::int16_t>((row + 2 * column) % 5 + 1);
+  return board;
+}
+
+void BenchGrevin() {
+  shell::gCurForm = QStringLiteral("frmGrevin");
+  GrevinBench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  window.redraw();  // the pictures are made on first use
+  grevin::GrevinGame& game = window.game();
+  game.chooseStartingLevel(grevin::kMaxLevel);
+  constexpr int kFrameMs = arcade::RealTimeWindow::kFrameMs;
+
+  // A well full up to row 4, the most a game in play holds, with pieces falling in and landing
+  // (matches, helpers and slides come as the draws give them) until the game ends, again and again.
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    game.reset();
+    game.setBoard(WellFilledFrom(4));
+    game.start();
+    while (game.playing()) {
+      clock.start();
+      window.stepGame(kFrameMs);
+      window.redraw();
+      window.board()->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Grevin, level 10, well full to row 4: step + draw", Summarise(frames), kFrameMs);
+
+  // Every cell of the well and a falling piece drawn.
+  game.reset();
+  game.start();
+  game.setBoard(WellFilledFrom(0));
+  frames.clear();
+  for (int i = 0; i < 2000; ++i) {
+    clock.start();
+    window.redraw();
+    window.board()->repaint();
+    frames.push_back(clock.nsecsElapsed() / 1e6);
+  }
+  Print("Grevin, all 91 cells and the falling piece: draw", Summarise(frames), kFrameMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  BenchGrevin();
+  return 0;
+}

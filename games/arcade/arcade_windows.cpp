@@ -1,0 +1,14 @@
+#include "games/arcade/arcade_windows.h"
+
+#include "games/arcade/grevin/grevin_window.h"
+#include "shell/window/game_registry.h"
+
+namespace arcade {
+
+void RegisterArcadeWindows() {
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<
+      grevin::frmGrevin>();
+}
+
+}  // namespace arcade
