@@ -70,7 +70,8 @@ QPainterPath SuitPath(int suit) {
       break;
   }
   p.setFillRule(Qt::WindingFill);
-  return p.simplified();  // one outline, without the inner edges of the overlapping parts
+  // The club's parts overlap: one outline, without their inner edges.
+  return suit == 2 ? p.simplified() : p;
 }
 
 QPainterPath Placed(const QPainterPath& unit, QRectF box, bool turned) {

@@ -149,6 +149,7 @@ QImage frmSolitaire::shownTable() const {
 
 void frmSolitaire::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  if (back_.isNull()) return p.fillRect(event->rect(), Qt::black);  // a window that only lent its pictures
   p.drawImage(event->rect(), back_, event->rect());
   if (game_.dragging()) drawDragged(p, dragCorner_);
 }
@@ -175,7 +176,8 @@ void frmSolitaire::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmSolitaire::mouseMoveEvent(QMouseEvent* event) {
-  if ((event->buttons() & Qt::LeftButton) && game_.dragging()) drawDrag(event->position().toPoint());
+  // While the cards glide home they no longer follow the mouse.
+  if ((event->buttons() & Qt::LeftButton) && game_.dragging() && !gliding_) drawDrag(event->position().toPoint());
 }
 
 void frmSolitaire::mouseReleaseEvent(QMouseEvent* event) {
