@@ -184,7 +184,7 @@ const std::array<std::vector<QPointF>, 7> kPips = {{
     {{0.26, 0.24}, {0.74, 0.24}, {0.26, 0.76}, {0.74, 0.76}},
     {{0.26, 0.2}, {0.74, 0.2}, {0.5, 0.5}, {0.26, 0.8}, {0.74, 0.8}},
     {{0.26, 0.16}, {0.74, 0.16}, {0.26, 0.5}, {0.74, 0.5}, {0.26, 0.84}, {0.74, 0.84}},
-    {{0.26, 0.14}, {0.74, 0.14}, {0.5, 0.32}, {0.26, 0.5}, {0.74, 0.5}, {0.26, 0.84}, {0.74, 0.84}},
+    {{0.22, 0.14}, {0.78, 0.14}, {0.5, 0.32}, {0.22, 0.5}, {0.78, 0.5}, {0.22, 0.84}, {0.78, 0.84}},
 }};
 
 void DrawCrown(QPainter& p, QRectF r) {
@@ -279,7 +279,7 @@ void DrawIndex(QPainter& p, int suit, int rank) {
   p.setFont(f);
   p.setPen(kSuitLook[suit].ink);
   p.drawText(QRectF(1, 0, 30, 30), Qt::AlignCenter, QString::fromLatin1(kIndex[rank]));
-  DrawSuit(p, suit, QPointF(16, 42), 20);
+  DrawSuit(p, suit, QPointF(16, 43), suit == Bastoni || suit == Spade ? 23 : 20);
 }
 
 QImage DrawFace(int suit, int rank) {
@@ -305,7 +305,7 @@ QImage DrawFace(int suit, int rank) {
     p.drawEllipse(field.center(), field.width() * 0.62, field.width() * 0.62);
     DrawSuit(p, suit, field.center(), field.width() * 1.02);
   } else if (rank <= 6) {
-    const double pip = suit == Danari ? 34 : 38;
+    const double pip = suit == Danari ? 34 : suit == Coppe ? 38 : 44;
     for (const QPointF& at : kPips[rank]) {
       DrawSuit(p, suit, QPointF(field.left() + field.width() * at.x(), field.top() + field.height() * at.y()), pip);
     }

@@ -25,6 +25,7 @@ QImage MaskedPicture(const QImage& picture, const QImage& mask) {
 
 MaskedPictureView::MaskedPictureView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
+  Font = parent != nullptr ? parent->font() : font();
 }
 
 void MaskedPictureView::setPicture(const QImage& picture) {
@@ -60,10 +61,6 @@ void MaskedPictureView::resizeEvent(QResizeEvent* event) {
   update();
 }
 
-ctrl_Karte::ctrl_Karte(QWidget* parent) : MaskedPictureView(parent) {
-  Font = parent != nullptr ? parent->font() : font();
-}
-
 void ctrl_Karte::SurfaceClick() {
   if (isVisible() && isEnabled()) emit Click();
 }
@@ -72,10 +69,7 @@ void ctrl_Karte::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && isOpaqueAt(event->position().toPoint())) SurfaceClick();
 }
 
-ctrl_Spil::ctrl_Spil(QWidget* parent) : MaskedPictureView(parent) {
-  Font = parent != nullptr ? parent->font() : font();
-  resetSurface();
-}
+ctrl_Spil::ctrl_Spil(QWidget* parent) : MaskedPictureView(parent) { resetSurface(); }
 
 void ctrl_Spil::setBorderStyle(std::int16_t style) {
   borderStyle_ = style;

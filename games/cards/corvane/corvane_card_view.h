@@ -24,6 +24,13 @@ class MaskedPictureView : public QWidget {
  public:
   explicit MaskedPictureView(QWidget* parent = nullptr);
 
+  // Kept for the designer only; nothing on screen depends on them. Font starts as the
+  // container's font.
+  std::int32_t BackColor = 0;
+  std::int32_t ForeColor = 0;
+  QFont Font;
+  std::int16_t BackStyle = 0;
+
   const QImage& Picture() const { return picture_; }
   void setPicture(const QImage& picture);
   const QImage& MaskPicture() const { return mask_; }
@@ -53,13 +60,9 @@ class ctrl_Karte : public MaskedPictureView {
   Q_OBJECT
 
  public:
-  explicit ctrl_Karte(QWidget* parent = nullptr);
+  using MaskedPictureView::MaskedPictureView;
 
-  // Kept for the designer only; nothing on screen depends on them.
-  std::int32_t BackColor = 0;
-  std::int32_t ForeColor = 0;
-  QFont Font;
-  std::int16_t BackStyle = 0;
+  // Kept for the designer only, like the values above.
   std::int16_t BorderStyle = 0;
 
   bool Enabled() const { return isEnabled(); }
@@ -81,11 +84,7 @@ class ctrl_Spil : public MaskedPictureView {
   explicit ctrl_Spil(QWidget* parent = nullptr);
 
   // Kept values: the stock cannot be clicked, so Enabled stops nothing and changes no drawing.
-  std::int32_t BackColor = 0;
-  std::int32_t ForeColor = 0;
   bool Enabled = false;
-  QFont Font;
-  std::int16_t BackStyle = 0;
   bool AutoRedraw = false;
 
   // 1 draws a one-pixel frame around the drawing area; 0 draws none.

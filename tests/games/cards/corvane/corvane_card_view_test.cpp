@@ -1,4 +1,5 @@
 #include "games/cards/corvane/corvane_card_view.h"
+#include "corvane_test_pictures.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,11 +9,7 @@
 namespace corvane {
 namespace {
 
-QImage Filled(QSize size, QColor colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
+using corvane_test::Filled;
 
 // A white mask with a black card shape that leaves the left half clear.
 QImage RightHalfMask(QSize size) {

@@ -1,6 +1,7 @@
 #include "games/cards/corvane/corvane_deck_art.h"
 
 #include "games/cards/corvane/corvane_card_view.h"
+#include "corvane_test_pictures.h"
 #include "support/shell_state.h"
 
 #include <QBuffer>
@@ -15,14 +16,10 @@
 namespace corvane {
 namespace {
 
+using corvane_test::Filled;
+
 const QString kData = QStringLiteral(QUENDARA_SOURCE_DIR "/data/cards/");
 const std::array<QSize, 5> kShownSizes = {{{67, 123}, {82, 150}, {113, 206}, {129, 234}, {153, 279}}};
-
-QImage Filled(QSize size, QColor colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
 
 QImage CardMask(QSize size) {
   QImage mask = Filled(size, Qt::white);
