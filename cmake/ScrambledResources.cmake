@@ -1,12 +1,18 @@
-# quendara_scrambled_resources(<target> <prefix> <files>...)
+# quendara_scrambled_resources(<target> <prefix> [TOOL <scrambler>] <files>...)
 #
 # Embeds data files in <target> the way the program stores them: each file is copied into
 # the build tree with its head scrambled (tools/scramble_resource), and the copies are
 # compiled into Qt's resource system as ":/<prefix>/<file name without extension>".
 # The resource set is named after the prefix; code in a static library must call
 # Q_INIT_RESOURCE(<prefix>) once before reading it, so that the linker keeps it.
+# TOOL names another scrambler target, called as <scrambler> <input> <output>.
 function(quendara_scrambled_resources target prefix)
-  set(files ${ARGN})
+  cmake_parse_arguments(arg "" "TOOL" "" ${ARGN})
+  set(files ${arg_UNPARSED_ARGUMENTS})
+  set(tool scramble_resource)
+  if(arg_TOOL)
+    set(tool ${arg_TOOL})
+  endif()
   if(NOT files)
     message(FATAL_ERROR "quendara_scrambled_resources: no files for ${prefix}")
   endif()
@@ -24,8 +30,8 @@ function(quendara_scrambled_resources target prefix)
     set(out ${out_dir}/${name})
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-      COMMAND scramble_resource ${abs} ${out}
-      DEPENDS ${abs} scramble_resource
+      COMMAND ${tool} ${abs} ${out}
+      DEPENDS ${abs} ${tool}
       COMMENT "Scrambling ${prefix}/${name}"
       VERBATIM)
     list(APPEND scrambled ${out})
