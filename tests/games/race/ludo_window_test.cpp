@@ -57,6 +57,7 @@ TEST_F(LudoWindowTest, AGameStartsFromThePanelAndPlaysThroughClicks) {
   shell_test::SaveShot(window, "ludo_play.png");
   clickBoard(PrisonPlace(1, 1).center());
   EXPECT_EQ(game.field(0).owner, 1) << "the 6 brings a seed out";
+  shell_test::AnswerNextBox();
   clickBoard(FieldPlace(20).center());
   EXPECT_EQ(game.field(23).owner, 1) << "the 3 captures both of player 2's seeds";
   EXPECT_EQ(game.prisonCount(2), 4);
@@ -72,6 +73,8 @@ TEST_F(LudoWindowTest, TheEndOfTheGameIsShownAndTheRollButtonBeeps) {
   for (int i = 0; i < kSeeds; ++i) game.setPrison(1, i, false);
   game.setField(55, 1, 1);
   game.setDice(4, 2);
+  shell_test::AnswerNextBox();
+  shell_test::AnswerNextBox();
   clickBoard(FieldPlace(55).center());
   EXPECT_TRUE(game.gameOver());
   EXPECT_EQ(game.homeCount(1), 4);
