@@ -1,5 +1,6 @@
 #include "games/race/race_windows.h"
 
+#include "games/race/ludo/ludo_window.h"
 #include "games/race/mancala/mancala_window.h"
 #include "games/race/senet/senet_window.h"
 #include "shell/window/game_registry.h"
@@ -10,7 +11,8 @@ void RegisterRaceWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<
       senet::frmSenet,
-      mancala::frmMancala>();
+      mancala::frmMancala,
+      ludo::frmLudo>();
 }
 
 }  // namespace race
