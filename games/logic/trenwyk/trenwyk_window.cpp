@@ -36,7 +36,7 @@ frmTrenwyk::frmTrenwyk(QWidget* parent) : GameWindow(parent) {
                                 QRect((kSize.width() - kBoardSide) / 2, (kSize.height() - kBoardSide) / 2,
                                       kBoardSide, kBoardSide));
   picBoard_->setBackColor(Qt::black);
-  picBoard_->setFocusProxy(this);
+  picBoard_->setFocusPolicy(Qt::NoFocus);
   gameMenu().standard(shell::GameMenu::Standard::NewGame, [this] { run([this] { return game_.newGame(); }); },
                       QStringLiteral("newg"));
 }

@@ -5,6 +5,7 @@
 #include "shell/window/game_window.h"
 
 class QMenu;
+class QPainter;
 
 namespace shell {
 class PictureSurface;
