@@ -82,14 +82,17 @@ TEST_F(TrenwykWindowTest, ArrowKeysPlayAGameThroughToItsEnd) {
     ++clicks;
     int light = 0;
     for (int c = 0; c < kSide; ++c)
-      for (int r = 0; r < kSide; ++r)
+      for (int r = 0; r < kSide; ++r) {
         if (game.fresh(c, r)) {
           ++light;
           EXPECT_EQ(game.tile(c, r), 2);
         } else if (game.tile(c, r) != 0) {
           EXPECT_LT(DiscLightness(w, c, r), 110) << "an older tile is dark";
         }
-    if (!game.over()) EXPECT_EQ(light, 1);
+      }
+    if (!game.over()) {
+      EXPECT_EQ(light, 1);
+    }
     if (!shot && game.score() > 40) {
       shell_test::SaveShot(w, "trenwyk-in-play.png");
       shot = true;
