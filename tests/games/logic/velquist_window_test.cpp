@@ -11,6 +11,8 @@
 
 #include "games/logic/logic_windows.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_window.h"
+#include "shell/window/caption_status.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
 
@@ -119,6 +121,30 @@ TEST_F(VelquistWindowTest, SolutionFillsTheDealsDigits) {
     for (int c = 1; c <= kInner; ++c) EXPECT_EQ(w->game().grid(r, c), w->game().solution(r, c));
   EXPECT_EQ(played(shell::SND_OVATION), 0);
   shell_test::SaveShot(w, "velquist-solution.png");
+}
+
+class VelquistMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { logic::RegisterLogicWindows(); }
+};
+
+TEST_F(VelquistMainMenuTest, OpensFromTheMainMenuAndSmilesInTheCaptionWhenSolved) {
+  auto* w = openFromMainMenu<frmVelquist>(QStringLiteral("Velquist"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Velquist");
+  const VelquistGame& game = w->game();
+  for (int r = 1; r <= kInner; ++r)
+    for (int c = 1; c <= kInner; ++c) {
+      if (game.solution(r, c) == kBlack) continue;
+      shell_test::Click(w->picBoard(), frmVelquist::CellCentre(r, c), Qt::RightButton);
+      ASSERT_TRUE(w->mnuPop()->isVisible());
+      w->mnuPop()->actions().at(game.solution(r, c))->trigger();
+      w->mnuPop()->hide();
+    }
+  EXPECT_TRUE(game.solved());
+  EXPECT_TRUE(shell::CaptionModel::instance().line().text.contains(":-)"))
+      << shell::CaptionModel::instance().line().text.toStdString();
+  shell_test::SaveShot(main.get(), "velquist-main-window.png");
 }
 
 }  // namespace
