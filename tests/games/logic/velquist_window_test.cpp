@@ -142,8 +142,7 @@ TEST_F(VelquistMainMenuTest, OpensFromTheMainMenuAndSmilesInTheCaptionWhenSolved
       w->mnuPop()->hide();
     }
   EXPECT_TRUE(game.solved());
-  EXPECT_TRUE(shell::CaptionModel::instance().line().text.contains(":-)"))
-      << shell::CaptionModel::instance().line().text.toStdString();
+  EXPECT_EQ(shell::CaptionModel::instance().line().smiley, shell::CaptionSmiley::kHappy) << "the caption's smiley";
   shell_test::SaveShot(main.get(), "velquist-main-window.png");
 }
 
