@@ -15,7 +15,7 @@
 #     written for;
 #   - two files that define the same file-local name (a helper in an unnamed namespace, a
 #     static function) do not compile as one; cmake/unity_fallback.sh then builds that batch
-#     file by file, with a note, and the build goes on.
+#     in parts that do, with a note, and the build goes on.
 # Each file still includes what it uses: the Release build of tools/run compiles it alone.
 option(QUENDARA_UNITY "Compile each target's files in batches (the test build)" ${QUENDARA_SANITIZE})
 set(QUENDARA_UNITY_BATCH 8 CACHE STRING "Files in one unity batch")

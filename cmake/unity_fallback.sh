@@ -3,8 +3,9 @@
 #   unity_fallback.sh [launcher...] <compiler> <arguments...>
 # A batch compiles its files as one program text. When that fails and yet every file of the
 # batch compiles on its own (two files of two games that define the same file-local name,
-# say), the batch's object is linked from the files' own objects instead and a note says so:
-# files that never met before cannot break the build by landing in one batch.
+# say), the batch is built again in halves, and each half that fails in halves again, down to
+# single files; the batch's object is linked from the parts, and a note names the clash. Files
+# that never met before cannot break the build by landing in one batch.
 set -uo pipefail
 
 errors=$(mktemp)
@@ -33,35 +34,49 @@ esac
 # The batch's files, included by their paths in the source tree.
 top=$(cd "$(dirname "$0")/.." && pwd)
 mapfile -t members < <(sed -n "s|^#include \"\(.*\)\"$|$top/\1|p" "$source")
-# The file the first error names goes first: when that file fails on its own as well, its
-# errors are the ones to read, at once.
-first=$(sed -n 's/^\([^: ]*\):[0-9]*:[0-9]*: error:.*/\1/p' "$errors" | head -n 1)
-for ((m = 1; m < ${#members[@]}; m++)); do
-  if [ "${members[m]}" = "$first" ]; then
-    members=("$first" "${members[@]:0:m}" "${members[@]:m+1}")
-    break
-  fi
-done
+if ((${#members[@]} < 2)); then
+  cat "$errors" >&2
+  exit "$status"
+fi
 parts=$(mktemp -d)
-objects=()
 : >"$parts/depend"
-for ((m = 0; m < ${#members[@]}; m++)); do
-  part=("${args[@]}")
+
+# compile <source> <object>: the batch's own command line on another source and object.
+compile() {
+  local part=("${args[@]}")
   for ((i = 0; i + 1 < ${#part[@]}; i++)); do
     case "${part[i]}" in
-      -c) part[i + 1]=${members[m]} ;;
-      -o) part[i + 1]=$parts/$m.o ;;
-      -MF) part[i + 1]=$parts/$m.d ;;
+      -c) part[i + 1]=$1 ;;
+      -o) part[i + 1]=$2 ;;
+      -MF) part[i + 1]=$2.d ;;
     esac
   done
-  if ! "${part[@]}"; then
-    exit 1  # the file fails on its own too: its own errors are the ones to read
+  "${part[@]}" || return 1
+  # The parts' own sources are passing files: the batch's source stands for them.
+  [ -f "$2.d" ] && sed "s|$parts/[ab.]*\.cpp|$source|g" "$2.d" >>"$parts/depend"
+  return 0
+}
+
+# build <object> <files...>: the files as one, or else each half apart. A single file that
+# fails shows its own errors, the ones to read.
+build() {
+  local object=$1
+  shift
+  if (($# == 1)); then
+    compile "$1" "$object"
+    return
   fi
-  objects+=("$parts/$m.o")
-  [ -f "$parts/$m.d" ] && cat "$parts/$m.d" >>"$parts/depend"
-done
-ld -r -o "$object" "${objects[@]}" || exit 1
+  printf '#include "%s"\n' "$@" >"$object.cpp"
+  compile "$object.cpp" "$object" 2>/dev/null && return 0
+  local half=$(($# / 2))
+  build "$object.a" "${@:1:half}" && build "$object.b" "${@:half+1}" &&
+    ld -r -o "$object" "$object.a" "$object.b"
+}
+
+half=$((${#members[@]} / 2))
+build "$parts/a" "${members[@]:0:half}" && build "$parts/b" "${members[@]:half}" &&
+  ld -r -o "$object" "$parts/a" "$parts/b" || exit 1
 [ -n "$depfile" ] && cp "$parts/depend" "$depfile"
-echo "note: ${source##*/} was built file by file, since its files do not build as one:" \
+echo "note: ${source##*/} was built in parts, since its files do not build as one:" \
      "$(grep -m1 'error:' "$errors")" >&2
 exit 0
