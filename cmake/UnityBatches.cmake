@@ -50,6 +50,32 @@ function(quendara_unity_batches target)
   endforeach()
   list(REMOVE_DUPLICATES keys)
 
+  # One game's files share its namespace and often a file-local name or two (kEmpty, say), so
+  # they go to different batches: first the first file of every game, then the second ones...
+  # A game is a file's folder, or in tests/ the folder and the first word of the file's name
+  # (tests/games/lineup/abalone_*).
+  set(ranked "")
+  foreach(source IN LISTS plain)
+    get_filename_component(game ${source} DIRECTORY)
+    if(source MATCHES "^${PROJECT_SOURCE_DIR}/tests/")
+      get_filename_component(name ${source} NAME)
+      string(REGEX REPLACE "_.*" "" word ${name})
+      string(APPEND game "/${word}")
+    endif()
+    string(MD5 game "${game}")
+    if(NOT DEFINED seen_${game})
+      set(seen_${game} 0)
+    endif()
+    math(EXPR seen_${game} "${seen_${game}} + 1")
+    string(LENGTH "000${seen_${game}}" digits)
+    math(EXPR digits "${digits} - 4")
+    string(SUBSTRING "000${seen_${game}}" ${digits} 4 rank)
+    list(APPEND ranked "${rank}|${source}")
+  endforeach()
+  list(SORT ranked)
+  list(TRANSFORM ranked REPLACE "^[0-9]+\\|" "")
+  set(plain ${ranked})
+
   # Plain files in runs of the batch size; then each run of like leaky files at the end of
   # the next batch, or in a batch of its own once the plain ones are used up.
   set(batches 0)
