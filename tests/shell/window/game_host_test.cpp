@@ -243,7 +243,7 @@ TEST_F(GameHostTest, MissingStartingGameIsReportedAndOneRandomGameOpens) {
 }
 
 TEST_F(GameHostTest, TheTwoLateLayoutWindowsLoadAgainAtTheirFinalSize) {
-  host_.OpenGame(PositionOfTitle("Monopoly INT"));
+  host_.OpenGame(PositionOfTitle("Harvesk"));
   EXPECT_EQ(gRecord.setups, 2);
   host_.OpenGame(mahjong_);
   EXPECT_EQ(gRecord.setups, 3);
@@ -287,10 +287,10 @@ TEST_F(GameHostTest, PositionsOutsideTheTableAreIgnored) {
 }
 
 TEST_F(GameHostTest, AGameNotBuiltYetOpensThePlaceholderThatSaysSo) {
-  host_.OpenGame(PositionOfTitle("Monopoly INT"));
+  host_.OpenGame(PositionOfTitle("Harvesk"));
   QPointer<PlaceholderGameWindow> placeholder = dynamic_cast<PlaceholderGameWindow*>(host_.current());
   ASSERT_TRUE(placeholder);
-  EXPECT_EQ(placeholder->notice(), "Monopoly INT is not built yet.");
+  EXPECT_EQ(placeholder->notice(), "Harvesk is not built yet.");
   EXPECT_EQ(placeholder->size(), QSize(640, 480));
   EXPECT_EQ(PlaceholderWindowSize("frmYamb"), QSize(391, 298));
   const QList<QAction*> items = placeholder->mnuGame()->actions();
