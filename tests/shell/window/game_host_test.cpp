@@ -243,7 +243,7 @@ TEST_F(GameHostTest, MissingStartingGameIsReportedAndOneRandomGameOpens) {
 }
 
 TEST_F(GameHostTest, TheTwoLateLayoutWindowsLoadAgainAtTheirFinalSize) {
-  host_.OpenGame(PositionOfTitle("Harvesk"));
+  host_.OpenGame(PositionOfTitle("Monopoly INT"));
   EXPECT_EQ(gRecord.setups, 2);
   host_.OpenGame(mahjong_);
   EXPECT_EQ(gRecord.setups, 3);
