@@ -3,6 +3,7 @@
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/velquist/velquist_window.h"
+#include "games/logic/sudoku/sudoku_window.h"
 #include "shell/window/game_registry.h"
 
 namespace logic {
@@ -12,6 +13,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<minesweeper::frmMineSweeper>();
   shell::RegisterGameWindows<trenwyk::frmTrenwyk>();
   shell::RegisterGameWindows<velquist::frmVelquist>();
+  shell::RegisterGameWindows<sudoku::frmSudoku>();
 }
 
 }  // namespace logic

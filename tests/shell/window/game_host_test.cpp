@@ -287,10 +287,10 @@ TEST_F(GameHostTest, PositionsOutsideTheTableAreIgnored) {
 }
 
 TEST_F(GameHostTest, AGameNotBuiltYetOpensThePlaceholderThatSaysSo) {
-  host_.OpenGame(PositionOfTitle("Sudoku"));
+  host_.OpenGame(PositionOfTitle("Harvesk"));
   QPointer<PlaceholderGameWindow> placeholder = dynamic_cast<PlaceholderGameWindow*>(host_.current());
   ASSERT_TRUE(placeholder);
-  EXPECT_EQ(placeholder->notice(), "Sudoku is not built yet.");
+  EXPECT_EQ(placeholder->notice(), "Harvesk is not built yet.");
   EXPECT_EQ(placeholder->size(), QSize(640, 480));
   EXPECT_EQ(PlaceholderWindowSize("frmYamb"), QSize(391, 298));
   const QList<QAction*> items = placeholder->mnuGame()->actions();
