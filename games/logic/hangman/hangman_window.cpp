@@ -8,6 +8,7 @@
 
 #include "games/logic/hangman/hangman_art.h"
 #include "shell/art/art.h"
+#include "shell/art/pack_fonts.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
