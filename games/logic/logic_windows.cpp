@@ -1,5 +1,6 @@
 #include "games/logic/logic_windows.h"
 
+#include "games/logic/hangman/hangman_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/velquist/velquist_window.h"
@@ -14,6 +15,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<trenwyk::frmTrenwyk>();
   shell::RegisterGameWindows<velquist::frmVelquist>();
   shell::RegisterGameWindows<sudoku::frmSudoku>();
+  shell::RegisterGameWindows<hangman::frmHangman>();
 }
 
 }  // namespace logic
