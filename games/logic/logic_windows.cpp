@@ -1,6 +1,7 @@
 #include "games/logic/logic_windows.h"
 
 #include "games/logic/minesweeper/minesweeper_window.h"
+#include "games/logic/simon/simon_window.h"
 #include "shell/window/game_registry.h"
 
 namespace logic {
@@ -8,6 +9,7 @@ namespace logic {
 void RegisterLogicWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<minesweeper::frmMineSweeper>();
+  shell::RegisterGameWindows<simon::frmSimon>();
 }
 
 }  // namespace logic
