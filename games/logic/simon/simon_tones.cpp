@@ -75,7 +75,7 @@ std::vector<std::uint8_t> NoteWave(int program, int note) {
   // The note with a semitone and a tritone above it: a chord that clashes on purpose.
   std::vector<double> chord(static_cast<std::size_t>(2.2 * kToneRate), 0.0);
   for (const int above : {0, 1, 6}) {
-    const std::vector<double> voice = Render(2.2, NoteFrequency(note + above), kBuzz, 0.17);
+    const std::vector<double> voice = Render(2.2, NoteFrequency(note + above), kBuzz, 0.12);
     for (std::size_t i = 0; i < chord.size(); ++i) chord[i] += voice[i];
   }
   return WaveOf(chord);

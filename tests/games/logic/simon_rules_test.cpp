@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,12 @@ TEST(SimonTones, NotesAreWaveImagesAtTheirPitch) {
     EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF");
     // Long enough for the longest hold: the mistake tone's 1.9 seconds.
     EXPECT_GT((wave.size() - 44) / 2, static_cast<std::size_t>(1.9 * kToneRate));
+    // Loud enough to hear, never clipped at full scale.
+    int peak = 0;
+    for (std::size_t i = 44; i + 1 < wave.size(); i += 2)
+      peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(wave[i] | wave[i + 1] << 8))));
+    EXPECT_GT(peak, 8000) << program;
+    EXPECT_LT(peak, 32767) << program;
   }
 }
 
