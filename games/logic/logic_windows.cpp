@@ -5,6 +5,7 @@
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/velquist/velquist_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
+#include "games/logic/simon/simon_window.h"
 #include "shell/window/game_registry.h"
 
 namespace logic {
@@ -16,6 +17,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<velquist::frmVelquist>();
   shell::RegisterGameWindows<sudoku::frmSudoku>();
   shell::RegisterGameWindows<hangman::frmHangman>();
+  shell::RegisterGameWindows<simon::frmSimon>();
 }
 
 }  // namespace logic
