@@ -1,5 +1,6 @@
 #include "games/logic/logic_windows.h"
 
+#include "games/logic/battleships/battleships_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "shell/window/game_registry.h"
 
@@ -8,6 +9,7 @@ namespace logic {
 void RegisterLogicWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<minesweeper::frmMineSweeper>();
+  shell::RegisterGameWindows<battleships::frmBattleShips>();
 }
 
 }  // namespace logic
