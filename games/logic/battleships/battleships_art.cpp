@@ -56,8 +56,6 @@ void Deck(QPainter& p, int type) {
       break;
     case 1:  // submarine
       Superstructure(p, QRectF(20.5, 6, 8, 4));
-      p.setPen(QPen(kHullLine, 1.0, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(24.5, 8), QPointF(24.5, 8));
       break;
     case 2:  // destroyer
       Turret(p, QPointF(11.5, 8), 2.4);

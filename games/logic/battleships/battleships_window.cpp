@@ -41,15 +41,6 @@ QLabel* CentredLabel(QWidget* parent, const QString& name, QRect place) {
   return label;
 }
 
-// The blue gradient mirrored left to right, stretched over the whole window.
-QImage BackgroundPicture() {
-  QImage picture(frmBattleShips::kSize, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(picture.rect(), shell::ArtPicture(QStringLiteral("main/picBlueGradient")).mirrored(true, false));
-  return picture;
-}
-
 }  // namespace
 
 frmBattleShips::frmBattleShips(QWidget* parent) : GameWindow(parent) {
@@ -112,8 +103,9 @@ void frmBattleShips::buildMenu() {
 
 void frmBattleShips::formLoad() {
   if (SkipGameLoad()) return;
-  picBack_->setPicture(BackgroundPicture());
-  picBack_->clear();
+  // The form's picture: the blue gradient mirrored left to right, stretched over it all.
+  picBack_->stretch(picBack_->rect(), shell::ArtPicture(QStringLiteral("main/picBlueGradient")).mirrored(true, false));
+  picBack_->keepAsPicture();
   picBack_->refresh();
   shell::gHelpText = QString::fromLatin1(kHelpText);
   run([this] { return game_.Load(); });
