@@ -1,6 +1,7 @@
 #include "games/logic/logic_windows.h"
 
 #include "games/logic/hangman/hangman_window.h"
+#include "games/logic/battleships/battleships_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/velquist/velquist_window.h"
@@ -18,6 +19,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<sudoku::frmSudoku>();
   shell::RegisterGameWindows<hangman::frmHangman>();
   shell::RegisterGameWindows<simon::frmSimon>();
+  shell::RegisterGameWindows<battleships::frmBattleShips>();
 }
 
 }  // namespace logic
