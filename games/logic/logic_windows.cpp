@@ -1,12 +1,12 @@
 #include "games/logic/logic_windows.h"
 
-#include "games/logic/hangman/hangman_window.h"
 #include "games/logic/battleships/battleships_window.h"
+#include "games/logic/hangman/hangman_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
+#include "games/logic/simon/simon_window.h"
+#include "games/logic/sudoku/sudoku_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/velquist/velquist_window.h"
-#include "games/logic/sudoku/sudoku_window.h"
-#include "games/logic/simon/simon_window.h"
 #include "shell/window/game_registry.h"
 
 namespace logic {
