@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <queue>
 #include <string>
@@ -129,6 +130,24 @@ class Distances {
     return dist_[static_cast<std::size_t>(Padded(master.shape, master.x, master.y))];
   }
 
+  // The master's cheapest walk from the position measured to its corner, one placement a
+  // step (each step goes to the neighbour nearest the corner; all of them are settled).
+  std::vector<Blob> Walk(const Blob& master) const {
+    std::vector<Blob> walk{master};
+    int at = Padded(master.shape, master.x, master.y);
+    const int plane = w_ * h_;
+    while (dist_[static_cast<std::size_t>(at)] > cost_[static_cast<std::size_t>(at)]) {
+      const int* const end = &neighbours_[static_cast<std::size_t>(at) * 6 + 6];
+      int best = -1;
+      for (const int* to = end - 6; to < end && *to >= 0; ++to)
+        if (best < 0 || dist_[static_cast<std::size_t>(*to)] < dist_[static_cast<std::size_t>(best)]) best = *to;
+      if (best < 0 || dist_[static_cast<std::size_t>(best)] >= dist_[static_cast<std::size_t>(at)]) break;
+      at = best;
+      walk.push_back({at / plane, (at / h_) % w_ - kMargin, at % h_ - kMargin});
+    }
+    return walk;
+  }
+
  private:
   static constexpr int kFar = 1 << 28;
   static constexpr int kMargin = 12;  // the farthest a master's centre overlapping a blob lies from it
@@ -192,6 +211,8 @@ struct Settings {
   int overlap = 3;         // the cost of a blob in the master's way, per position of its walk
   std::size_t budget = 20000000;  // positions stored
   double seconds = 600;    // time limit
+  bool newestFirst = true; // among positions of equal promise, the one found last first
+  int reach = -1;          // rings of blobs around the master's walk that may move; -1: every blob
 };
 
 struct Outcome {
@@ -220,9 +241,13 @@ class Search {
       int priority;
       std::uint32_t node;
       bool measured;
-      bool operator>(const Entry& o) const { return priority > o.priority; }
     };
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    // Among equals the newest goes first: across a plateau of the estimate the search then
+    // follows one line deep instead of widening over all of them.
+    const auto later = [newestFirst = settings_.newestFirst](const Entry& a, const Entry& b) {
+      return a.priority > b.priority || (a.priority == b.priority && newestFirst && a.node < b.node);
+    };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
     open.push({0, 0, false});
     MurnathGame game, here;
     Distances distances(settings_.overlap);
@@ -255,8 +280,9 @@ class Search {
         }
       }
       ++out.expanded;
+      const std::vector<bool> movable = Relevant(here, distances);
       for (int blob = 0; blob < start.blobCount(); ++blob)
-        for (int kind = 0; kind < 5; ++kind) {
+        for (int kind = 0; kind < 5 && movable[static_cast<std::size_t>(blob)]; ++kind) {
           game = here;
           if (!Apply(game, blob, kind)) continue;
           if (!remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
@@ -270,6 +296,31 @@ class Search {
   }
 
  private:
+  // The blobs worth moving: the master, the blobs on its cheapest walk, and those within
+  // `reach` rings of blobs standing close to them (closer than a unit's gap between boxes).
+  // Blobs elsewhere only multiply the positions without bringing the master nearer.
+  std::vector<bool> Relevant(const MurnathGame& game, const Distances& distances) const {
+    const int n = game.blobCount();
+    std::vector<bool> in(static_cast<std::size_t>(n), settings_.reach < 0);
+    if (settings_.reach < 0) return in;
+    in[0] = true;
+    for (const Blob& step : distances.Walk(game.blob(0)))
+      for (int i = 1; i < n; ++i)
+        if (!PairFits(step, game.blob(i))) in[static_cast<std::size_t>(i)] = true;
+    const auto close = [](const Blob& a, const Blob& b) {
+      const HalfSize ha = BoxHalf(a.shape), hb = BoxHalf(b.shape);
+      return std::abs(a.x - b.x) <= ha.w + hb.w + 1 && std::abs(a.y - b.y) <= ha.h + hb.h + 1;
+    };
+    for (int ring = 0; ring < settings_.reach; ++ring) {
+      std::vector<bool> grown = in;
+      for (int i = 0; i < n; ++i)
+        for (int j = 1; j < n && in[static_cast<std::size_t>(i)]; ++j)
+          if (close(game.blob(i), game.blob(j))) grown[static_cast<std::size_t>(j)] = true;
+      in = grown;
+    }
+    return in;
+  }
+
   struct Node {
     Key key;
     std::int32_t parent;

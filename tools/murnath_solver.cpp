@@ -5,7 +5,7 @@
 // written. A level whose searches all run out stays empty.
 //
 // One level alone, its list on the standard output and the figures on the error output:
-//   murnath_solver --level <1..15> [weight [overlap [positions [seconds]]]]
+//   murnath_solver --level <1..15> [weight [overlap [positions [seconds [newest first: 0|1 [reach]]]]]]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -60,12 +60,14 @@ int main(int argc, char** argv) {
     if (argc > 4) s.overlap = std::atoi(argv[4]);
     if (argc > 5) s.budget = std::strtoull(argv[5], nullptr, 10);
     if (argc > 6) s.seconds = std::atof(argv[6]);
+    if (argc > 7) s.newestFirst = std::atoi(argv[7]) != 0;
+    if (argc > 8) s.reach = std::atoi(argv[8]);
     const std::string list = SolveLevel(std::atoi(argv[2]) - 1, {s});
     std::cout << list << "\n";
     return list.empty() ? 1 : 0;
   }
   if (argc != 2) {
-    std::cerr << "usage: murnath_solver <solutions file> | --level <n> [weight overlap positions seconds]\n";
+    std::cerr << "usage: murnath_solver <solutions file> | --level <n> [weight overlap positions seconds newest-first reach]\n";
     return 2;
   }
   std::vector<std::string> lists = ReadLists(argv[1]);
