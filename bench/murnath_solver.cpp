@@ -1,7 +1,7 @@
 // The Murnath solver's search on each built-in level: its run time, the positions it stored
 // and expanded, and whether it solved the level, ran out or proved it has no solution.
 //   bench_murnath_solver [seconds per level [positions per level [weight [overlap]]]]
-// The defaults (60 s, 4 million positions, weight 3, overlap 3) keep a whole run near a
+// The defaults (60 s, 4 million positions, weight 5, overlap 3) keep a whole run near a
 // quarter of an hour; the solver itself is tools/murnath_solver.
 #include <algorithm>
 #include <cstdio>

@@ -7,6 +7,12 @@
 // Positions are packed into 32 bytes and kept once in a flat open-addressed table of node
 // numbers, so that tens of millions fit in a few gigabytes; a search stops at its position
 // budget or its time limit and says which, with the positions it stored and expanded.
+//
+// Most of the time goes into the master's distance table, measured once a position is
+// taken from the queue; Distances keeps its planes between measures and stops its walk once
+// the master's own moves are settled. Two optional narrowings: among positions of equal
+// promise the newest first, and a reach that lets only the blobs about the master's
+// cheapest walk move.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -207,11 +213,11 @@ inline bool Apply(MurnathGame& game, int blob, int kind) {
 }
 
 struct Settings {
-  int weight = 3;          // the heuristic's weight against the moves made
+  int weight = 5;          // the heuristic's weight against the moves made
   int overlap = 3;         // the cost of a blob in the master's way, per position of its walk
   std::size_t budget = 20000000;  // positions stored
   double seconds = 600;    // time limit
-  bool newestFirst = true; // among positions of equal promise, the one found last first
+  bool newestFirst = false;  // among positions of equal promise, the one found last first
   int reach = -1;          // rings of blobs around the master's walk that may move; -1: every blob
 };
 

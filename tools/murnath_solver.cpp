@@ -25,7 +25,8 @@ std::string Report(int level, const Settings& s, const Outcome& out) {
   const char* how = !out.list.empty() ? "solved" : out.exhausted ? "no solution" : out.outOfTime ? "out of time"
                                                                                                  : "out of positions";
   return "level " + std::to_string(level + 1) + " weight " + std::to_string(s.weight) + " overlap " +
-         std::to_string(s.overlap) + ": " + how + ", " + std::to_string(out.stored) + " positions stored, " +
+         std::to_string(s.overlap) + (s.newestFirst ? " newest first" : "") +
+         (s.reach >= 0 ? " reach " + std::to_string(s.reach) : "") + ": " + how + ", " + std::to_string(out.stored) + " positions stored, " +
          std::to_string(out.expanded) + " expanded, " + std::to_string(out.seconds) + " s";
 }
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   for (int level = 0; level < murnath::kLevelCount; ++level) {
     std::string& list = lists[static_cast<std::size_t>(level)];
     if (!list.empty() && murnath::search::Replays(level, list)) continue;
-    list = SolveLevel(level, {{2, 3, 4000000, 600}, {3, 3, 20000000, 1200}, {6, 3, 20000000, 1200}});
+    list = SolveLevel(level, {{5, 3, 20000000, 1800}, {2, 3, 4000000, 600}, {8, 3, 20000000, 1800}});
     if (list.empty()) ++failed;
   }
   std::ofstream out(argv[1]);
