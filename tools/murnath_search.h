@@ -7,9 +7,17 @@
 // Positions are packed into 32 bytes and kept once in a flat open-addressed table of node
 // numbers, so that tens of millions fit in a few gigabytes; a search stops at its position
 // budget or its time limit and says which, with the positions it stored and expanded.
+//
+// Most of the time goes into the master's distance table, measured once a position is
+// taken from the queue; Distances keeps its planes between measures and stops its walk once
+// the master's own moves are settled. Two optional narrowings: among positions of equal
+// promise the newest first, and a reach that lets only the blobs about the master's
+// cheapest walk move.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <queue>
 #include <string>
@@ -53,89 +61,145 @@ inline void Restore(MurnathGame& game, const MurnathGame& level, const Key& key)
 // of the master, a unit or a reshape at a time, from where it stands to a corner form, where
 // every position costs one move and `overlap` more for each blob the master would overlap
 // there. Pushing a blob out of the master's way therefore brings the distance down step by step.
+//
+// The search measures one position per expansion, so the tables live in the object and are
+// filled anew by measure() without allocating: that walk is most of the search's time.
 class Distances {
  public:
-  Distances(const MurnathGame& game, int overlap) : game_(game) {
-    w_ = game.boardW() + 1;
-    h_ = game.boardH() + 1;
-    const std::size_t states = static_cast<std::size_t>(3 * w_ * h_);
-    std::vector<int> cost(states, 1);
+  explicit Distances(int overlap) : overlap_(overlap) {}
+
+  void measure(const MurnathGame& game) {
+    if (game.boardW() != boardW_ || game.boardH() != boardH_) Lay(game.boardW(), game.boardH());
+    std::fill(cost_.begin(), cost_.end(), 1);
     // Each blob in the way adds its cost to every master position it overlaps: the offsets
-    // at which a master of one shape overlaps a blob of another, made once.
+    // at which a master of one shape overlaps a blob of another, made once. The planes have a
+    // margin as wide as the farthest offset, so no stamp needs a bounds test.
     for (int i = 1; i < game.blobCount(); ++i) {
       const Blob& b = game.blob(i);
-      for (int shape = 0; shape < 3; ++shape)
-        for (const auto& [dx, dy] : Clashes()[static_cast<std::size_t>(3 * shape + b.shape)]) {
-          const int x = b.x + dx, y = b.y + dy;
-          if (x >= 0 && x < w_ && y >= 0 && y < h_) cost[static_cast<std::size_t>(index(shape, x, y))] += overlap;
-        }
+      for (int shape = 0; shape < 3; ++shape) {
+        int* centre = cost_.data() + Padded(shape, b.x, b.y);
+        for (const int offset : clashOffsets_[static_cast<std::size_t>(3 * shape + b.shape)]) centre[offset] += overlap_;
+      }
     }
-    dist_.assign(states, kFar);
-    // Dijkstra with a bucket per distance: the costs are small whole numbers.
-    std::vector<std::vector<int>> buckets(1);
+    std::fill(dist_.begin(), dist_.end(), kFar);
+    // Dijkstra with a ring of buckets, one per distance modulo a power of two above the
+    // heaviest step: the costs are small whole numbers, so a bucket ahead never wraps onto
+    // one still in use.
+    std::size_t ringSize = 1;
+    while (ringSize <= static_cast<std::size_t>(1 + overlap_ * game.blobCount())) ringSize <<= 1;
+    if (ring_.size() != ringSize) ring_.assign(ringSize, {});
+    const std::size_t ringMask = ringSize - 1;
+    std::size_t pending = 0;
     for (int shape = 0; shape < 3; ++shape) {
       const HalfSize half = BoxHalf(shape);
-      const int state = index(shape, half.w, game.boardH() - half.h);
-      dist_[static_cast<std::size_t>(state)] = cost[static_cast<std::size_t>(state)];
-      Put(buckets, dist_[static_cast<std::size_t>(state)], state);
+      const int state = Padded(shape, half.w, boardH_ - half.h);
+      dist_[static_cast<std::size_t>(state)] = cost_[static_cast<std::size_t>(state)];
+      ring_[static_cast<std::size_t>(dist_[static_cast<std::size_t>(state)]) & ringMask].push_back(state);
+      ++pending;
     }
-    for (std::size_t d = 0; d < buckets.size(); ++d)
-      for (std::size_t k = 0; k < buckets[d].size(); ++k) {
-        const int state = buckets[d][k];
+    // The search asks only for the master where it stands and a move away from there, so the
+    // walk stops once those are settled.
+    const Blob& master = game.blob(0);
+    const int at = Padded(master.shape, master.x, master.y);
+    const int* const around = &neighbours_[static_cast<std::size_t>(at) * 6];
+    const auto settled = [&](std::size_t d) {
+      if (static_cast<std::size_t>(dist_[static_cast<std::size_t>(at)]) > d) return false;
+      for (const int* to = around; to < around + 6 && *to >= 0; ++to)
+        if (static_cast<std::size_t>(dist_[static_cast<std::size_t>(*to)]) > d) return false;
+      return true;
+    };
+    for (std::size_t d = 0; pending > 0; ++d) {
+      std::vector<int>& bucket = ring_[d & ringMask];
+      for (std::size_t k = 0; k < bucket.size(); ++k) {
+        const int state = bucket[k];
+        --pending;
         if (static_cast<std::size_t>(dist_[static_cast<std::size_t>(state)]) != d) continue;
-        const int shape = state / (w_ * h_), x = (state / h_) % w_, y = state % h_;
-        const int next[6][3] = {{shape, x - 1, y}, {shape, x + 1, y},      {shape, x, y - 1},
-                                {shape, x, y + 1}, {(shape + 1) % 3, x, y}, {(shape + 2) % 3, x, y}};
-        for (const auto& n : next) {
-          if (!inside(n[0], n[1], n[2])) continue;
-          const int to = index(n[0], n[1], n[2]);
-          const int through = static_cast<int>(d) + cost[static_cast<std::size_t>(to)];
-          if (through < dist_[static_cast<std::size_t>(to)]) {
-            dist_[static_cast<std::size_t>(to)] = through;
-            Put(buckets, through, to);
+        const int* const end = &neighbours_[static_cast<std::size_t>(state) * 6 + 6];
+        for (const int* to = end - 6; to < end && *to >= 0; ++to) {
+          const int through = static_cast<int>(d) + cost_[static_cast<std::size_t>(*to)];
+          if (through < dist_[static_cast<std::size_t>(*to)]) {
+            dist_[static_cast<std::size_t>(*to)] = through;
+            ring_[static_cast<std::size_t>(through) & ringMask].push_back(*to);
+            ++pending;
           }
         }
       }
+      bucket.clear();
+      if (settled(d)) break;
+    }
+    for (auto& rest : ring_) rest.clear();
   }
 
+  // Final for the master measured and its moves; an upper bound elsewhere.
   int of(const Blob& master) const {
     if (!inside(master.shape, master.x, master.y)) return kFar;
-    return dist_[static_cast<std::size_t>(index(master.shape, master.x, master.y))];
+    return dist_[static_cast<std::size_t>(Padded(master.shape, master.x, master.y))];
+  }
+
+  // The master's cheapest walk from the position measured to its corner, one placement a
+  // step (each step goes to the neighbour nearest the corner; all of them are settled).
+  std::vector<Blob> Walk(const Blob& master) const {
+    std::vector<Blob> walk{master};
+    int at = Padded(master.shape, master.x, master.y);
+    const int plane = w_ * h_;
+    while (dist_[static_cast<std::size_t>(at)] > cost_[static_cast<std::size_t>(at)]) {
+      const int* const end = &neighbours_[static_cast<std::size_t>(at) * 6 + 6];
+      int best = -1;
+      for (const int* to = end - 6; to < end && *to >= 0; ++to)
+        if (best < 0 || dist_[static_cast<std::size_t>(*to)] < dist_[static_cast<std::size_t>(best)]) best = *to;
+      if (best < 0 || dist_[static_cast<std::size_t>(best)] >= dist_[static_cast<std::size_t>(at)]) break;
+      at = best;
+      walk.push_back({at / plane, (at / h_) % w_ - kMargin, at % h_ - kMargin});
+    }
+    return walk;
   }
 
  private:
   static constexpr int kFar = 1 << 28;
-  using Offsets = std::vector<std::pair<int, int>>;
+  static constexpr int kMargin = 12;  // the farthest a master's centre overlapping a blob lies from it
 
-  // Per master shape and blob shape: where, from the blob's centre, a master's centre overlaps it.
-  static const std::array<Offsets, 9>& Clashes() {
-    static const std::array<Offsets, 9> clashes = [] {
-      std::array<Offsets, 9> made;
-      for (int ms = 0; ms < 3; ++ms)
-        for (int bs = 0; bs < 3; ++bs)
-          for (int dx = -12; dx <= 12; ++dx)
-            for (int dy = -12; dy <= 12; ++dy)
-              if (!PairFits({ms, 20 + dx, 20 + dy}, {bs, 20, 20}))
-                made[static_cast<std::size_t>(3 * ms + bs)].push_back({dx, dy});
-      return made;
-    }();
-    return clashes;
+  // The planes, offsets and moves of one board size, made when the size changes.
+  void Lay(int boardW, int boardH) {
+    boardW_ = boardW;
+    boardH_ = boardH;
+    w_ = boardW + 1 + 2 * kMargin;
+    h_ = boardH + 1 + 2 * kMargin;
+    const std::size_t states = static_cast<std::size_t>(3 * w_ * h_);
+    cost_.assign(states, 1);
+    dist_.assign(states, kFar);
+    for (int ms = 0; ms < 3; ++ms)
+      for (int bs = 0; bs < 3; ++bs) {
+        std::vector<int>& offsets = clashOffsets_[static_cast<std::size_t>(3 * ms + bs)];
+        offsets.clear();
+        for (int dx = -kMargin; dx <= kMargin; ++dx)
+          for (int dy = -kMargin; dy <= kMargin; ++dy)
+            if (!PairFits({ms, 20 + dx, 20 + dy}, {bs, 20, 20})) offsets.push_back(dx * h_ + dy);
+      }
+    // Up to six moves a position: a unit each way and the two other shapes in place; -1 ends the list.
+    neighbours_.assign(states * 6, -1);
+    for (int shape = 0; shape < 3; ++shape)
+      for (int x = 0; x <= boardW; ++x)
+        for (int y = 0; y <= boardH; ++y) {
+          if (!inside(shape, x, y)) continue;
+          int* out = &neighbours_[static_cast<std::size_t>(Padded(shape, x, y)) * 6];
+          const int next[6][3] = {{shape, x - 1, y}, {shape, x + 1, y},      {shape, x, y - 1},
+                                  {shape, x, y + 1}, {(shape + 1) % 3, x, y}, {(shape + 2) % 3, x, y}};
+          for (const auto& n : next)
+            if (inside(n[0], n[1], n[2])) *out++ = Padded(n[0], n[1], n[2]);
+        }
   }
 
-  static void Put(std::vector<std::vector<int>>& buckets, int d, int state) {
-    if (buckets.size() <= static_cast<std::size_t>(d)) buckets.resize(static_cast<std::size_t>(d) + 1);
-    buckets[static_cast<std::size_t>(d)].push_back(state);
-  }
-
-  int index(int shape, int x, int y) const { return (shape * w_ + x) * h_ + y; }
+  int Padded(int shape, int x, int y) const { return (shape * w_ + x + kMargin) * h_ + y + kMargin; }
   bool inside(int shape, int x, int y) const {
     const HalfSize half = BoxHalf(shape);
-    return x - half.w >= 0 && x + half.w <= game_.boardW() && y - half.h >= 0 && y + half.h <= game_.boardH();
+    return x - half.w >= 0 && x + half.w <= boardW_ && y - half.h >= 0 && y + half.h <= boardH_;
   }
 
-  const MurnathGame& game_;
-  int w_ = 0, h_ = 0;
-  std::vector<int> dist_;
+  int overlap_;
+  int boardW_ = 0, boardH_ = 0, w_ = 0, h_ = 0;
+  std::vector<int> cost_, dist_, neighbours_;
+  std::array<std::vector<int>, 9> clashOffsets_;
+  std::vector<std::vector<int>> ring_;
 };
 
 inline constexpr char kMoveLetters[] = "LRUDS";
@@ -149,10 +213,12 @@ inline bool Apply(MurnathGame& game, int blob, int kind) {
 }
 
 struct Settings {
-  int weight = 3;          // the heuristic's weight against the moves made
+  int weight = 5;          // the heuristic's weight against the moves made
   int overlap = 3;         // the cost of a blob in the master's way, per position of its walk
   std::size_t budget = 20000000;  // positions stored
   double seconds = 600;    // time limit
+  bool newestFirst = false;  // among positions of equal promise, the one found last first
+  int reach = -1;          // rings of blobs around the master's walk that may move; -1: every blob
 };
 
 struct Outcome {
@@ -181,11 +247,16 @@ class Search {
       int priority;
       std::uint32_t node;
       bool measured;
-      bool operator>(const Entry& o) const { return priority > o.priority; }
     };
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    // Among equals the newest goes first: across a plateau of the estimate the search then
+    // follows one line deep instead of widening over all of them.
+    const auto later = [newestFirst = settings_.newestFirst](const Entry& a, const Entry& b) {
+      return a.priority > b.priority || (a.priority == b.priority && newestFirst && a.node < b.node);
+    };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
     open.push({0, 0, false});
     MurnathGame game, here;
+    Distances distances(settings_.overlap);
     const auto finish = [&](bool found) {
       out.stored = nodes_.size();
       out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -206,7 +277,7 @@ class Search {
       open.pop();
       const Node at = nodes_[top.node];
       Restore(here, start, at.key);
-      const Distances distances(here, settings_.overlap);
+      distances.measure(here);
       if (!top.measured) {
         const int priority = static_cast<int>(at.moves) + settings_.weight * distances.of(here.blob(0));
         if (priority > top.priority) {
@@ -215,8 +286,9 @@ class Search {
         }
       }
       ++out.expanded;
+      const std::vector<bool> movable = Relevant(here, distances);
       for (int blob = 0; blob < start.blobCount(); ++blob)
-        for (int kind = 0; kind < 5; ++kind) {
+        for (int kind = 0; kind < 5 && movable[static_cast<std::size_t>(blob)]; ++kind) {
           game = here;
           if (!Apply(game, blob, kind)) continue;
           if (!remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
@@ -230,6 +302,31 @@ class Search {
   }
 
  private:
+  // The blobs worth moving: the master, the blobs on its cheapest walk, and those within
+  // `reach` rings of blobs standing close to them (closer than a unit's gap between boxes).
+  // Blobs elsewhere only multiply the positions without bringing the master nearer.
+  std::vector<bool> Relevant(const MurnathGame& game, const Distances& distances) const {
+    const int n = game.blobCount();
+    std::vector<bool> in(static_cast<std::size_t>(n), settings_.reach < 0);
+    if (settings_.reach < 0) return in;
+    in[0] = true;
+    for (const Blob& step : distances.Walk(game.blob(0)))
+      for (int i = 1; i < n; ++i)
+        if (!PairFits(step, game.blob(i))) in[static_cast<std::size_t>(i)] = true;
+    const auto close = [](const Blob& a, const Blob& b) {
+      const HalfSize ha = BoxHalf(a.shape), hb = BoxHalf(b.shape);
+      return std::abs(a.x - b.x) <= ha.w + hb.w + 1 && std::abs(a.y - b.y) <= ha.h + hb.h + 1;
+    };
+    for (int ring = 0; ring < settings_.reach; ++ring) {
+      std::vector<bool> grown = in;
+      for (int i = 0; i < n; ++i)
+        for (int j = 1; j < n && in[static_cast<std::size_t>(i)]; ++j)
+          if (close(game.blob(i), game.blob(j))) grown[static_cast<std::size_t>(j)] = true;
+      in = grown;
+    }
+    return in;
+  }
+
   struct Node {
     Key key;
     std::int32_t parent;

@@ -5,7 +5,7 @@
 // written. A level whose searches all run out stays empty.
 //
 // One level alone, its list on the standard output and the figures on the error output:
-//   murnath_solver --level <1..15> [weight [overlap [positions [seconds]]]]
+//   murnath_solver --level <1..15> [weight [overlap [positions [seconds [newest first: 0|1 [reach]]]]]]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +25,8 @@ std::string Report(int level, const Settings& s, const Outcome& out) {
   const char* how = !out.list.empty() ? "solved" : out.exhausted ? "no solution" : out.outOfTime ? "out of time"
                                                                                                  : "out of positions";
   return "level " + std::to_string(level + 1) + " weight " + std::to_string(s.weight) + " overlap " +
-         std::to_string(s.overlap) + ": " + how + ", " + std::to_string(out.stored) + " positions stored, " +
+         std::to_string(s.overlap) + (s.newestFirst ? " newest first" : "") +
+         (s.reach >= 0 ? " reach " + std::to_string(s.reach) : "") + ": " + how + ", " + std::to_string(out.stored) + " positions stored, " +
          std::to_string(out.expanded) + " expanded, " + std::to_string(out.seconds) + " s";
 }
 
@@ -60,12 +61,14 @@ int main(int argc, char** argv) {
     if (argc > 4) s.overlap = std::atoi(argv[4]);
     if (argc > 5) s.budget = std::strtoull(argv[5], nullptr, 10);
     if (argc > 6) s.seconds = std::atof(argv[6]);
+    if (argc > 7) s.newestFirst = std::atoi(argv[7]) != 0;
+    if (argc > 8) s.reach = std::atoi(argv[8]);
     const std::string list = SolveLevel(std::atoi(argv[2]) - 1, {s});
     std::cout << list << "\n";
     return list.empty() ? 1 : 0;
   }
   if (argc != 2) {
-    std::cerr << "usage: murnath_solver <solutions file> | --level <n> [weight overlap positions seconds]\n";
+    std::cerr << "usage: murnath_solver <solutions file> | --level <n> [weight overlap positions seconds newest-first reach]\n";
     return 2;
   }
   std::vector<std::string> lists = ReadLists(argv[1]);
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
   for (int level = 0; level < murnath::kLevelCount; ++level) {
     std::string& list = lists[static_cast<std::size_t>(level)];
     if (!list.empty() && murnath::search::Replays(level, list)) continue;
-    list = SolveLevel(level, {{2, 3, 4000000, 600}, {3, 3, 20000000, 1200}, {6, 3, 20000000, 1200}});
+    list = SolveLevel(level, {{5, 3, 20000000, 1800}, {2, 3, 4000000, 600}, {8, 3, 20000000, 1800}});
     if (list.empty()) ++failed;
   }
   std::ofstream out(argv[1]);

@@ -59,12 +59,6 @@ constexpr std::pair<int, int> kWideOffsets[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}
 
 }  // namespace
 
-HalfSize BoxHalf(int shape) {
-  if (shape == kTall) return {2, 6};
-  if (shape == kWide) return {6, 2};
-  return {3, 3};
-}
-
 bool PairFits(const Blob& a, const Blob& b) {
   if (a.shape == kRound || b.shape == kRound) {
     Disc da[2], db[2];

@@ -30,7 +30,11 @@ struct Blob {
 struct HalfSize {
   int w, h;
 };
-HalfSize BoxHalf(int shape);
+constexpr HalfSize BoxHalf(int shape) {
+  if (shape == kTall) return {2, 6};
+  if (shape == kWide) return {6, 2};
+  return {3, 3};
+}
 
 // Whether two blobs of a level may stand as they are: discs may touch but not overlap, and
 // lobes may rest in another blob's waist.
