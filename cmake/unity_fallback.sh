@@ -76,7 +76,17 @@ build() {
 half=$((${#members[@]} / 2))
 build "$parts/a" "${members[@]:0:half}" && build "$parts/b" "${members[@]:half}" &&
   ld -r -o "$object" "$parts/a" "$parts/b" || exit 1
-[ -n "$depfile" ] && cp "$parts/depend" "$depfile"
+# One rule for the batch's object, naming what any part read: the build's reader of dependency
+# files keeps only the first rule for an object, so parts' rules written one after another
+# would leave a change to a later part's files unseen.
+if [ -n "$depfile" ]; then
+  {
+    printf '%s:' "$object"
+    tr '\\\n' '  ' <"$parts/depend" | tr -s ' ' '\n' | grep -v -e ':$' -e '^$' | awk '!seen[$0]++' |
+      sed 's/^/ /' | tr -d '\n'
+    printf '\n'
+  } >"$depfile"
+fi
 echo "note: ${source##*/} was built in parts, since its files do not build as one:" \
      "$(grep -m1 'error:' "$errors")" >&2
 exit 0
