@@ -50,12 +50,16 @@ TEST_F(TrenwykWindowTest, StartsWithTwoLightTilesAndNoCaptionStatus) {
   EXPECT_TRUE(shell::gHelpText.startsWith("Use your arrow keys"));
   EXPECT_EQ(status(), "");
   EXPECT_EQ(Tiles(w->game()), 2);
-  const int felt = DiscLightness(w, 0, 0) + DiscLightness(w, 3, 3);  // not both tiles, surely
+  int felt = -1;  // the lightness of a cell without a tile
+  for (int c = 0; c < kSide && felt < 0; ++c)
+    for (int r = 0; r < kSide && felt < 0; ++r)
+      if (w->game().tile(c, r) == 0) felt = DiscLightness(w, c, r);
+  ASSERT_GE(felt, 0);
   for (int c = 0; c < kSide; ++c)
     for (int r = 0; r < kSide; ++r) {
       if (w->game().tile(c, r) == 0) continue;
       EXPECT_EQ(w->game().tile(c, r), 2);
-      EXPECT_GT(DiscLightness(w, c, r), felt / 2 + 40) << "a new tile is light";
+      EXPECT_GT(DiscLightness(w, c, r), felt + 40) << "a new tile is light";
     }
   shell_test::SaveShot(w, "trenwyk-start.png");
 }
