@@ -2,6 +2,7 @@
 
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
+#include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
 #include "shell/window/game_registry.h"
 
@@ -11,6 +12,7 @@ void RegisterLogicWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<minesweeper::frmMineSweeper>();
   shell::RegisterGameWindows<trenwyk::frmTrenwyk>();
+  shell::RegisterGameWindows<treskel::frmTreskel>();
   shell::RegisterGameWindows<velquist::frmVelquist>();
 }
 
