@@ -22,7 +22,7 @@ constexpr const char* kHelpText =
 
 constexpr QColor kBoardBack(238, 233, 218);
 constexpr QColor kGridLine(40, 36, 30);
-constexpr double kLabelPoints = 9;
+constexpr double kLabelPoints = 8;
 
 // The board's colours are kept in the 0xBBGGRR form.
 QColor FromStored(long colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
@@ -42,7 +42,7 @@ frmTreskel::frmTreskel(QWidget* parent) : GameWindow(parent) {
                                 kLabelPoints);
   otkrivene_->setWordWrap(true);
   otkrivene_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  otkrivene_->setStyleSheet(QStringLiteral("color: rgb(16, 38, 92); padding: 4px 6px;"));
+  otkrivene_->setStyleSheet(QStringLiteral("color: rgb(16, 38, 92); padding: 1px 6px;"));
   connect(picBoard_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { downAt_ = QPoint(int(x), int(y)); });
   connect(picBoard_, &shell::PictureSurface::mouseMove, this,
