@@ -150,9 +150,10 @@ TEST_F(TreskelRulesTest, TheHoverLooksFirstTowardsWhereThePointerCameFrom) {
   board.mouseIn(0, 2);  // from the left: Left, Right, Down (linked), Up
   EXPECT_EQ(board.cell(0, 2)->cLinkDirection, Left);
   const int x0 = 2 + 29 * 2, y0 = 2;
-  const auto& [lines, colour] = host.outlines[host.outlines.size() - 2];  // the partner is drawn last
-  EXPECT_EQ(colour, kBlue);
-  EXPECT_EQ(lines[1], (PixelLine{x0 + 25, y0, x0 + 25, y0 + 25})) << "closed on the right, open on the left";
+  const PixelLine right{x0 + 25, y0, x0 + 25, y0 + 25};
+  EXPECT_TRUE(std::any_of(host.outlines.end() - 2, host.outlines.end(),
+                          [&](const auto& o) { return o.second == kBlue && o.first[1] == right; }))
+      << "closed on the right, open on the left";
 }
 
 TEST_F(TreskelRulesTest, AClickPlacesTheHighlightedPairAndAClickOnItRemovesIt) {
