@@ -141,10 +141,10 @@ void cDomCell::updateClass() {
     return;
   }
   switch (cLinkDirection) {
-    case Right: host_->StretchDisc({12 + cx, 5 + cy, 17, 20}); break;
-    case Left: host_->StretchDisc({1 + cx, 5 + cy, 17, 20}); break;
-    case Up: host_->StretchDisc({5 + cx, 1 + cy, 20, 17}); break;
-    case Down: host_->StretchDisc({5 + cx, 12 + cy, 20, 17}); break;
+    case Right: host_->StretchDisc({12 + cx, 5 + cy, 17, 20}, Right); break;
+    case Left: host_->StretchDisc({1 + cx, 5 + cy, 17, 20}, Left); break;
+    case Up: host_->StretchDisc({5 + cx, 1 + cy, 20, 17}, Up); break;
+    case Down: host_->StretchDisc({5 + cx, 12 + cy, 20, 17}, Down); break;
     default: break;
   }
   host_->PaintCell(cNumber, row_, column_);

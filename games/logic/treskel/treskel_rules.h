@@ -49,7 +49,8 @@ class cTreskelHost {
   virtual void PaintCell(int number, int row, int column) = 0;
   virtual void FillBack(const PixelRect& area) = 0;                          // the board's back colour
   virtual void DrawLines(const std::array<PixelLine, 3>& lines, long colour, int width) = 0;
-  virtual void StretchDisc(const PixelRect& area) = 0;                       // the stock disc 2
+  // The stock disc 2 stretched into the half of a cell facing its partner, on that side.
+  virtual void StretchDisc(const PixelRect& area, int side) = 0;
   virtual long BackColor() const = 0;
   virtual void SetLabel(const std::string& text) = 0;                        // the label otkrivene
   virtual void PlaySoundWaiting(int sound) = 0;

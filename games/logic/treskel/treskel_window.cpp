@@ -174,8 +174,12 @@ void frmTreskel::PaintCell(int number, int row, int column) {
   });
 }
 
+// The cell's grid lines are drawn again too: a chosen domino's halves cover the line between them.
 void frmTreskel::FillBack(const PixelRect& area) {
   picBoard_->fillRect(QRect(area.left, area.top, area.width, area.height), kBoardBack);
+  const int left = (area.left - 2) / kPitch * kPitch;
+  const int top = (area.top - 2) / kPitch * kPitch;
+  picBoard_->drawRectOutline(QRect(left, top, kPitch + 1, kPitch + 1), kGridLine);
 }
 
 void frmTreskel::DrawLines(const std::array<PixelLine, 3>& lines, long colour, int width) {
@@ -185,8 +189,15 @@ void frmTreskel::DrawLines(const std::array<PixelLine, 3>& lines, long colour, i
   });
 }
 
-void frmTreskel::StretchDisc(const PixelRect& area) {
-  picBoard_->stretch(QRect(area.left, area.top, area.width, area.height),
+// The half reaches one pixel further, over the grid line, so that the two halves of a chosen
+// domino join into one piece.
+void frmTreskel::StretchDisc(const PixelRect& area, int side) {
+  QRect half(area.left, area.top, area.width, area.height);
+  if (side == Right) half.adjust(0, 0, 1, 0);
+  else if (side == Left) half.adjust(-1, 0, 0, 0);
+  else if (side == Down) half.adjust(0, 0, 0, 1);
+  else if (side == Up) half.adjust(0, -1, 0, 0);
+  picBoard_->stretch(half,
                      shell::ArtPicture(QStringLiteral("main/disko/2")));
 }
 

@@ -37,7 +37,7 @@ class frmTreskel : public shell::GameWindow, public cTreskelHost {
   void PaintCell(int number, int row, int column) override;
   void FillBack(const PixelRect& area) override;
   void DrawLines(const std::array<PixelLine, 3>& lines, long colour, int width) override;
-  void StretchDisc(const PixelRect& area) override;
+  void StretchDisc(const PixelRect& area, int side) override;
   long BackColor() const override;
   void SetLabel(const std::string& text) override;
   void PlaySoundWaiting(int sound) override;

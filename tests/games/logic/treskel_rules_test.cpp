@@ -19,7 +19,7 @@ class FakeHost : public cTreskelHost {
   void PaintCell(int, int, int) override {}
   void FillBack(const PixelRect&) override {}
   void DrawLines(const std::array<PixelLine, 3>& lines, long colour, int) override { outlines.push_back({lines, colour}); }
-  void StretchDisc(const PixelRect& area) override { discs.push_back(area); }
+  void StretchDisc(const PixelRect& area, int) override { discs.push_back(area); }
   long BackColor() const override { return 0x808080; }
   void SetLabel(const std::string& text) override { label = text; }
   void PlaySoundWaiting(int sound) override { sounds.push_back(sound); }

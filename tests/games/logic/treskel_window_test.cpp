@@ -100,8 +100,14 @@ TEST_F(TreskelWindowTest, APlayedSetIsSolvedThenRetriedFromAnEmptyBoard) {
   const auto& e = w->board().solution(0);
   Place(w, e.row, e.column, e.row + (e.horizontal ? 0 : 1), e.column + (e.horizontal ? 1 : 0));
   EXPECT_EQ(w->MoveCount, 11) << "the click on a placed pair removes it";
+  // The grid line between the two halves: covered by a chosen domino, drawn again once it goes.
+  const QPoint between = e.horizontal ? QPoint(kPitch * (e.column + 1), kPitch * e.row + 14)
+                                      : QPoint(kPitch * e.column + 14, kPitch * (e.row + 1));
+  const auto line = [&] { return QColor(w->picBoard()->pixelAt(between.x(), between.y())); };
+  EXPECT_EQ(line(), QColor(40, 36, 30));
   Place(w, e.row, e.column, e.row + (e.horizontal ? 0 : 1), e.column + (e.horizontal ? 1 : 0));
   EXPECT_EQ(w->MoveCount, 12);
+  EXPECT_NE(line(), QColor(40, 36, 30));
   PlaySolution(w, 28, 10);
   ASSERT_TRUE(w->AllDone);
   EXPECT_EQ(label(w), QStringLiteral("Solved in %1 moves.").arg(w->MoveCount));
