@@ -6,6 +6,7 @@
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
+#include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
 #include "shell/window/game_registry.h"
 
@@ -15,6 +16,7 @@ void RegisterLogicWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<minesweeper::frmMineSweeper>();
   shell::RegisterGameWindows<trenwyk::frmTrenwyk>();
+  shell::RegisterGameWindows<treskel::frmTreskel>();
   shell::RegisterGameWindows<velquist::frmVelquist>();
   shell::RegisterGameWindows<sudoku::frmSudoku>();
   shell::RegisterGameWindows<hangman::frmHangman>();
