@@ -16,17 +16,17 @@ struct TableSpec {
   const char* types = "C";  // one letter a player
 };
 
-inline YambGame TableWith(const TableSpec& spec) {
+inline YambGame TableWith(const TableSpec& setup) {
   YambGame game;
-  const int diceCount = int(spec.dice.size());
-  game.SetDice(diceCount, spec.throwsPerTurn == (diceCount == 6 ? 3 : 4));
+  const int diceCount = int(setup.dice.size());
+  game.SetDice(diceCount, setup.throwsPerTurn == (diceCount == 6 ? 3 : 4));
   game.gYambPlayers = 0;
-  for (const char* t = spec.types; *t; ++t) game.playerType[std::size_t(game.gYambPlayers++)] = *t;
+  for (const char* t = setup.types; *t; ++t) game.playerType[std::size_t(game.gYambPlayers++)] = *t;
   game.PrepareNewGame();
   game.BeginTurn(1);
-  game.gYambThrow = spec.throwNumber;
+  game.gYambThrow = setup.throwNumber;
   int i = 0;
-  for (int face : spec.dice) game.dice[std::size_t(i++)] = face;
+  for (int face : setup.dice) game.dice[std::size_t(i++)] = face;
   game.TakeEffects();
   return game;
 }
