@@ -90,7 +90,9 @@ void frmQuennick::redraw() {
       if (pos == game_.selected()) tile = tile.adjusted(inset, inset, -inset, -inset);
       const QColor back = ShownColour(game_.colourAt(pos));
       shell::PaintBevelledSquare(p, tile, back);
-      p.setPen(back.lightness() < 90 ? Qt::white : Qt::black);
+      p.setPen(QColor(0, 0, 0, 80));  // a faint seam, so that tiles of one colour still read apart
+      p.drawRect(tile.adjusted(0, 0, -1, -1));
+      p.setPen(back.lightness() < 110 ? Qt::white : Qt::black);
       p.drawText(tile, Qt::AlignCenter, QString(QChar::fromLatin1(game_.letterAt(pos))));
     }
   });
