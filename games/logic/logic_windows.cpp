@@ -2,7 +2,9 @@
 
 #include "games/logic/battleships/battleships_window.h"
 #include "games/logic/hangman/hangman_window.h"
+#include "games/logic/hasprel/hasprel_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
+#include "games/logic/quennick/quennick_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
@@ -22,6 +24,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<hangman::frmHangman>();
   shell::RegisterGameWindows<simon::frmSimon>();
   shell::RegisterGameWindows<battleships::frmBattleShips>();
+  shell::RegisterGameWindows<quennick::frmQuennick>();
+  shell::RegisterGameWindows<hasprel::frmHasprel>();
 }
 
 }  // namespace logic
