@@ -5,6 +5,7 @@
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
+#include "games/logic/teskavo/teskavo_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
@@ -22,6 +23,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<hangman::frmHangman>();
   shell::RegisterGameWindows<simon::frmSimon>();
   shell::RegisterGameWindows<battleships::frmBattleShips>();
+  shell::RegisterGameWindows<teskavo::frmTeskavo>();
 }
 
 }  // namespace logic
