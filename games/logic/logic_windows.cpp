@@ -7,6 +7,7 @@
 #include "games/logic/quennick/quennick_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
+#include "games/logic/teskavo/teskavo_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
@@ -26,6 +27,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<battleships::frmBattleShips>();
   shell::RegisterGameWindows<quennick::frmQuennick>();
   shell::RegisterGameWindows<hasprel::frmHasprel>();
+  shell::RegisterGameWindows<teskavo::frmTeskavo>();
 }
 
 }  // namespace logic
