@@ -16,11 +16,27 @@
 #include "games/logic/sudoku/sudoku_saved_game.h"
 #include "games/logic/sudoku_test_support.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_window.h"
 #include "shell/media/file_dialog.h"
+#include "shell/window/caption_status.h"
 #include "support/window_test.h"
 
 namespace sudoku {
 namespace {
+
+QPoint CellCentre(int cell) { return CellOrigin(cell) + QPoint(kCellSide / 2, kCellSide / 2 + 3); }
+QPoint PickerCentre(int digit) {
+  return {1 + (digit - 1) % 3 * kPickerLabel + 7, 1 + (digit - 1) / 3 * kPickerLabel + 7};
+}
+int FirstEmpty(frmSudoku* w) {
+  const auto& cells = w->game().cells();
+  return static_cast<int>(std::find(cells.begin(), cells.end(), ShownCell{}) - cells.begin());
+}
+// The picker opened on the cell and the digit chosen in it.
+void Pick(frmSudoku* w, int cell, int digit) {
+  shell_test::Click(w->picBoard(), CellCentre(cell));
+  shell_test::Click(w->pctOption(), PickerCentre(digit));
+}
 
 class SudokuWindowTest : public shell_test::GameWindowTest {
  protected:
@@ -29,14 +45,6 @@ class SudokuWindowTest : public shell_test::GameWindowTest {
 
   frmSudoku* open() { return GameWindowTest::open<frmSudoku>(QStringLiteral("Sudoku")); }
 
-  static QPoint CellCentre(int cell) { return CellOrigin(cell) + QPoint(kCellSide / 2, kCellSide / 2 + 3); }
-  static QPoint PickerCentre(int digit) {
-    return {1 + (digit - 1) % 3 * kPickerLabel + 7, 1 + (digit - 1) / 3 * kPickerLabel + 7};
-  }
-  static int FirstEmpty(frmSudoku* w) {
-    const auto& cells = w->game().cells();
-    return static_cast<int>(std::find(cells.begin(), cells.end(), ShownCell{}) - cells.begin());
-  }
   // The cell as the board view shows it.
   static QImage Shown(frmSudoku* w, int cell) {
     return w->picBoard()->image().copy(QRect(CellOrigin(cell), QSize(kCellSide, kCellSide)));
@@ -69,11 +77,6 @@ class SudokuWindowTest : public shell_test::GameWindowTest {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  static void Pick(frmSudoku* w, int cell, int digit) {
-    shell_test::Click(w->picBoard(), CellCentre(cell));
-    shell_test::Click(w->pctOption(), PickerCentre(digit));
-  }
-
   int played(int sound) const { return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), sound)); }
 
   QTemporaryDir files;
@@ -124,10 +127,7 @@ TEST_F(SudokuWindowTest, TheSolutionFillsTheBoardAndStopsPlay) {
   action("cdb")->trigger();
   EXPECT_EQ(status(), "");
   shell_test::SaveShot(w, "sudoku_empty.png");
-  for (int cell : {0, 1}) {
-    shell_test::Click(w->picBoard(), CellCentre(cell));
-    shell_test::Click(w->pctOption(), PickerCentre(7));
-  }
+  for (int cell : {0, 1}) Pick(w, cell, 7);
   QString message;
   shell_test::AnswerNextBox(&message);
   action("mnuResolvePuzzle")->trigger();
@@ -144,10 +144,7 @@ TEST_F(SudokuWindowTest, TheLastRightDigitWins) {
   action("lev0")->trigger();
   EXPECT_EQ(sudoku_test::Givens(w->game().shownBoard()), 47);
   const Board solution = *sudoku_test::FirstSolution(w->game().board());
-  for (int cell = FirstEmpty(w); cell < kCells; cell = FirstEmpty(w)) {
-    shell_test::Click(w->picBoard(), CellCentre(cell));
-    shell_test::Click(w->pctOption(), PickerCentre(solution[cell]));
-  }
+  for (int cell = FirstEmpty(w); cell < kCells; cell = FirstEmpty(w)) Pick(w, cell, solution[cell]);
   EXPECT_EQ(status(), ":-)");
   EXPECT_EQ(played(shell::SND_OVATION), 1);
   shell_test::SaveShot(w, "sudoku_won.png");
@@ -249,6 +246,25 @@ TEST_F(SudokuWindowTest, ABadFileGivesLoadErrorAndLeavesTheBoard) {
   }
   action("mnuUndo")->trigger();
   EXPECT_EQ(w->game().shownBoard(), puzzle);
+}
+
+class SudokuMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { logic::RegisterLogicWindows(); }
+};
+
+TEST_F(SudokuMainMenuTest, OpensFromTheMainMenuAndShowsTheSolutionInTheCaption) {
+  auto* w = openFromMainMenu<frmSudoku>(QStringLiteral("Sudoku"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Sudoku");
+  EXPECT_EQ(sudoku_test::Givens(w->game().shownBoard()), 28);
+  const int cell = FirstEmpty(w);
+  const int digit = (*sudoku_test::FirstSolution(w->game().board()))[cell];
+  Pick(w, cell, digit);
+  EXPECT_EQ(w->game().cells()[cell], (ShownCell{digit, false}));
+  w->findChild<QAction*>(QStringLiteral("mnuResolvePuzzle"))->trigger();
+  EXPECT_EQ(shell::CaptionModel::instance().line().text, "Sudoku - Solution");
+  shell_test::SaveShot(main.get(), "sudoku_main_window.png");
 }
 
 }  // namespace
