@@ -54,6 +54,11 @@ struct RecordingHost : corvane::CardTableHost {
   void StartFirstTrick4P() override { steps.push_back("first trick 4P"); }
 };
 
+// Cards by suit and rank.
+enum Suit { B = 0, D = 1, C = 2, S = 3 };
+enum Rank { Ace = 0, Two, Three, Four, Five, Six, Seven, Jack, Knight, King };
+constexpr Card K(Suit suit, Rank rank) { return Card(suit * 10 + rank); }
+
 // A table in a running hand, on a fixed generator.
 struct TableFixture {
   explicit TableFixture(std::uint32_t seed = 1) : random(seed), table(host, random) {

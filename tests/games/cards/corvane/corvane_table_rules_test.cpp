@@ -10,9 +10,6 @@
 namespace corvane_test {
 namespace {
 
-enum Suit { B = 0, D = 1, C = 2, S = 3 };
-enum Rank { Ace = 0, Two, Three, Four, Five, Six, Seven, Jack, Knight, King };
-constexpr Card K(Suit suit, Rank rank) { return Card(suit * 10 + rank); }
 constexpr Card kEmpty = corvane::kNoCard;
 constexpr int kNone = corvane::kNoTrump;
 
