@@ -9,41 +9,39 @@ bool CardTable::Connected2P() const {
   return Mode != PlayerMode::Single && (host_.ServerMode() == 1 || host_.PeerSocketConnected());
 }
 
-void CardTable::StartCutStep2P() {
+bool CardTable::BeginCutStep() {
   PeerStepFlags().DeckReceived = false;
-  if (StopRequested) return;
+  if (StopRequested) return false;
   // Never a hand on a deck with a card missing or twice.
   if (!IsWholeDeck(DeckOrder)) {
     StopGameFromPeer();
-    return;
+    return false;
   }
   host_.SendOptions();
-  Leader = ToMove = FirstPlayer;
-  if (Connected2P() && !NoGameRunning && FirstPlayer == 1) host_.SendToPeer2P(":sys78012|");
+  return true;
+}
+
+void CardTable::OfferCut(bool onThePanel) {
   if (StopRequested) {
     host_.ReturnToStartScreen();
     return;
   }
-  if (FirstPlayer == 0 && !ComputerInsteadOfYou) host_.ShowCutPanel();
+  if (onThePanel) host_.ShowCutPanel();
   else cmdSplit_Click();
 }
 
+void CardTable::StartCutStep2P() {
+  if (!BeginCutStep()) return;
+  Leader = ToMove = FirstPlayer;
+  if (Connected2P() && !NoGameRunning && FirstPlayer == 1) host_.SendToPeer2P(":sys78012|");
+  OfferCut(FirstPlayer == 0 && !ComputerInsteadOfYou);
+}
+
 void CardTable::StartCutStep4P() {
-  PeerStepFlags().DeckReceived = false;
-  if (StopRequested) return;
-  if (!IsWholeDeck(DeckOrder)) {
-    StopGameFromPeer();
-    return;
-  }
-  host_.SendOptions();
+  if (!BeginCutStep()) return;
   Leader = ToMove = FirstLeader4P();
   if (!NoGameRunning && FirstPlayer != OwnSeat) host_.BroadcastMessage(":sys078012|");
-  if (StopRequested) {
-    host_.ReturnToStartScreen();
-    return;
-  }
-  if (FirstPlayer == OwnSeat) host_.ShowCutPanel();
-  else cmdSplit_Click();
+  OfferCut(FirstPlayer == OwnSeat);
 }
 
 void CardTable::cmdSplit_Click() {

@@ -170,6 +170,10 @@ class CardTable {
   // A free entry (255) of the array, drawn as the shuffle draws; -1 when a reset came.
   template <std::size_t N>
   int DrawFreeEntry(const std::array<Card, N>& entries);
+  // The cut step's start, shared by both modes; false when the step ends there.
+  bool BeginCutStep();
+  // The cutter's panel, or the cut at once; the start screen after a reset.
+  void OfferCut(bool onThePanel);
   // A received cut replaces the drawn one once checked; false when a bad one stopped the game.
   bool TakeReceivedCut(int& mode, int& position);
   // Applies the chosen cut, sends it when asked and shows it; returns the cut applied, or -1.
