@@ -85,10 +85,10 @@ bool CardTable::TakeReceivedCut(int& mode, int& position) {
 }
 
 int CardTable::ApplyCut(int chosen, int position, bool sends) {
-  const std::string prefix = Sending4P() ? ":sys0" : ":sys";
+  const std::string prefix = FourPlayers() ? ":sys0" : ":sys";
   const auto send = [&](const std::string& command) {
     if (!sends) return;
-    if (Sending4P()) host_.BroadcastMessage(prefix + command);
+    if (FourPlayers()) host_.BroadcastMessage(prefix + command);
     else host_.SendToPeer2P(prefix + command);
   };
   int applied = -1;

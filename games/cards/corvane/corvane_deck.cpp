@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace corvane {
 namespace {
@@ -58,7 +59,7 @@ void CardTable::ShuffleAndSendDeck() {
     if (StopRequested) return;
   }
   std::vector<std::string> oldCommands;
-  const std::string oldPrefix = Sending4P() ? ":sys0M0109" : ":sysM0109";
+  const std::string oldPrefix = FourPlayers() ? ":sys0M0109" : ":sysM0109";
   for (int round = 0; round < 10; ++round) {
     for (int entry = round; entry < kDeckSize; entry += 10) {
       const int position = DrawFreeEntry(DeckOrder);
@@ -71,7 +72,7 @@ void CardTable::ShuffleAndSendDeck() {
   for (const std::string& command : oldCommands) {
     if (NoGameRunning || StopRequested) break;
     if (host_.PeerSocketConnected()) host_.SendToPeer2P(command);
-    if (Sending4P()) host_.BroadcastMessage(command);
+    if (FourPlayers()) host_.BroadcastMessage(command);
   }
   if (!singleForm || !ThisComputerIsServer || StopRequested) return;
   const std::string message = DeckOrderMessage(DeckOrder);

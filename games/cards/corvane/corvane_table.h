@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace corvane {
 
@@ -166,7 +166,7 @@ class CardTable {
  private:
   void FillLegalSlots();
   bool SideHoldsSuit(int base, int suit) const;
-  bool Sending4P() const { return Mode == PlayerMode::FourPlayers; }
+  bool FourPlayers() const { return Mode == PlayerMode::FourPlayers; }
   // A free entry (255) of the array, drawn as the shuffle draws; -1 when a reset came.
   template <std::size_t N>
   int DrawFreeEntry(const std::array<Card, N>& entries);
