@@ -62,6 +62,7 @@ class SnakesGame {
 
   bool moving() const { return phase_ != Phase::Waiting && phase_ != Phase::Over; }
   bool gameOver() const { return phase_ == Phase::Over; }
+  bool jumpPausing() const { return phase_ == Phase::JumpPause; }
   bool optionsEnabled() const { return optionsEnabled_; }
   int dieFace() const { return dieFace_; }
   // The player who rolled last (0 player 1, 1 player 2): painted on top of the other.
