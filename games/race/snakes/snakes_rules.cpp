@@ -13,7 +13,8 @@ Cell SquareCell(int square) {
   return {fromBottom % 2 == 0 ? along : 9 - along, 9 - fromBottom};
 }
 
-SnakesGame::SnakesGame(shell::RandomSource& random) : random_(random) { NewSnakesGame(); }
+// The first game is dealt by the window's load, which draws who begins.
+SnakesGame::SnakesGame(shell::RandomSource& random) : random_(random) {}
 
 Effects SnakesGame::NewSnakesGame() {
   phase_ = Phase::Waiting;
