@@ -138,6 +138,17 @@ TEST_F(SnakesWindowTest, TheDieIsRefusedWhileATokenStepsOrPausesBeforeAJump) {
   EXPECT_EQ(sounds->beeps, 0);
 }
 
+TEST_F(SnakesWindowTest, NewGameStopsAMoveAndStartsAgain) {
+  window->setStepMs(15);
+  EXPECT_TRUE(shell_test::TryWhileBusy([&] { return window->game().moving(); }, [&] { action("newg")->trigger(); },
+                                       [&] { clickDie(); }));
+  QTest::qWait(5);
+  EXPECT_FALSE(window->game().moving());
+  EXPECT_TRUE(window->mnuOptions()->isEnabled());
+  EXPECT_EQ(window->game().shownSquare(0) + window->game().shownSquare(1), 0);
+  EXPECT_TRUE(turnText().endsWith(QStringLiteral("Click on dice for start")));
+}
+
 TEST_F(SnakesWindowTest, TheTokenThatMovedLastIsDrawnOnTop) {
   choose("sp0");
   choose("wgf0");
