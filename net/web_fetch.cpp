@@ -41,7 +41,7 @@ QNetworkAccessManager& Manager() {
   if (!manager) {
     manager = new QNetworkAccessManager(QCoreApplication::instance());
     manager->setProxyFactory(new SystemProxies);
-    direct = false;
+    direct = false;  // a new manager starts on the desktop's proxies
   }
   // Under the loopback guard no proxy may stand between a test and its loopback server.
   if (LoopbackGuardOn() != direct) {

@@ -26,7 +26,15 @@ struct Answered {
   }
 };
 
-class WebFetchTest : public net_test::SocketTest {
+// Loopback, with the program's own deadline, so that a fetch on a busy machine never runs out
+// of time before it ends.
+net::NetConfig Unhurried() {
+  net::NetConfig config = shell_test::LoopbackNetConfig();
+  config.timingScale = 1.0;
+  return config;
+}
+
+class WebFetchTest : public ::testing::Test {
  protected:
   // Fetches the path from the server and waits for the answer.
   QString Fetch(const QString& path, std::int16_t slot = 0) {
@@ -37,6 +45,7 @@ class WebFetchTest : public net_test::SocketTest {
     return answered.body.value_or("(no answer)");
   }
 
+  shell_test::ScopedNetConfig netConfig{Unhurried()};
   FakeWebServer server;
 };
 
@@ -76,7 +85,6 @@ TEST_F(WebFetchTest, AFailedFetchAnswersEmpty) {
   } cases[] = {
       {"an error page", "/missing", {404, "<html>Not here</html>", {}, false}},
       {"a body past the cap", "/big", {200, QByteArray(300 * 1024, 'x'), {}, false}},
-      {"a server that never answers", "/silent", {200, {}, {}, true}},
       {"a redirect off the web", "/to-file", {302, {}, "file:///etc/passwd", false}},
   };
   for (const auto& c : cases) {
@@ -84,6 +92,19 @@ TEST_F(WebFetchTest, AFailedFetchAnswersEmpty) {
     server.Route(c.path, c.route);
     EXPECT_EQ(Fetch(c.path), "");
   }
+}
+
+TEST_F(WebFetchTest, ABodyUpToTheCapIsReadWhole) {
+  const QByteArray body(CurrentNetConfig().replyBufferCap, 'x');
+  server.Route("/full", {200, body, {}, false});
+  EXPECT_EQ(Fetch("/full").size(), body.size());
+}
+
+TEST_F(WebFetchTest, AServerThatNeverAnswersEndsAtTheDeadline) {
+  const shell_test::ScopedNetConfig hurried;  // a hundred times shorter
+  server.Route("/silent", {200, {}, {}, true});
+  EXPECT_EQ(Fetch("/silent"), "");
+  EXPECT_EQ(server.requests.size(), 1);
 }
 
 TEST_F(WebFetchTest, FollowsAtMostThreeRedirects) {
