@@ -109,8 +109,7 @@ class Fetch final : public QObject {
   }
 
   void FollowRedirect(const QUrl& target) {
-    const bool downgrade = url_.scheme().toLower() == "https" && target.scheme().toLower() != "https";
-    if (++redirects_ > kWebFetchMaxRedirects || downgrade || !AllowedTarget(target)) {
+    if (++redirects_ > kWebFetchMaxRedirects || !WebRedirectAllowed(url_, target)) {
       Answer(false);
       return;
     }
@@ -161,6 +160,11 @@ void GetFromWeb(std::int16_t slot, const QString& address, const QObject* receiv
   }
   BusySlots()[slot] = true;
   new Fetch(slot, url, receiver, std::move(answer));
+}
+
+bool WebRedirectAllowed(const QUrl& from, const QUrl& to) {
+  const bool downgrade = from.scheme().toLower() == "https" && to.scheme().toLower() != "https";
+  return !downgrade && AllowedTarget(to);
 }
 
 bool WebSlotBusy(std::int16_t slot) { return InRange(slot) && BusySlots()[slot]; }

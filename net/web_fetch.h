@@ -8,6 +8,7 @@
 #include <functional>
 
 class QObject;
+class QUrl;
 
 namespace net {
 
@@ -28,6 +29,10 @@ using WebAnswer = std::function<void(const QString& body)>;
 // refuses. The slot is free again before `answer` runs. When `receiver` is destroyed first,
 // the fetch is dropped and `answer` never runs.
 void GetFromWeb(std::int16_t slot, const QString& address, const QObject* receiver, WebAnswer answer);
+
+// A redirect is followed only to http(s) targets the loopback guard passes, and never from
+// https to plain http.
+bool WebRedirectAllowed(const QUrl& from, const QUrl& to);
 
 // Whether a fetch on the slot is under way.
 bool WebSlotBusy(std::int16_t slot);

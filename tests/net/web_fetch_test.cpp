@@ -6,6 +6,7 @@
 #include "support/net/fake_web_server.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 #include <gtest/gtest-spi.h>
 
 #include <memory>
@@ -117,6 +118,25 @@ TEST_F(WebFetchTest, FollowsAtMostThreeRedirects) {
   server.requests.clear();
   EXPECT_EQ(Fetch("/r1"), "");
   EXPECT_FALSE(server.requests.contains("GET /r5 HTTP/1.1")) << server.requests.join(";").toStdString();
+}
+
+TEST(WebRedirect, NeverLeavesHttpsForPlainHttpOrTheWeb) {
+  const struct {
+    const char* from;
+    const char* to;
+    bool allowed;
+  } cases[] = {
+      {"http://127.0.0.1:80/a", "http://127.0.0.1:81/b", true},
+      {"http://127.0.0.1/a", "https://localhost/b", true},
+      {"https://127.0.0.1/a", "https://127.0.0.1:8443/b", true},
+      {"https://127.0.0.1/a", "http://127.0.0.1/b", false},
+      {"https://127.0.0.1/a", "HTTP://127.0.0.1/b", false},
+      {"http://127.0.0.1/a", "ftp://127.0.0.1/b", false},
+      {"http://127.0.0.1/a", "file:///etc/passwd", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WebRedirectAllowed(QUrl(c.from), QUrl(c.to)), c.allowed) << c.from << " -> " << c.to;
+  }
 }
 
 TEST_F(WebFetchTest, ARedirectOutsideLoopbackIsRefusedBeforeItIsFollowed) {
