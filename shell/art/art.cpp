@@ -21,6 +21,7 @@
 #include "shell/art/art_ring_balls.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
+#include "shell/art/art_sokoban.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_well_frame.h"
 #include "shell/art/gradients.h"
@@ -109,6 +110,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddFallingBlockArt(add);
   art::AddDiceArt(add);
   art::AddWellFrameArt(add);
+  art::AddSokobanArt(add);
   return list;
 }
 

@@ -20,6 +20,7 @@
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
+#include "shell/art/art_sokoban.h"
 #include "shell/art/art_well_frame.h"
 #include "shell/art/scene_pictures.h"
 
@@ -99,6 +100,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == kWellSideStripName) return kWellSideStripSize;
   if (name == kWellFloorStripName) return kWellFloorStripSize;
   if (name == kWellBackName) return kWellBackSize;
+  if (name == kSokobanTilesArt) return {kSokobanTile * kSokobanTileCount, kSokobanTile};
   return {};
 }
 
@@ -111,8 +113,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
   // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
-  // and their mask, the yellow and blue dice with the roll button, and the falling-block well's
-  // strips and background
+  // and their mask, the yellow and blue dice with the roll button, the falling-block well's
+  // strips and background, and Drenvik Sokoban's tile strip
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -138,7 +140,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               kMineNumberCount + kPlungerCount +
                               2 +
                               6 + 6 + 1 +
-                              3);
+                              3 +
+                              1);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);
