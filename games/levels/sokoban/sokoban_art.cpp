@@ -53,6 +53,8 @@ void DrawMan(QPainter& p, int side, bool fromBehind) {
     p.drawEllipse(QPointF(mid + 2.2, eyeY), 0.9, 1.1);
   } else {
     p.drawEllipse(QPointF(mid + 1.2 * side, eyeY), 0.9, 1.1);
+    p.setBrush(kSkin.darker(104));  // the nose shows which way he looks
+    p.drawEllipse(QPointF(head.center().x() + 5.0 * side, 7.2), 1.5, 1.2);
   }
 }
 
