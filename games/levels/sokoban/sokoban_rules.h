@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/core/arrow_keys.h"
 #include "shell/core/effects.h"
 #include "shell/core/level_game.h"
 #include "shell/core/random.h"
@@ -38,11 +39,10 @@ inline constexpr int kFacingRight = 1;
 inline constexpr int kFacingUp = 2;
 inline constexpr int kFacingDown = 3;
 
-// The arrow keys' codes.
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
+using shell::kKeyDown;
+using shell::kKeyLeft;
+using shell::kKeyRight;
+using shell::kKeyUp;
 
 // Rows top to bottom, then columns left to right.
 using Board = std::array<std::array<std::int16_t, kColumns>, kRows>;

@@ -5,6 +5,7 @@
 #include "shell/art/art_sokoban.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
+#include "shell/window/arrow_key_code.h"
 #include "shell/window/globals.h"
 
 #include <QAction>
@@ -17,16 +18,6 @@ constexpr const char* kHelpText =
     "Position all the boxes by pushing and pulling. Push and pull the boxes by arrows keys and shift key. "
     "Yellow box is positioned on yellow circles. When on right place it becomes red. There are 195, always the "
     "same, levels.";
-
-int KeyCode(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ void frmSokoban::formLoad() {
 
 Effects frmSokoban::boardKey(const QKeyEvent& key) {
   const bool pull = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  return game_.key(KeyCode(key.key()), pull);
+  return game_.key(shell::ArrowKeyCode(key.key()), pull);
 }
 
 void frmSokoban::redraw() {
