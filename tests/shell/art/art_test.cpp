@@ -21,6 +21,7 @@
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
 #include "shell/art/art_snakes_hero.h"
+#include "shell/art/art_sokoban.h"
 #include "shell/art/art_well_frame.h"
 #include "shell/art/scene_pictures.h"
 
@@ -101,6 +102,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == kWellSideStripName) return kWellSideStripSize;
   if (name == kWellFloorStripName) return kWellFloorStripSize;
   if (name == kWellBackName) return kWellBackSize;
+  if (name == kSokobanTilesArt) return {kSokobanTile * kSokobanTileCount, kSokobanTile};
   return {};
 }
 
@@ -114,7 +116,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
   // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
   // and their mask, the yellow and blue dice with the roll button, the falling-block well's
-  // strips and background, and the Snakes and Ladders token
+  // strips and background, the Snakes and Ladders token and Drenvik Sokoban's tile strip
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -141,6 +143,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               2 +
                               6 + 6 + 1 +
                               3 +
+                              1 +
                               1);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
