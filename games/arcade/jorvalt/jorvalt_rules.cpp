@@ -128,8 +128,8 @@ void JorvaltGame::rotate() {
     piece_ = turned;
 }
 
-void JorvaltGame::keyDown(int key) {
-  if (phase_ != Phase::Playing || paused_) return;
+Effects JorvaltGame::keyDown(int key) {
+  if (phase_ != Phase::Playing || paused_) return {};
   switch (key) {
     case arcade::kKeyLeft: moveLeft(); break;
     case arcade::kKeyRight: moveRight(); break;
@@ -137,6 +137,7 @@ void JorvaltGame::keyDown(int key) {
     case arcade::kKeyUp: rotate(); break;
     default: break;
   }
+  return {};
 }
 
 void JorvaltGame::updateLevel() { levelIndex_ = std::min(rows_ / kRowsPerLevel, kLevels - 1); }

@@ -63,7 +63,7 @@ class JorvaltGame {
   void exit();
   Effects step(int ms);
   // The key codes of held_keys.h; ignored unless a piece falls and the game is not paused.
-  void keyDown(int key);
+  Effects keyDown(int key);
   // Going on after a pause, the next step is a whole step away.
   void setPaused(bool paused);
   bool paused() const { return paused_; }

@@ -60,35 +60,14 @@ void DrawCell(QPainter& p, QPoint at, int colour, QColor empty) {
 
 }  // namespace
 
-frmJorvalt::frmJorvalt(QWidget* parent) : WellWindow(parent, kLayout) {
+frmJorvalt::frmJorvalt(QWidget* parent) : WellGameWindow(parent, kLayout, kHelpText) {
   board()->setBackColor(kBoardColour);
-  addNewGame([this] { return game_.reset(); });
-  addPauseItem();
-  gameMenu().separator();
-  QMenu* options = addOptionsMenu();
-  gameMenu().enableWhen(options, [] { return true; });
-  addHideNextItem(options, QStringLiteral("hin"));
-  setContinueButton(cmdCont(), [this] { return game_.start(); });
 }
 
 void frmJorvalt::formLoad() {
   if (SkipGameLoad()) return;
-  shell::gHelpText = QString::fromLatin1(kHelpText);
-  paintFrame();
-  cmdCont()->Refresh();
+  loadWell();
   redraw();
-}
-
-void frmJorvalt::exitGame() {
-  game_.exit();
-  WellWindow::exitGame();
-}
-
-void frmJorvalt::redraw() {
-  drawBoard();
-  drawPreview();
-  levelLabel()->setText(QString::number(game_.levelIndex() + 1));
-  tallyLabel()->setText(QString::number(game_.rows()));
 }
 
 void frmJorvalt::drawBoard() {

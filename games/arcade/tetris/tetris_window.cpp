@@ -60,36 +60,15 @@ QPoint CellCorner(Cell c) { return {c.column * shell::kBlockSide, c.row * shell:
 
 }  // namespace
 
-frmTetris::frmTetris(QWidget* parent) : WellWindow(parent, kLayout) {
+frmTetris::frmTetris(QWidget* parent) : WellGameWindow(parent, kLayout, kHelpText) {
   board()->setBackColor(QColor(192, 255, 255));
-  addNewGame([this] { return game_.reset(); });
-  addPauseItem();
-  gameMenu().separator();
-  QMenu* options = addOptionsMenu();
-  gameMenu().enableWhen(options, [] { return true; });
-  addHideNextItem(options, QStringLiteral("hin"));
-  setContinueButton(cmdCont(), [this] { return game_.start(); });
 }
 
 void frmTetris::formLoad() {
   if (SkipGameLoad()) return;
-  shell::gHelpText = QString::fromLatin1(kHelpText);
-  paintFrame();
+  loadWell();
   board()->setPicture(BoardPicture());
-  cmdCont()->Refresh();
   redraw();
-}
-
-void frmTetris::exitGame() {
-  game_.exit();
-  WellWindow::exitGame();
-}
-
-void frmTetris::redraw() {
-  drawBoard();
-  drawPreview();
-  levelLabel()->setText(QString::number(game_.levelIndex() + 1));
-  tallyLabel()->setText(QString::number(game_.rows()));
 }
 
 void frmTetris::drawBoard() {

@@ -258,7 +258,9 @@ TEST(TetrisRules, TheTopRowEndsTheGameOnlyInColumnsThreeToSix) {
     p.key(kKeyDown);  // the O locks and the next is due
     const bool ends = column >= 3 && column <= 6;
     EXPECT_EQ(p.game.over(), ends);
-    if (ends) EXPECT_EQ(p.effects, (Effects{shell::CaptionEffect("Game Over"), shell::WaitingSoundEffect(shell::SND_OVER)}));
+    if (ends) {
+      EXPECT_EQ(p.effects, (Effects{shell::CaptionEffect("Game Over"), shell::WaitingSoundEffect(shell::SND_OVER)}));
+    }
   }
 }
 
