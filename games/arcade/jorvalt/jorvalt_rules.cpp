@@ -175,7 +175,8 @@ void JorvaltGame::exit() {
 }
 
 void JorvaltGame::setPaused(bool paused) {
-  if (paused_ && !paused && playing()) dueMs_ = clockMs_ + stepMs();
+  // The loop goes on with a step at once, as it starts with one.
+  if (paused_ && !paused && playing()) dueMs_ = clockMs_;
   paused_ = paused;
 }
 

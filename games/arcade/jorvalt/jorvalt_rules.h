@@ -64,7 +64,7 @@ class JorvaltGame {
   Effects step(int ms);
   // The key codes of held_keys.h; ignored unless a piece falls and the game is not paused.
   Effects keyDown(int key);
-  // Going on after a pause, the next step is a whole step away.
+  // Going on after a pause, the next step comes at once.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/arcade/common/held_keys.h"
+#include "games/arcade/scripted_draws.h"
 #include "shell/core/random.h"
 
 namespace jorvalt {
@@ -21,20 +22,15 @@ using arcade::kKeyLeft;
 using arcade::kKeyRight;
 using arcade::kKeyUp;
 
-// Hands out the draws that give the listed types, then type 3.
-struct Types {
-  std::vector<int> types;
-  std::size_t used = 0;
-  int next() { return used < types.size() ? types[used++] : 3; }
-};
 
 struct Played {
-  std::shared_ptr<Types> script = std::make_shared<Types>();
+  std::shared_ptr<arcade_test::ScriptedDraws> script = std::make_shared<arcade_test::ScriptedDraws>();
   JorvaltGame game{[s = script](int) { return s->next(); }};
   Effects effects;
 
   explicit Played(std::vector<int> types = {}) {
-    script->types = std::move(types);
+    script->values = std::move(types);
+    script->after = 3;
     take(game.start());
   }
   void step(int ms) { take(game.step(ms)); }
@@ -206,6 +202,22 @@ TEST(JorvaltRules, ATakenAppearanceCellEndsTheGame) {
     EXPECT_EQ(p.game.piece(), AppearanceCells(3));
     EXPECT_TRUE(p.game.step(5000).empty());
   }
+}
+
+TEST(JorvaltRules, PausedNothingMovesAndGoingOnTheLoopStepsAtOnce) {
+  Played p({2});
+  p.step(100);
+  p.game.setPaused(true);
+  p.game.keyDown(kKeyLeft);
+  p.step(5000);
+  EXPECT_EQ(p.game.piece(), AppearanceCells(2));
+  p.game.setPaused(false);
+  p.step(1);
+  EXPECT_EQ(p.game.piece(), Moved(AppearanceCells(2), 0, 1));
+  p.step(StepMs(0) - 2);  // the step came at the first of these ms
+  EXPECT_EQ(p.game.piece(), Moved(AppearanceCells(2), 0, 1));
+  p.step(1);
+  EXPECT_EQ(p.game.piece(), Moved(AppearanceCells(2), 0, 2));
 }
 
 TEST(JorvaltRules, NextTypesAreAHundredWaysFoldedOntoNine) {

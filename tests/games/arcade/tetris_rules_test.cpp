@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/arcade/common/held_keys.h"
+#include "games/arcade/scripted_draws.h"
 #include "shell/core/random.h"
 
 namespace tetris {
@@ -23,21 +24,16 @@ using arcade::kKeyLeft;
 using arcade::kKeyRight;
 using arcade::kKeyUp;
 
-// Hands out the given types, then type O.
-struct Types {
-  std::vector<int> types;
-  std::size_t used = 0;
-  int next() { return used < types.size() ? types[used++] : kO; }
-};
 
 struct Played {
-  std::shared_ptr<Types> script = std::make_shared<Types>();
+  std::shared_ptr<arcade_test::ScriptedDraws> script = std::make_shared<arcade_test::ScriptedDraws>();
   TetrisGame game{[s = script](int) { return s->next(); }};
   Effects effects;
 
   // The first type falls at "Continue", the second shows as the next.
   explicit Played(std::vector<int> types) {
-    script->types = std::move(types);
+    script->values = std::move(types);
+    script->after = kO;
     game.start();
   }
   void step(int ms) { take(game.step(ms)); }
