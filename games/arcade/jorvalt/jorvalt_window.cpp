@@ -1,15 +1,11 @@
 #include "games/arcade/jorvalt/jorvalt_window.h"
 
-#include <QLabel>
-#include <QMenu>
 #include <QPainter>
 
 #include "shell/art/art.h"
 #include "shell/art/art_ring_balls.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
-#include "shell/media/skinable_button.h"
-#include "shell/window/globals.h"
 
 namespace jorvalt {
 namespace {

@@ -1,15 +1,11 @@
 #include "games/arcade/tetris/tetris_window.h"
 
-#include <QLabel>
-#include <QMenu>
 #include <QPainter>
 
 #include "shell/art/art.h"
 #include "shell/art/art_falling_blocks.h"
 #include "shell/art/art_well_frame.h"
 #include "shell/art/picture_surface.h"
-#include "shell/media/skinable_button.h"
-#include "shell/window/globals.h"
 
 namespace tetris {
 namespace {
