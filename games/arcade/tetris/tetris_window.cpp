@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <array>
+
 #include "shell/art/art.h"
 #include "shell/art/art_falling_blocks.h"
 #include "shell/art/art_well_frame.h"
@@ -43,14 +45,30 @@ QImage BoardPicture() {
   return back;
 }
 
-// A block is laid in by ANDing the mask and XORing the square, so that only its rounded face
-// shows and the square's black surround leaves the picture as it was.
-void LayBlock(shell::PictureSurface& box, QPoint at, int sprite) {
-  const QImage& mask = shell::ArtPicture(shell::kBlockMaskArt);
-  box.blit(at, mask, mask.rect(), shell::RasterOp::And);
-  box.blit(at, shell::ArtPicture(shell::kBlockStripArt),
-           QRect(shell::BlockCorner(sprite), QSize(shell::kBlockSide, shell::kBlockSide)), shell::RasterOp::Xor);
+// A block is laid in as ANDing the mask and XORing the square would lay it: the square's face
+// where the mask is black, the picture below where it is white (the square is black there). The
+// pictures are made once, so that a frame draws each cell in one go.
+const QImage& BlockPicture(int sprite) {
+  static const std::array<QImage, shell::kBlockCount> pictures = [] {
+    std::array<QImage, shell::kBlockCount> made;
+    const QImage mask = shell::ArtPicture(shell::kBlockMaskArt).convertToFormat(QImage::Format_RGB32);
+    const QImage strip = shell::ArtPicture(shell::kBlockStripArt).convertToFormat(QImage::Format_RGB32);
+    for (int b = 0; b < shell::kBlockCount; ++b) {
+      QImage block(shell::kBlockSide, shell::kBlockSide, QImage::Format_ARGB32);
+      const QPoint corner = shell::BlockCorner(b);
+      for (int y = 0; y < shell::kBlockSide; ++y)
+        for (int x = 0; x < shell::kBlockSide; ++x) {
+          const QRgb face = strip.pixel(corner.x() + x, corner.y() + y);
+          block.setPixel(x, y, qRgba(qRed(face), qGreen(face), qBlue(face), 255 - qGray(mask.pixel(x, y))));
+        }
+      made[static_cast<std::size_t>(b)] = block.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return made;
+  }();
+  return pictures[static_cast<std::size_t>(sprite)];
 }
+
+void LayBlock(QPainter& p, QPoint at, int sprite) { p.drawImage(at, BlockPicture(sprite)); }
 
 QPoint CellCorner(Cell c) { return {c.column * shell::kBlockSide, c.row * shell::kBlockSide}; }
 
@@ -70,20 +88,25 @@ void frmTetris::formLoad() {
 void frmTetris::drawBoard() {
   shell::PictureSurface& box = *board();
   box.clear();
-  if (game_.pieceFalling())
-    for (Cell c : game_.piece())
-      if (c.row >= 0) LayBlock(box, CellCorner(c), game_.pieceType());
-  for (int row = 0; row <= kBottomRow; ++row)
-    for (int column = 0; column < kColumns; ++column)
-      if (game_.occupied(column, row)) LayBlock(box, CellCorner({column, row}), game_.colour(column, row));
+  box.paintWith([this](QPainter& p) {
+    if (game_.pieceFalling())
+      for (Cell c : game_.piece())
+        if (c.row >= 0) LayBlock(p, CellCorner(c), game_.pieceType());
+    for (int row = 0; row <= kBottomRow; ++row)
+      for (int column = 0; column < kColumns; ++column)
+        if (game_.occupied(column, row)) LayBlock(p, CellCorner({column, row}), game_.colour(column, row));
+  });
   box.refresh();
 }
 
 void frmTetris::drawPreview() {
   shell::PictureSurface& box = *preview();
   box.clear();
-  if (game_.hasNext())
-    for (Cell c : SpawnCells(game_.nextType())) LayBlock(box, CellCorner(c) - QPoint(kPreviewShift, 0), game_.nextType());
+  if (game_.hasNext()) {
+    box.paintWith([this](QPainter& p) {
+      for (Cell c : SpawnCells(game_.nextType())) LayBlock(p, CellCorner(c) - QPoint(kPreviewShift, 0), game_.nextType());
+    });
+  }
   box.refresh();
 }
 
