@@ -15,10 +15,6 @@ using corvane::kCutSplit;
 using corvane::kCutTurnTop;
 using corvane::kDeckSize;
 
-bool Has(const std::vector<std::string>& list, const std::string& entry) {
-  return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
 // A connected two-player table whose deck holds card k at position k.
 void Connected2P(TableFixture& f, CardGame game) {
   f.choose(game);

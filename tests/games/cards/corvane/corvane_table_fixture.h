@@ -4,6 +4,7 @@
 // timer reads from a pattern of microseconds that repeats.
 #include "games/cards/corvane/corvane_table.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -83,6 +84,10 @@ struct RecordingHost : corvane::CardTableHost {
   void StartFirstTrick2P() override { steps.push_back("first trick 2P"); }
   void StartFirstTrick4P() override { steps.push_back("first trick 4P"); }
 };
+
+inline bool Has(const std::vector<std::string>& list, const std::string& entry) {
+  return std::find(list.begin(), list.end(), entry) != list.end();
+}
 
 // Cards by suit and rank.
 enum Suit { B = 0, D = 1, C = 2, S = 3 };
