@@ -16,11 +16,7 @@ int DigitAt(const std::string& text, std::size_t index) {
 
 // A deal order: the side that goes first (f) or the other (g) and the hand position, or the
 // moment the card under the stock slides in.
-struct DealStep {
-  char who;  // 'f', 'g', or '*' for the slide
-  int position;
-};
-using DealOrder = std::vector<DealStep>;
+using DealOrder = std::vector<CardTable::DealStep>;
 
 DealOrder Run(char who, int from, int to) {
   DealOrder order;
@@ -125,19 +121,40 @@ void CardTable::BeginHand4P() {
   }
 }
 
-void CardTable::DealBriscola(bool trumpShown) {
+void CardTable::ClearForDeal() {
   TableCards.fill(kNoCard);
   CardPlayed.fill(false);
   Hands.fill(kNoCard);
   for (auto& seat : SeatHands) seat.fill(kNoCard);
-  BottomCardShown = trumpShown;
-  TrumpSuit = SuitOf[DeckOrder[0]];
-  host_.BeginDealPictures(true, trumpShown, false);
+}
+
+void CardTable::StartCounting() {
   HandPoints = {0, 0};
   host_.UpdateScores();
   StockLeft = kDeckSize;
   TricksDone = 0;
   InitialDeal = true;
+}
+
+void CardTable::DealInOrder(const std::vector<DealStep>& order) {
+  const int f = FirstPlayer;
+  for (const DealStep& step : order) {
+    if (StopRequested) return;
+    if (step.who != '*') {
+      DealOneCard(step.who == 'f' ? f : 1 - f, step.position);
+    } else if (!BottomCardShown) {
+      BottomCardShown = true;
+      host_.SlideInStock();
+    }
+  }
+}
+
+void CardTable::DealBriscola(bool trumpShown) {
+  ClearForDeal();
+  BottomCardShown = trumpShown;
+  TrumpSuit = SuitOf[DeckOrder[0]];
+  host_.BeginDealPictures(true, trumpShown, false);
+  StartCounting();
   if (FourPlayers()) {
     DealBriscola4P();
     return;
@@ -146,18 +163,7 @@ void CardTable::DealBriscola(bool trumpShown) {
   if (CardsPerTrick == 2) order = Join({Run('f', 1, 3), kSlide, Run('g', 1, 3)});
   else if (DeckCut) order = Join({Run('f', 1, 2), Run('g', 1, 2), kSlide, Run('f', 3, 4), Run('g', 3, 4)});
   else order = Join({Run('f', 1, 4), kSlide, Run('g', 1, 4)});
-  const int f = FirstPlayer;
-  for (const DealStep& step : order) {
-    if (StopRequested) break;
-    if (step.who == '*') {
-      if (!BottomCardShown) {
-        BottomCardShown = true;
-        host_.SlideInStock();
-      }
-    } else {
-      DealOneCard(step.who == 'f' ? f : 1 - f, step.position);
-    }
-  }
+  DealInOrder(order);
   FinishDeal(false);
 }
 
@@ -172,21 +178,14 @@ void CardTable::DealBriscola4P() {
 }
 
 void CardTable::DealTenCards(bool bottomShown, bool bottomSlidesIn) {
-  TableCards.fill(kNoCard);
+  ClearForDeal();
   LastLedSuit.fill(kNoTrump);
-  CardPlayed.fill(false);
-  Hands.fill(kNoCard);
-  for (auto& seat : SeatHands) seat.fill(kNoCard);
   Label4.clear();
   if (Game == CardGame::Madrasso) TrumpSuit = DeckCut ? SuitOf[DeckOrder[0]] : kNoTrump;
   BottomCardShown = bottomShown;
   host_.BeginDealPictures(false, bottomShown, bottomSlidesIn);
-  HandPoints = {0, 0};
   DeclarationPoints = {0, 0};
-  host_.UpdateScores();
-  StockLeft = kDeckSize;
-  TricksDone = 0;
-  InitialDeal = true;
+  StartCounting();
   if (FourPlayers()) {
     DealFourPlayers(bottomSlidesIn);
     return;
@@ -194,17 +193,9 @@ void CardTable::DealTenCards(bool bottomShown, bool bottomSlidesIn) {
   const DealOrder slide = bottomSlidesIn ? kSlide : DealOrder{};
   const DealOrder order = DeckCut ? Join({Run('f', 1, 5), Run('g', 1, 5), slide, Run('f', 6, 10), Run('g', 6, 10)})
                                   : Join({Run('f', 1, 10), slide, Run('g', 1, 10)});
+  DealInOrder(order);
   const int f = FirstPlayer;
   const int g = 1 - f;
-  for (const DealStep& step : order) {
-    if (StopRequested) break;
-    if (step.who == '*') {
-      BottomCardShown = true;
-      host_.SlideInStock();
-    } else {
-      DealOneCard(step.who == 'f' ? f : g, step.position);
-    }
-  }
   if (StopRequested) {
     host_.ResetTableState();
     return;

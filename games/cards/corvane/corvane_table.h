@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -187,6 +188,12 @@ class CardTable {
   void TakePeerVersion(const std::string& versionText);
   // ":sys0GOR2D2" from one seat: a game below 9 is the host's; false when it stopped the game.
   bool GameAndVersionFromPeer4P(int game, const std::string& versionText);
+  // Two-side deal orders: the side that goes first ('f') or the other ('g') and the hand
+  // position, or '*' where the card under the stock slides in unless it is shown already.
+  struct DealStep {
+    char who;
+    int position;
+  };
   void DealBriscola(bool trumpShown);
   void DealTenCards(bool bottomShown, bool bottomSlidesIn);
   // One card from the stock to a side's (four players: a seat's) hand position 1 to 10.
@@ -233,6 +240,9 @@ class CardTable {
     return static_cast<std::int16_t>(ProtocolVersion < 2 ? FirstPlayer : (FirstPlayer + 2) % 4);
   }
   void BubbleStep(int lower, int upper);
+  void DealInOrder(const std::vector<DealStep>& order);
+  void ClearForDeal();
+  void StartCounting();  // the hand's points at 0, the full stock, no trick yet
   void DealBriscola4P();
   void DealFourPlayers(bool bottomSlidesIn);
   void DealBriscolaCard(int side, int position);
