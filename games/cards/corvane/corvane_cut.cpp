@@ -122,15 +122,15 @@ void CardTable::PresentCutAndDeal(int applied) {
   host_.SetStockCardUpright(false);
   switch (Game) {
     case CardGame::Briscola:
-      host_.DealBriscola(applied == kCutTurnTop);
+      DealBriscola(applied == kCutTurnTop);
       break;
     case CardGame::Tressette:
-      host_.DealTenCards(true, false);
+      DealTenCards(true, false);
       break;
     case CardGame::Madrasso:
       // The split-off or turned card lies upright under the stock as the trump candidate.
       if (applied == kCutSplit || applied == kCutTurnTop) host_.SetStockCardUpright(true);
-      host_.DealTenCards(applied != kCutSplit, applied == kCutSplit);
+      DealTenCards(applied != kCutSplit, applied == kCutSplit);
       break;
   }
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace corvane {
 
@@ -96,6 +97,25 @@ class CardTable {
 
   std::array<std::string, 4> SuitNames;
 
+  // ---- Beginning and dealing a hand.
+  std::string PeerGameText;     // "#" and the peer's game digit
+  std::string PeerVersionText;  // "!" and the peer's protocol version digit
+  bool BottomCardShown = false; // the card under the stock is on the table (mj 0)
+  bool InitialDeal = false;
+  std::array<std::array<bool, kDeckSize>, 2> KnownHeld{};
+  std::array<std::array<bool, 4>, 2> KnownVoid{};
+  std::array<Card, 2> DrawnVoidBreaker{kNoCard, kNoCard};
+  std::array<std::int16_t, 2> LastLedSuit{kNoTrump, kNoTrump};
+
+  // ---- Declarations and pairs. The words are the language's; English until it sets them.
+  std::string Label4;  // the declared lines, each ending in a carriage return
+  std::array<bool, 4> PairAwaitingTrump{};
+  std::array<bool, 4> TrumpButtonsEnabled{};
+  bool TrumpPanelShown = false;
+  std::array<std::string, 4> DeclWords{"aces", "twos", "threes", "w/o"};
+  std::string OwnSideWord = "You:";
+  std::string OtherSideWord = "2nd:";
+
   // ---- Card values and variant.
   void FillSuitOf();
   void SetCardValues();
@@ -160,6 +180,42 @@ class CardTable {
   // stays as it is.
   std::string TrumpLabelText() const;
 
+  // ---- Beginning a hand and the deal.
+  void BeginHand2P();
+  void BeginHand4P();
+  // A peer's version text lowers ProtocolVersion: to 0 without its "!", else to its digit
+  // (0 when that is no number) when lower.
+  void TakePeerVersion(const std::string& versionText);
+  // ":sys0GOR2D2" from one seat: a game below 9 is the host's; false when it stopped the game.
+  bool GameAndVersionFromPeer4P(int game, const std::string& versionText);
+  // Two-side deal orders: the side that goes first ('f') or the other ('g') and the hand
+  // position, or '*' where the card under the stock slides in unless it is shown already.
+  struct DealStep {
+    char who;
+    int position;
+  };
+  void DealBriscola(bool trumpShown);
+  void DealTenCards(bool bottomShown, bool bottomSlidesIn);
+  // One card from the stock to a side's (four players: a seat's) hand position 1 to 10.
+  void DealOneCard(int side, int position);
+  void DealAnimation2P(int side, int position);
+  void DealAnimation4P(int seat, int position);
+
+  // ---- Declarations, trump choice and pairs.
+  void TressetteDeclarations();
+  void TressetteDeclarations4P(int seat);
+  void MadrassoPairs(int side);
+  void MadrassoPairs4P(int seat);
+  void ChooseMadrassoTrump(int side);
+  // The trump panel's button with the suit selected (-1 none).
+  void cmdTrump_Click(int selected);
+  void ChooseTrump4P(int selected);
+  void ShowTrumpChoice4P(int seat);
+  // A peer's trump choice (seat used with four players); anything impossible stops the game.
+  void TrumpFromPeer(int suit, int seat);
+  // The side of a seat with four players: 0 the own partnership, 1 the other.
+  int SideOfSeat(int seat) const { return (seat - OwnSeat) % 2 == 0 ? 0 : 1; }
+
   // A peer's value that cannot be right: the game stops on this side as at a disconnect.
   void StopGameFromPeer();
 
@@ -184,6 +240,30 @@ class CardTable {
     return static_cast<std::int16_t>(ProtocolVersion < 2 ? FirstPlayer : (FirstPlayer + 2) % 4);
   }
   void BubbleStep(int lower, int upper);
+  void DealInOrder(const std::vector<DealStep>& order);
+  void ClearForDeal();
+  void StartCounting();  // the hand's points at 0, the full stock, no trick yet
+  void DealBriscola4P();
+  void DealFourPlayers(bool bottomSlidesIn);
+  void DealBriscolaCard(int side, int position);
+  // The deal's end, shared by the four ways of dealing: the last-card mark, the deal-done
+  // command, and the table cleared when a reset cut the deal short.
+  void FinishDeal(bool fourPlayers);
+  // The Madrasso exchange: the first slot of a hand whose Two or Seven of trump may take the
+  // face-up card under the stock (-1 none), and the exchange itself.
+  int QualifyingSlot(const Card* hand) const;
+  void ExchangeFaceUpCard(Card& entry);
+  // A hand card turns to show the exchange: the first picture, half a second, the second.
+  bool ShowExchange(int slot, int first, int after);
+  void Announce(const std::string& english, const std::string& croatian);
+  // The trump panel with the suits of the waiting pairs; no card is played until a choice.
+  void OfferTrumpPanel();
+  void AddDeclaration(int side, const std::string& text, bool announce);
+  // One hand's declarations added to Label4; the points they are worth.
+  int DeclareTressette(const Card* hand, int side, bool announce);
+  // One hand's pairs declared or set waiting for the trump; true when a choice is due.
+  bool ExaminePairs(const Card* hand, int side, bool announce);
+  bool SendsToPeer2P() const { return host_.PeerSocketConnected() || host_.ServerMode() == 1; }
 
   CardTableHost& host_;
   shell::RandomSource& random_;

@@ -3,6 +3,7 @@
 // panels it shows, the network it sends on, and the later steps of a hand it hands over to.
 // The card window fills it in; this base does nothing, so tests and benches run the table
 // with no window and no network (a wait ends at once, every send is dropped).
+#include <array>
 #include <string>
 
 namespace corvane {
@@ -46,9 +47,39 @@ class CardTableHost {
   // then the face-up card under the stock stands upright or lies sideways.
   virtual void ClearCutPictures() {}
   virtual void SetStockCardUpright(bool /*upright*/) {}
-  // The hand's next steps.
-  virtual void DealBriscola(bool /*topCardTurned*/) {}
-  virtual void DealTenCards(bool /*first*/, bool /*second*/) {}
+  // The deal's first pictures: the stock, and the card under it placed for the game (face up
+  // from the start when bottomShown); the trump label as the table has set it.
+  virtual void BeginDealPictures(bool /*briscola*/, bool /*bottomShown*/, bool /*bottomSlidesIn*/) {}
+  // One card flies from the stock to a hand slot: the own hand's slots from 0, or a card back
+  // flying off towards another seat (seat given, slot -1). The table has already recorded it.
+  virtual void DealOneCard(int /*seat*/, int /*slot*/, int /*card*/, bool /*faceShown*/) {}
+  // The card under the stock slides in face up and the trump label shows.
+  virtual void SlideInStock() {}
+  // A hand slot shows a face (0 to 39) or the back (40); the card under the stock shows a face.
+  virtual void ShowHandSlot(int /*slot*/, int /*picture*/) {}
+  virtual void ShowStockCard(int /*card*/) {}
+  virtual void HideStockCard() {}
+  virtual void SetHandTooltips() {}
+  // The last stock card's mark (zadnja) beside the stock.
+  virtual void PlaceLastCardMark() {}
+  // Scores, the declarations label (Label4) and the trump label, as the table holds them.
+  virtual void UpdateScores() {}
+  virtual void ShowDeclarations() {}
+  virtual void ShowTrumpLabel() {}
+  // The trump panel with the suits' buttons enabled as given, or hidden; the turn marker hidden.
+  virtual void ShowTrumpPanel(const std::array<bool, 4>& /*enabled*/) {}
+  virtual void HideTrumpPanel() {}
+  virtual void HideTurnMarker() {}
+  // A chat line after the player's name (":* I have 2 for stronger"), in the own chat and to
+  // the other programs.
+  virtual void AnnounceLine(const std::string& /*afterName*/) {}
+  virtual void WarnGameMismatch(int /*peerGame*/, int /*ownGame*/) {}
+  // The chosen game's variant menus, read into the table on the dealing side.
+  virtual void ReadVariantMenus() {}
+  virtual void StepGateCut2P() {}
+  virtual void StepGateCut4P() {}
+  virtual void ResetTableState() {}
+  virtual void NextTurn() {}
   virtual void StartFirstTrick2P() {}
   virtual void StartFirstTrick4P() {}
   // The hand cards take their pictures and tooltips after a sort.

@@ -30,6 +30,18 @@ void ProgramTableHost::QueueServerMessage(const std::string& text) {
   if (port_) port_->QueueServerMessage(QString::fromStdString(text));
 }
 
+void ProgramTableHost::AnnounceLine(const std::string& afterName) {
+  if (port_) port_->AnnounceLine(port_->playerName() + QString::fromStdString(afterName));
+}
+
+void ProgramTableHost::StepGateCut2P() {
+  if (port_) port_->StepGateCut2P();
+}
+
+void ProgramTableHost::StepGateCut4P() {
+  if (port_) port_->StepGateCut4P();
+}
+
 void ProgramTableHost::StepGateApplyCut2P() {
   if (port_) port_->StepGateApplyCut2P();
 }

@@ -25,6 +25,9 @@ class ProgramTableHost : public CardTableHost {
   void SendToPeer2P(const std::string& text) override;
   void BroadcastMessage(const std::string& text) override;
   void QueueServerMessage(const std::string& text) override;
+  void AnnounceLine(const std::string& afterName) override;
+  void StepGateCut2P() override;
+  void StepGateCut4P() override;
   void StepGateApplyCut2P() override;
   void StepGateApplyCut4P() override;
   void StepGateFirstTrick2P() override;

@@ -15,10 +15,6 @@ using corvane::kCutSplit;
 using corvane::kCutTurnTop;
 using corvane::kDeckSize;
 
-bool Has(const std::vector<std::string>& list, const std::string& entry) {
-  return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
 // A connected two-player table whose deck holds card k at position k.
 void Connected2P(TableFixture& f, CardGame game) {
   f.choose(game);
@@ -76,13 +72,18 @@ TEST(CorvaneCut, EachCutReordersTheDeckAndSendsItsCommand) {
       peer.PeerCutMode = c.mode;
       peer.PeerCutPosition = c.position;
     }
+    // The deck as the deal receives it (the Madrasso exchange changes its bottom card later).
+    std::array<Card, kDeckSize> dealtDeck{};
+    f.host.onDealStart = [&] { dealtDeck = f.table.DeckOrder; };
     f.table.CutDeck2P();
-    EXPECT_EQ(f.table.DeckOrder[0], c.bottomCard) << c.name;
-    EXPECT_EQ(f.table.DeckOrder[39], c.topCard) << c.name;
-    EXPECT_TRUE(corvane::IsWholeDeck(f.table.DeckOrder)) << c.name;
+    EXPECT_EQ(dealtDeck[0], c.bottomCard) << c.name;
+    EXPECT_EQ(dealtDeck[39], c.topCard) << c.name;
+    EXPECT_TRUE(corvane::IsWholeDeck(dealtDeck)) << c.name;
     EXPECT_EQ(f.table.DeckCut, c.deckCut) << c.name;
-    EXPECT_EQ(f.host.sent, std::string(c.sent).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sent})
-        << c.name;
+    std::vector<std::string> sent;
+    if (*c.sent) sent.push_back(c.sent);
+    sent.push_back("2P::sysKGMZ89|");  // the deal that follows is done
+    EXPECT_EQ(f.host.sent, sent) << c.name;
     if (*c.shown) {
       EXPECT_TRUE(Has(f.host.steps, c.shown)) << c.name;
     }
@@ -200,7 +201,7 @@ TEST(CorvaneCut, FourPlayersLeaderFollowsTheVersion) {
   f.table.ProtocolVersion = 2;
   f.table.CutOption = kCutNoSplit;
   f.table.CutDeck4P();
-  EXPECT_EQ(f.host.sent, (std::vector<std::string>{"4P::sys080140|", "4P::sys078012|"}));
+  EXPECT_EQ(f.host.sent, (std::vector<std::string>{"4P::sys080140|", "4P::sys078012|", "4P::sys0KGMZ89|"}));
   EXPECT_EQ(f.host.steps.back(), "gate first trick 4P");
   EXPECT_EQ(f.table.Leader, 2);
 }

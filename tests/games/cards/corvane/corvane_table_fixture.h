@@ -4,6 +4,8 @@
 // timer reads from a pattern of microseconds that repeats.
 #include "games/cards/corvane/corvane_table.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,11 +23,18 @@ struct RecordingHost : corvane::CardTableHost {
   bool socketConnected = false;
   std::vector<double> microseconds{0.0};
   std::function<void()> onYield;
+  std::function<void()> onDealStart;
 
   int yields = 0;
   std::size_t timerReads = 0;
   std::vector<std::string> sent;  // "2P:", "4P:" or "GS:" and the text
   std::vector<std::string> steps;
+  // Each card dealt: the seat or side, the slot (-1 towards another seat), the card; the
+  // slide of the card under the stock as {-1, -1, -1}.
+  struct Dealt {
+    int seat, slot, card;
+  };
+  std::vector<Dealt> dealt;
 
   void DoEventsIfInput() override {
     ++yields;
@@ -46,13 +55,39 @@ struct RecordingHost : corvane::CardTableHost {
   void ShowCutPanel() override { steps.push_back("cut panel"); }
   void CutAnimation(int position) override { steps.push_back("cut animation " + std::to_string(position)); }
   void ShowCutCard() override { steps.push_back("cut card"); }
-  void DealBriscola(bool turned) override { steps.push_back(std::string("deal briscola ") + (turned ? "1" : "0")); }
-  void DealTenCards(bool a, bool b) override {
-    steps.push_back(std::string("deal ten ") + (a ? "1" : "0") + (b ? "1" : "0"));
+  void BeginDealPictures(bool briscola, bool shown, bool slides) override {
+    if (onDealStart) onDealStart();
+    if (briscola) steps.push_back(std::string("deal briscola ") + (shown ? "1" : "0"));
+    else steps.push_back(std::string("deal ten ") + (shown ? "1" : "0") + (slides ? "1" : "0"));
   }
+  void DealOneCard(int seat, int slot, int card, bool) override {
+    dealt.push_back({seat, slot, card});
+  }
+  void SlideInStock() override {
+    steps.push_back("slide in");
+    dealt.push_back({-1, -1, -1});
+  }
+  void AnnounceLine(const std::string& text) override { sent.push_back("AN:" + text); }
+  void ShowTrumpPanel(const std::array<bool, 4>& enabled) override {
+    std::string buttons = "trump panel ";
+    for (const bool on : enabled) buttons += on ? '1' : '0';
+    steps.push_back(buttons);
+  }
+  void HideTrumpPanel() override { steps.push_back("trump panel hidden"); }
+  void WarnGameMismatch(int peer, int own) override {
+    steps.push_back("mismatch " + std::to_string(peer) + " " + std::to_string(own));
+  }
+  void StepGateCut2P() override { steps.push_back("gate cut 2P"); }
+  void StepGateCut4P() override { steps.push_back("gate cut 4P"); }
+  void ResetTableState() override { steps.push_back("reset table"); }
+  void NextTurn() override { steps.push_back("next turn"); }
   void StartFirstTrick2P() override { steps.push_back("first trick 2P"); }
   void StartFirstTrick4P() override { steps.push_back("first trick 4P"); }
 };
+
+inline bool Has(const std::vector<std::string>& list, const std::string& entry) {
+  return std::find(list.begin(), list.end(), entry) != list.end();
+}
 
 // Cards by suit and rank.
 enum Suit { B = 0, D = 1, C = 2, S = 3 };
