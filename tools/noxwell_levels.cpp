@@ -26,7 +26,7 @@ constexpr std::array<int, 59> kBalls = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2
                                         3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5,
                                         5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 8, 8, 8};
 constexpr int kWallless[] = {21, 44};  // the levels enclosed by homes alone
-constexpr int kTries = 80;
+constexpr int kTries = 150;
 // The length of the shortest solution aimed at: 4 moves at level 2, about 22 at level 60.
 std::size_t Aim(int level) { return static_cast<std::size_t>(4 + (level - 2) * 18 / 58); }
 constexpr std::size_t kPositionCap = 150000;
@@ -42,7 +42,9 @@ Codes DrawLevel(Rng& rng, int balls, bool wallless) {
   std::array<bool, kCellCount> room{};
   const int rectangles = Draw(rng, 1, 3);
   for (int k = 0; k < rectangles; ++k) {
-    const int height = Draw(rng, 3, 11), width = Draw(rng, 3, 11);
+    // More balls in smaller rooms, so that the search stays within its cap.
+    const int most = 11 - balls / 3;
+    const int height = Draw(rng, 3, most), width = Draw(rng, 3, most);
     const int top = Draw(rng, 2, 12 - height + 1), left = Draw(rng, 2, 12 - width + 1);
     for (int r = top; r < top + height; ++r)
       for (int c = left; c < left + width; ++c) room[At(r, c)] = true;
@@ -76,7 +78,7 @@ Codes DrawLevel(Rng& rng, int balls, bool wallless) {
   };
   if (inside.size() < static_cast<std::size_t>(balls) + 6 || rim.size() < 8) return {};
 
-  const int colours = Draw(rng, 1, std::min(balls, 6));
+  const int colours = Draw(rng, 1, std::min(balls, 4));
   std::vector<int> palette = {1, 2, 3, 4, 5, 6};
   std::shuffle(palette.begin(), palette.end(), rng);
   for (int b = 0; b < balls; ++b) {
@@ -96,7 +98,7 @@ Codes DrawLevel(Rng& rng, int balls, bool wallless) {
   }
   for (int k = colours < 6 ? Draw(rng, 0, 2) : 0; k > 0; --k) home(palette[static_cast<std::size_t>(Draw(rng, colours, 5))]);
   // Pillars inside the room.
-  const int pillars = Draw(rng, 0, static_cast<int>(inside.size()) / 6);
+  const int pillars = Draw(rng, 0, static_cast<int>(inside.size()) / (balls > 4 ? 4 : 6));
   for (int k = 0; k < pillars && !inside.empty(); ++k)
     level[static_cast<std::size_t>(take(inside))] =
         static_cast<std::int16_t>(wallless ? HomeOf(palette[static_cast<std::size_t>(Draw(rng, 0, 5))]) : kWall);

@@ -77,8 +77,8 @@ TEST_F(NoxwellRulesTest, LevelOneHoldsItsFiveKindsOfCodeWhereItsTableSays) {
   EXPECT_EQ(game.at(9, 8), 3);
   EXPECT_EQ(game.at(10, 5), 0);
   EXPECT_EQ(game.at(10, 6), kWall);
-  EXPECT_EQ(std::count(board.begin(), board.end(), kWall), 17);
-  EXPECT_EQ(std::count(board.begin(), board.end(), 0), 256 - 21);
+  EXPECT_EQ(std::count(board.begin(), board.end(), kWall), 18);
+  EXPECT_EQ(std::count(board.begin(), board.end(), 0), 256 - 22);
 }
 
 TEST_F(NoxwellRulesTest, ClicksSelectReselectAndDeselectWithoutMovingAnything) {
@@ -170,7 +170,9 @@ TEST_F(NoxwellRulesTest, LevelOneIsSolvedBySevenMovesWithTwoHomecomingsAndTheOva
     last = Play(game, moves[i]).effects;
     const std::vector<int> s = Sounds(last);
     sounds.insert(sounds.end(), s.begin(), s.end());
-    if (!(rests[i] == kNoCell)) EXPECT_TRUE(IsBall(game.at(rests[i].row, rests[i].column))) << "move " << i + 1;
+    if (!(rests[i] == kNoCell)) {
+      EXPECT_TRUE(IsBall(game.at(rests[i].row, rests[i].column))) << "move " << i + 1;
+    }
   }
   const std::vector<int> expected = {9, 9, 9, 1, 9, 9, 1, 8};
   EXPECT_EQ(sounds, expected);
@@ -220,7 +222,7 @@ TEST(NoxwellLevels, TheCheckFindsEachBrokenRule) {
     Codes level;
     const char* fault;
   } const cases[] = {
-      {Board({{5, 5, 1}, {5, 6, 7}}), "a ball can leave"},                      // nothing round it
+      {Board({{5, 5, 1}, {5, 6, 7}, {8, 8, 1}}), "a ball can leave"},  // nothing round them
       {Board({{0, 4, 13}, {5, 5, 1}, {5, 6, 7}}), "a margin cell"},
       {Board({{5, 5, 1}, {5, 6, 7}, {6, 6, 14}}), "code 14"},
       {Board({{5, 5, 2}, {5, 6, 7}, {5, 7, 1}}), "colour 2 has no home"},
@@ -239,7 +241,8 @@ TEST(NoxwellLevels, EveryLevelIsSolvedByItsStoredMoves) {
          Move move;
          if (!ParseMove(text, move) || !IsBall(g.at(move.ball.row, move.ball.column))) return Effects{};
          return Play(g, move).effects;
-       }}));
+       },
+       .split = {}}));
 }
 
 TEST(NoxwellLevels, TheSearchSolvesEveryLevelItSettlesUnderASmallCap) {
