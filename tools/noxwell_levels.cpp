@@ -7,11 +7,13 @@
 // levels have no walls: homes alone enclose them.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "games/ballpath/noxwell/noxwell_rules.h"
@@ -29,7 +31,8 @@ constexpr int kWallless[] = {21, 44};  // the levels enclosed by homes alone
 constexpr int kTries = 150;
 // The length of the shortest solution aimed at: 4 moves at level 2, about 22 at level 60.
 std::size_t Aim(int level) { return static_cast<std::size_t>(4 + (level - 2) * 18 / 58); }
-constexpr std::size_t kPositionCap = 150000;
+constexpr std::size_t kPositionCap = 60000;
+constexpr int kThreads = 3;  // levels made side by side, each from its own seed
 constexpr char kPictureCodes[] = ".123456ABCDEF#";  // code 0 to 13
 
 using Rng = std::mt19937;
@@ -141,33 +144,49 @@ int main(int argc, char** argv) {
             "// (. empty, 1-6 balls, A-F their homes, # wall), then its 256 codes.\n";
   solutions << "// A shortest solution of each Noxwell level, made by tools/noxwell_levels: each move a ball's\n"
                "// row and column and its way (U up, R right, D down, L left).\n";
-  std::vector<Codes> made = {LevelTable()[0]};
+  std::vector<Codes> made(kLevelCount);
+  made[0] = LevelTable()[0];
+  std::vector<std::string> reports(kLevelCount);
+  std::atomic<int> nextLevel = 2;
+  std::atomic<bool> failed = false;
+  const auto work = [&] {
+    for (int n = nextLevel++; n <= kLevelCount; n = nextLevel++) {
+      Rng rng(static_cast<unsigned>(7919 * n));
+      const int balls = kBalls[static_cast<std::size_t>(n - 2)];
+      const bool wallless = std::find(std::begin(kWallless), std::end(kWallless), n) != std::end(kWallless);
+      const std::size_t aim = Aim(n);
+      const auto miss = [aim](std::size_t length) {
+        return length + 1 < aim ? 2 * (aim - length - 1) : length <= aim + 2 ? 0 : length - aim - 2;
+      };
+      Codes best{};
+      std::size_t bestLength = 0;
+      // Until a room is solved, the tries go on for a while longer.
+      for (int attempt = 0; bestLength == 0 ? attempt < 8 * kTries : attempt < kTries && miss(bestLength) > 0; ++attempt) {
+        const Codes level = DrawLevel(rng, balls, wallless);
+        if (!CheckLevel(level).empty()) continue;
+        const std::size_t length = Solve(level, kPositionCap).moves.size();
+        // A move for each ball alone is too plain a level.
+        if (length <= static_cast<std::size_t>(balls)) continue;
+        if (bestLength == 0 || miss(length) < miss(bestLength)) best = level, bestLength = length;
+      }
+      if (bestLength == 0) failed = true;
+      reports[static_cast<std::size_t>(n - 1)] = "level " + std::to_string(n) + ": " + std::to_string(balls) +
+                                                 " balls, " + std::to_string(bestLength) + " moves";
+      std::fprintf(stderr, "%s\n", reports[static_cast<std::size_t>(n - 1)].c_str());
+      made[static_cast<std::size_t>(n - 1)] = best;
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
   for (int n = 2; n <= kLevelCount; ++n) {
-    Rng rng(static_cast<unsigned>(7919 * n));
-    const int balls = kBalls[static_cast<std::size_t>(n - 2)];
-    const bool wallless = std::find(std::begin(kWallless), std::end(kWallless), n) != std::end(kWallless);
-    const std::size_t aim = Aim(n);
-    const auto miss = [aim](std::size_t length) { 
-      return length + 1 < aim ? 2 * (aim - length - 1) : length <= aim + 2 ? 0 : length - aim - 2;
-    };
-    Codes best{};
-    std::size_t bestLength = 0;
-    for (int attempt = 0; attempt < kTries && (bestLength == 0 || miss(bestLength) > 0); ++attempt) {
-      const Codes level = DrawLevel(rng, balls, wallless);
-      if (!CheckLevel(level).empty()) continue;
-      const std::size_t length = Solve(level, kPositionCap).moves.size();
-      // A move for each ball alone is too plain a level.
-      if (length <= static_cast<std::size_t>(balls)) continue;
-      if (bestLength == 0 || miss(length) < miss(bestLength)) best = level, bestLength = length;
-    }
-    if (bestLength == 0) {
-      std::fprintf(stderr, "level %d: no solvable room drawn\n", n);
-      return 1;
-    }
-    std::printf("level %2d: %d balls, %zu moves\n", n, balls, bestLength);
-    std::fflush(stdout);
-    levels << "// Level " << n << "\n" << Picture(best) << CodesText(best);
-    made.push_back(best);
+    const Codes& level = made[static_cast<std::size_t>(n - 1)];
+    std::printf("%s\n", reports[static_cast<std::size_t>(n - 1)].c_str());
+    levels << "// Level " << n << "\n" << Picture(level) << CodesText(level);
+  }
+  if (failed) {
+    std::fprintf(stderr, "a level found no solvable room\n");
+    return 1;
   }
   for (std::size_t k = 0; k < made.size(); ++k)
     solutions << "    \"" << MovesText(Solve(made[k], kPositionCap).moves) << "\",  // level " << k + 1 << "\n";
