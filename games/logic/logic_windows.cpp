@@ -2,6 +2,7 @@
 
 #include "games/logic/battleships/battleships_window.h"
 #include "games/logic/hangman/hangman_window.h"
+#include "games/logic/kakuro/kakuro_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
@@ -22,6 +23,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<hangman::frmHangman>();
   shell::RegisterGameWindows<simon::frmSimon>();
   shell::RegisterGameWindows<battleships::frmBattleShips>();
+  shell::RegisterGameWindows<kakuro::frmKakuro>();
 }
 
 }  // namespace logic
