@@ -2,10 +2,13 @@
 
 #include "games/logic/battleships/battleships_window.h"
 #include "games/logic/hangman/hangman_window.h"
+#include "games/logic/hasprel/hasprel_window.h"
 #include "games/logic/kakuro/kakuro_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
+#include "games/logic/quennick/quennick_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
+#include "games/logic/teskavo/teskavo_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
@@ -23,6 +26,9 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<hangman::frmHangman>();
   shell::RegisterGameWindows<simon::frmSimon>();
   shell::RegisterGameWindows<battleships::frmBattleShips>();
+  shell::RegisterGameWindows<quennick::frmQuennick>();
+  shell::RegisterGameWindows<hasprel::frmHasprel>();
+  shell::RegisterGameWindows<teskavo::frmTeskavo>();
   shell::RegisterGameWindows<kakuro::frmKakuro>();
 }
 

@@ -101,7 +101,7 @@ TEST(SolitaireDrops, EachPlaceTakesOnlyWhatTheRulesAllow) {
     const ReleaseResult r = c.targetPile ? ReleaseOnPile(g, c.targetPile) : ReleaseOnFoundation(g, c.foundation);
     EXPECT_EQ(r.dropped, c.dropped);
     EXPECT_EQ(r.glideBack, !c.dropped);
-    if (c.dropped) EXPECT_TRUE(g.undoEnabled());
+    if (c.dropped) { EXPECT_TRUE(g.undoEnabled()); }
     if (!c.dropped) {
       EXPECT_EQ(r.to, g.pile(1).corner) << "glides home to the pile it came from";
       g.finishGlideBack();
@@ -329,7 +329,7 @@ void ExpectSound(const SolitaireGame& g) {
       ASSERT_EQ(g.card(cards[k]).rank + 1, g.card(cards[k - 1]).rank);
     }
   }
-  if (g.drawCount() == 3) ASSERT_GE(g.fanStart(), 1);
+  if (g.drawCount() == 3) { ASSERT_GE(g.fanStart(), 1); }
 }
 
 TEST(SolitaireRandomPlay, ManySeedsNeverBreakARule) {

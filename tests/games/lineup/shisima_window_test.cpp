@@ -67,7 +67,7 @@ TEST_F(ShisimaWindowTest, AgainstTheComputerAtLevelOne) {
     ASSERT_GT(w->game().moveCount(), before);
     if (move == 2) shell_test::SaveShot(w, "shisima_playing.png");
   }
-  if (w->game().gameOver()) EXPECT_TRUE(status() == "White won" || status() == "Black won") << status().toStdString();
+  if (w->game().gameOver()) { EXPECT_TRUE(status() == "White won" || status() == "Black won") << status().toStdString(); }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(VormundGameTest, ShuttlingPiecesDrawsOnThe108thMove) {
     const int column = move % 2, down = (move / 2) % 2 == 0 ? 1 : -1;
     const Spot from{down > 0 ? 0 : 1, column};
     last = clickMove(game.sideToMove(), from, {from.a + down, column});
-    if (move < kDrawLimit - 1) ASSERT_FALSE(game.gameOver()) << move;
+    if (move < kDrawLimit - 1) { ASSERT_FALSE(game.gameOver()) << move; }
   }
   EXPECT_EQ(last, (shell::Effects{kClick, CaptionEffect("Draw"), kOver}));
   EXPECT_TRUE(game.gameOver());

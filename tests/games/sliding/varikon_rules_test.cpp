@@ -117,10 +117,11 @@ TEST(VarikonDeal, MixesItsPlacesIntoAnEvenArrangementWithTheHoleAtPlaceZero) {
       EXPECT_EQ(game.hole(), 0);
       EXPECT_EQ(game.cubeAt(0), 0);
       EXPECT_EQ(Parity(game), 0) << "variant " << variant << ", seed " << seed;
-      if (variant != kTwoByTwo) EXPECT_EQ(game.cubeAt(13), 13) << "the body centre stays";
-      if (variant == kTwoMoving)
+      if (variant != kTwoByTwo) { EXPECT_EQ(game.cubeAt(13), 13) << "the body centre stays"; }
+      if (variant == kTwoMoving) {
         for (int fixed : {4, 10, 12, 14, 16, 22})
           EXPECT_EQ(game.cubeAt(fixed), fixed) << "face centres never move in the two-cube variant";
+      }
       unsolved += !game.IsSolved();
       EXPECT_EQ(game.gameState(), game.IsSolved() ? 0 : 1);
     }
@@ -150,7 +151,7 @@ TEST(VarikonTurn, TheTablesAreInverseQuarterTurnsAndFourMakeNone) {
     for (int direction : {0, 1}) {
       for (int turn = 0; turn < 4; ++turn) {
         EXPECT_EQ(game.rotate(direction), Effects{}) << "a turn is no move and makes no sound";
-        if (turn < 3) EXPECT_NE(game.sprites(), dealt);
+        if (turn < 3) { EXPECT_NE(game.sprites(), dealt); }
       }
       EXPECT_EQ(game.sprites(), dealt);
       EXPECT_EQ(game.hole(), hole);

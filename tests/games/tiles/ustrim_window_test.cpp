@@ -82,8 +82,9 @@ TEST_F(UstrimWindowTest, APlayerEatsTheTargetMissesAndIsForcedOnTheScreen) {
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());
   press(w, 0);  // the 1 above the white field
   EXPECT_TRUE(whiteShown(w, 0));
-  EXPECT_FALSE(crossShown(w, 7));
-  EXPECT_TRUE(crossShown(w, w->game().crossed()));
+  const int next = w->game().crossed();  // drawn at random, and now and then the same field
+  EXPECT_TRUE(crossShown(w, next));
+  if (next != 7) { EXPECT_FALSE(crossShown(w, 7)) << "the old cross is gone"; }
   EXPECT_EQ(played.back(), shell::SND_BOTTLE);
 
   w->game().setBoard(BoardOf({"1234", "a341", "3412", "412b"}), 3);  // the crossed 4 touches no white field

@@ -363,7 +363,7 @@ TEST(Art, MinesweeperNumbersCarryTheirDigitInItsColourOnTheDottedCell) {
     for (int y = 0; y < 15; ++y)
       for (int x = 0; x < 15; ++x) {
         const QColor c = cell.pixelColor(x, y);
-        if (y < 3 || y > 11) EXPECT_EQ(c, silver) << x << "," << y;
+        if (y < 3 || y > 11) { EXPECT_EQ(c, silver) << x << "," << y; }
         inColour += c == MineNumberColour(n) ? 1 : 0;
       }
     EXPECT_GE(inColour, n == 0 ? 225 - 9 * 15 : 8);
