@@ -19,7 +19,7 @@ using kakuro::Digits;
 using kakuro::Layout;
 
 constexpr int kPerLevel = 100;
-constexpr int kMaxChanges = 20000;
+constexpr int kMaxChanges = 6000;
 
 // The digits the runs through cell hold, the cell's own aside, as bits.
 int RunDigits(const Layout& layout, const Digits& digits, int cell) {
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
       if (!MakeUnique(layout, digits, random)) continue;
       std::string record;
       for (int cell : layout.whiteCells()) record += static_cast<char>('0' + digits[cell]);
-      out << "{" << listIndex << ", \"" << record << "\"},\n";
+      // Flushed a line at a time, so that a long run shows its progress and keeps what it made.
+      out << "{" << listIndex << ", \"" << record << "\"},\n" << std::flush;
       ++made;
     }
     std::cerr << "list " << listIndex << ": " << made << " puzzles\n";

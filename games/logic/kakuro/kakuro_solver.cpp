@@ -8,107 +8,100 @@ namespace {
 
 constexpr int kAllDigits = 0x3FE;  // bits 1 to 9
 
+int Count(int mask) { return std::popcount(static_cast<unsigned>(mask)); }
+
+// Every set of distinct digits, by its size and its sum: the ways a run can be filled.
+const std::vector<int>& SetsOf(int length, int sum) {
+  static const auto table = [] {
+    std::array<std::array<std::vector<int>, 46>, 10> sets;
+    for (int set = 0; set <= kAllDigits; set += 2) {
+      int total = 0;
+      for (int d = 1; d <= 9; ++d)
+        if (set & (1 << d)) total += d;
+      sets[Count(set)][total].push_back(set);
+    }
+    return sets;
+  }();
+  static const std::vector<int> none;
+  return (length < 0 || length > 9 || sum < 0 || sum > 45) ? none : table[length][sum];
+}
+
+// The candidates of every white cell as bits. Narrowing keeps, in each run, only the digits of
+// the sets that hold the run's settled digits and meet every cell; a settled digit leaves the
+// run's other cells. Solutions are found by trying each candidate of the least open cell.
 class Search {
  public:
+  using Candidates = std::array<int, kCells>;
+
   Search(const Layout& layout, const std::vector<int>& sums, int limit) : layout_(layout), limit_(limit) {
-    runOf_.fill({-1, -1});
-    const auto& runs = layout.runs();
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-      state_.push_back({0, sums[r], static_cast<int>(runs[r].cells.size())});
-      for (int cell : runs[r].cells) runOf_[cell][runs[r].across ? 0 : 1] = static_cast<int>(r);
-    }
+    for (std::size_t r = 0; r < layout.runs().size(); ++r)
+      sets_.push_back(&SetsOf(static_cast<int>(layout.runs()[r].cells.size()), sums[r]));
   }
 
   std::vector<Digits> run() {
-    next();
+    Candidates start{};
+    for (int cell : layout_.whiteCells()) start[cell] = kAllDigits;
+    next(start);
     return found_;
   }
 
  private:
-  struct RunState {
-    int used;  // the digits placed, as bits
-    int left;  // the sum still to make
-    int open;  // the cells still empty
-  };
-
-  // Whether `count` distinct digits outside `used` can add up to `sum`: a table of the least
-  // and greatest such sums, made once.
-  static bool Reachable(int used, int count, int sum) {
-    struct Bounds {
-      std::array<std::array<std::array<int, 2>, 10>, 1024> range{};
-      Bounds() {
-        for (int u = 0; u < 1024; ++u)
-          for (int c = 0; c <= 9; ++c) {
-            int low = 0, high = 0, taken = 0;
-            for (int d = 1; d <= 9 && taken < c; ++d)
-              if (!(u & (1 << d))) low += d, ++taken;
-            if (taken < c) low = 100, high = -1;
-            taken = 0;
-            for (int d = 9; d >= 1 && taken < c; --d)
-              if (!(u & (1 << d))) high += d, ++taken;
-            range[u][c] = {low, high};
-          }
-      }
-    };
-    static const Bounds bounds;
-    const auto& r = bounds.range[used][count];
-    return r[0] <= sum && sum <= r[1];
+  bool narrowRun(std::size_t r, Candidates& c, bool& changed) const {
+    const std::vector<int>& cells = layout_.runs()[r].cells;
+    int settled = 0;
+    for (int cell : cells) {
+      if (Count(c[cell]) != 1) continue;
+      if (settled & c[cell]) return false;
+      settled |= c[cell];
+    }
+    int possible = 0;
+    for (int set : *sets_[r]) {
+      if ((set & settled) != settled) continue;
+      bool meets = true;
+      for (int cell : cells) meets = meets && (c[cell] & set) != 0;
+      if (meets) possible |= set;
+    }
+    for (int cell : cells) {
+      int keep = c[cell] & possible;
+      if (Count(c[cell]) > 1) keep &= ~settled;
+      if (keep == 0) return false;
+      changed = changed || keep != c[cell];
+      c[cell] = keep;
+    }
+    return true;
   }
 
-  int candidates(int cell) const {
-    int mask = kAllDigits;
-    for (int r : runOf_[cell]) {
-      if (r < 0) continue;
-      const RunState& s = state_[r];
-      int fits = 0;
-      for (int d = 1; d <= 9; ++d) {
-        const int bit = 1 << d;
-        if ((mask & bit) && !(s.used & bit) && Reachable(s.used | bit, s.open - 1, s.left - d)) fits |= bit;
-      }
-      mask &= fits;
+  bool narrow(Candidates& c) const {
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (std::size_t r = 0; r < sets_.size(); ++r)
+        if (!narrowRun(r, c, changed)) return false;
     }
-    return mask;
+    return true;
   }
 
-  void place(int cell, int d, int sign) {
-    digits_[cell] = sign > 0 ? d : 0;
-    for (int r : runOf_[cell]) {
-      if (r < 0) continue;
-      state_[r].used ^= 1 << d;
-      state_[r].left -= sign * d;
-      state_[r].open -= sign;
-    }
-  }
-
-  // The empty cell with the fewest candidates first.
-  void next() {
-    int best = -1;
-    int bestMask = 0;
-    int bestCount = 10;
-    for (int cell : layout_.whiteCells()) {
-      if (digits_[cell] != 0) continue;
-      const int mask = candidates(cell);
-      const int count = std::popcount(static_cast<unsigned>(mask));
-      if (count == 0) return;
-      if (count < bestCount) best = cell, bestMask = mask, bestCount = count;
-    }
-    if (best < 0) {
-      found_.push_back(digits_);
+  void next(Candidates c) {
+    if (static_cast<int>(found_.size()) >= limit_ || !narrow(c)) return;
+    int open = -1;
+    for (int cell : layout_.whiteCells())
+      if (Count(c[cell]) > 1 && (open < 0 || Count(c[cell]) < Count(c[open]))) open = cell;
+    if (open < 0) {
+      Digits digits{};
+      for (int cell : layout_.whiteCells()) digits[cell] = std::countr_zero(static_cast<unsigned>(c[cell]));
+      found_.push_back(digits);
       return;
     }
-    for (int d = 1; d <= 9 && static_cast<int>(found_.size()) < limit_; ++d) {
-      if (!(bestMask & (1 << d))) continue;
-      place(best, d, 1);
-      next();
-      place(best, d, -1);
+    for (int d = 1; d <= 9; ++d) {
+      if (!(c[open] & (1 << d))) continue;
+      Candidates tried = c;
+      tried[open] = 1 << d;
+      next(tried);
     }
   }
 
   const Layout& layout_;
   int limit_;
-  std::array<std::array<int, 2>, kCells> runOf_{};
-  std::vector<RunState> state_;
-  Digits digits_{};
+  std::vector<const std::vector<int>*> sets_;
   std::vector<Digits> found_;
 };
 

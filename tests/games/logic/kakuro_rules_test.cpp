@@ -5,58 +5,96 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <string>
 
 namespace kakuro {
 namespace {
 
-// Plain backtracking in reading order, a run checked once its last cell is filled: it shares
-// nothing with the game's solver. Counts solutions up to limit.
+// Solves as a player does, sharing nothing with the game's solver: each run keeps the digit
+// sets of its length and sum that still fit its cells, and a cell keeps only the digits of
+// those sets that no settled cell of its runs holds. Branches on the cell with the fewest
+// digits left when that settles no more. Counts solutions up to limit.
 class CountingSolver {
  public:
-  CountingSolver(const Layout& layout, const std::vector<int>& sums) : layout_(layout), sums_(sums) {}
+  CountingSolver(const Layout& layout, const std::vector<int>& sums) : white_(layout.whiteCells()) {
+    for (std::size_t r = 0; r < layout.runs().size(); ++r) {
+      RunSets run{layout.runs()[r].cells, {}};
+      for (int set = 0; set < 1024; set += 2) {
+        int total = 0;
+        for (int d = 1; d <= 9; ++d)
+          if (set & (1 << d)) total += d;
+        if (std::popcount(static_cast<unsigned>(set)) == static_cast<int>(run.cells.size()) && total == sums[r])
+          run.sets.push_back(set);
+      }
+      runs_.push_back(std::move(run));
+    }
+  }
   int count(int limit) {
     limit_ = limit;
     found_ = 0;
-    digits_ = {};
-    step(0);
+    Domains all{};
+    for (int cell : white_) all[cell] = 0x3FE;
+    search(all);
     return found_;
   }
 
  private:
-  bool fits(int cell) const {
-    const auto& runs = layout_.runs();
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-      const auto& cells = runs[r].cells;
-      if (std::find(cells.begin(), cells.end(), cell) == cells.end()) continue;
-      int sum = 0;
-      bool full = true;
-      for (int c : cells) {
-        if (c != cell && digits_[c] == digits_[cell]) return false;
-        if (digits_[c] == 0) full = false;
-        sum += digits_[c];
+  using Domains = std::array<int, kCells>;
+  struct RunSets {
+    std::vector<int> cells;
+    std::vector<int> sets;
+  };
+  static bool settled(int domain) { return std::popcount(static_cast<unsigned>(domain)) == 1; }
+
+  bool narrow(Domains& d) const {
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (const RunSets& run : runs_) {
+        int fixed = 0;
+        for (int c : run.cells)
+          if (settled(d[c])) {
+            if (fixed & d[c]) return false;
+            fixed |= d[c];
+          }
+        int allowed = 0;
+        for (int set : run.sets) {
+          if ((set & fixed) != fixed) continue;
+          bool fits = true;
+          for (int c : run.cells) fits = fits && (d[c] & set);
+          if (fits) allowed |= set;
+        }
+        for (int c : run.cells) {
+          const int next = d[c] & allowed & (settled(d[c]) ? ~0 : ~fixed);
+          if (next == 0) return false;
+          if (next != d[c]) d[c] = next, changed = true;
+        }
       }
-      if (sum > sums_[r] || (full && sum != sums_[r])) return false;
     }
     return true;
   }
-  void step(std::size_t i) {
-    if (found_ >= limit_) return;
-    const auto& white = layout_.whiteCells();
-    if (i == white.size()) {
+  void search(Domains d) {
+    if (found_ >= limit_ || !narrow(d)) return;
+    int branch = -1;
+    for (int cell : white_)
+      if (!settled(d[cell]) && (branch < 0 || std::popcount(static_cast<unsigned>(d[cell])) <
+                                                  std::popcount(static_cast<unsigned>(d[branch]))))
+        branch = cell;
+    if (branch < 0) {
       ++found_;
       return;
     }
-    for (int d = 1; d <= 9; ++d) {
-      digits_[white[i]] = d;
-      if (fits(white[i])) step(i + 1);
-    }
-    digits_[white[i]] = 0;
+    for (int d1 = 1; d1 <= 9; ++d1)
+      if (d[branch] & (1 << d1)) {
+        Domains next = d;
+        next[branch] = 1 << d1;
+        search(next);
+      }
   }
 
-  const Layout& layout_;
-  const std::vector<int>& sums_;
-  Digits digits_{};
+  const std::vector<int>& white_;
+  std::vector<RunSets> runs_;
   int limit_ = 0;
   int found_ = 0;
 };
