@@ -78,22 +78,24 @@ bool MakeUnique(const Layout& layout, Digits& digits, std::mt19937& random) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: kakuro_puzzles <out folder> [list index]\n";
+    std::cerr << "usage: kakuro_puzzles <out folder> [list index [seed]]\n";
     return 2;
   }
-  // One list index alone writes its own part, so that the levels can be made side by side.
+  // One list index alone writes its own part, so that the levels can be made side by side; a
+  // seed of its own lets a slow level be made by several runs at once.
   std::vector<int> lists(kakuro::kListIndexes.begin(), kakuro::kListIndexes.end());
   std::string name = "/puzzles.inc";
   if (argc > 2) {
     lists = {std::stoi(argv[2])};
-    name = "/puzzles_" + std::string(argv[2]) + ".inc";
+    name = "/puzzles_" + std::string(argv[2]) + (argc > 3 ? "_" + std::string(argv[3]) : "") + ".inc";
   }
+  const unsigned seedOffset = argc > 3 ? static_cast<unsigned>(std::stoul(argv[3])) : 0;
   std::ofstream out(std::string(argv[1]) + name);
   if (argc == 2)
     out << "// Made by tools/kakuro_puzzles: per list index, the white cells' digits in reading order;\n"
            "// each puzzle's sums have exactly one solution.\n";
   for (int listIndex : lists) {
-    std::mt19937 random(98 + listIndex);
+    std::mt19937 random(98 + listIndex + seedOffset);
     const Layout& layout = Layout::ForList(listIndex);
     int made = 0;
     while (made < kPerLevel) {
