@@ -68,8 +68,7 @@ bool UndoEnabled(QMenu* menu, QAction* undo) {
 
 class SokobanWindowTest : public shell_test::GameWindowTest {
  protected:
-  void SetUp() override { shell::RegisterGameWindow<frmSokoban>(); }
-  void TearDown() override { shell::UnregisterGameWindow(QStringLiteral("frmSokoban")); }
+  void SetUp() override { levels::RegisterLevelsWindows(); }
 
   frmSokoban* openLevel1() {
     frmSokoban* w = open<frmSokoban>(QStringLiteral("Drenvik Sokoban"));
@@ -158,8 +157,7 @@ TEST_F(SokobanWindowTest, UndoFollowsTheStoreTakesBackTheBoxMoveAndLeavesTheOuts
 
 class SokobanPlayTest : public shell_test::MainMenuTest {
  protected:
-  void SetUp() override { shell::RegisterGameWindow<frmSokoban>(); }
-  void TearDown() override { shell::UnregisterGameWindow(QStringLiteral("frmSokoban")); }
+  void SetUp() override { levels::RegisterLevelsWindows(); }
 };
 
 TEST_F(SokobanPlayTest, ANewPlayerSolvesLevelOneWithPushesAndPullsAndTheBoardThenRests) {
