@@ -112,7 +112,7 @@ Room MakeRoom(const Spec& s, std::mt19937& rng) {
   for (int c = 1; c < s.width - 1; ++c) room.at(spineRow, c) = 1;
   for (int r = 1; r < s.height - 1; ++r) room.at(r, spineColumn) = 1;
   const int interior = (s.width - 2) * (s.height - 2);
-  const int wanted = std::min(interior * 3 / 4, std::max(interior / 2, s.boxes * 4 + 8));
+  const int wanted = std::min(interior * 3 / 4, std::max(interior / 2, s.boxes * 5 + 10));
   for (int tries = 0; FloorCount(room) < wanted && tries < 400; ++tries) {
     const int rw = 2 + Below(rng, std::max(1, (s.width - 2) / 2)), rh = 2 + Below(rng, std::max(1, (s.height - 2) / 2));
     const int r0 = 1 + Below(rng, s.height - 1 - rh), c0 = 1 + Below(rng, s.width - 1 - rw);
@@ -183,7 +183,7 @@ std::vector<int> PlaceGoals(const Room& room, int count, std::mt19937& rng) {
     if (room.floor[static_cast<std::size_t>(i)]) floor.push_back(i);
   std::vector<char> taken(room.floor.size(), 0);
   std::vector<int> goals;
-  const int clusters = 1 + Below(rng, std::min(3, 1 + count / 4));
+  const int clusters = 1 + Below(rng, std::min(4, 1 + count / 5));
   for (int k = 0; k < clusters; ++k) {
     const int share = k + 1 == clusters ? count - static_cast<int>(goals.size()) : count / clusters;
     std::vector<int> dist(room.floor.size(), -1);
@@ -308,6 +308,13 @@ bool TryLevel(const Spec& s, int seed, Built& built) {
 
   std::vector<Step> steps = Scramble(grid, p, s.scramble, rng);
   if (steps.empty()) return false;
+  // The notation has no man on a goal: he starts on the nearest floor of his region instead,
+  // which changes no move.
+  std::vector<char> seen;
+  const std::vector<int> region = sokoban_search::Region(grid, p, seen);
+  const auto floor = std::find_if(region.begin(), region.end(), [&](int cell) { return !grid.goal[static_cast<std::size_t>(cell)]; });
+  if (floor == region.end()) return false;
+  p.man = *floor;
   const sokoban_search::Result shortest =
       sokoban_search::Shortest(grid, p, s.level <= kLastSearchedLevel ? kSearchCap : 1);
   if (shortest.settled && !shortest.solvable) return false;  // cannot happen: the scramble is a witness
@@ -330,13 +337,17 @@ bool TryLevel(const Spec& s, int seed, Built& built) {
   return true;
 }
 
+// The searched levels keep their first try that is long enough; the others, cheap to try, keep
+// their longest of several.
 Built BuildLevel(const Spec& s) {
   Built best;
-  for (int attempt = 0; attempt < kTries * 8; ++attempt) {
+  const bool searched = s.level <= kLastSearchedLevel;
+  for (int attempt = 0, made = 0; attempt < kTries * 8; ++attempt) {
     Built built;
     if (!TryLevel(s, s.level * 7919 + attempt, built)) continue;
+    ++made;
     if (built.boxMoves > best.boxMoves) best = built;
-    if (best.boxMoves >= s.target || attempt >= kTries) break;
+    if (searched ? best.boxMoves >= s.target || attempt >= kTries : made >= kTries) break;
   }
   return best;
 }

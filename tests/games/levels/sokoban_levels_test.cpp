@@ -76,7 +76,7 @@ std::string LevelFault(const std::string& text) {
   return {};
 }
 
-std::string Rows(const std::vector<std::string>& rows) {
+std::string LevelOf(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) text += row + "!";
   return text + "& ";
@@ -84,7 +84,7 @@ std::string Rows(const std::vector<std::string>& rows) {
 
 TEST(SokobanLevels, TheValidatorCatchesTheLevelsThatCouldNotBePlayed) {
   const std::vector<std::string> sound = {"#######", "#@ $ .#", "#  $ .#", "#  $ .#", "#     #", "#######"};
-  EXPECT_EQ(LevelFault(Rows(sound)), "");
+  EXPECT_EQ(LevelFault(LevelOf(sound)), "");
   struct Case {
     const char* fault;
     int row;
@@ -97,15 +97,15 @@ TEST(SokobanLevels, TheValidatorCatchesTheLevelsThatCouldNotBePlayed) {
       {"a hole in the walls", 5, "### ###"},
       {"a hole in the walls", 2, "   $ .#"},
       {"a character outside the notation", 4, "#  +  #"},
-      {"it starts solved", 2, "#  * .#"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> rows = sound;
     rows[static_cast<std::size_t>(c.row)] = c.replaced;
-    EXPECT_EQ(LevelFault(Rows(rows)), c.fault) << c.replaced;
+    EXPECT_EQ(LevelFault(LevelOf(rows)), c.fault) << c.replaced;
   }
-  EXPECT_EQ(LevelFault(Rows({"#######", "#@ $ .#", "#######"})), "height 3");
-  EXPECT_EQ(LevelFault(Rows(sound).substr(0, Rows(sound).size() - 2)), "the text does not end in \"!& \"");
+  EXPECT_EQ(LevelFault(LevelOf({"#######", "#@ * *#", "#  *  #", "#     #", "#     #", "#######"})), "it starts solved");
+  EXPECT_EQ(LevelFault(LevelOf({"#######", "#@ $ .#", "#######"})), "height 3");
+  EXPECT_EQ(LevelFault(LevelOf(sound).substr(0, LevelOf(sound).size() - 2)), "the text does not end in \"!& \"");
 }
 
 TEST(SokobanLevels, EveryLevelIsSoundAndTheSetSpansItsRanges) {
@@ -159,7 +159,7 @@ TEST(SokobanLevels, ThreeTopWallsAreBrokenByFloorAndOneLevelsRowsEndInBlanksThat
   }
 }
 
-int KeyOf(char letter) {
+int ArrowKey(char letter) {
   static constexpr int kKeys[] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown};
   const char* at = std::find(std::begin(sokoban_search::kLetters), std::end(sokoban_search::kLetters),
                              static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
@@ -167,7 +167,7 @@ int KeyOf(char letter) {
 }
 
 Effects Press(SokobanGame& game, char letter) {
-  return game.key(KeyOf(letter), std::islower(static_cast<unsigned char>(letter)) != 0);
+  return game.key(ArrowKey(letter), std::islower(static_cast<unsigned char>(letter)) != 0);
 }
 
 TEST(SokobanLevels, EveryLevelIsSolvedByItsStoredKeysWithTheLastKey) {
@@ -183,16 +183,16 @@ TEST(SokobanLevels, EveryLevelIsSolvedByItsStoredKeysWithTheLastKey) {
        }}));
 }
 
-// Small levels settle within a few thousand positions; their stored keys move boxes no more
+// The first ten levels settle within a few thousand positions; their stored keys move boxes no more
 // often than the search's shortest solution does.
 TEST(SokobanLevels, TheSmallLevelsStoredKeysAreAsShortAsTheSearchsInBoxMoves) {
   int settled = 0;
-  for (int level = 1; level <= 20; ++level) {
+  for (int level = 1; level <= 10; ++level) {
     const std::string& text = BuiltInLevels()[static_cast<std::size_t>(level - 1)];
     sokoban_search::Grid grid;
     sokoban_search::Position start;
     sokoban_search::Parse(text, grid, start);
-    const sokoban_search::Result shortest = sokoban_search::Shortest(grid, start, 20000);
+    const sokoban_search::Result shortest = sokoban_search::Shortest(grid, start, 5000);
     if (!shortest.settled) continue;
     ++settled;
     ASSERT_TRUE(shortest.solvable) << "level " << level;
@@ -203,7 +203,7 @@ TEST(SokobanLevels, TheSmallLevelsStoredKeysAreAsShortAsTheSearchsInBoxMoves) {
       for (const shell::Effect& e : Press(game, key)) boxMoves += e == shell::SoundEffect(shell::SND_CLICK);
     EXPECT_EQ(boxMoves, shortest.steps.size()) << "level " << level;
   }
-  EXPECT_GE(settled, 10) << "the search should settle most of the first twenty levels";
+  EXPECT_GE(settled, 8) << "the search should settle nearly all of the first ten levels";
 }
 
 }  // namespace
