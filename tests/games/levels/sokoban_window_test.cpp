@@ -1,6 +1,7 @@
 // The Drenvik Sokoban window: level 1 laid out on the disc texture, the modifiers that pull,
-// the "Undo" item that follows the undo store and leaves the outside green, and level 1
-// solved from the main window's menu as a new player would, with pushes and pulls.
+// the "Undo" item that follows the undo store and leaves the outside green, level 1 and a level
+// of each group of ten solved from the main window's menu as a new player would, with pushes
+// and pulls, and the smallest and the largest level on the board.
 #include "games/levels/sokoban/sokoban_window.h"
 
 #include "games/levels/levels_windows.h"
