@@ -3,20 +3,16 @@
 namespace sokoban {
 namespace {
 
-// The level table, in order; a slot not filled yet holds an empty level, which has no man and
-// takes no keys.
+// Made by tools/sokoban_levels into data/sokoban; level 1 first.
 const char* const kLevelTexts[] = {
-    "  ####!###  ##!#   $ #!# #.#@#!# #$ .#!#  .$ #!##   ##! #####!& ",
+#include "data/sokoban/levels.inc"
 };
+static_assert(std::size(kLevelTexts) == kLevelCount);
 
 }  // namespace
 
 const std::vector<std::string>& BuiltInLevels() {
-  static const std::vector<std::string> levels = [] {
-    std::vector<std::string> texts(kLevelCount);
-    for (std::size_t i = 0; i < std::size(kLevelTexts); ++i) texts[i] = kLevelTexts[i];
-    return texts;
-  }();
+  static const std::vector<std::string> levels(std::begin(kLevelTexts), std::end(kLevelTexts));
   return levels;
 }
 

@@ -1,8 +1,10 @@
 // The Drenvik Sokoban window: level 1 laid out on the disc texture, the modifiers that pull,
-// the "Undo" item that follows the undo store and leaves the outside green, and level 1
-// solved from the main window's menu as a new player would, with pushes and pulls.
+// the "Undo" item that follows the undo store and leaves the outside green, level 1 and a level
+// of each group of ten solved from the main window's menu as a new player would, with pushes
+// and pulls, and the smallest and the largest level on the board.
 #include "games/levels/sokoban/sokoban_window.h"
 
+#include "games/levels/levels_windows.h"
 #include "games/levels/sokoban/sokoban_art.h"
 #include "shell/art/art.h"
 #include "shell/art/art_sokoban.h"
@@ -21,6 +23,10 @@
 
 namespace sokoban {
 namespace {
+
+const std::vector<std::string> kSolutions = {
+#include "data/sokoban/solutions.inc"
+};
 
 // Level 1 solved: capitals push, small letters pull.
 const char kLevel1Solution[] = "DDLDLLULUUURRDuRLLLDDDRDRRUURUdd";
@@ -68,8 +74,7 @@ bool UndoEnabled(QMenu* menu, QAction* undo) {
 
 class SokobanWindowTest : public shell_test::GameWindowTest {
  protected:
-  void SetUp() override { shell::RegisterGameWindow<frmSokoban>(); }
-  void TearDown() override { shell::UnregisterGameWindow(QStringLiteral("frmSokoban")); }
+  void SetUp() override { levels::RegisterLevelsWindows(); }
 
   frmSokoban* openLevel1() {
     frmSokoban* w = open<frmSokoban>(QStringLiteral("Drenvik Sokoban"));
@@ -158,8 +163,7 @@ TEST_F(SokobanWindowTest, UndoFollowsTheStoreTakesBackTheBoxMoveAndLeavesTheOuts
 
 class SokobanPlayTest : public shell_test::MainMenuTest {
  protected:
-  void SetUp() override { shell::RegisterGameWindow<frmSokoban>(); }
-  void TearDown() override { shell::UnregisterGameWindow(QStringLiteral("frmSokoban")); }
+  void SetUp() override { levels::RegisterLevelsWindows(); }
 };
 
 TEST_F(SokobanPlayTest, ANewPlayerSolvesLevelOneWithPushesAndPullsAndTheBoardThenRests) {
@@ -183,6 +187,44 @@ TEST_F(SokobanPlayTest, ANewPlayerSolvesLevelOneWithPushesAndPullsAndTheBoardThe
   QAction* undo = w->findChild<QAction*>(QStringLiteral("mnuUndo"));
   EXPECT_FALSE(UndoEnabled(w->mnuGame(), undo));
   EXPECT_EQ(sounds->played.size(), 6u);
+}
+
+// Each group of ten opened through its "Go to level" item, then "Try the next level" up to the
+// group's level with the fewest keys, which the player's keys solve.
+TEST_F(SokobanPlayTest, ALevelOfEachGroupOfTenIsReachedFromTheMenuAndSolvedWithThePlayersKeys) {
+  auto* w = openFromMainMenu<frmSokoban>(QStringLiteral("Drenvik Sokoban"));
+  ASSERT_NE(w, nullptr);
+  for (int group = 0; group < 20; ++group) {
+    int level = 10 * group + 1;
+    for (int n = level; n < level + 10 && n <= kLevelCount; ++n)
+      if (kSolutions[n - 1].size() < kSolutions[level - 1].size()) level = n;
+    const QString item = QStringLiteral("lv%1").arg(group < 10 ? group : 200 + group);
+    w->findChild<QAction*>(item)->trigger();
+    ASSERT_EQ(shell::gLastStatus, QStringLiteral("L %1").arg(10 * group + 1));
+    for (int n = 10 * group + 1; n < level; ++n) w->findChild<QAction*>(QStringLiteral("mnuGoToWorld"))->trigger();
+    ASSERT_EQ(shell::gLastStatus, QStringLiteral("L %1").arg(level));
+    PlaySteps(w, kSolutions[level - 1]);
+    EXPECT_EQ(shell::gLastStatus, QStringLiteral("L %1 :-)").arg(level));
+  }
+}
+
+TEST_F(SokobanPlayTest, TheSmallestAndTheLargestLevelsFitTheBoard) {
+  auto* w = openFromMainMenu<frmSokoban>(QStringLiteral("Drenvik Sokoban"));
+  ASSERT_NE(w, nullptr);
+  w->findChild<QAction*>(QStringLiteral("lv0"))->trigger();
+  w->findChild<QAction*>(QStringLiteral("mnuGoToWorld"))->trigger();
+  EXPECT_EQ(shell::gLastStatus, QStringLiteral("L 2"));
+  shell_test::SaveShot(w, "sokoban_level2.png");
+  w->findChild<QAction*>(QStringLiteral("lv219"))->trigger();
+  for (int n = 191; n < kLevelCount; ++n) w->findChild<QAction*>(QStringLiteral("mnuGoToWorld"))->trigger();
+  EXPECT_EQ(shell::gLastStatus, QStringLiteral("L 195"));
+  shell_test::SaveShot(w, "sokoban_level195.png");
+  // The largest level fills every column and row: its walls reach all four sides of the board.
+  const Play& play = w->game().play();
+  bool left = false, right = false, top = false, bottom = false;
+  for (int r = 0; r < kRows; ++r) left |= play.board[r][0] == kWall, right |= play.board[r][kColumns - 1] == kWall;
+  for (int c = 0; c < kColumns; ++c) top |= play.board[0][c] == kWall, bottom |= play.board[kRows - 1][c] == kWall;
+  EXPECT_TRUE(left && right && top && bottom);
 }
 
 }  // namespace
