@@ -124,7 +124,7 @@ void frmYamb::BuildControls() {
   Frame1_->setObjectName(QStringLiteral("Frame1"));
   Frame1_->setGeometry(kListPlace);
   Frame1_->setAutoFillBackground(true);
-  shell::TextLabel(Frame1_, QStringLiteral("Label1"), QStringLiteral("Players names and types"), {4, 2, 136, 16}, 8);
+  shell::TextLabel(Frame1_, QStringLiteral("Label1"), QStringLiteral("Players names and types"), {4, 2, 138, 16}, 7);
   for (int slot = 0; slot < kMaxPlayers; ++slot) {
     auto* box = new QLineEdit(Frame1_);
     box->setObjectName(QStringLiteral("Nazivi%1").arg(slot));
