@@ -286,6 +286,24 @@ TEST_F(YambWindowTest, TheHostsNewGameInTheMiddleOfANetworkGameCleansEveryTable)
   for (auto& window : programs.windows) EXPECT_EQ(window->turns().game.gYambCellsWritten, 4);
 }
 
+TEST_F(YambWindowTest, AFiveDiceRollCarriesSixFacesAndOnlyTheHostStartsANewGame) {
+  Programs programs(2, "HH", 0);
+  programs.windows[0]->cmdRollDices();
+  programs.net.flush();
+  const QStringList sent = programs.net.wire().textsFrom(0, 1);
+  ASSERT_FALSE(sent.isEmpty());
+  const QString roll = sent.last();
+  ASSERT_TRUE(roll.startsWith(QStringLiteral(":sys1KC4920")));
+  EXPECT_EQ(roll.size(), 11 + 3 + 2 * kMaxDice + 3 + 1) << roll.toStdString();
+  EXPECT_EQ(programs.windows[1]->turns().game.gYambThrow, 1);
+
+  frmYamb& client = *programs.windows[1];
+  client.opcija0();
+  EXPECT_TRUE(client.turns().started) << "a client cannot start a new game";
+  EXPECT_EQ(client.port().chatLines().value(0),
+            QStringLiteral("* Only the server player can start a new game. Currently, maybe the other player."));
+}
+
 TEST_F(YambWindowTest, BadValuesFromTheHostStopTheGameWithTheTableUnchanged) {
   Programs programs(2, "HH", 0);
   programs.playTurn();
