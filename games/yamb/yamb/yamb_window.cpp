@@ -245,6 +245,7 @@ void frmYamb::ReadNames() {
     turns_.names[std::size_t(slot)] = CleanPlayerName(typed, DefaultPlayerName(slot, turns_.croatian));
   }
   ShowNames();
+  redraw();
 }
 
 void frmYamb::ShowNames() {
@@ -427,7 +428,8 @@ void frmYamb::StopForPeer() {
   rolling_ = false;
   redraw();
   const QString text = Text(kPeerMoveStoppedText, kPeerMoveStoppedTextHr);
-  port_->BroadcastMessage(text);
+  // A chat line ends with "|"; the host's port adds it, a client's sends what it is given.
+  port_->BroadcastMessage(port_->connection().IsHost ? text : text + QStringLiteral("|"));
   shell::ShowGameMsg(text);
 }
 
@@ -505,7 +507,9 @@ void frmYamb::ApplyLobbyPlayers() {
 void frmYamb::UpdatePlayerMenus() {
   for (int i = 0; i < kMaxPlayers; ++i) {
     QAction* item = imetab_[std::size_t(i)];
-    item->setText(Num(i + 1) + QStringLiteral(". ") + QString::fromStdString(turns_.names[std::size_t(i)]) +
+    // A name is plain text: an ampersand in it is no menu key.
+    const QString name = QString::fromStdString(turns_.names[std::size_t(i)]).replace(u'&', QStringLiteral("&&"));
+    item->setText(Num(i + 1) + QStringLiteral(". ") + name +
                   QStringLiteral("   (") + QChar(turns_.game.playerType[std::size_t(i)]) + QStringLiteral(")"));
     item->setVisible(i < turns_.game.gYambPlayers);
   }

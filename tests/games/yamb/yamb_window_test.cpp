@@ -70,6 +70,9 @@ TEST_F(YambWindowTest, TheSetUpShowsTheNamesAndDefinesTheTable) {
   name->setText(QStringLiteral("An|a,\"Marija Kovač-Horvatović"));
   emit name->editingFinished();
   EXPECT_EQ(window->turns().names[1], "AnaMarija Kovač-Horv");
+  child<QLineEdit>("Nazivi2")->setText(QStringLiteral("R&D"));
+  emit child<QLineEdit>("Nazivi2")->editingFinished();
+  EXPECT_EQ(action("imetab2")->text(), QStringLiteral(" 3. R&&D   (H)")) << "a name is no menu key";
   shell_test::Click(child<QWidget>("picMainTable"), frmYamb::ColumnPlace(1).center());
   shell_test::Click(child<QWidget>("picMainTable"), frmYamb::HeaderPlace(kPoker).center());
   EXPECT_FALSE(g().gYambColumnOn[1]);
@@ -317,6 +320,8 @@ TEST_F(YambWindowTest, BadValuesFromTheHostStopTheGameWithTheTableUnchanged) {
   EXPECT_TRUE(client.turns().stopped);
   EXPECT_EQ(client.turns().game.gYambWritten, written);
   EXPECT_FALSE(RollShown(client));
+  programs.net.flush();
+  EXPECT_TRUE(programs.windows[0]->port().chatLines().contains(text)) << "the host is told why";
 }
 
 }  // namespace
