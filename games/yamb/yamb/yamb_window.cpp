@@ -56,6 +56,16 @@ const char* const kHelp =
     "only when you announce it with a right click after the first throw. Ctrl-click writes 0 in a cell. "
     "Before the first roll, click the column pictures and row names to leave them out of the game.";
 
+// Anti-aliased shapes and a bold face of that pixel size, set on the painter.
+QFont StartPainting(QPainter& p, int pixels) {
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  p.setFont(font);
+  return font;
+}
+
 QString Num(int value) { return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value); }
 
 }  // namespace
@@ -538,11 +548,7 @@ void frmYamb::DrawTable() {
   const bool current = shown == g.gYambCurPlayer;
   picMainTable_->clear();
   picMainTable_->paintWith([&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(10);
-    font.setBold(true);
-    p.setFont(font);
+    QFont font = StartPainting(p, 10);
     const bool playing = turns_.started || g.gYambCellsWritten > 0;
     const QString title = playing ? QString::fromStdString(turns_.names[std::size_t(shown - 1)])
                           : turns_.networkPlay ? Text("Play!", "Igrajte!")
@@ -632,11 +638,7 @@ void frmYamb::DrawRanking() {
   const int best = g.TotalOf(order[0] + 1);
   Picture3_->clear();
   Picture3_->paintWith([&](QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
+    QFont font = StartPainting(p, 12);
     p.setPen(QColor(40, 40, 60));
     const QString heading = g.gameOver ? Text("GAME OVER", "GOTOVO") : Text("HOT LIST", "TRENUTNA LISTA");
     p.drawText(QRect(0, 4, kListPlace.width(), 18), Qt::AlignCenter, heading);
