@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -284,6 +285,21 @@ TEST(DePon3D, TheCursorTurnsTheCylinderAndWraps) {
   }
 }
 
+TEST(DePon3D, TheMouseTurnsTheCylinderBySteps) {
+  Field field;
+  auto& engine = field.engine;
+  engine.Init3DMode();
+  const std::vector<std::pair<double, int>> moves = {
+      {100, 6}, {116, 6}, {117, 5}, {130, 5}, {150, 4}, {130, 5}, {117, 5}, {113, 6},
+  };
+  // The first move only anchors; a step of more than half a tile turns one column (mirrored).
+  for (const auto& [x, cursor] : moves) {
+    engine.MouseMove(x, 300);
+    EXPECT_EQ(engine.CursorX, cursor) << x;
+    EXPECT_EQ(engine.CursorY, 1);
+  }
+}
+
 TEST(DePon3D, TheLastColumnSwapsWithTheFirstAndResetLeavesTheCylinder) {
   Field field;
   field.engine.Init3DMode();
@@ -382,6 +398,256 @@ TEST(DePonStart, AGeneratorThatCannotFillTheFieldEndsInsteadOfHanging) {
   EXPECT_EQ(engine.CountTiles(), 2);
   EXPECT_FALSE(engine.gameover);
   EXPECT_EQ(Describe(engine.TakeEvents().back()), "MapLoaded");
+}
+
+TEST(DePonRising, TheFieldRisesPixelByPixelIntoANewRow) {
+  Field field({"23...."});
+  auto& engine = field.engine;
+  engine.Stopper = 3;
+  engine.IncreaseOffset(2);
+  engine.IncreaseOffset(2);
+  EXPECT_EQ(engine.Offset, 0);  // the stopper took the pixels
+  for (int i = 0; i < 31; ++i) engine.IncreaseOffset(1);
+  EXPECT_EQ(engine.Offset, 31);
+  EXPECT_EQ(engine.GetLine(), 320 - 31);
+  field.events();
+  engine.IncreaseOffset(1);
+  EXPECT_EQ(engine.Offset, 0);
+  EXPECT_EQ(engine.CursorY, 2);
+  EXPECT_EQ(field.color(1, 2), 2);  // the old row 1 moved up, the incoming row entered
+  EXPECT_EQ(field.color(1, 1), 4);
+  EXPECT_EQ(engine.Lines, 1);
+  const auto events = field.events();
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0], "OffsetIncreased");
+  EXPECT_EQ(std::vector<std::string>(events.begin() + 1, events.begin() + 3),
+            (std::vector<std::string>{"TopChanged 2", "TopRaised"}));
+  EXPECT_EQ(events[3].rfind("newRow ", 0), 0u);
+  EXPECT_EQ(std::vector<std::string>(events.begin() + 4, events.end()),
+            (std::vector<std::string>{"LinesChainged 1", "RaiseLevel"}));
+}
+
+TEST(DePonRising, NothingRisesWhileATileIsDyingOrHanging) {
+  PdpTile dying = TileOf(1), hanging = TileOf(3);
+  dying.Countdown = 3;
+  hanging.Countdown = -3;
+  for (const PdpTile& waiting : {dying, hanging}) {
+    Field field({"2....."});
+    auto& engine = field.engine;
+    engine.Mode = cDePon::kTimeClear;
+    engine.Currtime = 240;
+    engine.SetTile(2, 1, waiting);
+    field.Ticks(1);
+    engine.IncreaseOffset(1);
+    EXPECT_EQ(engine.Offset, 0);
+    EXPECT_EQ(engine.Currtime, 240);
+    field.Ticks(3);  // the wait ends in this tick; the next one finds nothing counting
+    field.Ticks(1);
+    engine.IncreaseOffset(1);
+    EXPECT_EQ(engine.Offset, 1);
+    EXPECT_EQ(engine.Currtime, 239);
+  }
+}
+
+TEST(DePonRising, TimeClearEndsWhenItsCountRunsOut) {
+  Field field;
+  field.engine.Mode = cDePon::kTimeClear;
+  field.engine.Currtime = 2;
+  field.engine.IncreaseOffset(1);
+  EXPECT_FALSE(field.engine.gameover);
+  field.engine.IncreaseOffset(1);
+  EXPECT_TRUE(field.engine.gameover);
+  EXPECT_EQ(field.events(), (std::vector<std::string>{"OffsetIncreased", "OffsetIncreased", "PDPGameOver"}));
+  EXPECT_EQ(field.engine.Offset, 1);
+}
+
+TEST(DePonRising, LevelsRiseAtOneTwoFourEightRowsButNotInLineClear) {
+  for (const int mode : {int{cDePon::kMarathon}, int{cDePon::kLineClear}}) {
+    Field field;
+    field.engine.Mode = mode;
+    if (mode == cDePon::kLineClear) field.engine.Lines = -20;
+    std::vector<int> risenAt;
+    for (int row = 1; row <= 16; ++row) {
+      EmptyField(field.engine);
+      field.engine.ShiftUp();
+      if (field.saw("RaiseLevel")) risenAt.push_back(row);
+    }
+    const std::vector<int> expected = mode == cDePon::kMarathon ? std::vector<int>{1, 2, 4, 8, 16} : std::vector<int>{};
+    EXPECT_EQ(risenAt, expected);
+    EXPECT_EQ(field.engine.LevelLabel, std::string(mode == cDePon::kMarathon ? "5" : "0"));
+  }
+}
+
+TEST(DePonRising, ARowThatFindsATileInRowNineEndsTheGame) {
+  Field field({"3.....", "2.....", "4.....", "3.....", "2.....", "4.....", "3.....", "2.....", "4....."});
+  field.engine.ShiftUp();
+  EXPECT_TRUE(field.engine.gameover);
+  EXPECT_EQ(field.events(), (std::vector<std::string>{"PDPGameOver"}));
+  EXPECT_EQ(field.engine.Lines, 0);
+}
+
+TEST(DePonRising, ABlockTouchingTheTopIsNoOverflowAndTheRiseOverwritesItsAnchor) {
+  Field field({"3.....", "2.....", "4.....", "3.....", "2.....", "4.....", "3....."});
+  field.engine.CreateGarbage(1, 10, 3, 3, -1);  // rows 8 to 10, resting on the column of 7
+  EXPECT_EQ(field.color(1, 10), -1);
+  EXPECT_EQ(field.engine.Bottom(1, 0), 8);
+  field.engine.ShiftUp();
+  EXPECT_FALSE(field.engine.gameover);
+  EXPECT_EQ(field.color(1, 10), 0);
+  EXPECT_FALSE(field.engine.IsGarbage(2, 10, 0));
+  EXPECT_EQ(field.color(1, 8), 3);
+}
+
+TEST(DePonModes, LineClearIsWonOnlyFromZeroRowsOn) {
+  struct Case {
+    int lines;
+    std::vector<std::string> rows;
+    bool won;
+  };
+  const std::vector<Case> cases = {
+      {-5, {}, false}, {-1, {}, false}, {0, {}, true}, {0, {"2....."}, false}, {2, {"2.....", "3....."}, true}, {1, {"2.....", "3....."}, false},
+  };
+  for (const Case& c : cases) {
+    Field field(c.rows);
+    field.engine.Mode = cDePon::kLineClear;
+    field.engine.Lines = c.lines;
+    field.engine.CheckLineWon();
+    EXPECT_EQ(field.engine.GameWon, c.won) << c.lines;
+    EXPECT_EQ(field.engine.gameover, c.won) << c.lines;
+    EXPECT_EQ(field.saw("PDPGameWon"), c.won) << c.lines;
+  }
+}
+
+TEST(DePonGarbage, GarbageModeDropsABlockWithEveryThirdRow) {
+  shell::RandomSource source(7);
+  Field field({}, [&source] { return static_cast<double>(source.rnd()); });
+  field.engine.doGarbage = 3;
+  std::vector<int> blocksAt;
+  for (int row = 1; row <= 9; ++row) {
+    EmptyField(field.engine);
+    field.engine.ShiftUp();
+    for (const std::string& text : field.events())
+      if (text.rfind("GarbageCreated", 0) == 0) blocksAt.push_back(field.engine.Lines);
+  }
+  EXPECT_EQ(blocksAt, (std::vector<int>{3, 6, 9}));
+}
+
+TEST(DePonGarbage, BlocksAreThreeToFiveWideAndCentred) {
+  struct Case {
+    double widthDraw, heightDraw;
+    std::string created;
+  };
+  // The draws: the colour, the width, the height.
+  const std::vector<Case> cases = {
+      {0.0, 0.0, "GarbageCreated 2,10,3,1"}, {0.5, 0.5, "GarbageCreated 1,10,4,2"}, {0.99, 0.99, "GarbageCreated 1,10,5,3"},
+  };
+  for (const Case& c : cases) {
+    Field field({}, Script{{0.2, c.widthDraw, c.heightDraw}});
+    field.engine.doGarbage = 3;
+    field.engine.Lines = 3;
+    field.engine.CreateRandomGarbage(0, 0);
+    EXPECT_EQ(field.events().front(), c.created);
+    EXPECT_EQ(field.color(c.created == cases[0].created ? 2 : 1, 9), -1);  // it has begun to fall
+  }
+  Field off({}, Script{{0.9}});
+  off.engine.CreateRandomGarbage(0, 0);
+  EXPECT_TRUE(off.events().empty());
+  off.engine.CreateRandomGarbage(6, 2);  // a size given: made even outside Garbage mode
+  EXPECT_EQ(off.events().front(), "GarbageCreated 1,10,6,2");
+  EXPECT_EQ(off.engine.Tile(1, 9).Color, -2);
+}
+
+TEST(DePonGarbage, ABlockFallsARowAtATimeUntilItRests) {
+  Field field({"2.3...", "3.2..."});
+  field.engine.CreateGarbage(1, 10, 3, 2, -1);
+  field.Ticks(16 * 7);
+  // Rows 3 and 4 now, on the tiles of columns 1 and 3; the gap under column 2 does not matter.
+  EXPECT_EQ(field.color(1, 4), -1);
+  EXPECT_TRUE(field.engine.IsGarbage(2, 3, 0));
+  EXPECT_FALSE(field.engine.IsGarbage(2, 2, 0));
+  EXPECT_FALSE(field.engine.DecrementOffsets(-1));
+  // A tile cannot drop into a covered cell, nor can a block drop onto another.
+  field.engine.CreateGarbage(2, 10, 2, 1, -2);
+  field.Ticks(16 * 6);
+  EXPECT_EQ(field.color(2, 5), -2);
+  EXPECT_FALSE(field.engine.DecrementOffsets(-1));
+}
+
+TEST(DePonGarbage, AMatchBesideABlockTurnsItIntoTilesThatHangBeforeTheyFall) {
+  Field field({"......", "2232.."});
+  field.engine.CreateGarbage(1, 2, 3, 1, -1);  // resting on row 1, over columns 1 to 3
+  field.engine.TakeEvents();
+  field.engine.MoveCursor(3, 1);
+  field.engine.Action(4);
+  field.Ticks(16);
+  int substituted = 0;
+  for (const std::string& text : field.events()) substituted += text.rfind("GarbageSubstituted", 0) == 0;
+  EXPECT_EQ(substituted, 3);
+  for (int x = 1; x <= 3; ++x) {
+    EXPECT_GE(field.color(x, 2), 2) << x;
+    EXPECT_LE(field.engine.Tile(x, 2).Countdown, -23) << x;
+  }
+  EXPECT_NE(field.color(1, 2), field.color(2, 2));
+  field.Ticks(20);
+  // Row 1 has vanished under them, yet they hang where the block was.
+  EXPECT_EQ(field.color(1, 1), 0);
+  EXPECT_GE(field.color(1, 2), 2);
+  field.engine.IncreaseOffset(1);
+  EXPECT_EQ(field.engine.Offset, 0);
+  field.Ticks(40);
+  for (int x = 1; x <= 3; ++x) EXPECT_EQ(field.color(x, 2), 0) << x;
+  EXPECT_GE(field.color(1, 1), 2);
+}
+
+// The events of a whole short game from a scripted generator, runs of one event folded.
+TEST(DePonGolden, AShortScriptedGame) {
+  // A small linear congruential generator, written out so that the list never depends on the pack's.
+  cDePon engine([state = std::uint32_t{89}]() mutable {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) / 16777216.0;
+  });
+  SetUpAsTheWindowDoes(engine);
+  engine.TakeEvents();
+  engine.InitGrid(true);
+  // The field laid from this generator, row 5 down to the incoming row 0:
+  //   . 4 3 2 3 .
+  //   2 4 5 3 5 .
+  //   3 2 5 4 5 .
+  //   5 2 3 5 3 .
+  //   5 3 4 3 4 4
+  //   5 3 4 5 3 2
+  // The swap at column 3 of row 1 lines up the three 4s on its right.
+  engine.KeyDown(arcade::kKeyRight);
+  engine.KeyDown(arcade::kKeyRight);
+  engine.KeyDown(arcade::kKeySpace);
+  for (int i = 0; i < 100; ++i) engine.DecrementOffsets(-1);
+  engine.Action(5);
+  std::vector<std::string> folded;
+  int repeats = 0;
+  for (const Event& event : engine.TakeEvents()) {
+    const std::string text = Describe(event);
+    if (!folded.empty() && folded.back() == text) {
+      ++repeats;
+      continue;
+    }
+    if (repeats) folded.back() += " x" + std::to_string(repeats + 1);
+    repeats = 0;
+    folded.push_back(text);
+  }
+  if (repeats) folded.back() += " x" + std::to_string(repeats + 1);
+  const std::vector<std::string> golden = {
+      "GridCleared", "ScoreChanged 0", "MovesChainged 0", "LinesChainged 0",  // reset
+      "GridCleared", "MapLoaded",
+      "ActionPerformed 3 x2", "ActionPerformed 4", "MovesChainged 1", "Sound 9",
+      "OffsetsDecremented x16", "Sound 1", "KillTiles 3", "ScoreChanged 1",  // the slide ends in a match
+      "OffsetsDecremented x6", "TopChanged 5",  // the three vanish one after another
+      "OffsetsDecremented x8", "TopChanged 5",
+      "OffsetsDecremented x8", "TopChanged 5",
+      "OffsetsDecremented x62",
+      "ActionPerformed 5", "TopChanged 6", "TopRaised", "newRow 5,2,3,2,3,2", "LinesChainged 1", "RaiseLevel",
+      "KillTiles 3", "Sound 1", "ScoreChanged 2",  // the 5 entering column 1 meets two more
+  };
+  EXPECT_EQ(folded, golden);
 }
 
 }  // namespace
