@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "games/arcade/common/held_keys.h"
 #include "shell/core/effects.h"
@@ -522,14 +523,14 @@ int cDePon::CountTiles() const {
 // ---- combos and chains -------------------------------------------------------------------
 
 int cDePon::StartCombo(int x) const {
-  const ComboCol* own = const_cast<cDePon*>(this)->combo(x);
+  const ComboCol* own = combo(x);
   if (!own || own->Chain == 0) return x;
   while (x > 1 && combos_[static_cast<std::size_t>(x - 2)].Chain == own->Chain) --x;
   return x;
 }
 
 int cDePon::EndCombo(int x) const {
-  const ComboCol* own = const_cast<cDePon*>(this)->combo(x);
+  const ComboCol* own = combo(x);
   if (!own || own->Chain == 0) return x;
   while (x < GridWidth && combos_[static_cast<std::size_t>(x)].Chain == own->Chain) ++x;
   return x;
@@ -567,10 +568,12 @@ PdpTile* cDePon::cell(int x, int y) {
 
 const PdpTile* cDePon::cell(int x, int y) const { return const_cast<cDePon*>(this)->cell(x, y); }
 
-ComboCol* cDePon::combo(int x) {
+const ComboCol* cDePon::combo(int x) const {
   if (x < 1 || x > static_cast<int>(combos_.size())) return nullptr;
   return &combos_[static_cast<std::size_t>(x - 1)];
 }
+
+ComboCol* cDePon::combo(int x) { return const_cast<ComboCol*>(std::as_const(*this).combo(x)); }
 
 PdpTile cDePon::Tile(int x, int y) const {
   const PdpTile* tile = cell(x, y);
@@ -578,7 +581,7 @@ PdpTile cDePon::Tile(int x, int y) const {
 }
 
 ComboCol cDePon::Combo(int x) const {
-  const ComboCol* column = const_cast<cDePon*>(this)->combo(x);
+  const ComboCol* column = combo(x);
   return column ? *column : ComboCol{};
 }
 

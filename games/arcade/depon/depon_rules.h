@@ -184,6 +184,7 @@ class cDePon {
   PdpTile* cell(int x, int y);
   const PdpTile* cell(int x, int y) const;
   ComboCol* combo(int x);
+  const ComboCol* combo(int x) const;
   int rightOf(int x) const;  // the next column, 0 past the flat field's edge
   std::optional<Place> blockCovering(int x, int y) const;  // the anchor of the block over (x, y)
   bool matchable(int x, int y, int color, bool hangingToo = false) const;

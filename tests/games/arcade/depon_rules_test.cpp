@@ -379,9 +379,10 @@ TEST(DePonStart, StartingFieldsOverManySeeds) {
       ASSERT_NE(engine.Tile(x, 0).Color, engine.Tile(x + 1, 0).Color) << seed;
       for (int y = 1; y <= 10; ++y) {
         const int color = engine.Tile(x, y).Color;
-        if (y > 5) ASSERT_EQ(color, 0) << seed;
-        if (color > 0) ASSERT_FALSE(engine.IsAScore(x, y, color)) << seed << " " << x << "," << y;
-        if (y > 1 && color > 0) ASSERT_GT(engine.Tile(x, y - 1).Color, 1) << seed;
+        if (color == 0) continue;
+        ASSERT_LE(y, 5) << seed;
+        ASSERT_FALSE(engine.IsAScore(x, y, color)) << seed << " " << x << "," << y;
+        ASSERT_GT(engine.Tile(x, y - 1).Color, 1) << seed;  // every tile stands on another
       }
     }
   }
