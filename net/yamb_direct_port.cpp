@@ -1,0 +1,191 @@
+#include "net/yamb_direct_port.h"
+
+#include "net/direct_play.h"
+#include "net/direct_texts.h"
+#include "net/net_config.h"
+#include "net/yamb_net_side.h"
+#include "shell/media/pack_sounds.h"
+
+namespace net {
+namespace {
+
+constexpr int kConnected = 7;
+constexpr int kFirstClient = 1;
+constexpr int kLastClient = 4;
+constexpr int kSurplus = 5;
+constexpr int kIntroductionMs = 3000;
+using Kind = ConnectionStatus::Kind;
+
+}  // namespace
+
+YambDirectPort::YambDirectPort(YambNetSide& window) : YambSocketPort(window), panel_(new ConnectionPanel) {
+  introduction_.setSingleShot(true);
+  QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
+  QObject::connect(panel_, &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+  SocketArray& star = Winsock1();
+  QObject::connect(&star, &SocketEvents::ConnectionRequest, &events_,
+                   [this](std::int32_t, std::int32_t id) { RequestStar(id); });
+  QObject::connect(&star, &SocketEvents::ConnectEvent, &events_, [this](std::int32_t index) { ConnectedStar(index); });
+  QObject::connect(&star, &SocketEvents::CloseSckEvent, &events_, [this](std::int32_t index) { ClosedStar(index); });
+  QObject::connect(&star, &SocketEvents::Error, &events_,
+                   [this](std::int32_t index, std::int16_t, QString&, std::int32_t, const QString&, const QString&,
+                          std::int32_t, bool&) { FailedStar(index); });
+}
+
+YambDirectPort::~YambDirectPort() {
+  QObject::disconnect(&Winsock1(), nullptr, &events_, nullptr);
+  if (panel_ && !panel_->parent()) delete panel_;
+}
+
+bool YambDirectPort::Start() {
+  ConnectionPanel& shown = *panel_;
+  const bool host = shown.host();
+  if (!host && !ClientFieldsUsable(shown)) {
+    shell::BeepIfSound();
+    return false;
+  }
+  setHost(host);
+  setPlayerName(shown.playerName());
+  SocketArray& star = Winsock1();
+  bool listening = true;
+  if (host) {
+    for (int index = 0; index <= kLastClient; ++index) star[index].CloseSck();
+    star[0].SetLocalPort(ListenPortChoice(shown.autoPort(), shown.ownPortText()));
+    listening = star[0].Listen().ok();
+  } else {
+    star[1].CloseSck();
+    star[1].SetLocalPort(0);
+    star[1].Connect(shown.serverAddress(), shown.serverPort());
+  }
+  const PanelAddresses addresses = AddressesFor(addresses_, star[host ? 0 : 1]);
+  shown.showConnecting(addresses, CountConnectedPlayers() == 1);
+  if (!listening) {
+    // Nothing listens: the setup comes back so that another port can be tried.
+    setStatus({Kind::NetworkError});
+    shown.setStateText(SocketStateText(9, shown.croatian()));
+    shown.showSetup();
+    return true;
+  }
+  MapPortIfPrivate(addresses, host, tryUpnp_);
+  return true;
+}
+
+void YambDirectPort::RequestStar(std::int32_t requestID) {
+  if (!Direct() || !connection().IsHost) return;
+  BroadcastConnectedCount();
+  SocketArray& star = Winsock1();
+  for (int index = kFirstClient; index <= kLastClient; ++index) {
+    if (star.IsLoaded(index) && star[index].state() == kConnected) continue;
+    star[index].CloseSck();
+    star[index].SetLocalPort(0);
+    const bool welcome = panelShown(YambPanel::Network) && !panel_->setupShown();
+    if (!star[index].Accept(requestID).ok()) return;
+    if (!welcome) {
+      star[index].CloseSck();
+      return;
+    }
+    ConnectedStar(index);
+    BroadcastConnectedCount();
+    return;
+  }
+  // Every seat is taken: the requester is connected and dropped at once.
+  if (CountConnectedPlayers() == 5) {
+    star[kSurplus].CloseSck();
+    star[kSurplus].Accept(requestID);
+    star[kSurplus].CloseSck();
+  }
+}
+
+void YambDirectPort::ConnectedStar(int index) {
+  if (!Direct() || index < kFirstClient || index > kLastClient) return;
+  SocketArray& star = Winsock1();
+  side().HideRollButton();
+  const QString entry = side().PlayerTypeLetter() + playerName();
+  if (CountConnectedPlayers() <= 2) {
+    listHosts_.clear();
+    listHosts_.add("server:" + QString::number(star[0].LocalPort()), star[0].SocketHandle());
+    AddLobbyPlayer(0, entry);
+  }
+  if (!connection().IsHost && star[index].state() == kConnected) {
+    introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
+  }
+  listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
+  BroadcastConnectedCount();
+  ShowLobbyTexts();
+}
+
+void YambDirectPort::Introduce() {
+  SendToClient(1, ":sys13428" + side().PlayerTypeLetter() + playerName() + "|");
+}
+
+void YambDirectPort::ClosedStar(int index) {
+  if (!Direct()) return;
+  if (connection().IsHost) {
+    DropClient(index);
+    return;
+  }
+  introduction_.stop();
+  Winsock1()[1].CloseSck();
+  ShowNetworkError(index);
+  setStatus({Kind::Disconnected});
+  panel_->setStateText(ConnectionStatusText({Kind::Disconnected}, panel_->croatian()));
+}
+
+// The Yamb port has already dropped a host's client, or closed a client's socket.
+void YambDirectPort::FailedStar(int index) {
+  if (!Direct() || index < kFirstClient || connection().IsHost) return;
+  introduction_.stop();
+  setStatus({Kind::NetworkError});
+  panel_->setStateText(SocketStateText(9, panel_->croatian()));
+}
+
+void YambDirectPort::DropClient(int index) {
+  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  YambSocketPort::DropClient(index);
+  BroadcastConnectedCount();
+  if (!connection().IsHost) ShowNetworkError(index);
+}
+
+void YambDirectPort::BroadcastConnectedCount() {
+  if (!Direct() || !connection().IsHost) return;
+  const int count = CountConnectedPlayers();
+  setStatus({Kind::Connected, count});
+  BroadcastMessage(":sys14398" + QString::number(count) + "|");
+}
+
+void YambDirectPort::ShowNetworkError(int index) {
+  setStatus({Kind::NetworkError});
+  const bool closed = !Winsock1().IsLoaded(index) || Winsock1()[index].state() == 0;
+  if (!connection().IsHost && closed) setStatus({Kind::Disconnected});
+}
+
+void YambDirectPort::ShowDirectNetPanel() {
+  if (!Direct()) return;
+  if (!side().NetworkPlayChecked()) {
+    side().SizeWindowForNetPanel(false);
+    showPanel(YambPanel::Network, false);
+    CancelWaits();
+    for (int index = kFirstClient; index <= kLastClient; ++index) {
+      if (Winsock1().IsLoaded(index)) Winsock1()[index].CloseSck();
+    }
+    if (connection().status.kind != Kind::Empty) setStatus({Kind::Unknown});
+    return;
+  }
+  showPanel(YambPanel::Network, true);
+  if (CountConnectedPlayers() == 1) {
+    side().SizeWindowForNetPanel(connection().status.kind != Kind::Empty);
+    panel_->showSetup();
+  } else {
+    BroadcastConnectedCount();
+    ShowLobbyTexts();
+  }
+  panel_->ShowPortFrames();
+}
+
+void YambDirectPort::CancelWaits() {
+  introduction_.stop();
+  panel_->resetTimers();
+}
+
+}  // namespace net
