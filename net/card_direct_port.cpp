@@ -113,8 +113,11 @@ void CardDirectPort::ListenFailed() {
 }
 
 // The two-player connection as its socket's state moves on, until it is made or lost.
-void CardDirectPort::Follow2P(std::int32_t state) {
+// A change arrives after the fact, so the socket's state now is the one acted on; only an
+// error, whose socket the card port has closed since, is taken as it came.
+void CardDirectPort::Follow2P(std::int32_t changed) {
   if (!following_ || side().StopRequested()) return;
+  const std::int32_t state = changed == 9 ? 9 : Winsock().state();
   const bool croatian = panel_->croatian();
   panel_->setStateText(SocketStateText(state, croatian));
   switch (state) {
@@ -143,11 +146,14 @@ void CardDirectPort::Follow2P(std::int32_t state) {
 void CardDirectPort::Request2P(std::int32_t requestID) {
   if (!Direct() || FourPlayers()) return;
   if (Winsock().state() != 0) Winsock().CloseSck();
-  if (Winsock().Accept(requestID).ok()) Connected2P();
+  const bool accepted = Winsock().Accept(requestID).ok();
+  SocketStateChanged(-1);
+  if (accepted) Connected2P();
 }
 
 void CardDirectPort::Connected2P() {
   if (!Direct() || FourPlayers()) return;
+  SocketStateChanged(-1);
   setChatStatus({Kind::PeerConnected});
   connectionState().HasConnected = true;
   SendToPeer2P(playerName() + (chatWindow().croatian ? ":* spojen|" : ":* connected|"));
@@ -156,6 +162,7 @@ void CardDirectPort::Connected2P() {
 void CardDirectPort::Closed2P() {
   if (!Direct() || FourPlayers()) return;
   Winsock().CloseSck();
+  SocketStateChanged(-1);
   setChatStatus({Kind::ConnectionClosed});
   side().ReenableOptionMenus();
   side().ReadVariantMenus();
@@ -175,7 +182,9 @@ void CardDirectPort::RequestStar(std::int32_t requestID) {
     if (star.IsLoaded(index) && star[index].state() == kConnected) continue;
     star[index].CloseSck();
     star[index].SetLocalPort(0);
-    if (!star[index].Accept(requestID).ok()) return;
+    const bool accepted = star[index].Accept(requestID).ok();
+    SocketStateChanged(index);
+    if (!accepted) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
     return;
@@ -192,6 +201,7 @@ void CardDirectPort::ConnectedStar(int index) {
   if (!Direct() || index < kFirstClient || index > kLastClient) return;
   SocketArray& star = Winsock1();
   const bool host = connection().IsHost;
+  SocketStateChanged(index);
   if (CountConnectedPlayers() <= 2) {
     listHosts_.clear();
     listHosts_.add("server:" + QString::number(star[0].LocalPort()), star[0].SocketHandle());
@@ -217,6 +227,7 @@ void CardDirectPort::ClosedStar(int index) {
     DropClient(index);
   } else {
     Winsock1()[1].CloseSck();
+    SocketStateChanged(1);
     introduction_.stop();
     ShowNetworkError(index);
     setChatStatus({Kind::Disconnected});

@@ -151,6 +151,7 @@ QString ConnectionPanel::serverAddress() const { return txtIP->text().trimmed();
 QString ConnectionPanel::serverPort() const { return txtPort->text().trimmed(); }
 QString ConnectionPanel::playerName() const { return Chater->text().trimmed(); }
 void ConnectionPanel::setOwnPortText(const QString& port) { txtport2->setText(port); }
+void ConnectionPanel::setName(const QString& name) { Chater->setText(name); }
 
 void ConnectionPanel::setClientFields(const QString& address, const QString& port) {
   txtIP->setText(address);

@@ -50,6 +50,7 @@ class ConnectionPanel : public QWidget {
   QString playerName() const;
   void setClientFields(const QString& address, const QString& port);
   void setOwnPortText(const QString& port);
+  void setName(const QString& name);
 
   void setCroatian(bool croatian);
   bool croatian() const { return croatian_; }

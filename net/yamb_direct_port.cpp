@@ -79,11 +79,10 @@ void YambDirectPort::RequestStar(std::int32_t requestID) {
     star[index].CloseSck();
     star[index].SetLocalPort(0);
     const bool welcome = panelShown(YambPanel::Network) && !panel_->setupShown();
-    if (!star[index].Accept(requestID).ok()) return;
-    if (!welcome) {
-      star[index].CloseSck();
-      return;
-    }
+    const bool accepted = star[index].Accept(requestID).ok();
+    if (accepted && !welcome) star[index].CloseSck();
+    CountClients();
+    if (!accepted || !welcome) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
     return;
@@ -99,6 +98,7 @@ void YambDirectPort::RequestStar(std::int32_t requestID) {
 void YambDirectPort::ConnectedStar(int index) {
   if (!Direct() || index < kFirstClient || index > kLastClient) return;
   SocketArray& star = Winsock1();
+  CountClients();
   side().HideRollButton();
   const QString entry = side().PlayerTypeLetter() + playerName();
   if (CountConnectedPlayers() <= 2) {
@@ -126,6 +126,7 @@ void YambDirectPort::ClosedStar(int index) {
   }
   introduction_.stop();
   Winsock1()[1].CloseSck();
+  CountClients();
   ShowNetworkError(index);
   setStatus({Kind::Disconnected});
   panel_->setStateText(ConnectionStatusText({Kind::Disconnected}, panel_->croatian()));
@@ -169,6 +170,7 @@ void YambDirectPort::ShowDirectNetPanel() {
     for (int index = kFirstClient; index <= kLastClient; ++index) {
       if (Winsock1().IsLoaded(index)) Winsock1()[index].CloseSck();
     }
+    CountClients();
     if (connection().status.kind != Kind::Empty) setStatus({Kind::Unknown});
     return;
   }

@@ -47,12 +47,14 @@ class YambSocketPort : public YambNetPort {
  protected:
   virtual void RunPeerCommand(int /*source*/, const FoundCommand& /*command*/) {}
   void sendToPeers(const QString& text) override;
+  bool ClientConnected(int index) const;
+  // The clients counted again from the sockets; their state changes arrive later from the
+  // event loop, so whoever accepts or closes calls this at once.
+  void CountClients();
 
  private:
-  bool ClientConnected(int index) const;
   void ReadWholeMessages(int index);
   void SocketFailed(int index);
-  void CountClients();
   void Pump(int index);
   void Completed(int index);
   void SendTimedOut(int index);
