@@ -177,7 +177,7 @@ void ConnectionPanel::Retranslate() {
   Extl->setText(say(DirectText::ExternalCaption));
   Intl->setText(say(DirectText::InternalCaption));
   Otherl->setText(say(DirectText::OtherCaption));
-  if (!Label7->text().isEmpty()) Label7->setText(DirectInstructions(host(), croatian_));
+  if (!Label7->text().isEmpty()) ShowInstructions();
 }
 
 void ConnectionPanel::ShowPortFrames() {
@@ -196,7 +196,7 @@ void ConnectionPanel::showSetup() {
 void ConnectionPanel::showConnecting(const PanelAddresses& addresses, bool shown) {
   Frame3->hide();
   Label10->hide();
-  Label7->setText(DirectInstructions(host(), croatian_));
+  ShowInstructions();
   Label8->setText(SocketStateText(6, croatian_));
   IPext->setText(addresses.external);
   IPint->setText(addresses.internal);
@@ -206,6 +206,9 @@ void ConnectionPanel::showConnecting(const PanelAddresses& addresses, bool shown
     widget->setVisible(shown);
   }
 }
+
+// The instructions break their lines with carriage returns; a label breaks on line feeds.
+void ConnectionPanel::ShowInstructions() { Label7->setText(DirectInstructions(host(), croatian_).replace('\r', '\n')); }
 
 void ConnectionPanel::setStateText(const QString& text) { Label8->setText(text); }
 QString ConnectionPanel::stateText() const { return Label8->text(); }

@@ -75,6 +75,7 @@ class ConnectionPanel : public QWidget {
 
  private:
   void Retranslate();
+  void ShowInstructions();
   void CopyAndFlash(CopyLabel* label);
 
   bool croatian_ = false;

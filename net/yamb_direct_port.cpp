@@ -22,6 +22,9 @@ YambDirectPort::YambDirectPort(YambNetSide& window) : YambSocketPort(window), pa
   introduction_.setSingleShot(true);
   QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
   QObject::connect(panel_, &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+  QObject::connect(panel_, &ConnectionPanel::hostToggled, &events_, [this](bool host) {
+    if (side().NetworkPlayChecked() || !Direct()) side().DirectRoleChosen(host);
+  });
   SocketArray& star = Winsock1();
   QObject::connect(&star, &SocketEvents::ConnectionRequest, &events_,
                    [this](std::int32_t, std::int32_t id) { RequestStar(id); });
@@ -183,6 +186,7 @@ void YambDirectPort::ShowDirectNetPanel() {
     ShowLobbyTexts();
   }
   panel_->ShowPortFrames();
+  side().DirectRoleChosen(panel_->host());
 }
 
 void YambDirectPort::CancelWaits() {

@@ -59,6 +59,10 @@ class YambNetSide {
   // when a connection is made.
   virtual QString PlayerTypeLetter() const { return QStringLiteral("H"); }
   virtual void HideRollButton() {}
+  // "This computer is the server" clicked while "Network play" is checked: a host keeps the
+  // dice menu and, while the network menu is enabled, the options, "Reload configuration"
+  // and the best results; a client loses them and "Test mode".
+  virtual void DirectRoleChosen(bool /*host*/) {}
 
   // ":sys114120": the host started a new game.
   virtual void ResetForNewGame() = 0;

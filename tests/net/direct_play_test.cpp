@@ -1,12 +1,17 @@
 // Direct play on 127.0.0.1: the card game's two-player connection and four-player star, the
 // Yamb star, their counts, drops and status texts, Yamb's ordered sends and the UPnP request.
+#include "net/address_page.h"
 #include "net/card_direct_port.h"
 #include "net/direct_texts.h"
 #include "net/yamb_direct_port.h"
 #include "socket_test_support.h"
 #include "support/recording_net_sides.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTcpServer>
+#include <QTest>
 #include <QTcpSocket>
 
 #include <memory>
@@ -300,6 +305,38 @@ TEST_F(DirectPlayTest, AHostWithNoPublicAddressAsksForAUpnpMapping) {
     const QStringList expected{"127.0.0.1:" + QString::number(host.port.Winsock().LocalPort())};
     EXPECT_EQ(asked, c.asked ? expected : QStringList{}) << c.addresses.join(",").toStdString();
   }
+}
+
+TEST_F(DirectPlayTest, ThePanelShowsTheFieldsOfTheRoleAndADoubleClickCopiesAnAddress) {
+  ConnectionPanel panel;
+  const auto visible = [&panel](const char* name) { return !panel.findChild<QWidget*>(name)->isHidden(); };
+  panel.setHost(true);
+  panel.setAutoPort(false);
+  EXPECT_FALSE(visible("Frame4"));
+  EXPECT_TRUE(visible("txtport2"));
+  panel.setAutoPort(true);
+  EXPECT_FALSE(visible("txtport2"));
+  panel.setHost(false);
+  EXPECT_TRUE(visible("Frame4"));
+  EXPECT_FALSE(visible("Frame11"));
+
+  panel.showConnecting({"No IP", "192.168.1.20", "10.0.0.5\r\n", 4321}, true);
+  EXPECT_FALSE(panel.setupShown());
+  EXPECT_EQ(panel.stateText(), "Connecting");
+  auto* internal = panel.findChild<QLabel*>("IPint");
+  QTest::mouseDClick(internal, Qt::LeftButton);
+  EXPECT_TRUE(internal->styleSheet().contains("00C000"));
+  EXPECT_EQ(QApplication::clipboard()->text(), "192.168.1.20");
+  ASSERT_TRUE(WaitUntil([&] { return internal->styleSheet().isEmpty(); }));
+}
+
+TEST_F(DirectPlayTest, TheAddressPageIsASettingOpenedThroughTheBrowser) {
+  EXPECT_EQ(AddressPageName(kAddressPageDefault), "www.quendara.net/myip");
+  EXPECT_TRUE(AddressPageMessage(DirectGame::Yamb, false)
+                  .startsWith("If Druvo Yamb fails to find your external IP address"));
+  EXPECT_TRUE(AddressPageMessage(DirectGame::Cards, true).contains("poput www.quendara.net/myip. To nije"));
+  EXPECT_TRUE(OpenAddressPage());
+  EXPECT_EQ(netConfig.opened, QStringList{kAddressPageDefault});
 }
 
 TEST(DirectTextsTest, InstructionsNameTheRoleAndTheHostLineInEitherLanguage) {
