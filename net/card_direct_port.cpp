@@ -14,19 +14,18 @@ constexpr int kFirstClient = 1;
 constexpr int kLastClient = 3;
 constexpr int kSurplus = 4;
 constexpr int kConnectedWaitMs = 1000;
-constexpr int kIntroductionMs = 3000;
 using Kind = ConnectionStatus::Kind;
 
 }  // namespace
 
-CardDirectPort::CardDirectPort(CardNetSide& window) : CardSocketPort(window), panel_(new ConnectionPanel) {
+CardDirectPort::CardDirectPort(CardNetSide& window) : CardSocketPort(window) {
   connectedWait_.setSingleShot(true);
   introduction_.setSingleShot(true);
   QObject::connect(&connectedWait_, &QTimer::timeout, &events_, [this] {
     if (!side().StopRequested()) side().PeerConnected2P(connection().IsHost);
   });
   QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
-  QObject::connect(panel_, &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+  QObject::connect(panel_.get(), &ConnectionPanel::startClicked, &events_, [this] { Start(); });
 
   Socket& peer = Winsock();
   QObject::connect(&peer, &SocketEvents::StateChanged, &events_,
@@ -39,20 +38,14 @@ CardDirectPort::CardDirectPort(CardNetSide& window) : CardSocketPort(window), pa
                    [this](std::int32_t, std::int16_t, QString&, std::int32_t, const QString&, const QString&,
                           std::int32_t, bool&) { Failed2P(); });
 
-  SocketArray& star = Winsock1();
-  QObject::connect(&star, &SocketEvents::ConnectionRequest, &events_,
-                   [this](std::int32_t, std::int32_t id) { RequestStar(id); });
-  QObject::connect(&star, &SocketEvents::ConnectEvent, &events_, [this](std::int32_t index) { ConnectedStar(index); });
-  QObject::connect(&star, &SocketEvents::CloseSckEvent, &events_, [this](std::int32_t index) { ClosedStar(index); });
-  QObject::connect(&star, &SocketEvents::Error, &events_,
-                   [this](std::int32_t index, std::int16_t, QString&, std::int32_t, const QString&, const QString&,
-                          std::int32_t, bool&) { FailedStar(index); });
+  WireStar(Winsock1(), events_,
+           {[this](std::int32_t id) { RequestStar(id); }, [this](int index) { ConnectedStar(index); },
+            [this](int index) { ClosedStar(index); }, [this](int index) { FailedStar(index); }});
 }
 
 CardDirectPort::~CardDirectPort() {
   QObject::disconnect(&Winsock(), nullptr, &events_, nullptr);
   QObject::disconnect(&Winsock1(), nullptr, &events_, nullptr);
-  if (panel_ && !panel_->parent()) delete panel_;
 }
 
 bool CardDirectPort::FourPlayers() const { return side().PlayerMode() == 2; }
@@ -178,22 +171,14 @@ void CardDirectPort::Failed2P() {
 void CardDirectPort::RequestStar(std::int32_t requestID) {
   if (!Direct() || !connection().IsHost) return;
   SocketArray& star = Winsock1();
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
-    if (star.IsLoaded(index) && star[index].state() == kConnected) continue;
-    star[index].CloseSck();
-    star[index].SetLocalPort(0);
-    const bool accepted = star[index].Accept(requestID).ok();
+  if (const int index = FreeElement(star, kFirstClient, kLastClient); index >= 0) {
+    const bool accepted = AcceptOn(star[index], requestID);
     SocketStateChanged(index);
     if (!accepted) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
-    return;
-  }
-  // Every seat is taken: the requester is connected and dropped at once.
-  if (CountConnectedPlayers() == 4) {
-    star[kSurplus].CloseSck();
-    star[kSurplus].Accept(requestID);
-    star[kSurplus].CloseSck();
+  } else if (CountConnectedPlayers() == 4) {
+    RefuseSurplus(star[kSurplus], requestID);
   }
 }
 
@@ -203,8 +188,7 @@ void CardDirectPort::ConnectedStar(int index) {
   const bool host = connection().IsHost;
   SocketStateChanged(index);
   if (CountConnectedPlayers() <= 2) {
-    listHosts_.clear();
-    listHosts_.add("server:" + QString::number(star[0].LocalPort()), star[0].SocketHandle());
+    StartLobby(listHosts_, star[0]);
     AddLobbyPlayer(0, playerName());
   }
   if (!host && star[index].state() == kConnected) {
@@ -271,7 +255,7 @@ void CardDirectPort::BroadcastConnectedCount() {
 
 void CardDirectPort::ShowNetworkError(int index) {
   setChatStatus({Kind::NetworkError});
-  const bool closed = !Winsock1().IsLoaded(index) || Winsock1()[index].state() == 0;
+  const bool closed = ElementClosed(Winsock1(), index);
   if (!connection().IsHost && closed) setChatStatus({Kind::Disconnected});
   side().ReenableOptionMenus();
 }

@@ -3,11 +3,8 @@
 // two-player connection, the four-player star with its lobby list and connected count, and
 // the status after a close or a failure. The sockets are the card port's.
 #include "net/card_socket_port.h"
-#include "net/connection_panel.h"
-#include "net/ip_check_control.h"
-#include "net/lobby_hosts.h"
+#include "net/direct_play.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace net {
@@ -48,7 +45,7 @@ class CardDirectPort : public CardSocketPort {
   void AfterFailure();
 
   QObject events_;
-  QPointer<ConnectionPanel> panel_;
+  PortPanel panel_;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
   QTimer connectedWait_;  // the second after "Connected"

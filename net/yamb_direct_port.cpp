@@ -13,31 +13,24 @@ constexpr int kConnected = 7;
 constexpr int kFirstClient = 1;
 constexpr int kLastClient = 4;
 constexpr int kSurplus = 5;
-constexpr int kIntroductionMs = 3000;
 using Kind = ConnectionStatus::Kind;
 
 }  // namespace
 
-YambDirectPort::YambDirectPort(YambNetSide& window) : YambSocketPort(window), panel_(new ConnectionPanel) {
+YambDirectPort::YambDirectPort(YambNetSide& window) : YambSocketPort(window) {
   introduction_.setSingleShot(true);
   QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
-  QObject::connect(panel_, &ConnectionPanel::startClicked, &events_, [this] { Start(); });
-  QObject::connect(panel_, &ConnectionPanel::hostToggled, &events_, [this](bool host) {
+  QObject::connect(panel_.get(), &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+  QObject::connect(panel_.get(), &ConnectionPanel::hostToggled, &events_, [this](bool host) {
     if (side().NetworkPlayChecked() || !Direct()) side().DirectRoleChosen(host);
   });
-  SocketArray& star = Winsock1();
-  QObject::connect(&star, &SocketEvents::ConnectionRequest, &events_,
-                   [this](std::int32_t, std::int32_t id) { RequestStar(id); });
-  QObject::connect(&star, &SocketEvents::ConnectEvent, &events_, [this](std::int32_t index) { ConnectedStar(index); });
-  QObject::connect(&star, &SocketEvents::CloseSckEvent, &events_, [this](std::int32_t index) { ClosedStar(index); });
-  QObject::connect(&star, &SocketEvents::Error, &events_,
-                   [this](std::int32_t index, std::int16_t, QString&, std::int32_t, const QString&, const QString&,
-                          std::int32_t, bool&) { FailedStar(index); });
+  WireStar(Winsock1(), events_,
+           {[this](std::int32_t id) { RequestStar(id); }, [this](int index) { ConnectedStar(index); },
+            [this](int index) { ClosedStar(index); }, [this](int index) { FailedStar(index); }});
 }
 
 YambDirectPort::~YambDirectPort() {
   QObject::disconnect(&Winsock1(), nullptr, &events_, nullptr);
-  if (panel_ && !panel_->parent()) delete panel_;
 }
 
 bool YambDirectPort::Start() {
@@ -77,24 +70,17 @@ void YambDirectPort::RequestStar(std::int32_t requestID) {
   if (!Direct() || !connection().IsHost) return;
   BroadcastConnectedCount();
   SocketArray& star = Winsock1();
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
-    if (star.IsLoaded(index) && star[index].state() == kConnected) continue;
-    star[index].CloseSck();
-    star[index].SetLocalPort(0);
+  if (const int index = FreeElement(star, kFirstClient, kLastClient); index >= 0) {
+    // Only a host showing its panel, past the setup, takes a player in.
     const bool welcome = panelShown(YambPanel::Network) && !panel_->setupShown();
-    const bool accepted = star[index].Accept(requestID).ok();
+    const bool accepted = AcceptOn(star[index], requestID);
     if (accepted && !welcome) star[index].CloseSck();
     CountClients();
     if (!accepted || !welcome) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
-    return;
-  }
-  // Every seat is taken: the requester is connected and dropped at once.
-  if (CountConnectedPlayers() == 5) {
-    star[kSurplus].CloseSck();
-    star[kSurplus].Accept(requestID);
-    star[kSurplus].CloseSck();
+  } else if (CountConnectedPlayers() == 5) {
+    RefuseSurplus(star[kSurplus], requestID);
   }
 }
 
@@ -105,8 +91,7 @@ void YambDirectPort::ConnectedStar(int index) {
   side().HideRollButton();
   const QString entry = side().PlayerTypeLetter() + playerName();
   if (CountConnectedPlayers() <= 2) {
-    listHosts_.clear();
-    listHosts_.add("server:" + QString::number(star[0].LocalPort()), star[0].SocketHandle());
+    StartLobby(listHosts_, star[0]);
     AddLobbyPlayer(0, entry);
   }
   if (!connection().IsHost && star[index].state() == kConnected) {
@@ -160,7 +145,7 @@ void YambDirectPort::BroadcastConnectedCount() {
 
 void YambDirectPort::ShowNetworkError(int index) {
   setStatus({Kind::NetworkError});
-  const bool closed = !Winsock1().IsLoaded(index) || Winsock1()[index].state() == 0;
+  const bool closed = ElementClosed(Winsock1(), index);
   if (!connection().IsHost && closed) setStatus({Kind::Disconnected});
 }
 

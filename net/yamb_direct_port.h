@@ -3,12 +3,9 @@
 // to four clients with its lobby list and connected count, the status after a close or a
 // failure, and the network panel shown by the "Network play" menu. The sockets are the Yamb
 // port's.
-#include "net/connection_panel.h"
-#include "net/ip_check_control.h"
-#include "net/lobby_hosts.h"
+#include "net/direct_play.h"
 #include "net/yamb_socket_port.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace net {
@@ -40,7 +37,7 @@ class YambDirectPort : public YambSocketPort {
   void Introduce();
 
   QObject events_;
-  QPointer<ConnectionPanel> panel_;
+  PortPanel panel_;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
   QTimer introduction_;

@@ -268,7 +268,7 @@ TEST_F(DirectPlayTest, AYambClientThatStopsReadingIsDroppedAtTheDeadline) {
   ASSERT_TRUE(WaitUntil([&] { return host.port.kolikospojen() == 2; }));
 
   // More than the system buffers hold, so the send cannot complete.
-  const QString bulk = ":sys1" + QString(32 * 1024 * 1024, 'x') + "|";
+  const QString bulk = ":sys1" + QString(16 * 1024 * 1024, 'x') + "|";
   host.port.SendToClient(1, bulk);
   int ticks = 0;
   QTimer tick;
