@@ -84,6 +84,20 @@ class CardNetSide {
   // player-name labels (Label14, igimena, domacin) cleared.
   virtual void ClearSeatLabels() = 0;
 
+  // Direct play. Start clears the reset flag.
+  virtual void ClearStopRequest() {}
+  // After a failure or close during a reset: "View scores", "Options" and "Graphics modes"
+  // enabled again.
+  virtual void ReenableOptionMenus() {}
+  virtual void ReadVariantMenus() {}
+  // A second after the two-player connection is made: the island hidden, the forms placed,
+  // the start screen (kreni); the host then sends its options.
+  virtual void PeerConnected2P(bool /*host*/) {}
+  // A four-player connection is made (on a client to its host, on the host for each
+  // client): Continue hidden, the chat window placed and shown; on the host the seating
+  // list shown, the table hidden and reset, the approval button refreshed, the options sent.
+  virtual void StarConnected(bool /*host*/) {}
+
   // "Disconnect from Game Server" has left the game server: NoGameRunning and StopRequested
   // set, HideTable, ResetForNewGame, and the chosen game's variant menus read again.
   virtual void leftGameServer() = 0;

@@ -46,11 +46,13 @@ class CardSocketPort : public CardNetPort {
 
   void sendOnPeerSocket(const QString& text) override;
   void sendOnSocket(int index, const QString& text) override;
+  // The connection flags read again from the sockets (-1 the two-player one); their state
+  // changes arrive later from the event loop, so whoever accepts or closes calls this at once.
+  void SocketStateChanged(int index);
 
  private:
   void ReadWholeMessages(Socket& socket, int index);
   void SocketFailed(int index);
-  void SocketStateChanged(int index);
   QString WithAddress(const QString& line, const QString& address) const;
   bool Croatian() const { return chatWindow().croatian; }
 

@@ -17,6 +17,12 @@ QString ConnectionStatusText(const ConnectionStatus& status, bool croatian) {
       return "?";
     case Kind::NetworkError:
       return croatian ? "Mrežna greška" : "Network error";
+    case Kind::Listening:
+      return croatian ? "Slušanje porta" : "Listening at port";
+    case Kind::PeerConnected:
+      return croatian ? "Spojen" : "Connected";
+    case Kind::Disconnected:
+      return croatian ? "Odspojen" : "Disconnected";
   }
   return {};
 }

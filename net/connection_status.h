@@ -14,6 +14,9 @@ struct ConnectionStatus {
     ConnectionClosed,  // "Connection closed"
     Unknown,           // "?": a connection once shown has gone
     NetworkError,      // "Network error": the socket failed, or its peer sent too much
+    Listening,         // "Listening at port": a two-player host waits for its peer
+    PeerConnected,     // "Connected": the two-player connection is made
+    Disconnected,      // "Disconnected": a client lost its host
   };
   Kind kind = Kind::Empty;
   int count = 0;  // players, this one included, for Connected

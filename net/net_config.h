@@ -53,6 +53,9 @@ struct NetConfig {
   std::function<bool(const QString&)> openBrowser;
   // None on this platform.
   std::shared_ptr<NatMapper> natMapper;
+  // A host with no public address asks the gateway to forward its listening port to this
+  // internal address; empty until a UPnP client is installed.
+  std::function<void(const QString& internalAddress, std::int32_t port)> upnpPortMapping;
 
   // The networks a gateway's answer may come from: (network, prefix length) pairs.
   std::vector<std::pair<QHostAddress, int>> gatewayNetworks;

@@ -68,6 +68,8 @@ class YambNetPort {
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
+  // A player in the lobby: its seat and its type letter with its name.
+  virtual void AddLobbyPlayer(int /*seat*/, const QString& /*entry*/) {}
   // The name in the chat box (Chater) as typed; it travels cleaned (CleanPeerName).
   void setPlayerName(const QString& name) { playerName_ = CleanPeerName(name); }
   const QString& playerName() const { return playerName_; }

@@ -55,6 +55,15 @@ class YambNetSide {
   // The window's size with (true) or without its network panel; true when it changed.
   virtual bool SizeWindowForNetPanel(bool shown) = 0;
 
+  // Direct play: the player's type letter (TPL, "H" or "C"), and the Roll button hidden
+  // when a connection is made.
+  virtual QString PlayerTypeLetter() const { return QStringLiteral("H"); }
+  virtual void HideRollButton() {}
+  // "This computer is the server" clicked while "Network play" is checked: a host keeps the
+  // dice menu and, while the network menu is enabled, the options, "Reload configuration"
+  // and the best results; a client loses them and "Test mode".
+  virtual void DirectRoleChosen(bool /*host*/) {}
+
   // ":sys114120": the host started a new game.
   virtual void ResetForNewGame() = 0;
   // A roll: throw, player, dice shown and the announced cell coloured, sound 13.

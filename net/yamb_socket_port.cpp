@@ -1,8 +1,11 @@
 #include "net/yamb_socket_port.h"
 
+#include "net/net_config.h"
 #include "net/peer_dispatch.h"
 #include "net/peer_framing.h"
 #include "net/yamb_net_side.h"
+
+#include <algorithm>
 
 namespace net {
 namespace {
@@ -11,6 +14,9 @@ constexpr int kConnected = 7;
 constexpr int kFirstClient = 1;
 constexpr int kLastClient = 4;
 constexpr int kGameServerSockets = 6;
+constexpr int kSendDeadlineMs = 5000;
+
+bool IsControlMessage(const QString& text) { return text.startsWith(":sys1") || text.endsWith("quit|"); }
 
 }  // namespace
 
@@ -23,6 +29,12 @@ YambSocketPort::YambSocketPort(YambNetSide& side)
                           std::int32_t, bool&) { SocketFailed(index); });
   QObject::connect(winsock1_, &SocketEvents::StateChanged, &owner_,
                    [this](std::int32_t, std::int32_t) { CountClients(); });
+  QObject::connect(winsock1_, &SocketEvents::SendComplete, &owner_, [this](std::int32_t index) { Completed(index); });
+  for (int index = kFirstClient; index <= kLastClient; ++index) {
+    QTimer& deadline = outboxes_[index].deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &owner_, [this, index] { SendTimedOut(index); });
+  }
 }
 
 YambSocketPort::~YambSocketPort() {
@@ -89,7 +101,45 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
 }
 
 void YambSocketPort::SendToClient(int index, const QString& text) {
-  if (ClientConnected(index)) (*winsock1_)[index].SendData(text);
+  if (connection().netMode == 2) {
+    sendToGameServer(text);
+    return;
+  }
+  if (index < kFirstClient || index > kLastClient || !ClientConnected(index)) return;
+  outboxes_[index].waiting.push_back(text);
+  Pump(index);
+}
+
+void YambSocketPort::Pump(int index) {
+  Outbox& outbox = outboxes_[index];
+  while ((!outbox.awaiting || closing_) && !outbox.waiting.empty() && ClientConnected(index)) {
+    const QString text = outbox.waiting.front();
+    outbox.waiting.pop_front();
+    if (IsControlMessage(text)) {
+      sendComplete_ = false;
+      outbox.awaiting = true;
+      if (!closing_) outbox.deadline.start(CurrentNetConfig().ScaledMs(kSendDeadlineMs));
+    }
+    (*winsock1_)[index].SendData(text);
+  }
+}
+
+void YambSocketPort::Completed(int index) {
+  sendComplete_ = true;
+  if (index < kFirstClient || index > kLastClient || !outboxes_[index].awaiting) return;
+  outboxes_[index].awaiting = false;
+  outboxes_[index].deadline.stop();
+  Pump(index);
+}
+
+// A dead peer cannot hold the host: it goes, and the status says why.
+void YambSocketPort::SendTimedOut(int index) {
+  DropClient(index);
+  setStatus({ConnectionStatus::Kind::NetworkError});
+}
+
+bool YambSocketPort::SendPending() const {
+  return std::any_of(outboxes_.begin(), outboxes_.end(), [](const Outbox& outbox) { return outbox.awaiting; });
 }
 
 void YambSocketPort::sendToPeers(const QString& text) {
@@ -99,12 +149,23 @@ void YambSocketPort::sendToPeers(const QString& text) {
 // The least that dropping a client needs here: its socket closed and counted again; direct
 // play adds the lobby and the announcement.
 void YambSocketPort::DropClient(int index) {
-  if (index < kFirstClient || index > kLastClient || !winsock1_->IsLoaded(index)) return;
+  if (index < kFirstClient || index > kLastClient) return;
+  Outbox& outbox = outboxes_[index];
+  outbox.waiting.clear();
+  outbox.awaiting = false;
+  outbox.deadline.stop();
+  if (!winsock1_->IsLoaded(index)) return;
   (*winsock1_)[index].CloseSck();
   CountClients();
 }
 
+// The window goes: what waits is sent now, with no more waiting for completions.
 void YambSocketPort::QuitNetworkOnUnload() {
+  closing_ = true;
+  for (int index = kFirstClient; index <= kLastClient; ++index) {
+    outboxes_[index].deadline.stop();
+    Pump(index);
+  }
   if (connection().netMode == 2) {
     side().SetNoGameRunning(true);
     LeaveGameServer();
@@ -131,7 +192,6 @@ void YambSocketPort::QuitNetworkOnUnload() {
     }
   }
   side().SetNoGameRunning(true);
-  sendPending_ = false;
 }
 
 }  // namespace net

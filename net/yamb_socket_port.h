@@ -9,6 +9,10 @@
 #include "net/yamb_net_port.h"
 
 #include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <deque>
 
 namespace net {
 
@@ -24,13 +28,18 @@ class YambSocketPort : public YambNetPort {
   void setHost(bool host) { connectionState().IsHost = host; }
   // "Show IP addresses in the chat".
   void setShowAddresses(bool shown) { showAddresses_ = shown; }
-  // A send that waits for its completion is under way.
-  bool SendPending() const { return sendPending_; }
+  // A control message to some client waits for its completion.
+  bool SendPending() const;
+  // Set by every SendComplete, cleared before each control message.
+  bool SendCompleteFlag() const { return sendComplete_; }
 
   // A batch of whole messages from a source: the socket's element, or on the game server
   // the sender's player number minus 1.
   void DispatchPeerMessages(int index, const QString& text);
-  // One client socket (1 to 4), when it is connected.
+  // One client socket (1 to 4), when it is connected; on the game server into its queue.
+  // Never waits: each client's messages go out in order, and a control message (":sys1...",
+  // "...quit|") only once the previous control message has been sent whole. A client that
+  // takes no control message within the deadline is dropped with "Network error".
   void SendToClient(int index, const QString& text);
   void QuitNetworkOnUnload() override;
   void DropClient(int index) override;
@@ -38,18 +47,32 @@ class YambSocketPort : public YambNetPort {
  protected:
   virtual void RunPeerCommand(int /*source*/, const FoundCommand& /*command*/) {}
   void sendToPeers(const QString& text) override;
+  bool ClientConnected(int index) const;
+  // The clients counted again from the sockets; their state changes arrive later from the
+  // event loop, so whoever accepts or closes calls this at once.
+  void CountClients();
 
  private:
-  bool ClientConnected(int index) const;
   void ReadWholeMessages(int index);
   void SocketFailed(int index);
-  void CountClients();
+  void Pump(int index);
+  void Completed(int index);
+  void SendTimedOut(int index);
+
+  // Per client: what waits to go out, and the deadline of the control message under way.
+  struct Outbox {
+    std::deque<QString> waiting;
+    bool awaiting = false;
+    QTimer deadline;
+  };
+  std::array<Outbox, 5> outboxes_;
+  bool sendComplete_ = false;
+  bool closing_ = false;
 
   QObject owner_;
   SocketArray* winsock1_;
   SocketArray* winsock4_;
   bool showAddresses_ = false;
-  bool sendPending_ = false;
 };
 
 }  // namespace net

@@ -111,6 +111,8 @@ TEST(ConnectionStatusTest, TheStatusLineSaysItInEitherLanguage) {
       {{Kind::AllConnected, 4}, "All connected", "Svi spojeni"},
       {{Kind::ConnectionClosed}, "Connection closed", "Veza prekinuta"},
       {{Kind::Unknown}, "?", "?"},
+      {{Kind::NetworkError}, "Network error", "Mrežna greška"},
+      {{Kind::Disconnected}, "Disconnected", "Odspojen"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(net::ConnectionStatusText(c.status, false), c.english);

@@ -65,6 +65,9 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   void setViewScoresFromPeer(int flag) override;
   void setLearnModeFromPeer(int flag) override;
   void ClearSeatLabels() override { note("ClearSeatLabels"); }
+  void ReenableOptionMenus() override { note("ReenableOptionMenus"); }
+  void PeerConnected2P(bool host) override { note("PeerConnected2P", host ? "host" : "client"); }
+  void StarConnected(bool host) override { note("StarConnected", host ? "host" : "client"); }
   void leftGameServer() override { note("leftGameServer"); }
   void jezicic(int language) override;
 };
@@ -91,6 +94,7 @@ class RecordingYambSide final : public net::YambNetSide, public RecordingSide {
   void lobbyEntryFromPeer(int seat, int index, int count, const QString& entry) override;
   void brig_Click(int index) override;
   void ApplyLobbyPlayers() override { note("ApplyLobbyPlayers"); }
+  void HideRollButton() override { note("HideRollButton"); }
   void UpdatePlayerMenus() override { note("UpdatePlayerMenus"); }
   void UpdateRankingList() override { note("UpdateRankingList"); }
 };

@@ -1,0 +1,147 @@
+// Direct play's relay: a Yamb host and four clients on 127.0.0.1, each sending its chat lines
+// (mixed lengths, Croatian letters) at once. Every program checks that every other program's
+// lines arrived exactly once and in the order sent. Prints the time and the lines per second.
+//   bench_net_relay [lines per program, default 1000]
+#include "net/net_config.h"
+#include "net/yamb_direct_port.h"
+#include "net/yamb_net_side.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPrograms = 5;
+
+class QuietYambSide final : public net::YambNetSide {
+ public:
+  bool NetworkPlayChecked() const override { return true; }
+  bool NoGameRunning() const override { return true; }
+  void SetNoGameRunning(bool) override {}
+  net::YambThrowState currentThrow() const override { return {}; }
+  int writtenValue(int) const override { return 0; }
+  bool SizeWindowForNetPanel(bool) override { return false; }
+  void ResetForNewGame() override {}
+  void rollFromPeer(const net::YambThrowMessage&) override {}
+  void writeFromPeer(const net::YambThrowMessage&) override {}
+  void optionsFromPeer(const net::YambOptionsMessage&) override {}
+  void lobbyEntryFromPeer(int, int, int, const QString&) override {}
+  void brig_Click(int) override {}
+  void ApplyLobbyPlayers() override {}
+  void UpdatePlayerMenus() override {}
+  void UpdateRankingList() override {}
+};
+
+struct Program {
+  QuietYambSide side;
+  net::YambDirectPort port{side};
+};
+
+QString Line(int program, int number) {
+  static const QString letters = QString::fromUtf8("čćžšđČĆŽŠĐ abc");
+  QString text = "P" + QString::number(program) + "#" + QString::number(number) + " ";
+  const int length = (number * 37) % 300;
+  for (int at = 0; at < length; ++at) text += letters.at((at + number) % letters.size());
+  return text;
+}
+
+bool RunUntil(const std::function<bool()>& done, int deadlineMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > deadlineMs) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  }
+  return true;
+}
+
+// What one program received from the others: each sender's lines once, in order.
+bool CheckReceived(int receiver, const QStringList& lines, int perProgram) {
+  std::array<int, kPrograms> next{};
+  for (const QString& line : lines) {
+    const int sender = line.mid(1, line.indexOf('#') - 1).toInt();
+    if (sender < 0 || sender >= kPrograms || sender == receiver || line != Line(sender, next[sender])) {
+      std::printf("program %d: unexpected line from %d: %s\n", receiver, sender, qPrintable(line.left(40)));
+      return false;
+    }
+    ++next[sender];
+  }
+  for (int sender = 0; sender < kPrograms; ++sender) {
+    if (sender != receiver && next[sender] != perProgram) {
+      std::printf("program %d: %d of %d lines from %d\n", receiver, next[sender], perProgram, sender);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int perProgram = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  net::NetConfig config = net::ProductionNetConfig();
+  config.listenAddress = QHostAddress(QHostAddress::LocalHost);
+  config.addressProvider = [] { return std::optional<QStringList>(QStringList{"127.0.0.1"}); };
+  config.timingScale = 0.1;  // the introductions come sooner; the send deadline stays half a second
+  net::InstallNetConfig(config);
+
+  std::vector<std::unique_ptr<Program>> programs;
+  for (int index = 0; index < kPrograms; ++index) {
+    programs.push_back(std::make_unique<Program>());
+    net::YambDirectPort& port = programs.back()->port;
+    port.ShowDirectNetPanel();
+    port.panel().setName("P" + QString::number(index));
+    port.panel().setHost(index == 0);
+  }
+  net::YambDirectPort& host = programs[0]->port;
+  host.Start();
+  for (int index = 1; index < kPrograms; ++index) {
+    programs[index]->port.panel().setClientFields("127.0.0.1", QString::number(host.Winsock1()[0].LocalPort()));
+    programs[index]->port.Start();
+  }
+  if (!RunUntil([&] { return host.kolikospojen() == kPrograms && !host.SendPending(); }, 20000)) {
+    std::printf("the clients did not all connect\n");
+    return 1;
+  }
+  // The clients introduce themselves a moment after connecting; those messages go first.
+  for (auto& program : programs) RunUntil([&] { return !program->port.SendPending(); }, 5000);
+  RunUntil([] { return false; }, 500);
+
+  QElapsedTimer timer;
+  timer.start();
+  for (int number = 0; number < perProgram; ++number) {
+    for (int index = 0; index < kPrograms; ++index) {
+      // The host frames its own chat lines; a client's line carries its end.
+      const QString line = Line(index, number);
+      programs[index]->port.BroadcastMessage(index == 0 ? line : line + "|");
+    }
+  }
+  const int expected = (kPrograms - 1) * perProgram;
+  const bool arrived = RunUntil(
+      [&] {
+        for (auto& program : programs) {
+          if (program->port.chatLines().size() < expected) return false;
+        }
+        return true;
+      },
+      60000);
+  const double seconds = timer.nsecsElapsed() / 1e9;
+  bool sound = arrived;
+  for (int index = 0; index < kPrograms; ++index) {
+    sound = CheckReceived(index, programs[index]->port.chatLines(), perProgram) && sound;
+  }
+  const int relayed = kPrograms * expected;
+  std::printf("%d programs, %d lines each: %d lines delivered in %.3f s, %.0f lines/s, %s\n", kPrograms, perProgram,
+              relayed, seconds, relayed / seconds, sound ? "none lost, duplicated or reordered" : "FAULTY");
+  return sound ? 0 : 1;
+}

@@ -1,0 +1,275 @@
+#include "net/card_direct_port.h"
+
+#include "net/card_net_side.h"
+#include "net/direct_play.h"
+#include "net/direct_texts.h"
+#include "net/net_config.h"
+#include "shell/media/pack_sounds.h"
+
+namespace net {
+namespace {
+
+constexpr int kConnected = 7;
+constexpr int kFirstClient = 1;
+constexpr int kLastClient = 3;
+constexpr int kSurplus = 4;
+constexpr int kConnectedWaitMs = 1000;
+using Kind = ConnectionStatus::Kind;
+
+}  // namespace
+
+CardDirectPort::CardDirectPort(CardNetSide& window) : CardSocketPort(window) {
+  connectedWait_.setSingleShot(true);
+  introduction_.setSingleShot(true);
+  QObject::connect(&connectedWait_, &QTimer::timeout, &events_, [this] {
+    if (!side().StopRequested()) side().PeerConnected2P(connection().IsHost);
+  });
+  QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
+  QObject::connect(panel_.get(), &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+
+  Socket& peer = Winsock();
+  QObject::connect(&peer, &SocketEvents::StateChanged, &events_,
+                   [this](std::int32_t, std::int32_t state) { Follow2P(state); });
+  QObject::connect(&peer, &SocketEvents::ConnectionRequest, &events_,
+                   [this](std::int32_t, std::int32_t id) { Request2P(id); });
+  QObject::connect(&peer, &SocketEvents::ConnectEvent, &events_, [this](std::int32_t) { Connected2P(); });
+  QObject::connect(&peer, &SocketEvents::CloseSckEvent, &events_, [this](std::int32_t) { Closed2P(); });
+  QObject::connect(&peer, &SocketEvents::Error, &events_,
+                   [this](std::int32_t, std::int16_t, QString&, std::int32_t, const QString&, const QString&,
+                          std::int32_t, bool&) { Failed2P(); });
+
+  WireStar(Winsock1(), events_,
+           {[this](std::int32_t id) { RequestStar(id); }, [this](int index) { ConnectedStar(index); },
+            [this](int index) { ClosedStar(index); }, [this](int index) { FailedStar(index); }});
+}
+
+CardDirectPort::~CardDirectPort() {
+  QObject::disconnect(&Winsock(), nullptr, &events_, nullptr);
+  QObject::disconnect(&Winsock1(), nullptr, &events_, nullptr);
+}
+
+bool CardDirectPort::FourPlayers() const { return side().PlayerMode() == 2; }
+
+bool CardDirectPort::Start() {
+  side().ClearStopRequest();
+  ConnectionPanel& shown = *panel_;
+  const bool host = shown.host();
+  if (!host && !ClientFieldsUsable(shown)) {
+    shell::BeepIfSound();
+    return false;
+  }
+  setHost(host);
+  setPlayerName(shown.playerName());
+  const std::int32_t ownPort = ListenPortChoice(shown.autoPort(), shown.ownPortText());
+  bool listening = true;
+  Socket* opened = &Winsock1()[0];
+  if (!FourPlayers()) {
+    opened = &Winsock();
+    if (Direct() && Winsock().state() != kConnected) {
+      Winsock().CloseSck();
+      if (host) {
+        Winsock().SetLocalPort(ownPort);
+        setChatStatus({Kind::Listening});
+        listening = Winsock().Listen().ok();
+      } else {
+        Winsock().SetLocalPort(0);
+        Winsock().Connect(shown.serverAddress(), shown.serverPort());
+      }
+    }
+  } else if (host) {
+    for (int index = 0; index <= kLastClient; ++index) Winsock1()[index].CloseSck();
+    Winsock1()[0].SetLocalPort(ownPort);
+    listening = Winsock1()[0].Listen().ok();
+  } else {
+    opened = &Winsock1()[1];
+    opened->CloseSck();
+    opened->SetLocalPort(0);
+    opened->Connect(shown.serverAddress(), shown.serverPort());
+  }
+  const PanelAddresses addresses = AddressesFor(addresses_, *opened);
+  shown.showConnecting(addresses, !side().StopRequested());
+  if (!listening) {
+    ListenFailed();
+    return true;
+  }
+  MapPortIfPrivate(addresses, host, tryUpnp_);
+  following_ = !FourPlayers() && Direct();
+  return true;
+}
+
+// Nothing listens: the setup comes back so that another port can be tried.
+void CardDirectPort::ListenFailed() {
+  setChatStatus({Kind::NetworkError});
+  panel_->setStateText(SocketStateText(9, panel_->croatian()));
+  panel_->showSetup();
+  side().ReenableOptionMenus();
+}
+
+// The two-player connection as its socket's state moves on, until it is made or lost.
+// A change arrives after the fact, so the socket's state now is the one acted on; only an
+// error, whose socket the card port has closed since, is taken as it came.
+void CardDirectPort::Follow2P(std::int32_t changed) {
+  if (!following_ || side().StopRequested()) return;
+  const std::int32_t state = changed == 9 ? 9 : Winsock().state();
+  const bool croatian = panel_->croatian();
+  panel_->setStateText(SocketStateText(state, croatian));
+  switch (state) {
+    case 0:
+      following_ = false;
+      side().ReenableOptionMenus();
+      break;
+    case 1:
+      if (!connection().IsHost) Winsock().CloseSck();
+      break;
+    case kConnected:
+      following_ = false;
+      connectedWait_.start(CurrentNetConfig().ScaledMs(kConnectedWaitMs));
+      break;
+    case 9:
+      following_ = false;
+      side().ReenableOptionMenus();
+      Winsock().CloseSck();
+      break;
+    default:
+      break;
+  }
+}
+
+// The host stops listening and takes the one peer on the same socket.
+void CardDirectPort::Request2P(std::int32_t requestID) {
+  if (!Direct() || FourPlayers()) return;
+  if (Winsock().state() != 0) Winsock().CloseSck();
+  const bool accepted = Winsock().Accept(requestID).ok();
+  SocketStateChanged(-1);
+  if (accepted) Connected2P();
+}
+
+void CardDirectPort::Connected2P() {
+  if (!Direct() || FourPlayers()) return;
+  SocketStateChanged(-1);
+  setChatStatus({Kind::PeerConnected});
+  connectionState().HasConnected = true;
+  SendToPeer2P(playerName() + (chatWindow().croatian ? ":* spojen|" : ":* connected|"));
+}
+
+void CardDirectPort::Closed2P() {
+  if (!Direct() || FourPlayers()) return;
+  Winsock().CloseSck();
+  SocketStateChanged(-1);
+  setChatStatus({Kind::ConnectionClosed});
+  side().ReenableOptionMenus();
+  side().ReadVariantMenus();
+}
+
+// The card port has already shown the error and closed the socket.
+void CardDirectPort::Failed2P() {
+  if (!Direct() || FourPlayers()) return;
+  side().ReenableOptionMenus();
+  side().ReadVariantMenus();
+}
+
+void CardDirectPort::RequestStar(std::int32_t requestID) {
+  if (!Direct() || !connection().IsHost) return;
+  SocketArray& star = Winsock1();
+  if (const int index = FreeElement(star, kFirstClient, kLastClient); index >= 0) {
+    const bool accepted = AcceptOn(star[index], requestID);
+    SocketStateChanged(index);
+    if (!accepted) return;
+    ConnectedStar(index);
+    BroadcastConnectedCount();
+  } else if (CountConnectedPlayers() == 4) {
+    RefuseSurplus(star[kSurplus], requestID);
+  }
+}
+
+void CardDirectPort::ConnectedStar(int index) {
+  if (!Direct() || index < kFirstClient || index > kLastClient) return;
+  SocketArray& star = Winsock1();
+  const bool host = connection().IsHost;
+  SocketStateChanged(index);
+  if (CountConnectedPlayers() <= 2) {
+    StartLobby(listHosts_, star[0]);
+    AddLobbyPlayer(0, playerName());
+  }
+  if (!host && star[index].state() == kConnected) {
+    introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
+  }
+  listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
+  BroadcastConnectedCount();
+  connectionState().HasConnected = true;
+  side().StarConnected(host);
+}
+
+void CardDirectPort::Introduce() {
+  if (side().StopRequested() || !Winsock1().IsLoaded(1) || Winsock1()[1].state() != kConnected) return;
+  SendToSocket4P(1, ":sys08790" + playerName() + "|");
+}
+
+void CardDirectPort::ClosedStar(int index) {
+  if (!Direct()) return;
+  if (connection().IsHost) {
+    DropClient(index);
+  } else {
+    Winsock1()[1].CloseSck();
+    SocketStateChanged(1);
+    introduction_.stop();
+    ShowNetworkError(index);
+    setChatStatus({Kind::Disconnected});
+    panel_->setStateText(ConnectionStatusText({Kind::Disconnected}, panel_->croatian()));
+    side().ClearSeatLabels();
+  }
+  AfterFailure();
+}
+
+// The card port has already dropped a host's client, or closed a client's socket.
+void CardDirectPort::FailedStar(int index) {
+  if (!Direct() || index < kFirstClient) return;
+  if (!connection().IsHost) {
+    introduction_.stop();
+    setChatStatus({Kind::NetworkError});
+    panel_->setStateText(SocketStateText(9, panel_->croatian()));
+  }
+  AfterFailure();
+}
+
+void CardDirectPort::AfterFailure() {
+  side().ReenableOptionMenus();
+  side().ReadVariantMenus();
+}
+
+void CardDirectPort::DropClient(int index) {
+  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  CardSocketPort::DropClient(index);
+  if (!connection().IsHost) ShowNetworkError(index);
+  side().ClearSeatLabels();
+}
+
+void CardDirectPort::BroadcastConnectedCount() {
+  if (!Direct() || !FourPlayers() || !connection().IsHost) return;
+  const int count = CountConnectedPlayers();
+  setChatStatus({Kind::Connected, count});
+  if (count != 4) connectionState().SeatNames.fill({});
+  BroadcastMessage(":sys07898" + QString::number(count) + "|");
+}
+
+void CardDirectPort::ShowNetworkError(int index) {
+  setChatStatus({Kind::NetworkError});
+  const bool closed = ElementClosed(Winsock1(), index);
+  if (!connection().IsHost && closed) setChatStatus({Kind::Disconnected});
+  side().ReenableOptionMenus();
+}
+
+void CardDirectPort::CancelWaits() {
+  connectedWait_.stop();
+  introduction_.stop();
+  panel_->resetTimers();
+  following_ = false;
+}
+
+void CardDirectPort::closeSockets() {
+  CancelWaits();
+  CardSocketPort::closeSockets();
+}
+
+}  // namespace net

@@ -1,0 +1,57 @@
+#pragma once
+// Direct play of the card window: the connection panel, hosting and joining, following the
+// two-player connection, the four-player star with its lobby list and connected count, and
+// the status after a close or a failure. The sockets are the card port's.
+#include "net/card_socket_port.h"
+#include "net/direct_play.h"
+
+#include <QTimer>
+
+namespace net {
+
+class CardDirectPort : public CardSocketPort {
+ public:
+  explicit CardDirectPort(CardNetSide& side);
+  ~CardDirectPort() override;
+
+  ConnectionPanel& panel() { return *panel_; }
+  const LobbyHosts& listHosts() const { return listHosts_; }
+  // "Try UPnP port mapping".
+  void setTryUpnp(bool tried) { tryUpnp_ = tried; }
+
+  // OK (Command5): hosts or joins by the panel; false when a client's fields only beeped.
+  bool Start();
+  void DropClient(int index) override;
+  void BroadcastConnectedCount() override;
+  void ShowNetworkError(int index);
+  // A reset or a close: the pending waits end without acting.
+  void CancelWaits();
+  void closeSockets() override;
+
+ private:
+  bool FourPlayers() const;
+  bool Direct() const { return connection().ServerMode == 0; }
+  void ListenFailed();
+  void Follow2P(std::int32_t state);
+  void Request2P(std::int32_t requestID);
+  void Connected2P();
+  void Closed2P();
+  void Failed2P();
+  void RequestStar(std::int32_t requestID);
+  void ConnectedStar(int index);
+  void ClosedStar(int index);
+  void FailedStar(int index);
+  void Introduce();
+  void AfterFailure();
+
+  QObject events_;
+  PortPanel panel_;
+  IPcheckControl addresses_;
+  LobbyHosts listHosts_;
+  QTimer connectedWait_;  // the second after "Connected"
+  QTimer introduction_;   // a client's introduction to its host
+  bool following_ = false;
+  bool tryUpnp_ = true;
+};
+
+}  // namespace net

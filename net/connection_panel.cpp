@@ -1,0 +1,231 @@
+#include "net/connection_panel.h"
+
+#include "net/direct_texts.h"
+#include "net/net_config.h"
+#include "shell/media/clipboard_text.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace net {
+namespace {
+
+constexpr int kFlashMs = 1000;
+const char* const kFlashStyle = "color: #00C000;";
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+CopyLabel* AddressLabel(const char* name) {
+  auto* label = Named(new CopyLabel, name);
+  label->setTextFormat(Qt::PlainText);
+  label->setCursor(Qt::PointingHandCursor);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+void CopyLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLabel::mouseDoubleClickEvent(event);
+  emit doubleClicked();
+}
+
+ConnectionPanel::ConnectionPanel(QWidget* parent)
+    : QWidget(parent),
+      Frame3(Named(new QGroupBox, "Frame3")),
+      Check1(Named(new QCheckBox, "Check1")),
+      Frame4(Named(new QGroupBox, "Frame4")),
+      txtIP(Named(new QLineEdit, "txtIP")),
+      txtPort(Named(new QLineEdit, "txtPort")),
+      nameLabel(new QLabel),
+      Chater(Named(new QLineEdit(QStringLiteral("Player")), "Chater")),
+      Frame11(Named(new QGroupBox, "Frame11")),
+      Check2(Named(new QCheckBox, "Check2")),
+      Label16(Named(new QLabel, "Label16")),
+      txtport2(Named(new QLineEdit, "txtport2")),
+      Command5(Named(new QPushButton, "Command5")),
+      Label10(Named(new QLabel, "Label10")),
+      Label7(Named(new QLabel, "Label7")),
+      Label8(Named(new QLabel, "Label8")),
+      Frame7(Named(new QGroupBox, "Frame7")),
+      Extl(Named(new QLabel, "Extl")),
+      IPext(AddressLabel("IPext")),
+      Intl(Named(new QLabel, "Intl")),
+      IPint(AddressLabel("IPint")),
+      Frame8(Named(new QGroupBox, "Frame8")),
+      portek(AddressLabel("portek")),
+      Frame9(Named(new QGroupBox, "Frame9")),
+      Otherl(Named(new QLabel, "Otherl")),
+      IPot(Named(new QLabel, "IPot")) {
+  setObjectName(QStringLiteral("ConnectionPanel"));
+  setAutoFillBackground(true);
+  Check2->setChecked(true);
+  txtPort->setMaximumWidth(70);
+  txtport2->setMaximumWidth(70);
+  Chater->setMaxLength(20);
+  for (QLabel* label : {Label10, Label7}) {
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+  }
+  IPot->setTextFormat(Qt::PlainText);
+  QFont stateFont = Label8->font();
+  stateFont.setBold(true);
+  stateFont.setPointSizeF(stateFont.pointSizeF() * 1.2);
+  Label8->setFont(stateFont);
+  Label8->setAlignment(Qt::AlignCenter);
+
+  auto* server = new QHBoxLayout(Frame4);
+  server->addWidget(txtIP, 1);
+  server->addWidget(txtPort);
+  auto* ownPort = new QHBoxLayout(Frame11);
+  ownPort->addWidget(Check2);
+  ownPort->addStretch(1);
+  ownPort->addWidget(Label16);
+  ownPort->addWidget(txtport2);
+  auto* name = new QHBoxLayout;
+  name->addWidget(nameLabel);
+  name->addWidget(Chater, 1);
+  auto* setup = new QVBoxLayout(Frame3);
+  setup->addWidget(Check1);
+  setup->addWidget(Frame4);
+  setup->addWidget(Frame11);
+  setup->addLayout(name);
+  setup->addWidget(Command5, 0, Qt::AlignRight);
+
+  auto* addresses = new QGridLayout(Frame7);
+  addresses->addWidget(Extl, 0, 0);
+  addresses->addWidget(IPext, 0, 1);
+  addresses->addWidget(Intl, 1, 0);
+  addresses->addWidget(IPint, 1, 1);
+  (new QHBoxLayout(Frame8))->addWidget(portek);
+  auto* others = new QHBoxLayout(Frame9);
+  others->addWidget(Otherl);
+  others->addWidget(IPot, 1);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(Label10);
+  column->addWidget(Frame3);
+  column->addWidget(Label7);
+  column->addWidget(Label8);
+  column->addWidget(Frame7);
+  column->addWidget(Frame8);
+  column->addWidget(Frame9);
+  column->addStretch(1);
+
+  flashTimer_.setSingleShot(true);
+  connect(&flashTimer_, &QTimer::timeout, this, [this] {
+    if (flashed_) flashed_->setStyleSheet({});
+    flashed_ = nullptr;
+  });
+  for (CopyLabel* label : {IPext, IPint, portek}) {
+    connect(label, &CopyLabel::doubleClicked, this, [this, label] { CopyAndFlash(label); });
+  }
+  connect(Check1, &QCheckBox::toggled, this, [this](bool checked) {
+    ShowPortFrames();
+    emit hostToggled(checked);
+  });
+  connect(Check2, &QCheckBox::toggled, this, [this] { ShowPortFrames(); });
+  connect(Command5, &QPushButton::clicked, this, &ConnectionPanel::startClicked);
+  Retranslate();
+  ShowPortFrames();
+  showSetup();
+}
+
+bool ConnectionPanel::host() const { return Check1->isChecked(); }
+void ConnectionPanel::setHost(bool host) { Check1->setChecked(host); }
+bool ConnectionPanel::autoPort() const { return Check2->isChecked(); }
+void ConnectionPanel::setAutoPort(bool automatic) { Check2->setChecked(automatic); }
+QString ConnectionPanel::ownPortText() const { return txtport2->text(); }
+QString ConnectionPanel::serverAddress() const { return txtIP->text().trimmed(); }
+QString ConnectionPanel::serverPort() const { return txtPort->text().trimmed(); }
+QString ConnectionPanel::playerName() const { return Chater->text().trimmed(); }
+void ConnectionPanel::setOwnPortText(const QString& port) { txtport2->setText(port); }
+void ConnectionPanel::setName(const QString& name) { Chater->setText(name); }
+
+void ConnectionPanel::setClientFields(const QString& address, const QString& port) {
+  txtIP->setText(address);
+  txtPort->setText(port);
+}
+
+void ConnectionPanel::setCroatian(bool croatian) {
+  croatian_ = croatian;
+  Retranslate();
+}
+
+void ConnectionPanel::Retranslate() {
+  const auto say = [this](DirectText text) { return DirectTextOf(text, croatian_); };
+  Check1->setText(say(DirectText::ServerCheck));
+  Frame4->setTitle(say(DirectText::ServerFrame));
+  Frame11->setTitle(say(DirectText::PortFrame));
+  Check2->setText(say(DirectText::Automatically));
+  Label16->setText(say(DirectText::PortLabel));
+  nameLabel->setText(say(DirectText::NameLabel));
+  Label10->setText(say(DirectText::SetupNote));
+  Command5->setText(say(DirectText::StartButton));
+  Frame8->setTitle(say(DirectText::PortCaption));
+  Extl->setText(say(DirectText::ExternalCaption));
+  Intl->setText(say(DirectText::InternalCaption));
+  Otherl->setText(say(DirectText::OtherCaption));
+  if (!Label7->text().isEmpty()) ShowInstructions();
+}
+
+void ConnectionPanel::ShowPortFrames() {
+  Frame4->setVisible(!host());
+  Frame11->setVisible(host());
+  Label16->setVisible(!autoPort());
+  txtport2->setVisible(!autoPort());
+}
+
+void ConnectionPanel::showSetup() {
+  Frame3->show();
+  Label10->show();
+  for (QWidget* widget : std::initializer_list<QWidget*>{Label7, Label8, Frame7, Frame8, Frame9}) widget->hide();
+}
+
+void ConnectionPanel::showConnecting(const PanelAddresses& addresses, bool shown) {
+  Frame3->hide();
+  Label10->hide();
+  ShowInstructions();
+  Label8->setText(SocketStateText(6, croatian_));
+  IPext->setText(addresses.external);
+  IPint->setText(addresses.internal);
+  IPot->setText(addresses.others.trimmed());
+  portek->setText(QString::number(addresses.port));
+  for (QWidget* widget : std::initializer_list<QWidget*>{Label7, Label8, Frame7, Frame8, Frame9}) {
+    widget->setVisible(shown);
+  }
+}
+
+// The instructions break their lines with carriage returns; a label breaks on line feeds.
+void ConnectionPanel::ShowInstructions() { Label7->setText(DirectInstructions(host(), croatian_).replace('\r', '\n')); }
+
+void ConnectionPanel::setStateText(const QString& text) { Label8->setText(text); }
+QString ConnectionPanel::stateText() const { return Label8->text(); }
+bool ConnectionPanel::setupShown() const { return !Frame3->isHidden(); }
+
+void ConnectionPanel::CopyAndFlash(CopyLabel* label) {
+  if (flashed_) flashed_->setStyleSheet({});
+  flashed_ = label;
+  label->setStyleSheet(QString::fromLatin1(kFlashStyle));
+  shell::CopyTextToClipboard(label->text());
+  flashTimer_.start(CurrentNetConfig().ScaledMs(kFlashMs));
+}
+
+void ConnectionPanel::resetTimers() {
+  flashTimer_.stop();
+  if (flashed_) flashed_->setStyleSheet({});
+  flashed_ = nullptr;
+}
+
+}  // namespace net

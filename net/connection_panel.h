@@ -1,0 +1,111 @@
+#pragma once
+// Direct play's connection panel, placed by both networked windows: first the setup (host or
+// client, the server's address and port, the own port, the name and OK), then, once started,
+// the instructions, the connection state and this computer's addresses and port. A
+// double-click on an address or the port copies it, and the label shows green for a moment.
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace net {
+
+// A label that reports its double-clicks.
+class CopyLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void doubleClicked();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+struct PanelAddresses {
+  QString external, internal, others;
+  int port = 0;
+};
+
+class ConnectionPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ConnectionPanel(QWidget* parent = nullptr);
+
+  bool host() const;
+  void setHost(bool host);
+  bool autoPort() const;
+  void setAutoPort(bool automatic);
+  QString ownPortText() const;
+  QString serverAddress() const;
+  QString serverPort() const;
+  QString playerName() const;
+  void setClientFields(const QString& address, const QString& port);
+  void setOwnPortText(const QString& port);
+  void setName(const QString& name);
+
+  void setCroatian(bool croatian);
+  bool croatian() const { return croatian_; }
+  // The setup frame and its note; the connection labels hidden.
+  void showSetup();
+  // After Start: the instructions for the role, "Connecting" and the addresses; `shown`
+  // false keeps them hidden (a reset under way, or others already connected).
+  void showConnecting(const PanelAddresses& addresses, bool shown);
+  void setStateText(const QString& text);
+  QString stateText() const;
+  bool setupShown() const;
+  // The green of a double-clicked label ends now.
+  void resetTimers();
+
+  // Host: the server frame hidden and the port frame shown; client the other way round;
+  // the own port's box hidden while the system chooses it.
+  void ShowPortFrames();
+
+ signals:
+  void startClicked();
+  void hostToggled(bool host);
+
+ private:
+  void Retranslate();
+  void ShowInstructions();
+  void CopyAndFlash(CopyLabel* label);
+
+  bool croatian_ = false;
+  QGroupBox* Frame3;
+  QCheckBox* Check1;
+  QGroupBox* Frame4;
+  QLineEdit* txtIP;
+  QLineEdit* txtPort;
+  QLabel* nameLabel;
+  QLineEdit* Chater;
+  QGroupBox* Frame11;
+  QCheckBox* Check2;
+  QLabel* Label16;
+  QLineEdit* txtport2;
+  QPushButton* Command5;
+  QLabel* Label10;
+  QLabel* Label7;
+  QLabel* Label8;
+  QGroupBox* Frame7;
+  QLabel* Extl;
+  CopyLabel* IPext;
+  QLabel* Intl;
+  CopyLabel* IPint;
+  QGroupBox* Frame8;
+  CopyLabel* portek;
+  QGroupBox* Frame9;
+  QLabel* Otherl;
+  QLabel* IPot;
+  QTimer flashTimer_;
+  CopyLabel* flashed_ = nullptr;
+};
+
+}  // namespace net

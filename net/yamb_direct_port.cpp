@@ -1,0 +1,182 @@
+#include "net/yamb_direct_port.h"
+
+#include "net/direct_play.h"
+#include "net/direct_texts.h"
+#include "net/net_config.h"
+#include "net/yamb_net_side.h"
+#include "shell/media/pack_sounds.h"
+
+namespace net {
+namespace {
+
+constexpr int kConnected = 7;
+constexpr int kFirstClient = 1;
+constexpr int kLastClient = 4;
+constexpr int kSurplus = 5;
+using Kind = ConnectionStatus::Kind;
+
+}  // namespace
+
+YambDirectPort::YambDirectPort(YambNetSide& window) : YambSocketPort(window) {
+  introduction_.setSingleShot(true);
+  QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
+  QObject::connect(panel_.get(), &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+  QObject::connect(panel_.get(), &ConnectionPanel::hostToggled, &events_, [this](bool host) {
+    if (side().NetworkPlayChecked() || !Direct()) side().DirectRoleChosen(host);
+  });
+  WireStar(Winsock1(), events_,
+           {[this](std::int32_t id) { RequestStar(id); }, [this](int index) { ConnectedStar(index); },
+            [this](int index) { ClosedStar(index); }, [this](int index) { FailedStar(index); }});
+}
+
+YambDirectPort::~YambDirectPort() {
+  QObject::disconnect(&Winsock1(), nullptr, &events_, nullptr);
+}
+
+bool YambDirectPort::Start() {
+  ConnectionPanel& shown = *panel_;
+  const bool host = shown.host();
+  if (!host && !ClientFieldsUsable(shown)) {
+    shell::BeepIfSound();
+    return false;
+  }
+  setHost(host);
+  setPlayerName(shown.playerName());
+  SocketArray& star = Winsock1();
+  bool listening = true;
+  if (host) {
+    for (int index = 0; index <= kLastClient; ++index) star[index].CloseSck();
+    star[0].SetLocalPort(ListenPortChoice(shown.autoPort(), shown.ownPortText()));
+    listening = star[0].Listen().ok();
+  } else {
+    star[1].CloseSck();
+    star[1].SetLocalPort(0);
+    star[1].Connect(shown.serverAddress(), shown.serverPort());
+  }
+  const PanelAddresses addresses = AddressesFor(addresses_, star[host ? 0 : 1]);
+  shown.showConnecting(addresses, CountConnectedPlayers() == 1);
+  if (!listening) {
+    // Nothing listens: the setup comes back so that another port can be tried.
+    setStatus({Kind::NetworkError});
+    shown.setStateText(SocketStateText(9, shown.croatian()));
+    shown.showSetup();
+    return true;
+  }
+  MapPortIfPrivate(addresses, host, tryUpnp_);
+  return true;
+}
+
+void YambDirectPort::RequestStar(std::int32_t requestID) {
+  if (!Direct() || !connection().IsHost) return;
+  BroadcastConnectedCount();
+  SocketArray& star = Winsock1();
+  if (const int index = FreeElement(star, kFirstClient, kLastClient); index >= 0) {
+    // Only a host showing its panel, past the setup, takes a player in.
+    const bool welcome = panelShown(YambPanel::Network) && !panel_->setupShown();
+    const bool accepted = AcceptOn(star[index], requestID);
+    if (accepted && !welcome) star[index].CloseSck();
+    CountClients();
+    if (!accepted || !welcome) return;
+    ConnectedStar(index);
+    BroadcastConnectedCount();
+  } else if (CountConnectedPlayers() == 5) {
+    RefuseSurplus(star[kSurplus], requestID);
+  }
+}
+
+void YambDirectPort::ConnectedStar(int index) {
+  if (!Direct() || index < kFirstClient || index > kLastClient) return;
+  SocketArray& star = Winsock1();
+  CountClients();
+  side().HideRollButton();
+  const QString entry = side().PlayerTypeLetter() + playerName();
+  if (CountConnectedPlayers() <= 2) {
+    StartLobby(listHosts_, star[0]);
+    AddLobbyPlayer(0, entry);
+  }
+  if (!connection().IsHost && star[index].state() == kConnected) {
+    introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
+  }
+  listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
+  BroadcastConnectedCount();
+  ShowLobbyTexts();
+}
+
+void YambDirectPort::Introduce() {
+  SendToClient(1, ":sys13428" + side().PlayerTypeLetter() + playerName() + "|");
+}
+
+void YambDirectPort::ClosedStar(int index) {
+  if (!Direct()) return;
+  if (connection().IsHost) {
+    DropClient(index);
+    return;
+  }
+  introduction_.stop();
+  Winsock1()[1].CloseSck();
+  CountClients();
+  ShowNetworkError(index);
+  setStatus({Kind::Disconnected});
+  panel_->setStateText(ConnectionStatusText({Kind::Disconnected}, panel_->croatian()));
+}
+
+// The Yamb port has already dropped a host's client, or closed a client's socket.
+void YambDirectPort::FailedStar(int index) {
+  if (!Direct() || index < kFirstClient || connection().IsHost) return;
+  introduction_.stop();
+  setStatus({Kind::NetworkError});
+  panel_->setStateText(SocketStateText(9, panel_->croatian()));
+}
+
+void YambDirectPort::DropClient(int index) {
+  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  YambSocketPort::DropClient(index);
+  BroadcastConnectedCount();
+  if (!connection().IsHost) ShowNetworkError(index);
+}
+
+void YambDirectPort::BroadcastConnectedCount() {
+  if (!Direct() || !connection().IsHost) return;
+  const int count = CountConnectedPlayers();
+  setStatus({Kind::Connected, count});
+  BroadcastMessage(":sys14398" + QString::number(count) + "|");
+}
+
+void YambDirectPort::ShowNetworkError(int index) {
+  setStatus({Kind::NetworkError});
+  const bool closed = ElementClosed(Winsock1(), index);
+  if (!connection().IsHost && closed) setStatus({Kind::Disconnected});
+}
+
+void YambDirectPort::ShowDirectNetPanel() {
+  if (!Direct()) return;
+  if (!side().NetworkPlayChecked()) {
+    side().SizeWindowForNetPanel(false);
+    showPanel(YambPanel::Network, false);
+    CancelWaits();
+    for (int index = kFirstClient; index <= kLastClient; ++index) {
+      if (Winsock1().IsLoaded(index)) Winsock1()[index].CloseSck();
+    }
+    CountClients();
+    if (connection().status.kind != Kind::Empty) setStatus({Kind::Unknown});
+    return;
+  }
+  showPanel(YambPanel::Network, true);
+  if (CountConnectedPlayers() == 1) {
+    side().SizeWindowForNetPanel(connection().status.kind != Kind::Empty);
+    panel_->showSetup();
+  } else {
+    BroadcastConnectedCount();
+    ShowLobbyTexts();
+  }
+  panel_->ShowPortFrames();
+  side().DirectRoleChosen(panel_->host());
+}
+
+void YambDirectPort::CancelWaits() {
+  introduction_.stop();
+  panel_->resetTimers();
+}
+
+}  // namespace net
