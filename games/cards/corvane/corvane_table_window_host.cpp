@@ -34,6 +34,10 @@ void ProgramTableHost::AnnounceLine(const std::string& afterName) {
   if (port_) port_->AnnounceLine(port_->playerName() + QString::fromStdString(afterName));
 }
 
+void ProgramTableHost::GameStoppedByPeer(const std::string& message) {
+  if (port_) port_->AnnounceLine(QString::fromStdString(message));
+}
+
 void ProgramTableHost::StepGateCut2P() {
   if (port_) port_->StepGateCut2P();
 }
