@@ -35,7 +35,10 @@ void ProgramTableHost::AnnounceLine(const std::string& afterName) {
 }
 
 void ProgramTableHost::GameStoppedByPeer(const std::string& message) {
-  if (port_) port_->AnnounceLine(QString::fromStdString(message));
+  if (!port_) return;
+  // The announcement goes to the four-player seats; the two-player peer takes a chat line.
+  if (port_->Connected2P()) port_->nawi(QString::fromStdString(" " + message));
+  else port_->AnnounceLine(QString::fromStdString(message));
 }
 
 void ProgramTableHost::StepGateCut2P() {
