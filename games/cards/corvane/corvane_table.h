@@ -289,6 +289,8 @@ class CardTable {
   void DrawBriscola4P();
   void DrawOne(int side, int slot);
   void RebuildVoidsFromCounts();
+  // The trick's points to the winner's side and the cards off the table; false at a reset.
+  bool TakeTrick(int winnerSide, int cards);
   void EarlyEnds(bool fourPlayers);
   void AwaitTrickAck(bool lastTrick, void (CardTable::*afterTrick)());
   // The end of a hand's scoring: the hand's score shown, then "Continue" or the match's end.

@@ -29,19 +29,7 @@ void CardTable::PickUpTrick2P() {
   const int best = TrickWinnerIndex();  // read before the table is counted empty
   TableCount = 0;
   if (best % 2 == 1) Leader = static_cast<std::int16_t>(1 - Leader);
-  int points = 0;
-  for (int place = 0; place < cards; ++place) points += IsCard(TableCards[place]) ? Points[TableCards[place]] : 0;
-  HandPoints[Leader] = static_cast<std::int16_t>(HandPoints[Leader] + points);
-  host_.PlayCardSound(17);
-  host_.MoveTrickOff(Leader);
-  if (StopRequested) {
-    host_.ResetTableState();
-    return;
-  }
-  Label4Shown = false;
-  Label4.clear();
-  TableCards.fill(kNoCard);
-  UpdateScores();
+  if (!TakeTrick(Leader, cards)) return;
   EarlyEnds(false);
   ToMove = Leader;
   if (Game == CardGame::Briscola) DrawBriscola2P();
@@ -59,6 +47,23 @@ void CardTable::PickUpTrick2P() {
     AwaitTrickAck(TricksDone >= lastTrick, &CardTable::AfterTrick2P);
   }
   if (StopRequested) host_.ResetTableState();
+}
+
+bool CardTable::TakeTrick(int winnerSide, int cards) {
+  int points = 0;
+  for (int place = 0; place < cards; ++place) points += IsCard(TableCards[place]) ? Points[TableCards[place]] : 0;
+  HandPoints[winnerSide] = static_cast<std::int16_t>(HandPoints[winnerSide] + points);
+  host_.PlayCardSound(17);
+  host_.MoveTrickOff(Leader);
+  if (StopRequested) {
+    host_.ResetTableState();
+    return false;
+  }
+  Label4Shown = false;
+  Label4.clear();
+  TableCards.fill(kNoCard);
+  UpdateScores();
+  return true;
 }
 
 void CardTable::AwaitTrickAck(bool lastTrick, void (CardTable::*afterTrick)()) {
@@ -136,19 +141,7 @@ void CardTable::PickUpTrick4P() {
   TableCount = 0;
   Leader = static_cast<std::int16_t>((Leader + best) % 4);
   TrickWinnerSide = static_cast<std::int16_t>(SideOfSeat(Leader));
-  int points = 0;
-  for (const Card card : TableCards) points += IsCard(card) ? Points[card] : 0;
-  HandPoints[TrickWinnerSide] = static_cast<std::int16_t>(HandPoints[TrickWinnerSide] + points);
-  host_.PlayCardSound(17);
-  host_.MoveTrickOff(Leader);
-  if (StopRequested) {
-    host_.ResetTableState();
-    return;
-  }
-  Label4Shown = false;
-  Label4.clear();
-  TableCards.fill(kNoCard);
-  UpdateScores();
+  if (!TakeTrick(TrickWinnerSide, 4)) return;
   EarlyEnds(true);
   ToMove = Leader;
   if (Game == CardGame::Briscola) DrawBriscola4P();
