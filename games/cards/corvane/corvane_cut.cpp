@@ -155,7 +155,7 @@ void CardTable::CutDeck2P() {
     LocalStepFlags().CutApplied2P = true;
     host_.StepGateFirstTrick2P();
   } else {
-    host_.StartFirstTrick2P();
+    StartFirstTrick2P();
   }
 }
 

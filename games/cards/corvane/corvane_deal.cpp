@@ -60,6 +60,7 @@ bool CardTable::GameAndVersionFromPeer4P(int game, const std::string& versionTex
 }
 
 void CardTable::BeginHand2P() {
+  ContinueShown = false;
   if (Connected2P()) {
     PeerStepFlags().GameAndVersion = false;
     if (StopRequested) return;
@@ -99,6 +100,7 @@ void CardTable::BeginHand2P() {
 }
 
 void CardTable::BeginHand4P() {
+  ContinueShown = false;
   PeerStepFlags().GameAndVersion = false;
   PeerStepFlags().GameAndVersionCopies = 0;
   stepFlags_->PeerTrickAck = false;
@@ -130,7 +132,7 @@ void CardTable::ClearForDeal() {
 
 void CardTable::StartCounting() {
   HandPoints = {0, 0};
-  host_.UpdateScores();
+  UpdateScores();
   StockLeft = kDeckSize;
   TricksDone = 0;
   InitialDeal = true;

@@ -79,11 +79,12 @@ bool CardTable::ExaminePairs(const Card* hand, int side, bool announce) {
     const int value = suit == TrumpSuit ? 40 : 20;
     AddDeclaration(side, std::to_string(value) + SuitNames[suit], announce);
     MatchScore[side] = static_cast<std::int16_t>(MatchScore[side] + value);
+    Label4Shown = !StopRequested;
     if (!StopRequested) host_.ShowDeclarations();
   }
   for (const bool declared : PairDeclared) {
     if (declared) {
-      host_.UpdateScores();
+      UpdateScores();
       return false;
     }
   }
@@ -153,7 +154,7 @@ void CardTable::cmdTrump_Click(int selected) {
   if (Connected2P() && !NoGameRunning) host_.SendToPeer2P(":sysAKZ561" + std::to_string(selected) + "|");
   MadrassoPairs(0);
   host_.ShowTrumpLabel();
-  host_.NextTurn();
+  NextTurn();
 }
 
 void CardTable::ChooseTrump4P(int selected) {
@@ -166,7 +167,7 @@ void CardTable::ChooseTrump4P(int selected) {
   }
   MadrassoPairs4P(OwnSeat);
   host_.ShowTrumpLabel();
-  host_.NextTurn();
+  NextTurn();
 }
 
 void CardTable::TrumpFromPeer(int suit, int seat) {

@@ -90,9 +90,12 @@ void CardTable::StopGameFromPeer() {
   StoppedByPeer = true;
   NoGameRunning = true;
   StopRequested = true;
-  *stepFlags_ = net::CardStepFlags{};
+  ResetStepFlags();
+  TrumpPanelShown = false;
   ForgetReceivedDeck();
-  host_.GameStoppedByPeer();
+  StopMessage = Croatian ? "Igra je prekinuta: program drugog igrača poslao je potez koji ovdje nije moguć."
+                         : "The game was stopped: another player's program sent a move that is not possible here.";
+  host_.GameStoppedByPeer(StopMessage);
 }
 
 }  // namespace corvane

@@ -218,8 +218,89 @@ class CardTable {
 
   // A peer's value that cannot be right: the game stops on this side as at a disconnect.
   void StopGameFromPeer();
+  // Every step flag cleared; no trick counted (TricksDone past the last trick).
+  void ResetStepFlags();
+
+  // ---- Turns, the pick-up and the scores. The labels and buttons are fields the window
+  // mirrors: the turn marker imgBall, cmdNext, "Continue", gameover, zadnja, the hand scores
+  // (Label1, punti, Label2), lblWait and Label4.
+  bool OnVictoryBreak = false;
+  bool ViewScores = false;
+  std::int16_t TrickWinnerSide = 0;
+  bool BallShown = false;
+  bool NextButtonShown = false;
+  bool ContinueShown = false;
+  bool GameOverShown = false;
+  bool LastCardMarkShown = false;
+  bool HandScoreShown = false;
+  bool WaitLabelShown = false;
+  bool Label4Shown = false;
+  std::array<std::string, 2> PointsText;  // punti(0..1)
+  std::string StopMessage;                // shown when a peer's value stopped the game
+
+  void NextTurn();
+  void NextTurn4P();
+  void StartFirstTrick2P();
+  void StartFirstTrick4P();
+  // A click on the hand card Drzim(index).
+  void Drzim_Click(int index);
+  void PlayerCard4P(int slot);
+  // The opponent's card: slot -1 asks the computer; otherwise the peer's slot and card (255
+  // when its command named none), or with four players the card another seat threw.
+  void OpponentMove(int slot, int card = kNoCard);
+  void PlayRemoteCard4P(int card);
+  // The computer player's choice of a hand slot; 255 leaves it to the random fallback.
+  int ComputerMove() const { return kNoCard; }
+  // cmdNext, or a click on a table card: the pick-up of a complete trick.
+  void cmdNext_Click();
+  void PickUpTrick2P();
+  void PickUpTrick4P();
+  void AfterTrick2P();
+  void AfterTrick4P();
+  void EndOfTrickBriscola();
+  void EndOfTrickTenCards();
+  void EndOfHand4P();
+  // The hand-point labels; in Tressette and Madrasso the match ends here at the target.
+  void UpdateScores();
+  void ShowScores();
+  // Tressette's thirds as "11  2/3"; the other games' points as the number.
+  std::string PointsLabel(int points) const;
 
  private:
+  // ---- Turns (corvane_play.cpp) and the pick-up (corvane_trick.cpp).
+  int TrickSize() const { return FourPlayers() ? 4 : (Game == CardGame::Briscola ? CardsPerTrick : 2); }
+  bool TrickFull() const { return TableCount >= TrickSize(); }
+  bool ResetUnderWay() const { return StopRequested; }
+  // A uniform choice among the occupied (ten-card games: legal) slots of a hand; -1 none.
+  int FallbackSlot(int base, int slots, bool legalOnly);
+  int PlayedSlot(int side);  // ComputerMove's slot, or the fallback's
+  // The checks of a peer's card: the slot to play, or -1 when the value cannot be right.
+  int CheckedPeerSlot(int slot, int card);
+  bool PeerCardAllowed4P(int card) const;
+  void ThrowCard(int side, int x);
+  void ThrowTenCards2P(int side, int slot, Card card);
+  void CreditDeclarations(int side);
+  // After a card of a two-player trick: the pick-up's wait, the computer's answer or the turn.
+  void AfterCard2P(bool opponentAnswersLocally);
+  void WaitForPickUp();
+  bool OpponentAnswersLocally() const { return Mode == PlayerMode::Single; }
+  void DrawBriscola2P();
+  void DrawTenCards2P();
+  void DrawBriscola4P();
+  void DrawOne(int side, int slot);
+  void RebuildVoidsFromCounts();
+  // The trick's points to the winner's side and the cards off the table; false at a reset.
+  bool TakeTrick(int winnerSide, int cards);
+  void EarlyEnds(bool fourPlayers);
+  void AwaitTrickAck(bool lastTrick, void (CardTable::*afterTrick)());
+  // The end of a hand's scoring: the hand's score shown, then "Continue" or the match's end.
+  void FinishHand(bool matchOver);
+  void EndMatchNow();
+  // A hand's count into the match score and who leads next; true when the match is over.
+  bool CountBriscolaHand(int seats);
+  bool CountTenCardHand(int lastTrickSide, int seats);
+  void NextTrickOrWait2P();
+
   void FillLegalSlots();
   bool SideHoldsSuit(int base, int suit) const;
   bool FourPlayers() const { return Mode == PlayerMode::FourPlayers; }

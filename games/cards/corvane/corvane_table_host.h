@@ -33,8 +33,9 @@ class CardTableHost {
   virtual void StepGateFirstTrick4P() {}
   virtual void SendOptions() {}
   // A peer sent a value that cannot be right here: the window resets to the start screen
-  // and tells the player and the peers. The table has already marked the stop.
-  virtual void GameStoppedByPeer() {}
+  // and tells the player and, as an announced chat line, the peers, so that the host can
+  // start a new game. The table has already marked the stop.
+  virtual void GameStoppedByPeer(const std::string& /*message*/) {}
 
   // The start screen again (kreni).
   virtual void ReturnToStartScreen() {}
@@ -79,11 +80,26 @@ class CardTableHost {
   virtual void StepGateCut2P() {}
   virtual void StepGateCut4P() {}
   virtual void ResetTableState() {}
-  virtual void NextTurn() {}
   virtual void StartFirstTrick2P() {}
   virtual void StartFirstTrick4P() {}
   // The hand cards take their pictures and tooltips after a sort.
   virtual void RefreshHandPictures() {}
+
+  // A card flies to its place on the table: from a hand slot of the own side, of the
+  // opponent (side 1, its slot), or of another seat (seat given, slot -1).
+  virtual void MoveThrownCard(int /*side*/, int /*slot*/, int /*card*/, int /*place*/) {}
+  // The trick leaves the table towards its winner (a side with two players, a seat with four).
+  virtual void MoveTrickOff(int /*winner*/) {}
+  // A card drawn from the stock shows face up above it before it goes into the hand.
+  virtual void ShowDrawnCard(int /*side*/, int /*slot*/, int /*card*/) {}
+  // Four players: the thrower's seat picture and "... has thrown the card."
+  virtual void ShowThrower4P(int /*seat*/) {}
+  virtual void PlayCardSound(int /*sound*/) {}
+  virtual void Beep() {}
+  // The labels, buttons and turn marker the table holds in its fields changed.
+  virtual void RefreshLabels() {}
+  // A line for the program's log (a peer's card that broke a duty and was played all the same).
+  virtual void LogLine(const std::string& /*text*/) {}
 };
 
 }  // namespace corvane

@@ -34,6 +34,13 @@ void ProgramTableHost::AnnounceLine(const std::string& afterName) {
   if (port_) port_->AnnounceLine(port_->playerName() + QString::fromStdString(afterName));
 }
 
+void ProgramTableHost::GameStoppedByPeer(const std::string& message) {
+  if (!port_) return;
+  // The announcement goes to the four-player seats; the two-player peer takes a chat line.
+  if (port_->Connected2P()) port_->nawi(QString::fromStdString(" " + message));
+  else port_->AnnounceLine(QString::fromStdString(message));
+}
+
 void ProgramTableHost::StepGateCut2P() {
   if (port_) port_->StepGateCut2P();
 }

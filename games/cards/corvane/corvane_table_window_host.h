@@ -26,6 +26,7 @@ class ProgramTableHost : public CardTableHost {
   void BroadcastMessage(const std::string& text) override;
   void QueueServerMessage(const std::string& text) override;
   void AnnounceLine(const std::string& afterName) override;
+  void GameStoppedByPeer(const std::string& message) override;
   void StepGateCut2P() override;
   void StepGateCut4P() override;
   void StepGateApplyCut2P() override;

@@ -103,7 +103,7 @@ TEST(CorvaneDeclarations, ThePlayerChoosesTheTrumpAmongItsPairs) {
   EXPECT_EQ(f.table.Label4, "You:20 coppe\rYou:40 spade\r");
   EXPECT_EQ(f.table.MatchScore[0], 60);
   EXPECT_EQ(f.host.sent, std::vector<std::string>{"2P::sysAKZ5613|"});
-  EXPECT_EQ(f.host.steps.back(), "next turn");
+  EXPECT_TRUE(f.table.PlayerMayPlay) << "the turn goes on to the player";
 
   // A second look at the same hand declares nothing more.
   f.table.MadrassoPairs(0);

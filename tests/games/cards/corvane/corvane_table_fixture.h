@@ -29,6 +29,7 @@ struct RecordingHost : corvane::CardTableHost {
   std::size_t timerReads = 0;
   std::vector<std::string> sent;  // "2P:", "4P:" or "GS:" and the text
   std::vector<std::string> steps;
+  std::string stopMessage;
   // Each card dealt: the seat or side, the slot (-1 towards another seat), the card; the
   // slide of the card under the stock as {-1, -1, -1}.
   struct Dealt {
@@ -50,7 +51,10 @@ struct RecordingHost : corvane::CardTableHost {
   void StepGateApplyCut4P() override { steps.push_back("gate apply cut 4P"); }
   void StepGateFirstTrick2P() override { steps.push_back("gate first trick 2P"); }
   void StepGateFirstTrick4P() override { steps.push_back("gate first trick 4P"); }
-  void GameStoppedByPeer() override { steps.push_back("stopped"); }
+  void GameStoppedByPeer(const std::string& message) override {
+    steps.push_back("stopped");
+    stopMessage = message;
+  }
   void ReturnToStartScreen() override { steps.push_back("start screen"); }
   void ShowCutPanel() override { steps.push_back("cut panel"); }
   void CutAnimation(int position) override { steps.push_back("cut animation " + std::to_string(position)); }
@@ -80,7 +84,6 @@ struct RecordingHost : corvane::CardTableHost {
   void StepGateCut2P() override { steps.push_back("gate cut 2P"); }
   void StepGateCut4P() override { steps.push_back("gate cut 4P"); }
   void ResetTableState() override { steps.push_back("reset table"); }
-  void NextTurn() override { steps.push_back("next turn"); }
   void StartFirstTrick2P() override { steps.push_back("first trick 2P"); }
   void StartFirstTrick4P() override { steps.push_back("first trick 4P"); }
 };
