@@ -103,13 +103,6 @@ Effects LudoGame::Roll() {
   const auto die = [this] { return std::min(6, int(double(random_->rnd()) * 6 + 1)); };
   const int a = die();
   setDice(a, die());
-  if (computerToPlay_) {
-    computerToPlay_ = false;
-    if (!passing()) {
-      phase_ = Phase::ComputerPause;
-      phaseTicks_ = kComputerPauseTicks;
-    }
-  }
   return effects;
 }
 
@@ -122,6 +115,13 @@ void LudoGame::setDice(int a, int b) {
   if (a == 6 || b == 6) label3_ = "You can move out a seed";
   EvaluateRoll();
   rollEnabled_ = false;
+  if (computerToPlay_) {
+    computerToPlay_ = false;
+    if (!passing()) {
+      phase_ = Phase::ComputerPause;
+      phaseTicks_ = kComputerPauseTicks;
+    }
+  }
 }
 
 void LudoGame::EvaluateRoll() {
@@ -372,11 +372,38 @@ Effects LudoGame::ForcedPass() {
   if (gameOver_) return {shell::BeepEffect()};
   if (moving()) return {};
   forcedPass_ = true;
+  PassWhenStuck();
+  return {};
+}
+
+void LudoGame::PassWhenStuck() {
   // Nothing more is played of this turn while the pass waits.
   rolled_ = false;
   rollEnabled_ = false;
   StartPass();
-  return {};
+}
+
+Effects LudoGame::PlayComputerClicks(const std::vector<ComputerClick>& clicks) {
+  Effects effects;
+  for (const ComputerClick& click : clicks) {
+    Effects more;
+    switch (click.kind) {
+      case ComputerClick::Kind::Die:
+        more = ChooseDie(click.index);
+        break;
+      case ComputerClick::Kind::Prison:
+        more = ClickPrison(curPlayer_, click.index);
+        break;
+      case ComputerClick::Kind::Field:
+        more = ClickField(click.index);
+        break;
+      case ComputerClick::Kind::Pass:
+        if (!moving()) PassWhenStuck();
+        break;
+    }
+    effects.insert(effects.end(), more.begin(), more.end());
+  }
+  return effects;
 }
 
 void LudoGame::StartPass() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/core/effects.h"
 #include "shell/core/random.h"
@@ -60,6 +61,16 @@ struct Field {
 
 enum class Phase { Idle, Moving, Passing, ComputerPause };
 
+// A click the computer player makes for the current player: a die picture (1 the first die,
+// 0 the second), a prison image of its own, a field; or its turn given up when it can play
+// nothing more.
+struct ComputerClick {
+  enum class Kind { Die, Prison, Field, Pass };
+  Kind kind;
+  int index = 0;
+  bool operator==(const ComputerClick&) const = default;
+};
+
 class LudoGame {
  public:
   explicit LudoGame(shell::RandomSource& random = shell::SharedRandom());
@@ -87,6 +98,8 @@ class LudoGame {
   // The computer player, called after the pause that follows its roll, with computerActing
   // set so that its clicks on its own seeds are taken. Without one, its roll waits.
   void setComputerPlayer(std::function<Effects(LudoGame&)> player) { computerPlayer_ = std::move(player); }
+  // Plays the computer player's clicks through the operations a person's clicks use.
+  Effects PlayComputerClicks(const std::vector<ComputerClick>& clicks);
 
   // --- the state the window draws and the tests read
   const Field& field(int i) const { return fields_[i]; }
@@ -137,6 +150,7 @@ class LudoGame {
  private:
   void EvaluateRoll();
   void StartPass();
+  void PassWhenStuck();
   Effects PassTurn();
   void BeginTurn();
   void StartMove(int field);

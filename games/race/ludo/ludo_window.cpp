@@ -7,7 +7,9 @@
 
 #include "shell/art/art.h"
 #include "shell/art/art_dice.h"
+#include "shell/art/pack_fonts.h"
 #include "shell/art/picture_surface.h"
+#include "shell/main/main_menu.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
@@ -19,6 +21,7 @@ constexpr QSize kPanelSize{233, 62};
 constexpr std::array<QPoint, kMostPlayers + 1> kPanelCorners{{{342, 513}, {342, 513}, {-3, 513}, {-3, 0}, {342, 0}}};
 constexpr QRect kStartPanelPlace{109, 151, 356, 241};
 constexpr QColor kStatusColour{203, 136, 69};
+constexpr int kNameLength = 20;  // what a name label shows
 
 const char* const kHelp =
     "Bring your seeds to home. Assumption is that you know the basic rules, although there can be more "
@@ -39,6 +42,7 @@ QComboBox* ComboBox(QWidget* parent, const QString& name, QRect place, bool edit
 
 frmLudo::frmLudo(QWidget* parent) : GameWindow(parent) {
   resize(kSize);
+  computer_.PlayFor(game_);
   picBoard_ = shell::PictureBox(this, QStringLiteral("picBoard"), QRect(QPoint(0, 0), kSize));
   connect(picBoard_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
@@ -51,8 +55,9 @@ frmLudo::frmLudo(QWidget* parent) : GameWindow(parent) {
         stopFrames();
         whenIdle([this] {
           game_.ResetGame();
-          InitStartPanel();
           redraw();
+          // The shell opens the window again, so the start panel comes back with its defaults.
+          shell::mnuLast();
         });
       },
       QStringLiteral("newg"));
@@ -98,10 +103,9 @@ void frmLudo::InitStartPanel() {
     cboName_[i]->clear();
     cboName_[i]->addItem(QStringLiteral("Player %1").arg(i));
     cboName_[i]->setCurrentIndex(0);
-    // The computer player comes with its own change; until then every player is a person.
     cboStatus_[i]->clear();
-    cboStatus_[i]->addItem(QStringLiteral("Human"));
-    cboStatus_[i]->setCurrentIndex(0);
+    cboStatus_[i]->addItems({QStringLiteral("Human"), QStringLiteral("Computer")});
+    cboStatus_[i]->setCurrentIndex(i == 1 ? 0 : 1);
   }
   cboNumPlayer_->setCurrentIndex(0);
   ShowPlayerRows();
@@ -122,7 +126,9 @@ void frmLudo::StartTheGame() {
   std::array<std::string, kMostPlayers + 1> names{};
   std::array<int, kMostPlayers + 1> types{};
   for (int i = 1; i <= kMostPlayers; ++i) {
-    names[i] = cboName_[i]->currentText().trimmed().toStdString();
+    QString name = cboName_[i]->currentText().trimmed().left(kNameLength);
+    if (name.isEmpty()) name = QStringLiteral("Player %1").arg(i);
+    names[i] = name.toStdString();
     types[i] = cboStatus_[i]->currentIndex() * 10 + 1;
   }
   picMain_->hide();
@@ -180,12 +186,19 @@ void frmLudo::redraw() {
       if (game_.homeCount(player) > 0) put(HomePlace(player), StackPicture(player, game_.homeCount(player)));
     }
     if (!game_.started()) return;
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPixelSize(22);
+    QFont font = shell::InstalledFontOfKind(QStringLiteral("Comic Sans MS"),
+                                            {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief"),
+                                             QStringLiteral("Chalkboard"), QStringLiteral("Purisa")},
+                                            QFont::Cursive, 16);
     font.setBold(true);
-    p.setFont(font);
     for (int player = 1; player <= players; ++player) {
       const QString name = QString::fromStdString(game_.playerName(player));
+      // A long name is written smaller, so that all of it stays in its corner.
+      for (int pixels = 22; pixels >= 12; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(name) <= NamePlace(player).width()) break;
+      }
+      p.setFont(font);
       p.setPen(QColor(255, 255, 255, 150));
       p.drawText(NamePlace(player).translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, name);
       p.setPen(PlayerColour(player).darker(260));
@@ -228,16 +241,12 @@ void frmLudo::paintDicePanel() {
         p.drawLine(place.topRight() + QPoint(-2, 2), place.bottomLeft() + QPoint(2, -2));
       }
     }
-    QFont font = p.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(shell::PackFont(9, true));
     p.setPen(kStatusColour);
     p.drawText(QRect(panel.left() + 52, panel.top() + 7, 114, 34), Qt::AlignCenter | Qt::TextWordWrap,
                QString::fromStdString(game_.label3()));
     p.setPen(Qt::white);
-    font.setPixelSize(11);
-    p.setFont(font);
+    p.setFont(shell::PackFont(8, true));
     p.drawText(QRect(panel.left() + 52, panel.top() + 40, 170, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(game_.label2()));
   });

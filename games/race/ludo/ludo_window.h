@@ -8,6 +8,7 @@
 #include <array>
 
 #include "games/race/ludo/ludo_art.h"
+#include "games/race/ludo/ludo_computer.h"
 #include "games/race/ludo/ludo_rules.h"
 #include "shell/window/game_window.h"
 
@@ -50,6 +51,7 @@ class frmLudo : public shell::GameWindow {
   void paintDicePanel();
 
   LudoGame game_;
+  LudoComputer computer_;
   int tickMs_ = kTickMs;
   shell::PictureSurface* picBoard_ = nullptr;
   shell::PictureSurface* picMain_ = nullptr;

@@ -1,6 +1,7 @@
 // Ludo's rules played through the window's commands: rolls, bring-outs, moves a field a tick,
 // captures, home, the turn pass and its skips, refusals, and many random games.
 #include "games/race/ludo/ludo_rules.h"
+#include "ludo_positions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,32 +9,10 @@
 #include <vector>
 
 using namespace ludo;
+using namespace ludo_test;
 using shell::Effect;
 
 namespace {
-
-const std::array<std::string, kMostPlayers + 1> kNames{"", "Ann", "Bob", "Cid", "Dee"};
-
-LudoGame Started(int players, std::array<int, kMostPlayers + 1> types = {0, kPerson, kPerson, kPerson, kPerson}) {
-  LudoGame game;
-  game.StartGame(players, kNames, types);
-  return game;
-}
-
-// Puts seeds of player on field, taken from its prison.
-void Place(LudoGame& game, int player, int field, int seeds) {
-  game.setField(field, player, seeds);
-  for (int i = 0; i < kSeeds && seeds > 0; ++i)
-    if (game.inPrison(player, i)) {
-      game.setPrison(player, i, false);
-      --seeds;
-    }
-}
-
-void GoHome(LudoGame& game, int player, int seeds) {
-  game.setHomeCount(player, seeds);
-  for (int i = 0; i < seeds; ++i) game.setPrison(player, kSeeds - 1 - i, false);
-}
 
 // Ticks while a seed moves; the fields it stood on, and the effects of the move.
 std::vector<int> Walk(LudoGame& game, Effects* effects = nullptr) {
