@@ -26,13 +26,13 @@ QImage Tile(QColor fill) {
 // An arrow pointing left, centred on the origin: a broad head and a short shaft.
 QPainterPath LeftArrow() {
   QPainterPath path;
-  path.moveTo(-10, 0);
-  path.lineTo(-1, -9);
-  path.lineTo(-1, -4);
-  path.lineTo(9, -4);
-  path.lineTo(9, 4);
-  path.lineTo(-1, 4);
-  path.lineTo(-1, 9);
+  path.moveTo(-11, 0);
+  path.lineTo(-1, -10);
+  path.lineTo(-1, -4.5);
+  path.lineTo(10, -4.5);
+  path.lineTo(10, 4.5);
+  path.lineTo(-1, 4.5);
+  path.lineTo(-1, 10);
   path.closeSubpath();
   return path;
 }

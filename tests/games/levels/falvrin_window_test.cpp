@@ -98,6 +98,7 @@ TEST_F(FalvrinWindowTest, OpensOnOneLevelsArrowsWithItsBoardCentred) {
   goTo(kWideLevel);
   EXPECT_EQ(status(), QStringLiteral("L 2"));
   EXPECT_EQ(w->picBoard()->geometry(), QRect(-1, (690 - 330) / 2, 690, 330)) << "cut equally on both sides";
+  shell_test::SaveShot(w, "falvrin_wide.png");
 }
 
 TEST_F(FalvrinWindowTest, LevelFiveStepsGuideAndFollowerAndAWallStopsEverything) {
@@ -159,6 +160,7 @@ TEST_F(FalvrinWindowTest, ATurnShowsTheDiagonalBetweenItsHalves) {
         const FalvrinArrows& a = w->game().arrows();
         half = {a.guideArrow->direction, a.followers[0].direction, a.rebels[0].direction};
         tap(w, Qt::Key_Up);  // busy: refused
+        shell_test::SaveShot(w, "falvrin_half_turn.png");
       },
       [w] { tap(w, Qt::Key_Left); });
   ASSERT_TRUE(seen);
