@@ -49,7 +49,6 @@ frmFalvrin::frmFalvrin(QWidget* parent, const LevelTable& levels)
 
 void frmFalvrin::formLoad() {
   if (SkipGameLoad()) return;
-  resize(width(), kLoadedHeight);
   picForm_->setGeometry(rect());
   picForm_->setSurfaceSize(size());
   shell::PaintHoleForm(*picForm_);

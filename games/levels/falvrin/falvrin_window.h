@@ -11,8 +11,8 @@ namespace falvrin {
 class frmFalvrin : public shell::LevelKeysWindow {
   Q_OBJECT
  public:
-  static constexpr QSize kSize{688, 688};
-  static constexpr int kLoadedHeight = 690;
+  // Designed 688 pixels square; the load makes it 2 pixels taller, so it is registered so.
+  static constexpr QSize kSize{688, 690};
 
   explicit frmFalvrin(QWidget* parent = nullptr, const LevelTable& levels = FalvrinLevels());
 

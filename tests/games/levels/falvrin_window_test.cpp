@@ -80,7 +80,7 @@ const QColor kBlue(0, 0, 255), kGreen(0, 180, 0), kRed(255, 0, 0);
 TEST_F(FalvrinWindowTest, OpensOnOneLevelsArrowsWithItsBoardCentred) {
   frmFalvrin* w = open();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->height(), frmFalvrin::kLoadedHeight);
+  EXPECT_EQ(w->size(), QSize(688, 690));
   EXPECT_TRUE(shell::gHelpText.startsWith("Move the arrows into their correspondingly-colored homes"));
   EXPECT_TRUE(shell::gHelpText.endsWith("indicating the color of arrow it should contain."));
   const FalvrinGame& game = w->game();
