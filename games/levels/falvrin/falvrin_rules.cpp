@@ -122,7 +122,10 @@ FalvrinArrows CreateArrows(const LevelText& level) {
 }
 
 void TurnHalf(FalvrinArrows& arrows, int delta) {
-  const auto turn = [](mMover& arrow, int by) { arrow.direction = static_cast<std::int16_t>((arrow.direction + by + 8) % 8); };
+  // Kept within 0 to 7 also for a heading a level text left outside them.
+  const auto turn = [](mMover& arrow, int by) {
+    arrow.direction = static_cast<std::int16_t>(((arrow.direction + by) % 8 + 8) % 8);
+  };
   if (arrows.guideArrow) turn(*arrows.guideArrow, delta);
   for (mMover& arrow : arrows.followers) turn(arrow, delta);
   for (mMover& arrow : arrows.rebels) turn(arrow, -delta);
