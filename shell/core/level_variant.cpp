@@ -72,6 +72,7 @@ LevelVariant Falvrin() {
   LevelVariant v{.window = "frmFalvrin", .levelCount = 50, .firstIndex = 0, .goToName = "mnuGoTo"};
   v.groups = NumberedTens(v.levelCount, "mnuSubLevels", "lev");
   GameArrayCommands(v);
+  v.meanwhile = LevelCommandsMeanwhile::AfterIt;
   return v;
 }
 

@@ -37,6 +37,7 @@ struct LevelOwnItem {
 enum class LevelCommandsMeanwhile {
   Taken,    // carried out at once; the move finds its level gone and ends
   Refused,  // refused, as every command is while another runs
+  AfterIt,  // carried out as soon as the move has ended, which never meets the new level
 };
 
 struct LevelVariant {

@@ -66,9 +66,13 @@ void LevelWindow::startFirstLevel() {
 
 void LevelWindow::levelCommand(LevelCommand which, int level) {
   const LevelVariant& variant = levelGame().variant();
-  run([this, which, level] { return levelGame().command(which, level); },
-      {.beepWhenRefused = variant.refusalBeeps,
-       .insideAnother = variant.meanwhile == LevelCommandsMeanwhile::Taken});
+  const auto command = [this, which, level] { return levelGame().command(which, level); };
+  if (variant.meanwhile == LevelCommandsMeanwhile::AfterIt) {
+    whenIdle([this, command] { run(command); });
+    return;
+  }
+  run(command, {.beepWhenRefused = variant.refusalBeeps,
+                .insideAnother = variant.meanwhile == LevelCommandsMeanwhile::Taken});
 }
 
 bool LevelWindow::takesMoves() { return !isRetired() && !commandRunning() && !levelGame().ended(); }

@@ -429,6 +429,24 @@ TEST_F(StandInTest, ALevelCommandTakenDuringAMoveEndsItWithoutTouchingTheNewLeve
   EXPECT_EQ(sounds->beeps, 0);
 }
 
+TEST_F(StandInTest, ALevelCommandChosenDuringAFalvrinStyleMoveRunsOnceTheMoveHasEnded) {
+  const LevelVariant falvrin = variant(LevelPuzzle::Falvrin);
+  StandInWindow w(&main, falvrin, random, {"."});
+  w.walk = 10;
+  std::string boardMeanwhile;
+  const bool ran = shell_test::TryWhileBusy([&] { return w.stepsWalked >= 1; }, [&] {
+    w.findChild<QAction*>(QStringLiteral("mnuGam2"))->trigger();
+    boardMeanwhile = w.game.board();
+  }, [&] { w.click(0); });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(boardMeanwhile, ".") << "not carried out inside the move";
+  EXPECT_EQ(w.stepsWalked, 10) << "the move ran to its end on its own level";
+  EXPECT_EQ(w.game.level(), 2);
+  EXPECT_EQ(w.game.board(), "..");
+  EXPECT_EQ(status(), QStringLiteral("L 2"));
+  EXPECT_EQ(sounds->beeps, 0);
+}
+
 TEST_F(StandInTest, TwoVarniskStyleNextsBeforeOneFrameAdvanceOneLevel) {
   const LevelVariant varnisk = variant(LevelPuzzle::Varnisk);
   StandInWindow w(&main, varnisk, random);
