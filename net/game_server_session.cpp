@@ -25,7 +25,12 @@ std::set<ServerLink*>& PendingLeaves() {
 }
 
 QObject& LeaveOwner() {
-  static QObject* owner = new QObject(QCoreApplication::instance());
+  static QObject* owner = [] {
+    auto* made = new QObject(QCoreApplication::instance());
+    // The program's exit waits for the quit posts of the windows that closed.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made, &FinishPendingLeaves);
+    return made;
+  }();
   return *owner;
 }
 

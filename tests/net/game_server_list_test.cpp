@@ -95,8 +95,7 @@ TEST(ServerListTest, ReadsEachKindOfEntry) {
     EXPECT_EQ(reading.endpoint.scheme, c.scheme);
     EXPECT_EQ(reading.endpoint.modeLetter, c.mode);
     EXPECT_EQ(reading.endpoint.rememberAddress, c.remember);
-    EXPECT_EQ(reading.endpoint.path, "/gs");
-    if (c.body.contains("four")) EXPECT_EQ(reading.endpoint.path, "/four");
+    EXPECT_EQ(reading.endpoint.path, c.body.contains("four") ? "/four" : "/gs");
   }
 }
 

@@ -7,6 +7,8 @@
 #include "support/net/fake_web_server.h"
 #include "support/net/game_server_fixture.h"
 
+#include <QTest>
+
 #include <deque>
 #include <memory>
 
@@ -92,7 +94,6 @@ class GameServerSessionTest : public ::testing::Test {
  protected:
   // Clicks the item and waits for the server's reply to its action.
   void Click(GameServerSession& session, FakeServerWindow& window, int index, qsizetype requests) {
-    window.answers = {" Đuro | ", " AB: cČ "};
     session.cgs2(index);
     ASSERT_TRUE(WaitUntil([&] { return server.requestLog.size() >= requests && !window.status.contains("Conn"); }))
         << window.status.toStdString();
@@ -108,10 +109,11 @@ TEST_F(GameServerSessionTest, EveryActionFindsTheServerAndSendsItsExactPost) {
     server.requestLog.clear();
     FakeServerWindow window;
     GameServerSession session(action.kind, window);
+    for (const QString& box : action.asked) window.answers.push_back(box.endsWith("name.") ? " Đuro | " : " AB: cČ ");
     Click(session, window, action.index, 2);
     ASSERT_EQ(server.requestLog.size(), 2);
     EXPECT_TRUE(server.requestLog[0].startsWith("GET /GS/QD_GameServer_105.txt HTTP/1.1\r\n"));
-    EXPECT_EQ(server.requestLog[1], Post(action.path, action.query));
+    EXPECT_EQ(server.requestLog[1].toStdString(), Post(action.path, action.query).toStdString());
     EXPECT_EQ(window.asked, action.asked);
     if (!action.asked.isEmpty() && action.asked.first().endsWith("name.")) EXPECT_EQ(window.name, QString::fromUtf8("Đuro"));
     // The private join names no waiting game, so the server ends it; the others join.
@@ -148,9 +150,49 @@ TEST_F(GameServerSessionTest, GetAndWebFetchModesSendTheirOwnRequests) {
     if (c.mode[0] == 'H') {
       EXPECT_TRUE(server.requestLog[0].startsWith(c.first)) << server.requestLog[0].constData();
     } else {
-      EXPECT_EQ(server.requestLog[0], c.first);
+      EXPECT_EQ(server.requestLog[0].toStdString(), c.first.toStdString());
     }
     EXPECT_TRUE(session.join().joined());
+  }
+}
+
+TEST_F(GameServerSessionTest, AHostToBeRememberedGivesWayToItsAddressAtTheFirstConnection) {
+  net_test::FakeWebServer lists;
+  lists.Route(kServerListPath,
+              {200, "CorvaneGS2PShttp://localhost:" + QByteArray::number(server.port()) + "=$/GS/corvane2p!P1.0@\n|",
+               {}, false});
+  shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+  FakeServerWindow window;
+  GameServerSession session(ServerMenuKind::Card, window);
+  Click(session, window, 1, 1);
+  EXPECT_TRUE(server.requestLog[0].contains("\r\nHost: localhost\r\n"));
+  EXPECT_EQ(session.endpoint().host, "127.0.0.1");
+  EXPECT_FALSE(session.endpoint().rememberAddress);
+  EXPECT_EQ(session.endpoint().port, server.port());
+}
+
+// A broken answer never counts as a join; what follows it is the channels' re-arm.
+TEST_F(GameServerSessionTest, ABrokenAnswerToTheActionJoinsNothing) {
+  net_test::FakeWebServer lists;
+  lists.Route(kServerListPath,
+              {200, "CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(server.port()) + "$/GS/corvane2p!P1.0@\n|",
+               {}, false});
+  shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+  for (const int fault : {0, 1, 2}) {
+    SCOPED_TRACE(fault);
+    server.faults = {};
+    server.faults.answer500 = fault == 0;
+    server.faults.withoutFinalBar = fault == 1;
+    server.faults.stall = fault == 2;
+    server.requestLog.clear();
+    FakeServerWindow window;
+    GameServerSession session(ServerMenuKind::Card, window);
+    session.cgs2(1);
+    ASSERT_TRUE(WaitUntil([&] { return server.requestLog.size() == 1; }));
+    QTest::qWait(CurrentNetConfig().ScaledMs(kServerConnectDeadlineMs) + 50);
+    EXPECT_FALSE(session.join().joined());
+    EXPECT_EQ(window.status, "Connecting");
+    EXPECT_TRUE(window.messages.isEmpty());
   }
 }
 
@@ -185,7 +227,7 @@ TEST_F(GameServerSessionTest, TheDisconnectItemPostsTheQuitLineAndResetsTheMenu)
   EXPECT_TRUE(session.menu().item(4)->enabled);
   EXPECT_FALSE(session.join().joined());
   ASSERT_TRUE(WaitUntil([&] { return server.requestLog.size() == 3; }));
-  EXPECT_EQ(server.requestLog[2], Post("/GS/corvane4p", "put_move=1_1&game_code=" + code + "&comnd=Ana%3Aquit"));
+  EXPECT_EQ(server.requestLog[2].toStdString(), Post("/GS/corvane4p", "put_move=1_1&game_code=" + code + "&comnd=Ana%3Aquit").toStdString());
   FinishPendingLeaves();
 
   // The endpoint stays known: the next connection skips the list.

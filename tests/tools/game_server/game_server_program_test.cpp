@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace game_server {
@@ -15,26 +18,36 @@ namespace {
 // Runs the event loop until done() holds; false when the deadline passed first.
 bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
 
-// One request on its own connection, answered in full; the event loop runs meanwhile, so that
-// a server in this process answers too.
-QByteArray Exchange(quint16 port, const QByteArray& request) {
-  QTcpSocket socket;
-  QByteArray reply;
-  bool closed = false;
-  QObject::connect(&socket, &QTcpSocket::connected, [&] { socket.write(request); });
-  QObject::connect(&socket, &QTcpSocket::readyRead, [&] { reply += socket.readAll(); });
-  QObject::connect(&socket, &QTcpSocket::disconnected, [&] { closed = true; });
-  QObject::connect(&socket, &QTcpSocket::errorOccurred, [&] { closed = true; });
-  socket.connectToHost(QHostAddress::LocalHost, port);
-  if (!QTest::qWaitFor([&] { return closed; }, 10000)) return "(no answer)";
-  return reply + socket.readAll();
+// Each request on its own connection, all at once, answered in full; the event loop runs
+// meanwhile, so that a server in this process answers too.
+QList<QByteArray> ExchangeAll(quint16 port, const QList<QByteArray>& requests) {
+  std::vector<std::unique_ptr<QTcpSocket>> sockets;
+  QList<QByteArray> replies(requests.size());
+  int closed = 0;
+  for (qsizetype i = 0; i < requests.size(); ++i) {
+    auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+    QObject::connect(&socket, &QTcpSocket::connected, [&socket, &requests, i] { socket.write(requests[i]); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&socket, &replies, i] { replies[i] += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, [&closed] { ++closed; });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, [&socket, &closed] {
+      if (socket.state() != QAbstractSocket::UnconnectedState) return;
+      ++closed;
+    });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+  }
+  QTest::qWaitFor([&] { return closed >= requests.size(); }, 20000);
+  return replies;
 }
 
-QByteArray Join(quint16 port) {
+QByteArray Exchange(quint16 port, const QByteArray& request) { return ExchangeAll(port, {request}).first(); }
+
+QByteArray JoinRequest() {
   const QByteArray body = "action=join_with_stranger&nump=5&game_id=";
-  return Exchange(port, "POST /GS/yamb HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: " +
-                            QByteArray::number(body.size()) + "\r\n\r\n" + body);
+  return "POST /GS/yamb HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\n\r\n" + body;
 }
+
+QByteArray Join(quint16 port) { return Exchange(port, JoinRequest()); }
 
 class Window : public net::GameServerWindow {
  public:
@@ -101,7 +114,11 @@ TEST_F(GameServerProgramTest, AClientFindsItThroughTheListItPrintsAndJoins) {
 }
 
 TEST_F(GameServerProgramTest, TheFiveHundredthPlayerIsTurnedAwayAndTheServerLivesOn) {
-  for (int player = 1; player < 500; ++player) ASSERT_TRUE(Join(port).contains(":sysgamecode")) << player;
+  for (int batch = 0; batch < 3; ++batch) {
+    for (const QByteArray& reply : ExchangeAll(port, QList<QByteArray>(batch < 2 ? 200 : 99, JoinRequest()))) {
+      ASSERT_TRUE(reply.contains(":sysgamecode")) << reply.constData();
+    }
+  }
   EXPECT_TRUE(Join(port).contains(":sys15PorThe game server is full."));
   EXPECT_TRUE(Exchange(port, "GET /GS/QD_GameServer_105.txt HTTP/1.0\r\n\r\n").contains("ZIVOV5UShttp://"));
 }
