@@ -53,6 +53,14 @@ NetConfig WithList(const QString& listUrl) {
   return config;
 }
 
+// A list file on a host of its own, with one record, installed as the setting while it lives.
+struct OtherList {
+  explicit OtherList(const QByteArray& record) { Serve(record); }
+  void Serve(const QByteArray& record) { web.Route(kServerListPath, {200, record, {}, false}); }
+  net_test::FakeWebServer web;
+  shell_test::ScopedNetConfig listed{WithList(web.Url(kServerListPath))};
+};
+
 QByteArray Agent() { return "User-Agent: " + WebAgentName().toLatin1() + "\r\n"; }
 
 QByteArray Post(const char* path, const QByteArray& body) {
@@ -128,7 +136,7 @@ TEST_F(GameServerSessionTest, EveryActionFindsTheServerAndSendsItsExactPost) {
 
 // The list of another server names this game server with a mode of its own.
 TEST_F(GameServerSessionTest, GetAndWebFetchModesSendTheirOwnRequests) {
-  net_test::FakeWebServer lists;
+  OtherList lists("");
   const QByteArray where = "127.0.0.1:" + QByteArray::number(server.port());
   const struct {
     const char* mode;
@@ -140,8 +148,7 @@ TEST_F(GameServerSessionTest, GetAndWebFetchModesSendTheirOwnRequests) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    lists.Route(kServerListPath, {200, "CorvaneGS2PShttp://" + where + "$/GS/corvane2p!" + c.mode + "@\n|", {}, false});
-    shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+    lists.Serve("CorvaneGS2PShttp://" + where + "$/GS/corvane2p!" + c.mode + "@\n|");
     server.requestLog.clear();
     FakeServerWindow window;
     GameServerSession session(ServerMenuKind::Card, window);
@@ -157,11 +164,7 @@ TEST_F(GameServerSessionTest, GetAndWebFetchModesSendTheirOwnRequests) {
 }
 
 TEST_F(GameServerSessionTest, AHostToBeRememberedGivesWayToItsAddressAtTheFirstConnection) {
-  net_test::FakeWebServer lists;
-  lists.Route(kServerListPath,
-              {200, "CorvaneGS2PShttp://localhost:" + QByteArray::number(server.port()) + "=$/GS/corvane2p!P1.0@\n|",
-               {}, false});
-  shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+  OtherList lists("CorvaneGS2PShttp://localhost:" + QByteArray::number(server.port()) + "=$/GS/corvane2p!P1.0@\n|");
   FakeServerWindow window;
   GameServerSession session(ServerMenuKind::Card, window);
   Click(session, window, 1, 1);
@@ -173,11 +176,7 @@ TEST_F(GameServerSessionTest, AHostToBeRememberedGivesWayToItsAddressAtTheFirstC
 
 // A broken answer never counts as a join; what follows it is the channels' re-arm.
 TEST_F(GameServerSessionTest, ABrokenAnswerToTheActionJoinsNothing) {
-  net_test::FakeWebServer lists;
-  lists.Route(kServerListPath,
-              {200, "CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(server.port()) + "$/GS/corvane2p!P1.0@\n|",
-               {}, false});
-  shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+  OtherList lists("CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(server.port()) + "$/GS/corvane2p!P1.0@\n|");
   for (const int fault : {0, 1, 2}) {
     SCOPED_TRACE(fault);
     server.faults = {};
@@ -254,9 +253,7 @@ TEST_F(GameServerSessionTest, AClosingWindowLeavesAtOnceAndTheExitWaitsOnlyUntil
 }
 
 TEST_F(GameServerSessionTest, AListWithoutAServerEndsWithItsMessage) {
-  net_test::FakeWebServer lists;
-  lists.Route(kServerListPath, {200, "CorvaneGS2P#The game server is resting today.@\n|", {}, false});
-  shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+  OtherList lists("CorvaneGS2P#The game server is resting today.@\n|");
   FakeServerWindow window;
   GameServerSession session(ServerMenuKind::Card, window);
   session.cgs2(0);
