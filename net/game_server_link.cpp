@@ -17,7 +17,7 @@ ServerLink::ServerLink(int channel, QObject* parent) : QObject(parent), channel_
   connect(deadline_, &QTimer::timeout, this, [this] { Finish(false); });
 }
 
-ServerLink::~ServerLink() { answer_ = nullptr; }
+ServerLink::~ServerLink() { Close(); }
 
 void ServerLink::Close() {
   answer_ = nullptr;
