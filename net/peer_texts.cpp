@@ -61,6 +61,7 @@ QString izb(const QString& text, int lowestCode) {
     if (c == u'|' || c == u'\r' || c == u'\n' || c.unicode() < lowestCode) continue;
     out += c;
   }
+  out = out.trimmed();  // a blank may stand before a removed character at either end
   return lowestCode == 33 ? WireUrlEncode(out) : out;
 }
 

@@ -179,6 +179,7 @@ TEST(IzbTest, CleansATypedTextAndEncodesItForTheGameServer) {
       {QString::fromUtf8("  Ana|Marić\r\n "), 32, QString::fromUtf8("AnaMarić")},
       {QString::fromUtf8("Đuro Žic\t"), 32, QString::fromUtf8("Đuro Žic")},
       {"a\x01" "b c", 32, "ab c"},
+      {QString::fromUtf8(" Đuro | "), 32, QString::fromUtf8("Đuro")},  // no blank left behind the removed "|"
       {"a b|c", 33, "abc"},
       {"x:y&z", 33, "x%3Ay%26z"},
       // Croatian letters travel as their single bytes on the wire's code page.

@@ -1,0 +1,140 @@
+// The game server on its sockets: in the tests' process, and as its own program that a client
+// finds through its list and joins, that bounds what strangers send and that ends on SIGTERM.
+#include "net/game_server_session.h"
+#include "support/loopback_net_config.h"
+#include "support/net/game_server_fixture.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace game_server {
+namespace {
+
+// Runs the event loop until done() holds; false when the deadline passed first.
+bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
+
+// Each request on its own connection, all at once, answered in full; the event loop runs
+// meanwhile, so that a server in this process answers too.
+QList<QByteArray> ExchangeAll(quint16 port, const QList<QByteArray>& requests) {
+  std::vector<std::unique_ptr<QTcpSocket>> sockets;
+  QList<QByteArray> replies(requests.size());
+  int closed = 0;
+  for (qsizetype i = 0; i < requests.size(); ++i) {
+    auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+    QObject::connect(&socket, &QTcpSocket::connected, [&socket, &requests, i] { socket.write(requests[i]); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&socket, &replies, i] { replies[i] += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, [&closed] { ++closed; });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, [&socket, &closed] {
+      if (socket.state() != QAbstractSocket::UnconnectedState) return;
+      ++closed;
+    });
+    socket.connectToHost(QHostAddress::LocalHost, port);
+  }
+  QTest::qWaitFor([&] { return closed >= requests.size(); }, 20000);
+  return replies;
+}
+
+QByteArray Exchange(quint16 port, const QByteArray& request) { return ExchangeAll(port, {request}).first(); }
+
+QByteArray JoinRequest() {
+  const QByteArray body = "action=join_with_stranger&nump=5&game_id=";
+  return "POST /GS/yamb HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\n\r\n" + body;
+}
+
+QByteArray Join(quint16 port) { return Exchange(port, JoinRequest()); }
+
+class Window : public net::GameServerWindow {
+ public:
+  void ShowGameMsg(const QString& text) override { messages << text; }
+  void Beep() override {}
+  QString AskText(const QString&, const QString&) override { return "Ana"; }
+  void SetStatus(const QString& text) override { status = text; }
+  void ResetForNewGame(int) override {}
+  QString PlayerName() const override { return "Ana"; }
+  void SetPlayerName(const QString&) override {}
+  void AddChatLine(const QString& text) override { messages << text; }
+  QStringList messages;
+  QString status;
+};
+
+TEST(GameServerHttpTest, AnOversizedRequestIsRefusedAndTheServerServesOn) {
+  net_test::GameServerFixture server;
+  const QByteArray huge = "GET /GS/yamb?comnd=" + QByteArray(20000, 'a') + " HTTP/1.0\r\n\r\n";
+  EXPECT_TRUE(Exchange(server.port(), huge).startsWith("HTTP/1.0 413 "));
+  const QByteArray hugeBody = "POST /GS/yamb HTTP/1.0\r\nContent-Length: 100000\r\n\r\nabc";
+  EXPECT_TRUE(Exchange(server.port(), hugeBody).startsWith("HTTP/1.0 413 "));
+  EXPECT_TRUE(Exchange(server.port(), "nonsense\r\n\r\n").startsWith("HTTP/1.0 400 "));
+  EXPECT_TRUE(Join(server.port()).contains(":sysplayer_number1"));
+  server.faults.answer500 = true;
+  EXPECT_TRUE(Join(server.port()).startsWith("HTTP/1.0 500 "));
+}
+
+class GameServerProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.start(GAME_SERVER_PROGRAM, {});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(WaitUntil([&] { return program.canReadLine(); }));
+    const QString first = QString::fromLatin1(program.readLine()).trimmed();
+    ASSERT_TRUE(first.startsWith("listening on 127.0.0.1:")) << first.toStdString();
+    port = static_cast<quint16>(first.section(':', 1).toUInt());
+    ASSERT_TRUE(WaitUntil([&] { return program.canReadLine(); }));
+    listLine = QString::fromLatin1(program.readLine()).trimmed();
+  }
+  void TearDown() override {
+    program.terminate();  // SIGTERM
+    EXPECT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+  }
+
+  QProcess program;
+  quint16 port = 0;
+  QString listLine;
+};
+
+TEST_F(GameServerProgramTest, AClientFindsItThroughTheListItPrintsAndJoins) {
+  const QString listUrl = QStringLiteral("http://127.0.0.1:%1/GS/QD_GameServer_105.txt").arg(port);
+  EXPECT_EQ(listLine, "list URL for the GameServerList setting: " + listUrl);
+  net::NetConfig config = shell_test::LoopbackNetConfig();
+  config.gameServerListUrl = [listUrl] { return listUrl; };
+  shell_test::ScopedNetConfig installed(config);
+  Window window;
+  net::GameServerSession session(net::ServerMenuKind::Card, window);
+  session.cgs2(0);
+  ASSERT_TRUE(WaitUntil([&] { return session.join().joined(); })) << window.status.toStdString();
+  EXPECT_EQ(session.join().playerNumber, 1);
+  EXPECT_EQ(window.status, "Game Server");
+}
+
+TEST_F(GameServerProgramTest, TheFiveHundredthPlayerIsTurnedAwayAndTheServerLivesOn) {
+  for (int batch = 0; batch < 3; ++batch) {
+    for (const QByteArray& reply : ExchangeAll(port, QList<QByteArray>(batch < 2 ? 200 : 99, JoinRequest()))) {
+      ASSERT_TRUE(reply.contains(":sysgamecode")) << reply.constData();
+    }
+  }
+  EXPECT_TRUE(Join(port).contains(":sys15PorThe game server is full."));
+  EXPECT_TRUE(Exchange(port, "GET /GS/QD_GameServer_105.txt HTTP/1.0\r\n\r\n").contains("ZIVOV5UShttp://"));
+}
+
+TEST(GameServerHelpTest, SaysHowToStartItAndWhereToPointTheSetting) {
+  QProcess help;
+  help.start(GAME_SERVER_PROGRAM, {"--help"});
+  ASSERT_TRUE(help.waitForFinished(5000));
+  const QString text = QString::fromLatin1(help.readAllStandardOutput());
+  EXPECT_TRUE(text.contains("Usage: game_server [--listen ADDRESS:PORT]"));
+  EXPECT_TRUE(text.contains("GameServerList"));
+  QProcess bad;
+  bad.start(GAME_SERVER_PROGRAM, {"--listen", "nowhere"});
+  ASSERT_TRUE(bad.waitForFinished(5000));
+  EXPECT_EQ(bad.exitCode(), 2);
+}
+
+}  // namespace
+}  // namespace game_server

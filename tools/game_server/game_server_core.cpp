@@ -1,0 +1,262 @@
+#include "tools/game_server/game_server_core.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace game_server {
+
+struct GameServerCore::Player {
+  int number = 0;
+  QByteArray code;
+  std::int64_t lastSeen = 0;
+  std::vector<QByteArray> messages;  // message n lies at n - 1
+};
+
+struct GameServerCore::Game {
+  const ServedGame* served = nullptr;
+  QByteArray id;
+  bool isPublic = true;
+  int players = 2;
+  std::int64_t lastActive = 0;
+  std::vector<Player> seats;
+};
+
+namespace {
+
+const QByteArray kEnd = "@\n";
+
+QByteArray Envelope(const char* tag, const QList<QByteArray>& entries, bool finalBar) {
+  QByteArray out = tag;
+  for (const QByteArray& entry : entries) out += entry + kEnd;
+  return finalBar ? out + "|" : out;
+}
+
+// "a_b_c" as numbers; an empty list when any part is no number.
+std::vector<int> Numbers(const QByteArray& text) {
+  std::vector<int> out;
+  for (const QByteArray& part : text.split('_')) {
+    bool ok = false;
+    const int value = part.toInt(&ok);
+    if (!ok || value < 0) return {};
+    out.push_back(value);
+  }
+  return out;
+}
+
+// A posted message made safe for the envelope and cut to its bound.
+QByteArray Cleaned(QByteArray text, int maxBytes) {
+  text.replace("|", "").replace("\r", "").replace("\n", "");
+  return text.left(maxBytes);
+}
+
+QByteArray Field(const std::map<QByteArray, QByteArray>& form, const char* name) {
+  const auto it = form.find(name);
+  return it == form.end() ? QByteArray() : it->second;
+}
+
+}  // namespace
+
+const std::vector<ServedGame>& ServedGames() {
+  static const std::vector<ServedGame> kGames = {
+      {"CorvaneGS2P", "/GS/corvane2p", 2},
+      {"CorvaneGS4P", "/GS/corvane4p", 4},
+      {"ZIVOV5U", "/GS/yamb", 0},
+  };
+  return kGames;
+}
+
+std::map<QByteArray, QByteArray> ReadForm(const QByteArray& form) {
+  std::map<QByteArray, QByteArray> out;
+  for (const QByteArray& pair : form.split('&')) {
+    const qsizetype eq = pair.indexOf('=');
+    if (eq <= 0) continue;
+    QByteArray value = pair.mid(eq + 1);
+    value.replace('+', ' ');
+    out[pair.left(eq)] = QByteArray::fromPercentEncoding(value);
+  }
+  return out;
+}
+
+GameServerCore::GameServerCore(ServerLimits limits, Clock clock) : limits_(limits), clock_(std::move(clock)) {}
+GameServerCore::~GameServerCore() = default;
+
+int GameServerCore::playerCount() const {
+  int count = 0;
+  for (const auto& game : games_) count += static_cast<int>(game->seats.size());
+  return count;
+}
+
+// One record, each game's entry behind its tag: a reader takes the record from its own tag on,
+// so each game reads its own entry first.
+QByteArray GameServerCore::ListFile(const QByteArray& hostAndPort) const {
+  QByteArray out;
+  for (const ServedGame& served : ServedGames()) {
+    out += QByteArray(served.tag) + "Shttp://" + hostAndPort + "$" + served.path + "!P1.0" + kEnd;
+  }
+  return out + "|";
+}
+
+QByteArray GameServerCore::NewToken(int length) const {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray out;
+  for (int i = 0; i < length; ++i) out += kAlphabet[QRandomGenerator::system()->bounded(62)];
+  return out;
+}
+
+void GameServerCore::Expire() {
+  const std::int64_t now = clock_();
+  std::erase_if(games_, [&](const auto& game) { return now - game->lastActive > limits_.idleExpiryMs; });
+}
+
+Answer GameServerCore::Handle(const QByteArray& path, const QByteArray& form, const ServerFaults& faults) {
+  const auto served = std::find_if(ServedGames().begin(), ServedGames().end(),
+                                   [&](const ServedGame& g) { return path == g.path; });
+  if (served == ServedGames().end()) return {404, "Not found\n"};
+  Expire();
+  const auto fields = ReadForm(form);
+  QList<QByteArray> entries;
+  Answer answer;
+  if (fields.count("action")) {
+    answer = Join(*served, fields, entries);
+  } else if (fields.count("get_move") || fields.count("put_move")) {
+    const bool poll = fields.count("get_move") > 0;
+    const std::vector<int> numbers = Numbers(Field(fields, poll ? "get_move" : "put_move"));
+    const QByteArray gameCode = Field(fields, "game_code");
+    Game* game = numbers.size() == (poll ? 3u : 2u) ? FindCaller(*served, gameCode, numbers[poll ? 1 : 0]) : nullptr;
+    if (!game) {
+      entries << ":sys15PorThis game is over on the server.";
+    } else if (poll) {
+      Poll(*game, fields, faults, entries);
+    } else {
+      Post(*game, fields, faults, entries);
+    }
+  } else {
+    return {400, "Bad request\n"};
+  }
+  if (faults.regpon != 0) entries << ":sysregpon" + QByteArray::number(faults.regpon);
+  answer.body = Envelope(served->tag, entries, !faults.withoutFinalBar);
+  return answer;
+}
+
+Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray, QByteArray>& form,
+                            QList<QByteArray>& entries) {
+  const QByteArray action = Field(form, "action");
+  int players = served.players;
+  if (players == 0) {
+    players = Field(form, "nump").toInt();
+    if (action != "join_with_friend" && (players < 2 || players > 5)) {
+      entries << ":sys15PorThe number of players should be from 2 to 5.";
+      return {};
+    }
+  }
+  if (playerCount() >= limits_.maxPlayers) {
+    entries << ":sys15PorThe game server is full. Try again later.";
+    return {};
+  }
+  const std::int64_t now = clock_();
+  auto hasRoom = [&](const Game& game) { return static_cast<int>(game.seats.size()) < game.players; };
+  Game* game = nullptr;
+  if (action == "join_with_friend") {
+    const QByteArray id = Field(form, "game_id");
+    for (const auto& candidate : games_) {
+      if (candidate->served == &served && !candidate->isPublic && candidate->id == id && hasRoom(*candidate)) {
+        game = candidate.get();
+      }
+    }
+    if (!game) {
+      entries << ":sys15PorNo game with this GameID is waiting for players.";
+      return {};
+    }
+  } else if (action == "join_with_stranger" || action == "create_for_friend") {
+    const bool isPublic = action == "join_with_stranger";
+    for (const auto& candidate : games_) {
+      if (isPublic && candidate->served == &served && candidate->isPublic && candidate->players == players &&
+          hasRoom(*candidate)) {
+        game = candidate.get();
+        break;
+      }
+    }
+    if (!game) {
+      if (gameCount() >= limits_.maxGames) {
+        entries << ":sys15PorThe game server is full. Try again later.";
+        return {};
+      }
+      auto made = std::make_unique<Game>();
+      made->served = &served;
+      made->isPublic = isPublic;
+      made->players = players;
+      do {
+        made->id = NewToken(7);
+      } while (std::any_of(games_.begin(), games_.end(), [&](const auto& g) { return g->id == made->id; }));
+      game = made.get();
+      games_.push_back(std::move(made));
+    }
+  } else {
+    return {400, {}};
+  }
+  Player player;
+  player.number = static_cast<int>(game->seats.size()) + 1;
+  player.code = NewToken(33);
+  player.lastSeen = now;
+  game->seats.push_back(player);
+  game->lastActive = now;
+  entries << ":sysgameID" + game->id << ":sysplayer_number" + QByteArray::number(player.number)
+          << ":sysgamecode" + player.code;
+  return {};
+}
+
+GameServerCore::Game* GameServerCore::FindCaller(const ServedGame& served, const QByteArray& gameCode, int number) {
+  const QByteArray id = gameCode.left(7);
+  const QByteArray code = gameCode.mid(8);
+  for (const auto& game : games_) {
+    if (game->served != &served || game->id != id || number < 1 || number > static_cast<int>(game->seats.size())) {
+      continue;
+    }
+    Player& caller = game->seats[number - 1];
+    if (gameCode.size() != 41 || gameCode.at(7) != '_' || caller.code != code) return nullptr;
+    caller.lastSeen = clock_();
+    game->lastActive = caller.lastSeen;
+    return game.get();
+  }
+  return nullptr;
+}
+
+void GameServerCore::Poll(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,
+                          QList<QByteArray>& entries) {
+  if (!faults.notice15.isEmpty()) {
+    entries << ":sys15Por" + faults.notice15;
+    return;
+  }
+  const std::vector<int> numbers = Numbers(Field(form, "get_move"));
+  const int polled = numbers[0];
+  const int wanted = numbers[2];
+  if (polled < 1 || polled > static_cast<int>(game.seats.size())) return;  // not joined yet
+  const Player& other = game.seats[polled - 1];
+  if (wanted >= 1 && wanted <= static_cast<int>(other.messages.size())) {
+    entries << ":sys69get" + QByteArray::number(wanted) + ":sysNAR" + other.messages[wanted - 1];
+  } else if (clock_() - other.lastSeen > limits_.offlineAfterMs) {
+    entries << ":sys15Porquit";
+  }
+}
+
+void GameServerCore::Post(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,
+                          QList<QByteArray>& entries) {
+  const std::vector<int> numbers = Numbers(Field(form, "put_move"));
+  Player& poster = game.seats[numbers[0] - 1];
+  const int sequence = numbers[1];
+  const int held = static_cast<int>(poster.messages.size());
+  if (sequence == held + 1) {
+    if (held >= limits_.maxMessagesPerPlayer) {
+      entries << ":sys15PorToo many messages in this game.";
+      return;
+    }
+    poster.messages.push_back(Cleaned(Field(form, "comnd"), limits_.maxMessageBytes));
+  }
+  // A repeated post (its acknowledgement was lost) is confirmed again without a copy.
+  if (sequence >= 1 && sequence <= static_cast<int>(poster.messages.size()) && !faults.dropAcknowledgements) {
+    entries << ":sys78put" + QByteArray::number(sequence);
+  }
+}
+
+}  // namespace game_server
