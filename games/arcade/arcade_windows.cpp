@@ -1,5 +1,6 @@
 #include "games/arcade/arcade_windows.h"
 
+#include "games/arcade/depon/depon_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "shell/window/game_registry.h"
 
@@ -8,6 +9,7 @@ namespace arcade {
 void RegisterArcadeWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<
+      depon::frmDePon,
       grevin::frmGrevin>();
 }
 
