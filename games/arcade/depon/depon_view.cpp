@@ -101,28 +101,45 @@ void DrawFlat(QPainter& p, const cDePon& game) {
   DrawCursorAt(p, game, {CellLeft(game, game.CursorX + 1), cursorTop});
 }
 
+// The frame's pixels, reached once per frame rather than per pixel.
+struct Pixels {
+  explicit Pixels(QImage& frame)
+      : bits(reinterpret_cast<QRgb*>(frame.bits())),
+        stride(frame.bytesPerLine() / 4),
+        width(frame.width()),
+        height(frame.height()) {}
+  QRgb* bits;
+  qsizetype stride;
+  int width, height;
+};
+
+// The sheet as opaque pixels, for copying a column at a time.
+const QImage& OpaqueSheet() {
+  static const QImage sheet = SpriteSheet().convertToFormat(QImage::Format_RGB32);
+  return sheet;
+}
+
 // One tile of the cylinder, a pixel column at a time on the wave; the back half shows every
 // other column, dark between, and so does the front's incoming row.
-void DrawTile3D(QImage& frame, const cDePon& game, Picture picture, int x, int y, bool back, bool buffer) {
-  const QImage& sheet = SpriteSheet();
+void DrawTile3D(const Pixels& frame, const cDePon& game, Picture picture, int x, int y, bool back, bool buffer) {
+  const QImage& sheet = OpaqueSheet();
+  const auto* source = reinterpret_cast<const QRgb*>(sheet.constBits());
+  const qsizetype sourceStride = sheet.bytesPerLine() / 4;
   const int size = game.TileSize;
-  const int width = std::min(frame.width(), game.BoardWidth());
+  const int width = std::min(frame.width, game.BoardWidth());
   for (int n = 0; n < size; ++n) {
     const int X = x + n;
     if (X < 0 || X >= width) continue;
     const int top = back ? y - game.Wave3D(X) : y + game.Wave3D(X) - 1;
     const bool dark = n % 2 == 1 && (back || buffer);
-    const int sx = picture.column * size + n;
-    for (int r = 0; r < size; ++r) {
-      const int Y = top + r;
-      if (Y < 0 || Y >= frame.height()) continue;
-      auto* line = reinterpret_cast<QRgb*>(frame.scanLine(Y));
-      line[X] = dark ? qRgb(0, 0, 0) : reinterpret_cast<const QRgb*>(sheet.constScanLine(picture.row * size + r))[sx] | 0xff000000u;
-    }
+    const QRgb* from = source + picture.row * size * sourceStride + picture.column * size + n;
+    const int first = std::max(0, -top), last = std::min(size, frame.height - top);
+    for (int r = first; r < last; ++r)
+      frame.bits[(top + r) * frame.stride + X] = dark ? qRgb(0, 0, 0) : from[r * sourceStride];
   }
 }
 
-void Draw3DColumn(QImage& frame, const cDePon& game, int column, bool back, int k) {
+void Draw3DColumn(const Pixels& frame, const cDePon& game, int column, bool back, int k) {
   const int size = game.TileSize;
   for (int y = 0; y <= game.GridHeight; ++y) {
     const PdpTile tile = game.Tile(column, y);
@@ -135,8 +152,9 @@ void Draw3DColumn(QImage& frame, const cDePon& game, int column, bool back, int 
 void DrawScreen3D(QImage& frame, const cDePon& game) {
   const int a = shell::Round(game.GridWidth / 4.0);
   const int shown = game.BoardWidth() / game.TileSize + 2;
-  for (int k = shown - 1; k >= 0; --k) Draw3DColumn(frame, game, game.GetCol(-3 * a - 1 + (shown - 1 - k)), true, k);
-  for (int k = 0; k < shown; ++k) Draw3DColumn(frame, game, game.GetCol(k - a - 1), false, k);
+  const Pixels pixels(frame);
+  for (int k = shown - 1; k >= 0; --k) Draw3DColumn(pixels, game, game.GetCol(-3 * a - 1 + (shown - 1 - k)), true, k);
+  for (int k = 0; k < shown; ++k) Draw3DColumn(pixels, game, game.GetCol(k - a - 1), false, k);
   QPainter p(&frame);
   const int top = CellTop(game, game.CursorY) + game.Wave3D(game.BoardWidth() / 2);
   DrawCursorAt(p, game, {2 * game.TileSize, top});

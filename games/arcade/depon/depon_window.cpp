@@ -112,11 +112,11 @@ void frmDePon::pauseChanged(bool) { redraw(); }
 
 void frmDePon::redraw() {
   const cDePon& engine = game_.engine();
-  if (frame_.size() != QSize(engine.BoardWidth(), engine.BoardHeight)) frame_ = NewFrame(engine);
-  if (paused()) frame_.fill(Qt::black);
-  else DrawScreen(engine, frame_);
-  picBoard_->setPicture(frame_);
-  picBoard_->clear();
+  // The frame is painted straight into the board's picture and shown in one refresh.
+  QImage& frame = picBoard_->imageForDrawing();
+  if (paused()) frame.fill(Qt::black);
+  else DrawScreen(engine, frame);
+  picBoard_->markAllDirty();
   picBoard_->refresh();
   // Over or won, the board takes no mouse input until a new game starts.
   picBoard_->setEnabled(game_.running() && !paused());

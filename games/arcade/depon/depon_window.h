@@ -37,7 +37,6 @@ class frmDePon : public arcade::RealTimeWindow {
   void input(const std::function<Effects()>& toGame);
 
   DePonGame game_;
-  QImage frame_;
   shell::PictureSurface* picForm_ = nullptr;
   shell::PictureSurface* picBoard_ = nullptr;
   QLabel* lblGameMode_ = nullptr;

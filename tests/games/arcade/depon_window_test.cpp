@@ -6,6 +6,8 @@
 #include "games/arcade/arcade_windows.h"
 #include "games/arcade/depon/depon_window.h"
 #include "shell/art/picture_surface.h"
+#include "shell/core/random.h"
+#include "shell/main/main_window.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
 
@@ -244,6 +246,65 @@ TEST_F(DePonWindowTest, FramesOfTheFlatFieldAndTheCylinder) {
   EXPECT_EQ(text("lblGameMode"), "3D Mode");
   EXPECT_TRUE(engine.Is3D());
   EXPECT_EQ(turned, 0) << "a turn glides in 160 ms";
+}
+
+class DePonMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { arcade::RegisterArcadeWindows(); }
+};
+
+// A new player's road: Panel de Pon opened from the main window's menu, then each rule set
+// chosen from its "Game" menu and played for a moment with the keys the help names (arrows to
+// walk, space to swap) and a click on the board, swaps counted, before the next one is chosen.
+TEST_F(DePonMainMenuTest, EachRuleSetPlaysFromTheMainWindowWithKeysAndMouse) {
+  shell::SharedRandom().seed(94);
+  frmDePon* w = nullptr;
+  const auto busy = [&w] { return w && w->framesRunning(); };
+  const auto item = [&w](const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); };
+  ASSERT_TRUE(shell_test::TryWhileBusy(
+      [this, &w, busy] {
+        if (!w && main) w = dynamic_cast<frmDePon*>(main->findChild<frmDePon*>());
+        return busy();
+      },
+      [&] { item("mnuPause")->trigger(); }, [&] { openFromMainMenu<frmDePon>(QStringLiteral("Panel de Pon")); }));
+  ASSERT_TRUE(w);
+  shell_test::SaveShot(main.get(), "depon_main_window.png");
+  const struct {
+    const char* item;
+    const char* mode;
+  } plays[] = {{"mnuMarathon", "Marathon"}, {"mnuLineClear", "Line Clear"}, {"mnuTimeClear", "Time Clear"},
+               {"mnuGarbage", "Garbage"},   {"mnu3DMode", "3D Mode"}};
+  for (const auto& play : plays) {
+    SCOPED_TRACE(play.mode);
+    const cDePon& engine = w->game().engine();
+    int moves = -1;
+    QElapsedTimer clock;
+    bool keysSent = false;
+    const bool played = shell_test::TryWhileBusy(
+        [&] {
+          if (!busy()) return false;
+          if (!keysSent) {
+            keysSent = true;
+            clock.start();
+            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            for (int key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Up, Qt::Key_Space})
+              shell_test::PressKey(to, key);
+            shell_test::Click(w->findChild<QWidget*>(QStringLiteral("picBoard")), {40, 300});
+          }
+          return clock.elapsed() > 400;
+        },
+        [&] {
+          moves = engine.Moves;
+          shell_test::SaveShot(w, (std::string("depon_play_") + play.item + ".png").c_str());
+          item("mnuPause")->trigger();
+        },
+        [&] { item(play.item)->trigger(); });
+    ASSERT_TRUE(played);
+    EXPECT_GE(moves, 1) << "a swap of the keys or the click";
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblGameMode"))->text(), play.mode);
+    EXPECT_TRUE(w->paused());
+    EXPECT_FALSE(w->framesRunning());
+  }
 }
 
 }  // namespace
