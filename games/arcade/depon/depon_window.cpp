@@ -68,6 +68,15 @@ frmDePon::frmDePon(QWidget* parent) : RealTimeWindow(parent) {
   connect(picBoard_, &shell::PictureSurface::mouseDown, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { input([this] { return game_.click(); }); });
   buildMenu();
+  // The Marathon of the opened window runs its frame loop only once the opening has ended, so
+  // that the loop never holds up the steps of opening.
+  firstGame_ = new QTimer(this);
+  firstGame_->setInterval(10);
+  connect(firstGame_, &QTimer::timeout, this, [this] {
+    if (isBusy() || commandRunning()) return;
+    firstGame_->stop();
+    playGame(Play::Marathon);
+  });
 }
 
 void frmDePon::buildMenu() {
@@ -92,8 +101,12 @@ void frmDePon::formLoad() {
   picForm_->keepAsPicture();
   picForm_->refresh();
   redraw();
-  // The first game starts once the window is up, so that opening it returns at once.
-  QTimer::singleShot(0, this, [this] { playGame(Play::Marathon); });
+  firstGame_->start();
+}
+
+void frmDePon::exitGame() {
+  firstGame_->stop();
+  RealTimeWindow::exitGame();
 }
 
 void frmDePon::input(const std::function<Effects()>& toGame) {

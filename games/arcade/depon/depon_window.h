@@ -6,6 +6,7 @@
 #include "games/arcade/depon/depon_game.h"
 
 class QLabel;
+class QTimer;
 
 namespace shell {
 class PictureSurface;
@@ -21,6 +22,7 @@ class frmDePon : public arcade::RealTimeWindow {
   explicit frmDePon(QWidget* parent = nullptr);
 
   void formLoad() override;
+  void exitGame() override;
   DePonGame& game() { return game_; }
   // Starts a game of that rule set, as its menu item does.
   void playGame(Play play);
@@ -37,6 +39,7 @@ class frmDePon : public arcade::RealTimeWindow {
   void input(const std::function<Effects()>& toGame);
 
   DePonGame game_;
+  QTimer* firstGame_ = nullptr;
   shell::PictureSurface* picForm_ = nullptr;
   shell::PictureSurface* picBoard_ = nullptr;
   QLabel* lblGameMode_ = nullptr;

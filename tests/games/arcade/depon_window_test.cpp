@@ -38,7 +38,15 @@ class DePonWindowTest : public shell_test::GameWindowTest {
           auto* opening = dynamic_cast<frmDePon*>(current());
           return opening && opening->framesRunning();
         },
-        [this] { action("mnuPause")->trigger(); }, [this, &w] { w = open<frmDePon>(QStringLiteral("Panel de Pon")); });
+        [this] { action("mnuPause")->trigger(); },
+        [this, &w] {
+          w = open<frmDePon>(QStringLiteral("Panel de Pon"));
+          EXPECT_FALSE(w && w->framesRunning()) << "opening returns before the loop starts";
+          // Before the first game "Pause Game" does nothing.
+          action("mnuPause")->trigger();
+          EXPECT_FALSE(w && w->paused());
+          for (int i = 0; i < 100 && w && !w->paused(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        });
     EXPECT_TRUE(paused);
     return paused ? w : nullptr;
   }
@@ -266,7 +274,11 @@ TEST_F(DePonMainMenuTest, EachRuleSetPlaysFromTheMainWindowWithKeysAndMouse) {
         if (!w && main) w = dynamic_cast<frmDePon*>(main->findChild<frmDePon*>());
         return busy();
       },
-      [&] { item("mnuPause")->trigger(); }, [&] { openFromMainMenu<frmDePon>(QStringLiteral("Panel de Pon")); }));
+      [&] { item("mnuPause")->trigger(); },
+      [&] {
+        w = openFromMainMenu<frmDePon>(QStringLiteral("Panel de Pon"));
+        for (int i = 0; i < 100 && w && !w->paused(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
+      }));
   ASSERT_TRUE(w);
   shell_test::SaveShot(main.get(), "depon_main_window.png");
   const struct {
