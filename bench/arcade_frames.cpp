@@ -1,6 +1,8 @@
 // What one frame of the real-time games costs at their largest case, against the 16 ms a frame
 // has: the model's step and the window's drawing of it. One row a game; the later arcade games
 // add theirs.
+#include "games/arcade/common/held_keys.h"
+#include "games/arcade/depon/depon_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
@@ -152,6 +154,47 @@ void BenchJorvalt() {
   });
 }
 
+struct DePonBench : depon::frmDePon {
+  using frmDePon::redraw;
+  using frmDePon::stepGame;
+};
+
+// Every cell of the cylinder but its top row holds a tile, in a pattern with no three alike in
+// a line, so nothing clears and the frame paints all it can.
+void FillCylinder(depon::cDePon& engine) {
+  for (int x = 1; x <= engine.GridWidth; ++x)
+    for (int y = 0; y < engine.GridHeight; ++y) {
+      depon::PdpTile tile;
+      tile.Color = 2 + (x + 2 * y) % 4;
+      engine.SetTile(x, y, tile);
+    }
+}
+
+void BenchDePon() {
+  shell::gCurForm = QStringLiteral("frmDePon");
+  DePonBench window;
+  window.show();
+  QApplication::processEvents();
+  depon::DePonGame& game = window.game();
+  constexpr int kFrameMs = arcade::RealTimeWindow::kFrameMs;
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 3000) {
+    game.play(depon::Play::ThreeD);
+    FillCylinder(game.engine());
+    // The cylinder turns all the while, so the glide is in every frame.
+    for (int i = 0; i < 400 && game.running(); ++i) {
+      if (i % 8 == 0) game.keyDown(arcade::kKeyRight);
+      clock.start();
+      window.stepGame(kFrameMs);
+      window.redraw();
+      window.repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Panel de Pon, 3D, full cylinder turning: step + draw", Summarise(frames), kFrameMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,5 +203,6 @@ int main(int argc, char** argv) {
   BenchGrevin();
   BenchTetris();
   BenchJorvalt();
+  BenchDePon();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "games/arcade/arcade_windows.h"
 
+#include "games/arcade/depon/depon_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
@@ -10,6 +11,7 @@ namespace arcade {
 void RegisterArcadeWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<
+      depon::frmDePon,
       grevin::frmGrevin,
       tetris::frmTetris,
       jorvalt::frmJorvalt>();

@@ -44,12 +44,12 @@ void RealTimeWindow::addNewGame(std::function<Effects()> newGame) {
       QStringLiteral("newg"));
 }
 
-void RealTimeWindow::addPauseItem() {
+void RealTimeWindow::addPauseItem(std::function<bool()> allowed) {
   gameMenu().separator();
   mnuPause_ = gameMenu().command(QStringLiteral("mnuPause"), QStringLiteral("Pause Game"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-                                   gameCommand([this] {
-                                     setPaused(!paused_);
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), [this, allowed] {
+                                   gameCommand([this, allowed] {
+                                     if (!allowed || allowed()) setPaused(!paused_);
                                      return Effects{};
                                    });
                                  });

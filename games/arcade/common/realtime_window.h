@@ -60,8 +60,9 @@ class RealTimeWindow : public shell::GameWindow {
 
   // "New Game" (newg): the loop stops, "Pause Game" goes off, "Continue" shows, then newGame.
   void addNewGame(std::function<Effects()> newGame);
-  // A separator and the check item "Pause Game" (mnuPause, Ctrl+P).
-  void addPauseItem();
+  // A separator and the check item "Pause Game" (mnuPause, Ctrl+P); with `allowed`, the item
+  // does nothing while it says no.
+  void addPauseItem(std::function<bool()> allowed = {});
   // Shown while paused.
   void setPausedLabel(QWidget* label);
   // "Continue": hides itself, takes "Pause Game" off, runs start, and the loop begins.

@@ -12,10 +12,10 @@ using shell::Round;
 
 void cDePon::IncreaseOffset(int pixels) {
   if (gameover || locked) return;
-  emit(EventKind::OffsetIncreased);
+  queue(EventKind::OffsetIncreased);
   if (Mode == kTimeClear && Currtime-- == 1) {
     gameover = true;
-    emit(EventKind::PDPGameOver);
+    queue(EventKind::PDPGameOver);
     return;
   }
   if (Stopper > 0) {
@@ -36,7 +36,7 @@ void cDePon::ShiftUp() {
   for (int x = 1; x <= GridWidth; ++x) {
     if (Bottom(x, 0) == GridHeight) {
       gameover = true;
-      emit(EventKind::PDPGameOver);
+      queue(EventKind::PDPGameOver);
       return;
     }
     for (int y = GridHeight - 1; y >= 0; --y) *cell(x, y + 1) = *cell(x, y);
@@ -44,17 +44,17 @@ void cDePon::ShiftUp() {
     newIncomingCell(x, 0);
     row += (x > 1 ? "," : "") + std::to_string(cell(x, 0)->Color);
   }
-  emit(EventKind::TopChanged, {top()});
-  emit(EventKind::TopRaised);
-  emit(EventKind::newRow, {}, row);
+  queue(EventKind::TopChanged, {top()});
+  queue(EventKind::TopRaised);
+  queue(EventKind::newRow, {}, row);
   ++Lines;
-  emit(EventKind::LinesChainged, {Lines});
+  queue(EventKind::LinesChainged, {Lines});
   if (Mode == kLineClear) {
     CheckLineWon();
   } else {
     IncreaseSpeed = Lines >= Getlevel(Level);
     if (IncreaseSpeed) {
-      emit(EventKind::RaiseLevel);
+      queue(EventKind::RaiseLevel);
       ++Level;
       LevelLabel = std::to_string(Level);
     }
@@ -62,10 +62,10 @@ void cDePon::ShiftUp() {
   if (doGarbage > 0) CreateRandomGarbage(0, 0);
   Offset = 0;
   if (tiles > 0) {
-    emit(EventKind::KillTiles, {tiles});
+    queue(EventKind::KillTiles, {tiles});
     score += ComboScore(tiles);
-    if (tiles > 2) emit(EventKind::Sound, {shell::SND_BOTTLE});
-    emit(EventKind::ScoreChanged, {score});
+    if (tiles > 2) queue(EventKind::Sound, {shell::SND_BOTTLE});
+    queue(EventKind::ScoreChanged, {score});
   }
 }
 
@@ -73,7 +73,7 @@ void cDePon::CheckLineWon() {
   if (Mode != kLineClear || Lines < 0 || Lines < top()) return;
   GameWon = true;
   gameover = true;
-  emit(EventKind::PDPGameWon);
+  queue(EventKind::PDPGameWon);
 }
 
 void cDePon::Init3DMode() {
@@ -107,7 +107,7 @@ void cDePon::CreateGarbage(int x, int y, int width, int height, int color) {
   anchor->Color = color;
   anchor->WidthOrColor = width;
   anchor->HeightOrBlink = height;
-  emit(EventKind::GarbageCreated, {x, y, width, height});
+  queue(EventKind::GarbageCreated, {x, y, width, height});
   DropTile(x, y);
 }
 
@@ -130,7 +130,7 @@ void cDePon::DestroyGarbage(int x, int y) {
       if (!target) continue;
       newIncomingCell(column, row);
       target->Countdown = -3 * Ghost;
-      emit(EventKind::GarbageSubstituted, {column, row, target->Color});
+      queue(EventKind::GarbageSubstituted, {column, row, target->Color});
     }
 }
 

@@ -103,12 +103,12 @@ void cDePon::reset() {
   GameWon = false;
   Clean = false;
   mouseAnchor_.reset();
-  emit(EventKind::GridCleared);
+  queue(EventKind::GridCleared);
   ResetCombos();
   TimerBigInterval = 500;
-  emit(EventKind::ScoreChanged, {0});
-  emit(EventKind::MovesChainged, {0});
-  emit(EventKind::LinesChainged, {0});
+  queue(EventKind::ScoreChanged, {0});
+  queue(EventKind::MovesChainged, {0});
+  queue(EventKind::LinesChainged, {0});
 }
 
 void cDePon::ResetCombos() { combos_.assign(static_cast<std::size_t>(std::max(GridWidth, 0)), ComboCol{}); }
@@ -117,7 +117,7 @@ void cDePon::clearCells() { std::fill(grid_.begin(), grid_.end(), PdpTile{}); }
 
 void cDePon::ClearGrid() {
   clearCells();
-  emit(EventKind::GridCleared);
+  queue(EventKind::GridCleared);
 }
 
 void cDePon::InitGrid(bool doReset) {
@@ -128,7 +128,7 @@ void cDePon::InitGrid(bool doReset) {
   // A layout that cannot place a tile within its draws is laid again; the last one stands as
   // far as it got, so that a starting field never hangs the game.
   for (layoutsLaid_ = 1; !layField() && layoutsLaid_ < kMostLayouts; ++layoutsLaid_) clearCells();
-  emit(EventKind::MapLoaded);
+  queue(EventKind::MapLoaded);
 }
 
 bool cDePon::layField() {
@@ -194,7 +194,7 @@ void cDePon::KeyDown(int KeyCode) {
 
 void cDePon::Action(int index) {
   if (gameover || index < 0 || index > 5) return;
-  emit(EventKind::ActionPerformed, {index});
+  queue(EventKind::ActionPerformed, {index});
   switch (index) {
     case 0: MoveCursor(CursorX, CursorY + 1); break;
     case 1: MoveCursor(CursorX, CursorY - 1); break;
@@ -260,12 +260,12 @@ void cDePon::SwitchTiles(int x, int y) {
   if (left->Color == 0 && right->Color == 0) return;
   if (blockCovering(x, y) || blockCovering(partner, y)) return;
   ++Moves;
-  emit(EventKind::MovesChainged, {Moves});
+  queue(EventKind::MovesChainged, {Moves});
   std::swap(*left, *right);
   left->OffsetX = TileSize;
   right->OffsetX = -TileSize;
   left->Drawn = right->Drawn = false;
-  emit(EventKind::Sound, {shell::SND_CLICK});
+  queue(EventKind::Sound, {shell::SND_CLICK});
 }
 
 int cDePon::rightOf(int x) const {
@@ -297,8 +297,8 @@ bool cDePon::DecrementOffsets(int pixels) {
       const int chain = combo(j)->Chain;
       if (chain >= 2) {
         score += ChainScore(chain);
-        emit(EventKind::ComboMade, {chain});
-        emit(EventKind::ScoreChanged, {score});
+        queue(EventKind::ComboMade, {chain});
+        queue(EventKind::ScoreChanged, {score});
       }
       AddCombo(j, 3);
     }
@@ -306,16 +306,16 @@ bool cDePon::DecrementOffsets(int pixels) {
   }
   if (vanished) {
     CheckLineWon();
-    emit(EventKind::TopChanged, {top()});
+    queue(EventKind::TopChanged, {top()});
   }
-  emit(EventKind::OffsetsDecremented);
+  queue(EventKind::OffsetsDecremented);
   if (tiles > 0) {
     score += ComboScore(tiles);
-    emit(EventKind::Sound, {shell::SND_BOTTLE});
-    emit(EventKind::KillTiles, {tiles});
-    emit(EventKind::ScoreChanged, {score});
+    queue(EventKind::Sound, {shell::SND_BOTTLE});
+    queue(EventKind::KillTiles, {tiles});
+    queue(EventKind::ScoreChanged, {score});
   }
-  if (largestChain > 1) emit(EventKind::ChainInProgress, {largestChain});
+  if (largestChain > 1) queue(EventKind::ChainInProgress, {largestChain});
   return moving;
 }
 
@@ -594,7 +594,7 @@ void cDePon::SetTile(int x, int y, const PdpTile& tile) {
   if (PdpTile* target = cell(x, y)) *target = tile;
 }
 
-void cDePon::emit(EventKind kind, std::vector<int> args, std::string text) {
+void cDePon::queue(EventKind kind, std::vector<int> args, std::string text) {
   events_.push_back({kind, std::move(args), std::move(text)});
 }
 

@@ -200,7 +200,7 @@ class cDePon {
   int tickCell(int x, int y, int pixels, bool& vanished);
   void moveCursorTo(int x, int y);
   void seed3D();
-  void emit(EventKind kind, std::vector<int> args = {}, std::string text = {});
+  void queue(EventKind kind, std::vector<int> args = {}, std::string text = {});
   double rnd() { return rnd_(); }
 
   Rnd rnd_;
