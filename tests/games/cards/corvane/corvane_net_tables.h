@@ -195,14 +195,7 @@ struct Tables {
   bool playHand(int limit = 2000) {
     for (int step = 0; step < limit; ++step) {
       if (anyStopped() || all(&CardTable::ContinueShown) || all(&CardTable::MatchOver)) return true;
-      if (!this->step()) {
-        for (auto& seat : seats) {
-          auto& x = seat->table;
-          std::fprintf(stderr, "seat%d tc %d lead %d move %d may %d wait %d trump %d panel %d done %d stock %d cont %d over %d awaitack %d peerack %d mis %d cut %d awc %d\n", x.OwnSeat, x.TableCount, x.Leader, x.ToMove, x.PlayerMayPlay, x.TrickWaiting, x.TrumpSuit, x.TrumpPanelShown, x.TricksDone, x.StockLeft, x.ContinueShown, x.MatchOver, seat->side.port->stepFlags().AwaitingTrickAck, seat->side.port->stepFlags().PeerTrickAck, x.GameMismatch, seat->host.cutPanel, x.AwaitingCut);
-          std::fprintf(stderr, "  %s\n", seat->side.calls.mid(std::max<qsizetype>(0, seat->side.calls.size() - 8)).join(" ").toStdString().c_str());
-        }
-        return false;
-      }
+      if (!this->step()) return false;
     }
     return false;
   }

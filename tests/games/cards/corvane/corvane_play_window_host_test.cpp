@@ -217,13 +217,15 @@ TEST(CorvanePlayOnTheNetwork, AHeldCardThatBreaksTheDutyToFollowIsPlayedEverywhe
     Tables t(4, CardGame::Tressette, seed);
     t.beginHand();
     int slot = -1;
-    for (int step = 0; step < 400 && !t.anyStopped(); ++step) {
-      const CardTable& host = t[0].table;
+    const CardTable& host = t[0].table;
+    for (int turn = 0; turn < 1600 && slot < 0 && !t.anyStopped() && !host.ContinueShown; ++turn) {
       if ((host.Leader + host.TableCount) % 4 == 3 && host.TableCount > 0 && !host.TrickWaiting) {
         slot = HeldButIllegalSlot(host, host.SeatHands[3].data(), 10);
-        if (slot >= 0) break;
       }
-      if (!t.step()) break;
+      if (slot < 0) {
+        t[turn % 4].act();
+        t.net.flush();
+      }
     }
     if (slot < 0) continue;
     const int card = t[0].table.SeatHands[3][slot];
