@@ -202,10 +202,7 @@ void CardTable::OpponentMove(int slot, int card) {
     played = -1;
   } else {
     ComputeLegalMoves();
-    if (Game != CardGame::Briscola && !LegalSlots[played]) {
-      host_.LogLine("The opponent played " + CardName(Hands[HandBase + played], {}) +
-                    ", which breaks the duty to follow suit or to trump; it stands as played.");
-    }
+    if (Game != CardGame::Briscola && !LegalSlots[played]) LogDutyBroken("The opponent", Hands[HandBase + played]);
   }
   if (played < 0 || StopRequested || NoGameRunning) return;
   HandBase = static_cast<std::int16_t>(HandBaseOf(1));
@@ -253,10 +250,17 @@ void CardTable::PlayRemoteCard4P(int card) {
     StopGameFromPeer();
     return;
   }
+  const int thrower = (Leader + TableCount) % 4;
+  if (!CardAllowedFrom(SeatHands[thrower].data(), card)) LogDutyBroken("Seat " + std::to_string(thrower + 1), card);
   PlayerMayPlay = false;
   BallShown = false;
   TableCards[TableCount] = static_cast<Card>(card);
   ThrowCard(1, card);
+}
+
+void CardTable::LogDutyBroken(const std::string& who, int card) {
+  host_.LogLine(who + " played " + CardName(card, {}) +
+                ", which breaks the duty to follow suit or to trump; it stands as played.");
 }
 
 void CardTable::ThrowCard(int side, int x) {
@@ -269,6 +273,9 @@ void CardTable::ThrowCard(int side, int x) {
     const int thrower = (Leader + TableCount) % 4;
     ToMove = static_cast<std::int16_t>(thrower);
     host_.ShowThrower4P(thrower);
+    // Another seat's pairs are read from its hand as its own program read them, with the
+    // thrown card still in it: a pair's King or Knight may be the card it throws.
+    if (Game == CardGame::Madrasso && side == 1 && !MatchOver) MadrassoPairs(thrower);
     for (Card& held : SeatHands[thrower]) {
       if (held == card) held = kNoCard;
     }
@@ -279,7 +286,6 @@ void CardTable::ThrowCard(int side, int x) {
         TressetteDeclarations4P(thrower);
         CreditDeclarations(SideOfSeat(thrower));
       }
-      if (Game == CardGame::Madrasso && side == 1 && !MatchOver) MadrassoPairs(thrower);
     }
     if (StopRequested) {
       host_.ResetTableState();

@@ -37,25 +37,29 @@ void CardTable::SetTrickSizeForHand2P() {
   LastHandSlot = static_cast<std::int16_t>(CardsPerTrick - CardsPerTrick / 4);
 }
 
-bool CardTable::SideHoldsSuit(int base, int suit) const {
+bool CardTable::SideHoldsSuit(int base, int suit) const { return HandHoldsSuit(&Hands[base], suit); }
+
+bool CardTable::HandHoldsSuit(const Card* hand, int suit) const {
   for (int slot = 0; slot < 10; ++slot) {
-    const Card card = Hands[base + slot];
-    if (IsCard(card) && SuitOf[card] == suit) return true;
+    if (IsCard(hand[slot]) && SuitOf[hand[slot]] == suit) return true;
   }
   return false;
 }
 
 bool CardTable::CardAllowedAt(int base, int slot) const {
-  if (slot < 0 || slot > 9 || base < 0 || base + slot >= static_cast<int>(Hands.size())) return false;
-  const Card card = Hands[base + slot];
+  if (slot < 0 || slot > 9 || base < 0 || base + 10 > static_cast<int>(Hands.size())) return false;
+  return CardAllowedFrom(&Hands[base], Hands[base + slot]);
+}
+
+bool CardTable::CardAllowedFrom(const Card* hand, int card) const {
   if (!IsCard(card)) return false;
   if (Game == CardGame::Briscola || TableCount == 0 || !IsCard(TableCards[0])) return true;
   const int led = SuitOf[TableCards[0]];
   if (SuitOf[card] == led) return true;
-  if (SideHoldsSuit(base, led)) return false;
+  if (HandHoldsSuit(hand, led)) return false;
   if (Game == CardGame::Tressette || TrumpSuit == kNoTrump) return true;
   // Madrasso: having none of the led suit, a side that holds a trump must play one.
-  return IsTrump(card) || !SideHoldsSuit(base, TrumpSuit);
+  return IsTrump(card) || !HandHoldsSuit(hand, TrumpSuit);
 }
 
 void CardTable::FillLegalSlots() {

@@ -303,6 +303,10 @@ class CardTable {
 
   void FillLegalSlots();
   bool SideHoldsSuit(int base, int suit) const;
+  bool HandHoldsSuit(const Card* hand, int suit) const;  // ten slots from hand
+  // May a hand of ten slots play this card of it now?
+  bool CardAllowedFrom(const Card* hand, int card) const;
+  void LogDutyBroken(const std::string& who, int card);
   bool FourPlayers() const { return Mode == PlayerMode::FourPlayers; }
   // A free entry (255) of the array, drawn as the shuffle draws; -1 when a reset came.
   template <std::size_t N>
