@@ -1,5 +1,6 @@
 #include "games/arcade/arcade_windows.h"
 
+#include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
@@ -12,7 +13,8 @@ void RegisterArcadeWindows() {
   shell::RegisterGameWindows<
       grevin::frmGrevin,
       tetris::frmTetris,
-      jorvalt::frmJorvalt>();
+      jorvalt::frmJorvalt,
+      drmario::frmMario>();
 }
 
 }  // namespace arcade

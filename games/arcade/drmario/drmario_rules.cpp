@@ -86,7 +86,7 @@ void DrMarioCLS::ClearBoard() {
   current_ = PillRec{};
   newNextPill();
   emptyCells();
-  emit(Event::VirusChanged, 0);
+  raise(Event::VirusChanged, 0);
 }
 
 void DrMarioCLS::RandomizeBoard(int count, int rows) {
@@ -97,14 +97,14 @@ void DrMarioCLS::RandomizeBoard(int count, int rows) {
   restarts_ = 0;
   for (int placed = 0; placed < count; ++placed) {
     if (placeVirus(rows)) {
-      emit(Event::VirusChanged, virusesLeft_);
+      raise(Event::VirusChanged, virusesLeft_);
       continue;
     }
     // The viruses so far leave no cell a colour may take: lay the level anew, or keep what
     // stands once the tries are spent.
     if (++restarts_ >= kLayoutTries) break;
     emptyCells();
-    emit(Event::VirusChanged, 0);
+    raise(Event::VirusChanged, 0);
     placed = -1;
   }
   newNextPill();
@@ -161,10 +161,10 @@ void DrMarioCLS::PullTile() {
   current_.Offset = tileWidth_;
   if (!empty(current_.X, rows_) || !empty(current_.X + 1, rows_)) {
     stopped_ = true;
-    emit(Event::LostGame);
+    raise(Event::LostGame);
   }
   moving_ = false;
-  emit(Event::PulledTile);
+  raise(Event::PulledTile);
   virusesAtPull_ = virusesLeft_;
 }
 
@@ -275,7 +275,7 @@ bool DrMarioCLS::checkLines(int x, int y) {
   if (!centreMarked) return false;
   mark(x, y);
   ++marked;
-  if (marked > 3) emit(Event::TilesCleared, marked);
+  if (marked > 3) raise(Event::TilesCleared, marked);
   return true;
 }
 
@@ -353,14 +353,14 @@ bool DrMarioCLS::DecrementOffsets(int pixels) {
       if (--c.KillTimer > 0) continue;
       if (c.IsVirus) {
         --virusByColor_[static_cast<std::size_t>(c.Color)];
-        emit(Event::Sound, 1);
+        raise(Event::Sound, 1);
         --virusesLeft_;
-        emit(Event::VirusChanged, virusesLeft_);
+        raise(Event::VirusChanged, virusesLeft_);
         c.IsVirus = false;
         if (virusesLeft_ == 0) {
-          emit(Event::VirusKilled, virusesAtPull_);
+          raise(Event::VirusKilled, virusesAtPull_);
           stopped_ = true;
-          emit(Event::WonGame);
+          raise(Event::WonGame);
           ClearBoard();
           return true;
         }
@@ -369,7 +369,7 @@ bool DrMarioCLS::DecrementOffsets(int pixels) {
     }
   for (int x = 1; x <= columns_; ++x) settleColumn(x, 1);
   if (wasMoving && !moving_ && virusesLeft_ != virusesAtPull_) {
-    emit(Event::VirusKilled, virusesAtPull_ - virusesLeft_);
+    raise(Event::VirusKilled, virusesAtPull_ - virusesLeft_);
     virusesAtPull_ = virusesLeft_;
   }
   return result;

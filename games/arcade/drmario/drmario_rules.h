@@ -112,7 +112,7 @@ class DrMarioCLS {
   bool inside(int x, int y) const { return x >= 1 && x <= columns_ && y >= 1 && y <= rows_; }
   // Outside the bottle counts as empty.
   bool empty(int x, int y) const { return cell(x, y).Color == 0; }
-  void emit(Event::Kind kind, int value = 0) { events_.push_back({kind, value}); }
+  void raise(Event::Kind kind, int value = 0) { events_.push_back({kind, value}); }
   void newNextPill();
   void emptyCells();
   bool placeVirus(int rows);
