@@ -4,7 +4,6 @@
 // and the pill; the 500 ms tick swaps the virus pictures, or blinks the start shape while
 // "Waiting..." shows for 4 s after a cleared level. step(ms) runs every tick that falls due in
 // order, so any step size plays the same game.
-#include <cstdint>
 #include <functional>
 
 #include "games/arcade/drmario/drmario_rules.h"

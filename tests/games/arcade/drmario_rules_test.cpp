@@ -114,8 +114,11 @@ TEST(DrMarioCLS, ARowAndAColumnThroughOneCellAreReportedTogether) {
   e.DecrementCurrentTile(1);
   const auto events = e.takeEvents();
   ASSERT_EQ(CountEvents(events, Event::TilesCleared), 1);
-  for (const Event& ev : events)
-    if (ev.kind == Event::TilesCleared) EXPECT_EQ(ev.value, 7);
+  for (const Event& ev : events) {
+    if (ev.kind == Event::TilesCleared) {
+      EXPECT_EQ(ev.value, 7);
+    }
+  }
   EXPECT_TRUE(e.moving());
   EXPECT_EQ(e.cell(4, 1).KillTimer, kKillDelay);
   EXPECT_EQ(e.cell(1, 4).KillTimer, kKillDelay);

@@ -108,8 +108,13 @@ TEST_F(DrMarioWindowTest, PausingLosingAndClosingStopTheLoop) {
   bool lost = shell_test::TryWhileBusy([w] { return w->framesRunning(); },
                                        [w] {
                                          drmario::DrMarioCLS& e = w->game().engine();
-                                         // Two colours in turn, so that the stack makes no line.
-                                         for (int y = 12; y <= drmario::kRows; ++y) e.at(4, y).Color = 1 + y % 2;
+                                         // Viruses, which never fall, in two colours in turn, so
+                                         // that the stack makes no line.
+                                         for (int y = 12; y <= drmario::kRows; ++y) {
+                                           e.at(4, y).Color = 1 + y % 2;
+                                           e.at(4, y).IsVirus = true;
+                                         }
+                                         e.recount();
                                        },
                                        [this] { action("mnuPause")->trigger(); });
   EXPECT_TRUE(lost);
