@@ -13,8 +13,8 @@ void RegisterArcadeWindows() {
   shell::RegisterGameWindows<
       grevin::frmGrevin,
       tetris::frmTetris,
-      jorvalt::frmJorvalt,
-      drmario::frmMario>();
+      drmario::frmMario,
+      jorvalt::frmJorvalt>();
 }
 
 }  // namespace arcade
