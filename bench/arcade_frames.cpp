@@ -3,6 +3,7 @@
 // add theirs.
 #include "games/arcade/common/held_keys.h"
 #include "games/arcade/depon/depon_window.h"
+#include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
@@ -195,6 +196,51 @@ void BenchDePon() {
   Print("Panel de Pon, 3D, full cylinder turning: step + draw", Summarise(frames), kFrameMs);
 }
 
+struct MarioBench : drmario::frmMario {
+  using frmMario::redraw;
+  using frmMario::stepGame;
+};
+
+// 56 viruses in the lowest seven rows and pill halves in every other cell but the two a pill
+// enters by, of colours that make no line: each game tick steps the whole bottle.
+void LayFullBottle(drmario::DrMarioGame& g) {
+  g.setSpeed(2);
+  g.start();
+  drmario::DrMarioCLS& e = g.engine();
+  e.RandomizeBoard(63, drmario::kLevelRows);
+  for (int y = drmario::kLevelRows + 1; y < drmario::kRows; ++y)
+    for (int x = 1; x <= drmario::kColumns; ++x) {
+      e.at(x, y) = drmario::PillCell{};
+      e.at(x, y).Color = 1 + (x + 2 * y) % 3;
+    }
+  e.recount();
+}
+
+void BenchDrMario() {
+  shell::gCurForm = QStringLiteral("frmMario");
+  MarioBench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  window.redraw();
+  auto* bottle = window.findChild<shell::PictureSurface*>(QStringLiteral("picmain"));
+  const int tickMs = drmario::kSpeedIntervalsMs[2];
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    window.game().reset();
+    LayFullBottle(window.game());
+    for (int i = 0; i < 40 && window.game().playing(); ++i) {
+      clock.start();
+      window.stepGame(tickMs);
+      window.redraw();
+      bottle->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Dr. Mario, 56 viruses and a full bottle: tick + draw", Summarise(frames), tickMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,5 +250,6 @@ int main(int argc, char** argv) {
   BenchTetris();
   BenchJorvalt();
   BenchDePon();
+  BenchDrMario();
   return 0;
 }

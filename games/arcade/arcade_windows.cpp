@@ -1,6 +1,7 @@
 #include "games/arcade/arcade_windows.h"
 
 #include "games/arcade/depon/depon_window.h"
+#include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
@@ -14,6 +15,7 @@ void RegisterArcadeWindows() {
       depon::frmDePon,
       grevin::frmGrevin,
       tetris::frmTetris,
+      drmario::frmMario,
       jorvalt::frmJorvalt>();
 }
 
