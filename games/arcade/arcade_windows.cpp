@@ -1,6 +1,8 @@
 #include "games/arcade/arcade_windows.h"
 
 #include "games/arcade/grevin/grevin_window.h"
+#include "games/arcade/ulmarsk/ulmarsk_window.h"
+#include "games/arcade/bekkaro/bekkaro_window.h"
 #include "shell/window/game_registry.h"
 
 namespace arcade {
@@ -8,7 +10,9 @@ namespace arcade {
 void RegisterArcadeWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<
-      grevin::frmGrevin>();
+      grevin::frmGrevin,
+      ulmarsk::frmUlmarsk,
+      bekkaro::frmBekkaro>();
 }
 
 }  // namespace arcade
