@@ -83,7 +83,9 @@ Effects BekkaroGame::start() {
   }
   tick_ = 0;
   phase_ = Phase::Running;
-  gameMs_ = dueMs_ = 0;
+  // A frame is shown once its time has passed.
+  gameMs_ = 0;
+  dueMs_ = kFrameMs;
   return {};
 }
 
@@ -105,7 +107,7 @@ void BekkaroGame::pause() {
 void BekkaroGame::resume() {
   if (!paused()) return;
   phase_ = Phase::Running;
-  dueMs_ = gameMs_;
+  dueMs_ = gameMs_ + kFrameMs;
 }
 
 void BekkaroGame::frame(Effects& effects) {
@@ -122,9 +124,7 @@ void BekkaroGame::frame(Effects& effects) {
   Effects tested = keyDown(0);
   effects.insert(effects.end(), tested.begin(), tested.end());
   tick_ = tick_ % kTickCycle + 1;
-  if (over()) {
-    effects.push_back(shell::SoundEffect(shell::SND_BOMB));
-  }
+  if (over()) effects.push_back(shell::SoundEffect(shell::SND_BOMB));
 }
 
 Effects BekkaroGame::keyDown(int key) {

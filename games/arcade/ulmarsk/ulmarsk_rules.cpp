@@ -120,7 +120,9 @@ Effects UlmarskGame::reset() {
 Effects UlmarskGame::start() {
   Effects effects = reset();
   phase_ = Phase::Running;
-  gameMs_ = dueMs_ = 0;
+  // A frame is shown once its time has passed.
+  gameMs_ = 0;
+  dueMs_ = params_.frameMs;
   return effects;
 }
 
@@ -146,7 +148,7 @@ Effects UlmarskGame::pause() {
 void UlmarskGame::resume() {
   if (!paused()) return;
   phase_ = Phase::Running;
-  dueMs_ = gameMs_;
+  dueMs_ = gameMs_ + params_.frameMs;
 }
 
 void UlmarskGame::keyDown(int key) {
