@@ -51,8 +51,11 @@ frmBekkaro::frmBekkaro(QWidget* parent) : KeyboardWindow(parent) {
   auto* panel = shell::PictureBox(this, QStringLiteral("picZero"), QRect(-1, -1, 484, 25));
   PanelLabel(panel, "lblZero1", QStringLiteral("Sequence:"), QRect(7, 4, 64, 17));
   lblSequence_ = PanelLabel(panel, "lblSequence", {}, QRect(70, 4, 121, 17));
+  // The bold captions run up to the values' left edges.
+  lblSequence_->setIndent(6);
   PanelLabel(panel, "lblZero2", QStringLiteral("Score:"), QRect(280, 4, 40, 17));
   lblScore_ = PanelLabel(panel, "lblScore", {}, QRect(319, 4, 121, 17));
+  lblScore_->setIndent(6);
   addKeyboardMenu([this] { return game_.reset(); }, [this](int skill) { game_.chooseSkill(skill); },
                   [this] { return game_.skill(); });
   setContinueButton(cmdCont(), [this] { return game_.start(); });

@@ -216,7 +216,18 @@ TEST_F(BekkaroWindowTest, KeysMoveThePlayerAndAHitShowsGameOverWithTheBomb) {
   EXPECT_TRUE(whilePlaying(w, [&] {
     Press(child("picDisplay"), Qt::Key_L);
     moved = w->game().playerX();
-    bekkaro::FoodFaller& food = w->game().objectsForTest()[0].a;
+    // Everything else in view away from the player, so that the last picture shows them all.
+    auto& objects = w->game().objectsForTest();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const int y = 40 + static_cast<int>(i) * 12;
+      objects[i].symbol.y = y;
+      objects[i].a.y = y + 120;
+      objects[i].b.y = y + 240;
+      for (bekkaro::Faller* f : {static_cast<bekkaro::Faller*>(&objects[i].symbol),
+                                 static_cast<bekkaro::Faller*>(&objects[i].a), static_cast<bekkaro::Faller*>(&objects[i].b)})
+        if (f->x == moved) f->x = 0;
+    }
+    bekkaro::FoodFaller& food = objects[0].a;
     food.x = w->game().playerX();
     food.y = 455;
   }));
