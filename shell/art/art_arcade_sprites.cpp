@@ -201,9 +201,9 @@ void Hamburger(QPainter& p) {
 
 void Banana(QPainter& p) {
   const QColor yellow(250, 215, 50);
-  QPainterPath path(QPointF(2, 3));
-  path.cubicTo(QPointF(2, 13), QPointF(11, 16), QPointF(15, 9));
-  path.cubicTo(QPointF(10, 12), QPointF(5, 9), QPointF(4, 2.5));
+  QPainterPath path(QPointF(2, 2.5));
+  path.cubicTo(QPointF(0, 14), QPointF(11, 17), QPointF(15.5, 8));
+  path.cubicTo(QPointF(10, 11), QPointF(6, 8.5), QPointF(5.5, 2));
   path.closeSubpath();
   Outlined(p, yellow);
   p.setBrush(LitFromAbove(3, 15, yellow.lighter(115), yellow.darker(120)));

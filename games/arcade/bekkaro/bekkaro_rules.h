@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "games/arcade/common/sprite_strip.h"
 #include "shell/core/effects.h"
 
 namespace bekkaro {
@@ -34,11 +35,10 @@ inline constexpr int kCaughtY = 528;      // a caught symbol is put here, below 
 inline constexpr std::array<int, 3> kSkillObjects{22, 26, 32};
 inline constexpr int kMedium = 1;
 
-// Sprites of "ulmarsk/bp".
-inline constexpr int kFacingLeft = 1;
-inline constexpr int kFacingRight = 2;
-inline constexpr int kFirstFoodSprite = 3;
-inline constexpr int kFoodKinds = 10;
+using arcade::kFacingLeft;
+using arcade::kFacingRight;
+using arcade::kFirstFoodSprite;
+using arcade::kFoodKinds;
 
 struct Faller {
   int x = 0;

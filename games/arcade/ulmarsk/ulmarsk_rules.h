@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "games/arcade/common/held_keys.h"
+#include "games/arcade/common/sprite_strip.h"
 #include "shell/core/effects.h"
 
 namespace ulmarsk {
@@ -32,13 +33,11 @@ inline constexpr int kStartY = 256;
 // The food's ways; a standing food has kStand.
 enum Direction : int { kDown = 0, kRight = 1, kUp = 2, kLeft = 3, kStand = 5 };
 
-// Sprites of the strip "ulmarsk/bp": 0 flames, 1 and 2 the player facing left and right,
-// 3..12 the foods.
-inline constexpr int kFlameSprite = 0;
-inline constexpr int kFacingLeft = 1;
-inline constexpr int kFacingRight = 2;
-inline constexpr int kFirstFoodSprite = 3;
-inline constexpr int kFoodKinds = 10;
+using arcade::kFacingLeft;
+using arcade::kFacingRight;
+using arcade::kFirstFoodSprite;
+using arcade::kFlameSprite;
+using arcade::kFoodKinds;
 
 struct Skill {
   int foods;
