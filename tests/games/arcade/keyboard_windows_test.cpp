@@ -249,3 +249,44 @@ TEST_F(BekkaroWindowTest, KeysMoveThePlayerAndAHitShowsGameOverWithTheBomb) {
 
 }  // namespace
 }  // namespace arcade
+
+namespace arcade {
+namespace {
+
+// A new player's walk: Continue, then S and L held down through the keyboard focus for a while,
+// leaving a diagonal trail of traps behind, then Esc.
+TEST_F(UlmarskWindowTest, HeldKeysWalkDiagonallyAndLeaveATrailOfTraps) {
+  auto* w = openIt();
+  ASSERT_TRUE(w);
+  QTimer script;
+  script.setInterval(10);
+  int ticks = 0;
+  QObject::connect(&script, &QTimer::timeout, w, [&] {
+    if (!w->framesRunning()) return;
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    if (++ticks == 1) {
+      Key(focus, QEvent::KeyPress, Qt::Key_S);
+      Key(focus, QEvent::KeyPress, Qt::Key_L);
+    } else if (w->game().playerY() >= ulmarsk::kStartY + 5 * ulmarsk::kSquare) {
+      Key(focus, QEvent::KeyRelease, Qt::Key_S);
+      Key(focus, QEvent::KeyRelease, Qt::Key_L);
+      shell_test::SaveShot(w, "ulmarsk_trail.png");
+      Press(focus, Qt::Key_Escape);
+      script.stop();
+    }
+  });
+  script.start();
+  clickContinue();
+  ASSERT_TRUE(w->paused());
+  const ulmarsk::UlmarskGame& game = w->game();
+  EXPECT_EQ(game.playerX() - ulmarsk::kStartX, game.playerY() - ulmarsk::kStartY) << "diagonally";
+  EXPECT_EQ(game.playerX() % ulmarsk::kSquare, 0);
+  int traps = 0;
+  for (int step = 0; step < (game.playerY() - ulmarsk::kStartY) / ulmarsk::kSquare; ++step)
+    traps += game.traps()[static_cast<std::size_t>(ulmarsk::kStartX / ulmarsk::kSquare + step)]
+                         [static_cast<std::size_t>(ulmarsk::kStartY / ulmarsk::kSquare + step)] > 0;
+  EXPECT_GE(traps, 4) << "the trail behind, less what food may have burnt out";
+}
+
+}  // namespace
+}  // namespace arcade
