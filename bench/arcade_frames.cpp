@@ -130,7 +130,7 @@ void BenchUlmarsk() {
       if (game.frame() < 2) ++steps;
     }
   }
-  Print("Ulmarsk, Hard, 70 foods and traps everywhere: step + draw", Summarise(frames),
+  Print("Ulmarsk, Hard, 70 foods, a trap on every square", Summarise(frames),
         arcade::RealTimeWindow::kFrameMs);
 }
 
@@ -163,7 +163,7 @@ void BenchBekkaro() {
       frames.push_back(clock.nsecsElapsed() / 1e6);
     }
   }
-  Print("Bekkaro, Hard, 32 objects of each kind: step + draw", Summarise(frames), arcade::RealTimeWindow::kFrameMs);
+  Print("Bekkaro, Hard, 32 objects of each kind falling", Summarise(frames), arcade::RealTimeWindow::kFrameMs);
 }
 
 }  // namespace
