@@ -2,9 +2,11 @@
 // has: the model's step and the window's drawing of it. One row a game; the later arcade games
 // add theirs.
 #include "games/arcade/bekkaro/bekkaro_window.h"
-#include "games/arcade/grevin/grevin_window.h"
-#include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "games/arcade/common/keyboard_keys.h"
+#include "games/arcade/grevin/grevin_window.h"
+#include "games/arcade/jorvalt/jorvalt_window.h"
+#include "games/arcade/tetris/tetris_window.h"
+#include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/game_table.h"
 
@@ -166,6 +168,65 @@ void BenchBekkaro() {
   Print("Bekkaro, Hard, 32 objects of each kind falling", Summarise(frames), arcade::RealTimeWindow::kFrameMs);
 }
 
+// The windows of the two falling-shape games with their frame step and drawing in reach.
+struct TetrisBench : tetris::frmTetris {
+  using frmTetris::redraw;
+  using frmTetris::stepGame;
+};
+struct JorvaltBench : jorvalt::frmJorvalt {
+  using frmJorvalt::redraw;
+  using frmJorvalt::stepGame;
+};
+
+// Opens a window as the shell would, and times frames of it: `lay` sets out a game at its top
+// level with the well full up to near the top, then step + draw run until the game ends, again
+// and again.
+template <class Bench, class Lay>
+void BenchWell(const char* form, const char* what, Lay lay) {
+  shell::gCurForm = QString::fromLatin1(form);
+  Bench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  window.redraw();
+  constexpr int kFrameMs = arcade::RealTimeWindow::kFrameMs;
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    window.game().reset();
+    window.game().start();
+    lay(window.game());
+    while (window.game().playing()) {
+      clock.start();
+      window.stepGame(kFrameMs);
+      window.redraw();
+      window.board()->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print(what, Summarise(frames), kFrameMs);
+}
+
+// Every row but the top two full save one cell, the gap moving from row to row, so that no
+// row goes and every piece locks near the top.
+void BenchTetris() {
+  BenchWell<TetrisBench>("frmTetris", "Tetris, level 21, well full to row 2: step + draw", [](tetris::TetrisGame& g) {
+    g.setRows(200);
+    for (int row = 2; row <= tetris::kBottomRow; ++row)
+      for (int column = 0; column < tetris::kColumns; ++column)
+        if (column != (row * 3) % tetris::kColumns) g.setCell(column, row, true, (row + column) % 9);
+  });
+}
+
+void BenchJorvalt() {
+  BenchWell<JorvaltBench>("frmJorvalt", "Jorvalt, level 11, grid full to row 6: step + draw", [](jorvalt::JorvaltGame& g) {
+    g.setRows(200);
+    for (int row = 6; row < jorvalt::kTallest; ++row)
+      for (int column = 0; column < jorvalt::kColumns; ++column)
+        if (column != (row * 4) % jorvalt::kColumns) g.setCell(column, row, (row + column) % 4 + 1);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,5 +235,7 @@ int main(int argc, char** argv) {
   BenchGrevin();
   BenchUlmarsk();
   BenchBekkaro();
+  BenchTetris();
+  BenchJorvalt();
   return 0;
 }

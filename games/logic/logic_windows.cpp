@@ -3,6 +3,7 @@
 #include "games/logic/battleships/battleships_window.h"
 #include "games/logic/hangman/hangman_window.h"
 #include "games/logic/hasprel/hasprel_window.h"
+#include "games/logic/kakuro/kakuro_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/quennick/quennick_window.h"
 #include "games/logic/simon/simon_window.h"
@@ -28,6 +29,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<quennick::frmQuennick>();
   shell::RegisterGameWindows<hasprel::frmHasprel>();
   shell::RegisterGameWindows<teskavo::frmTeskavo>();
+  shell::RegisterGameWindows<kakuro::frmKakuro>();
 }
 
 }  // namespace logic

@@ -3,6 +3,7 @@
 #include "games/race/ludo/ludo_window.h"
 #include "games/race/mancala/mancala_window.h"
 #include "games/race/senet/senet_window.h"
+#include "games/race/snakes/snakes_window.h"
 #include "shell/window/game_registry.h"
 
 namespace race {
@@ -12,7 +13,8 @@ void RegisterRaceWindows() {
   shell::RegisterGameWindows<
       senet::frmSenet,
       mancala::frmMancala,
-      ludo::frmLudo>();
+      ludo::frmLudo,
+      snakes::frmSnakes>();
 }
 
 }  // namespace race

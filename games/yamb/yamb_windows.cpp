@@ -1,9 +1,14 @@
 #include "games/yamb/yamb_windows.h"
 
+#include "games/yamb/yamb/yamb_window.h"
+#include "shell/window/game_registry.h"
+
 namespace yamb {
 
 void RegisterYambWindows() {
-  // The group's rules come first; its windows are registered here as they are built, one a line.
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<
+      frmYamb>();
 }
 
 }  // namespace yamb

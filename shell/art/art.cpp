@@ -22,6 +22,8 @@
 #include "shell/art/art_ring_balls.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
+#include "shell/art/art_snakes_hero.h"
+#include "shell/art/art_sokoban.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/art_well_frame.h"
 #include "shell/art/gradients.h"
@@ -111,6 +113,8 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddDiceArt(add);
   art::AddWellFrameArt(add);
   art::AddArcadeSpriteArt(add);
+  art::AddSnakesHeroArt(add);
+  art::AddSokobanArt(add);
   return list;
 }
 

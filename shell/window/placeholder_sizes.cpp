@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace shell {
 namespace {
 
@@ -13,9 +15,8 @@ struct WindowSize {
 
 // Inside sizes, in pixels, of the game windows not built yet whose layout is known; a built
 // window gives its own size when it registers.
-constexpr WindowSize kWindowSizes[] = {
-    {"frmYamb", 391, 298},  // without its network panel
-};
+// None is left: every window whose layout was known is built.
+constexpr std::array<WindowSize, 0> kWindowSizes{};
 
 constexpr QSize kUnknownSize(640, 480);
 

@@ -1,5 +1,7 @@
 #include "socket_test_support.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -11,10 +13,10 @@ namespace net_test {
 
 bool WaitUntil(const std::function<bool()>& done, int deadlineMs) {
   const QDeadlineTimer deadline(deadlineMs);
-  // Wakes the loop at the deadline, so a wait for an event that never comes still ends.
+  // Wakes the loop now and then, so a wait for an event that never comes still ends: a coarse
+  // single shot at the deadline may fire a little early and leave the loop asleep for good.
   QTimer wake;
-  wake.setSingleShot(true);
-  wake.start(deadlineMs);
+  wake.start(std::clamp(deadlineMs, 1, 50));
   while (!done()) {
     if (deadline.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -1,5 +1,9 @@
 #include "games/logic/sudoku/sudoku_game.h"
 
+#include <cstdio>
+
+#include "games/logic/sudoku/sudoku_saved_game.h"
+
 namespace sudoku {
 
 namespace {
@@ -57,6 +61,27 @@ Effects SudokuGame::solve(const Yield& yield) {
   }
   solutionShown_ = true;
   return {shell::CaptionEffect("Solution")};
+}
+
+Effects SudokuGame::load(const std::optional<std::string>& fileText) {
+  const std::optional<Board> board = fileText ? ParseGameFile(*fileText) : std::nullopt;
+  if (!board) return {shell::MessageEffect("Load error!")};
+  mBoard = *board;
+  Effects effects = startPlay();
+  effects.push_back(shell::MessageEffect("Game loaded!"));
+  return effects;
+}
+
+std::string SudokuGame::gameFileText() const { return GameFileText(shownBoard()); }
+
+std::vector<std::string> SudokuGame::undoRecords() const {
+  std::vector<std::string> records;
+  for (const UndoRecord& record : mUndo) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d-%02d-", static_cast<int>(record.kind), record.cell);
+    records.push_back(text + (record.digit != 0 ? std::to_string(record.digit) : std::string()));
+  }
+  return records;
 }
 
 Effects SudokuGame::leftPress(int cell) {

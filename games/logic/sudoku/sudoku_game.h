@@ -3,6 +3,8 @@
 // the level, the digit picker over one cell, the undo list and the board's active flag. The
 // window draws this state and sends it the player's presses and commands.
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "games/logic/sudoku/sudoku_board.h"
@@ -31,6 +33,11 @@ class SudokuGame {
   Effects retry();       // the same puzzle again, the player's changes dropped
   Effects setUpOwn();    // 81 empty open cells
   Effects solve(const Yield& yield = {});
+  // A game file's text (nothing: the file could not be read) becomes the board to play, or
+  // "Load error!" leaves everything as it was.
+  Effects load(const std::optional<std::string>& fileText);
+  // The shown cells as a game file: digits, freezes and frozen empty cells.
+  std::string gameFileText() const;
 
   // A left press opens the picker on an open cell; a right press freezes an open digit or
   // deletes a frozen one. Both do nothing while the board is inactive.
@@ -50,6 +57,9 @@ class SudokuGame {
   // The digit the selected cell showed when the picker opened (0: none), highlighted in it.
   int pickerDigit() const { return pickerTag_; }
   bool canUndo() const { return !mUndo.empty(); }
+  // The undo records, oldest first, as "code-cell-text": "21-05-3" (a digit picked over a 3
+  // in cell 5), "23-40-7" (a frozen 7 deleted from cell 40).
+  std::vector<std::string> undoRecords() const;
   // The solver's digits are shown: "Undo" stays off until play starts afresh.
   bool solutionShown() const { return solutionShown_; }
 

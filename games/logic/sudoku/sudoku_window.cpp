@@ -1,11 +1,15 @@
 #include "games/logic/sudoku/sudoku_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QSaveFile>
 
 #include "games/logic/sudoku/sudoku_art.h"
+#include "games/logic/sudoku/sudoku_saved_game.h"
 #include "shell/art/picture_surface.h"
+#include "shell/media/file_dialog.h"
 #include "shell/window/game_host.h"
 #include "shell/window/globals.h"
 #include "shell/window/waits.h"
@@ -18,6 +22,25 @@ constexpr const char* kHelpText =
     "Arrange the digits, from 1-9 values each, that in every row and every column the same digit occurs only "
     "once. Also only once in 3x3 boxes. Left click inserts a digit. Right click freezes a normal cell, otherwise "
     "deletes a digit on a freezed cell.";
+
+// The old file is replaced only once the new one is whole.
+bool WriteWholeFile(const QString& path, const std::string& text) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  return file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Nothing when the file cannot be read or is too large to be a game file; one byte more than
+// the limit tells that without reading a huge file whole.
+std::optional<std::string> ReadGameFile(const QString& path) {
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.read(static_cast<qint64>(kMostGameFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > static_cast<qsizetype>(kMostGameFileBytes))
+    return std::nullopt;
+  return bytes.toStdString();
+}
 
 }  // namespace
 
@@ -69,6 +92,9 @@ void frmSudoku::buildMenu() {
     levels.push_back({k, QStringLiteral("Level %1").arg(k + 1), QStringLiteral("lev%1").arg(k)});
   menu.choice(skill, levels, [this](int level) { run([this, level] { return game_.setLevel(level); }); })
       .follow([this] { return game_.level(); });
+  menu.separator(options);
+  menu.command(QStringLiteral("sga"), QStringLiteral("Save Game"), {}, [this] { saveGame(); }, options);
+  menu.command(QStringLiteral("lga"), QStringLiteral("Load Game"), {}, [this] { loadGame(); }, options);
   menu.enableWhen(options, [] { return true; });
 }
 
@@ -91,6 +117,28 @@ void frmSudoku::solve() {
         return effects;
       },
       {.waitPointer = true});
+}
+
+// A cancelled dialog fails like a failed write.
+void frmSudoku::saveGame() {
+  run(
+      [this] {
+        const QString path = shell::FileDialog(shell::kSaveFileDialog, QStringLiteral("Save Sudoku Game"));
+        const bool saved = !path.isEmpty() && WriteWholeFile(path, game_.gameFileText());
+        return Effects{shell::MessageEffect(saved ? "Game saved!" : "Save error!")};
+      },
+      {.disable = picBoard_});
+  setFocus();
+}
+
+void frmSudoku::loadGame() {
+  run(
+      [this] {
+        const QString path = shell::FileDialog(shell::kOpenFileDialog, QStringLiteral("Load Sudoku Game"));
+        return game_.load(ReadGameFile(path));
+      },
+      {.disable = picBoard_});
+  setFocus();
 }
 
 void frmSudoku::redraw() {

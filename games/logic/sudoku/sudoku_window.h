@@ -26,6 +26,8 @@ class frmSudoku : public shell::GameWindow {
  private:
   void buildMenu();
   void solve();
+  void saveGame();
+  void loadGame();
   void redraw() override;
 
   SudokuGame game_;

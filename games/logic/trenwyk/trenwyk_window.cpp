@@ -6,6 +6,7 @@
 #include "shell/art/art.h"
 #include "shell/art/pack_fonts.h"
 #include "shell/art/picture_surface.h"
+#include "shell/window/arrow_key_code.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr const char* kHelpText =
     "Use your arrow keys to move the tiles. When 2 tiles with the same number are connected, they merge into "
     "one. The game is over when there are no moves possible or when you reach the number 2048.";
-
-// The game's key codes for the arrow keys; any other key is code 0 and does nothing.
-int KeyCodeOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    default: return 0;
-  }
-}
 
 }  // namespace
 
@@ -48,7 +38,7 @@ void frmTrenwyk::formLoad() {
 }
 
 void frmTrenwyk::keyPressEvent(QKeyEvent* event) {
-  const int code = KeyCodeOf(event->key());
+  const int code = shell::ArrowKeyCode(event->key());
   if (code == 0) {
     GameWindow::keyPressEvent(event);
     return;

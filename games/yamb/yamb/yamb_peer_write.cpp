@@ -6,12 +6,6 @@
 
 namespace yamb {
 
-namespace {
-
-bool InRange(int v, int low, int high) { return v >= low && v <= high; }
-
-}  // namespace
-
 PeerWriteResult YambGame::TakePeerWrite(const PeerWrite& write) {
   if (peerWriteTaken && write == lastPeerWrite) return PeerWriteResult::Repeated;
   // The writer is the player of the last roll received, at that roll's throw, before its write.

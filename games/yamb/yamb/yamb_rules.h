@@ -18,6 +18,9 @@
 
 namespace yamb {
 
+// A received value lies from low to high.
+constexpr bool InRange(int v, int low, int high) { return v >= low && v <= high; }
+
 inline constexpr std::uint8_t kNotConsidered = 255;  // evalClass of a cell that cannot be written now
 
 // What EvaluateCell gives a cell: its value, its class (0 possible, 1 worth aiming at, 2 good,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
+#include "games/logic/sudoku/sudoku_saved_game.h"
 #include "games/logic/sudoku_test_support.h"
 
 namespace sudoku {
@@ -137,6 +141,111 @@ TEST_F(SudokuGameTest, AnEmptyOwnBoardIsFilledFromADrawnFirstDigit) {
   EXPECT_EQ(game_.solve(), Effects{CaptionEffect("Solution")});
   EXPECT_TRUE(sudoku_test::FullAndValid(game_.shownBoard()));
   for (const ShownCell& cell : game_.cells()) EXPECT_FALSE(cell.frozen);
+}
+
+TEST_F(SudokuGameTest, UndoRecordsNameTheCodeTheCellAndTheTextBefore) {
+  const int given = firstCell(true);
+  const int open = firstCell(false);
+  const int digit = game_.cells()[given].digit;
+  const auto cell = [](int index) { return std::string(index < 10 ? "0" : "") + std::to_string(index); };
+  game_.rightPress(given);
+  game_.leftPress(open);
+  game_.pick(4);
+  game_.leftPress(open);
+  game_.pick(6);
+  EXPECT_EQ(game_.undoRecords(), (std::vector<std::string>{"23-" + cell(given) + "-" + std::to_string(digit),
+                                                           "21-" + cell(open) + "-", "21-" + cell(open) + "-4"}));
+  game_.undo();
+  EXPECT_EQ(game_.cells()[open], (ShownCell{4, false}));
+  game_.undo();
+  game_.undo();
+  EXPECT_EQ(game_.cells()[given], (ShownCell{digit, false}));
+}
+
+// Each of these starts play afresh after a shown solution: the board takes presses again and
+// the undo list is empty.
+TEST_F(SudokuGameTest, ClearingCommandsEmptyTheUndoListAndEndAShownSolution) {
+  const std::string file = GameFileText(sudoku_test::BoardOf(StoredPuzzle(0)));
+  const std::pair<const char*, std::function<Effects()>> commands[] = {
+      {"new game", [&] { return game_.newGame(); }},
+      {"retry", [&] { return game_.retry(); }},
+      {"set-up", [&] { return game_.setUpOwn(); }},
+      {"level", [&] { return game_.setLevel(4); }},
+      {"load", [&] { return game_.load(file); }},
+  };
+  for (const auto& [what, command] : commands) {
+    game_.rightPress(firstCell(true));
+    ASSERT_EQ(game_.solve(), Effects{CaptionEffect("Solution")}) << what;
+    command();
+    EXPECT_TRUE(game_.active()) << what;
+    EXPECT_FALSE(game_.solutionShown()) << what;
+    EXPECT_TRUE(game_.undoRecords().empty()) << what;
+  }
+}
+
+TEST_F(SudokuGameTest, ALoadedFileIsPlayedAndRetriedAsItWas) {
+  Board loaded = sudoku_test::BoardOf(StoredPuzzle(1));
+  loaded[0] = 10;  // an empty frozen cell
+  loaded[1] = 0;
+  loaded[2] = 7;   // an open digit
+  game_.rightPress(firstCell(true));
+  EXPECT_EQ(game_.load(GameFileText(loaded)), (Effects{CaptionEffect(""), MessageEffect("Game loaded!")}));
+  EXPECT_EQ(game_.shownBoard(), loaded);
+  EXPECT_EQ(game_.gameFileText(), GameFileText(loaded));
+  EXPECT_FALSE(game_.canUndo());
+  game_.leftPress(0);
+  EXPECT_FALSE(game_.pickerShown()) << "the empty frozen cell takes no digit";
+  game_.rightPress(2);
+  game_.leftPress(1);
+  game_.pick(3);
+  game_.retry();
+  EXPECT_EQ(game_.shownBoard(), loaded);
+}
+
+TEST_F(SudokuGameTest, AFailedLoadChangesNothing) {
+  // A puzzle with a deleted given (one undo record) and the picker open.
+  const Board puzzle = game_.board();
+  const auto prepare = [&] {
+    game_.load(GameFileText(puzzle));
+    game_.rightPress(firstCell(true));
+    game_.leftPress(firstCell(false));
+  };
+  prepare();
+  const Board shown = game_.shownBoard();
+  const std::vector<std::string> undo = game_.undoRecords();
+  const auto unchanged = [&] {
+    return game_.shownBoard() == shown && game_.board() == puzzle && game_.undoRecords() == undo &&
+           game_.pickerShown();
+  };
+  ASSERT_EQ(undo.size(), 1u);
+  EXPECT_EQ(game_.load(std::nullopt), Effects{MessageEffect("Load error!")});
+  EXPECT_TRUE(unchanged());
+
+  // Mangled files: each either loads whole or is refused without a trace.
+  const std::string good = GameFileText(sudoku_test::BoardOf(StoredPuzzle(3)));
+  std::mt19937 draw(73);
+  for (int round = 0; round < 400; ++round) {
+    std::string text = good;
+    const int edits = 1 + static_cast<int>(draw() % 8);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = draw() % (text.size() + 1);
+      const char c = static_cast<char>(draw() % 256);
+      switch (draw() % 3) {
+        case 0: text.insert(at, 1, c); break;
+        case 1: if (at < text.size()) text.erase(at, 1 + draw() % 40); break;
+        default: if (at < text.size()) text[at] = c; break;
+      }
+    }
+    const Effects effects = game_.load(text);
+    if (effects == Effects{MessageEffect("Load error!")}) {
+      ASSERT_TRUE(unchanged()) << text;
+      continue;
+    }
+    ASSERT_EQ(effects, (Effects{CaptionEffect(""), MessageEffect("Game loaded!")})) << text;
+    ASSERT_EQ(game_.board(), *ParseGameFile(text));
+    for (int code : game_.board()) ASSERT_TRUE(code >= 0 && code <= 19);
+    prepare();  // back to the state the refusals are measured against
+  }
 }
 
 }  // namespace

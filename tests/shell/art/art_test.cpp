@@ -21,6 +21,8 @@
 #include "shell/art/art_kimbrel.h"
 #include "shell/art/art_shift_arrows.h"
 #include "shell/art/art_slide_puzzles.h"
+#include "shell/art/art_snakes_hero.h"
+#include "shell/art/art_sokoban.h"
 #include "shell/art/art_well_frame.h"
 #include "shell/art/scene_pictures.h"
 
@@ -68,6 +70,7 @@ QSize ExpectedSize(const QString& name) {
   if (name.startsWith("chess/pieces/")) return kChessCellSize;
   if (name.startsWith("dreffik/ikona/") || name.startsWith("dalvern/pom/")) return {32, 32};
   if (name == kGondralGemArt) return {32, 32};
+  if (name == kSnakesHeroArt) return {32, 32};
   if (name.startsWith("ortella/ikona/")) {
     const int picture = name.section('/', 2).toInt();
     if (picture < kOrtellaWornSideFirst) return {32, 32};
@@ -101,6 +104,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == kWellFloorStripName) return kWellFloorStripSize;
   if (name == kWellBackName) return kWellBackSize;
   if (name.startsWith("ulmarsk/bp/")) return {kArcadeSpriteSize, kArcadeSpriteSize};
+  if (name == kSokobanTilesArt) return {kSokobanTile * kSokobanTileCount, kSokobanTile};
   return {};
 }
 
@@ -114,7 +118,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
   // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
   // and their mask, the yellow and blue dice with the roll button, the falling-block well's
-  // strips and background, and the keyboard arcade games' sprites
+  // strips and background, the keyboard arcade games' sprites, the Snakes and Ladders token
+  // and Drenvik Sokoban's tile strip
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -141,7 +146,9 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               2 +
                               6 + 6 + 1 +
                               3 +
-                              kArcadeSpriteCount);
+                              kArcadeSpriteCount +
+                              1 +
+                              1);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     const QImage& picture = ArtPicture(name);

@@ -292,7 +292,7 @@ TEST_F(GameHostTest, AGameNotBuiltYetOpensThePlaceholderThatSaysSo) {
   ASSERT_TRUE(placeholder);
   EXPECT_EQ(placeholder->notice(), "Harvesk is not built yet.");
   EXPECT_EQ(placeholder->size(), QSize(640, 480));
-  EXPECT_EQ(PlaceholderWindowSize("frmYamb"), QSize(391, 298));
+  EXPECT_EQ(PlaceholderWindowSize("frmYamb"), QSize(640, 480)) << "a built window gives its own size";
   const QList<QAction*> items = placeholder->mnuGame()->actions();
   ASSERT_EQ(items.size(), 1);
   EXPECT_EQ(items[0]->text(), "New Game");

@@ -1,0 +1,13 @@
+#include "games/levels/levels_windows.h"
+
+#include "games/levels/sokoban/sokoban_window.h"
+#include "shell/window/game_registry.h"
+
+namespace levels {
+
+void RegisterLevelsWindows() {
+  // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<sokoban::frmSokoban>();
+}
+
+}  // namespace levels

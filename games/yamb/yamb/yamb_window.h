@@ -1,0 +1,129 @@
+#pragma once
+// The Druvo Yamb window: the score table of the player shown (column pictures, row headers,
+// cells, sums and total), the dice board with the Roll button, the players' names and types
+// before a game and the ranking list during it. A press of Roll throws once; when the computer
+// goes on by itself (its automatic throws and turns), each further throw is a step of its own
+// on the event loop, so New Game, closing and the peers' messages come between two throws and
+// end the chain. In network play the window speaks to the others only through its port.
+#include <array>
+#include <memory>
+
+#include "games/yamb/yamb/yamb_turns.h"
+#include "net/yamb_net_port.h"
+#include "net/yamb_net_side.h"
+#include "shell/window/game_window.h"
+
+class QLabel;
+class QLineEdit;
+class QAction;
+
+namespace shell {
+class PictureSurface;
+}
+
+namespace yamb {
+
+class frmYamb : public shell::GameWindow, public net::YambNetSide {
+  Q_OBJECT
+ public:
+  static constexpr QSize kSize{391, 298};
+  static constexpr QSize kNetSize{535, 351};
+
+  explicit frmYamb(QWidget* parent = nullptr);
+  ~frmYamb() override;
+
+  void formLoad() override;
+  void exitGame() override;
+
+  YambTurns& turns() { return turns_; }
+  bool rolling() const { return rolling_; }
+  // Where the parts of the table and the board lie, in their panels.
+  static QRect CellPlace(int cell);
+  static QRect HeaderPlace(int header);  // the row headers 0 to 16
+  static QRect ColumnPlace(int column);
+  static QRect DiePlace(int die);
+  // The throw counter: "Roll: ", the throw and " /", the throws, each number after a blank.
+  static QString ThrowText(int throwNumber, int throws, bool croatian);
+  // The injected source of the roll's microseconds; the program's own timer by default.
+  void setTimerMicros(std::function<std::int64_t()> micros) { micros_ = std::move(micros); }
+  void setRandom(shell::RandomSource* random) { random_ = random; }
+  net::YambNetPort& port() { return *port_; }
+
+  // The handlers, as the controls call them.
+  void opcija0();  // "New Game"
+  void cmdRollDices();
+  void Kocka(int die);
+  void polje(int cell, int button, bool ctrl);
+  void Tip(int slot);
+  void pok(int column);
+  void Opis(int header);
+  void imetab(int item);  // 0 to 4 a player's table, 6 the current player's
+  void skiny(int skin);
+  void bfint();
+  void ShowPlayerTable(int player);
+
+  // --- net::YambNetSide
+  bool NetworkPlayChecked() const override;
+  bool NoGameRunning() const override;
+  void SetNoGameRunning(bool none) override;
+  net::YambThrowState currentThrow() const override;
+  int writtenValue(int cell) const override;
+  bool SizeWindowForNetPanel(bool shown) override;
+  void ResetForNewGame() override;
+  void rollFromPeer(const net::YambThrowMessage& roll) override;
+  void writeFromPeer(const net::YambThrowMessage& write) override;
+  void optionsFromPeer(const net::YambOptionsMessage& options) override;
+  void lobbyEntryFromPeer(int seat, int index, int count, const QString& entry) override;
+  void brig_Click(int index) override;
+  void ApplyLobbyPlayers() override;
+  void UpdatePlayerMenus() override;
+  void UpdateRankingList() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void redraw() override;
+  void playOwnEffect(const shell::Effect& effect) override;
+
+ private:
+  void BuildMenus();
+  void BuildControls();
+  void PlayStep(YambTurns::Step step, int serial);
+  void SendRoll(const PeerRoll& roll);
+  void SendOptions();
+  void StopForPeer();
+  void PlayEffectsOf(const shell::Effects& effects, int serial);
+  void ReadNames();
+  void ShowNames();
+  void DrawTable();
+  void DrawBoard();
+  void DrawRanking();
+  QString Text(const char* english, const char* croatian) const;
+
+  YambTurns turns_;
+  std::unique_ptr<net::YambNetPort> port_;
+  shell::RandomSource* random_ = nullptr;
+  std::function<std::int64_t()> micros_;
+  int serial_ = 0;  // counts new games, so that a chain of throws knows it was overtaken
+  bool rolling_ = false;
+  bool closing_ = false;
+  int skin_ = 0;
+  bool bold_ = false;
+  int announcedShown_ = kNoCell;
+
+  shell::PictureSurface* picMainTable_ = nullptr;
+  shell::PictureSurface* picBoard_ = nullptr;
+  shell::PictureSurface* cmdRollDices_ = nullptr;
+  shell::PictureSurface* Picture3_ = nullptr;
+  QWidget* Frame1_ = nullptr;
+  QLabel* Ime_ = nullptr;
+  QLabel* iti_ = nullptr;
+  QLabel* bacio_ = nullptr;
+  std::array<QLineEdit*, kMaxPlayers> Nazivi_{};
+  std::array<QLabel*, kMaxPlayers> Tip_{};
+  std::array<QAction*, kMaxPlayers> imetab_{};
+  QAction* networkPlay_ = nullptr;
+  QAction* autoThrow_ = nullptr;
+  QAction* autoNext_ = nullptr;
+};
+
+}  // namespace yamb
