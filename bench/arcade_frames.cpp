@@ -1,12 +1,15 @@
 // What one frame of the real-time games costs at their largest case, against the 16 ms a frame
 // has: the model's step and the window's drawing of it. One row a game; the later arcade games
 // add theirs.
+#include "games/arcade/bekkaro/bekkaro_window.h"
 #include "games/arcade/common/held_keys.h"
+#include "games/arcade/common/keyboard_keys.h"
 #include "games/arcade/depon/depon_window.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
+#include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/game_table.h"
 
@@ -94,6 +97,78 @@ void BenchGrevin() {
     frames.push_back(clock.nsecsElapsed() / 1e6);
   }
   Print("Grevin, all 91 cells and the falling piece: draw", Summarise(frames), kFrameMs);
+}
+
+// Ulmarsk on Hard: 70 foods choosing their ways and a trap on every square, with the player
+// walking diagonally to and fro; one 16 ms frame of the loop runs two of the game's 8 ms frames.
+struct UlmarskBench : ulmarsk::frmUlmarsk {
+  using frmUlmarsk::redraw;
+  using frmUlmarsk::stepGame;
+};
+
+void BenchUlmarsk() {
+  shell::gCurForm = QStringLiteral("frmUlmarsk");
+  UlmarskBench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  ulmarsk::UlmarskGame& game = window.game();
+  game.chooseSkill(ulmarsk::kHard);
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  int steps = 0;
+  while (frames.size() < 5000) {
+    game.start();
+    for (auto& column : game.trapsForTest()) column.fill(1000);
+    while (game.playing() && frames.size() < 5000) {
+      // Diagonally across the field and back, keeping the food on the run.
+      const bool down = (steps / 28) % 2 == 0;
+      game.keyUp(down ? arcade::kKeyW : arcade::kKeyS);
+      game.keyUp(down ? arcade::kKeyK : arcade::kKeyL);
+      game.keyDown(down ? arcade::kKeyS : arcade::kKeyW);
+      game.keyDown(down ? arcade::kKeyL : arcade::kKeyK);
+      clock.start();
+      window.stepGame(arcade::RealTimeWindow::kFrameMs);
+      window.redraw();
+      window.display()->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+      if (game.frame() < 2) ++steps;
+    }
+  }
+  Print("Ulmarsk, Hard, 70 foods, a trap on every square", Summarise(frames),
+        arcade::RealTimeWindow::kFrameMs);
+}
+
+// Bekkaro on Hard: 32 symbols and 64 foods falling, the player stepping to and fro; the
+// game ends only when the player is hit, and starts again.
+struct BekkaroBench : bekkaro::frmBekkaro {
+  using frmBekkaro::redraw;
+  using frmBekkaro::stepGame;
+};
+
+void BenchBekkaro() {
+  shell::gCurForm = QStringLiteral("frmBekkaro");
+  BekkaroBench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  bekkaro::BekkaroGame& game = window.game();
+  game.chooseSkill(2);
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    game.reset();
+    game.start();
+    while (game.playing() && frames.size() < 5000) {
+      if (frames.size() % 8 == 0) game.keyDown((frames.size() / 64) % 2 ? arcade::kKeyK : arcade::kKeyL);
+      clock.start();
+      window.stepGame(arcade::RealTimeWindow::kFrameMs);
+      window.redraw();
+      window.display()->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Bekkaro, Hard, 32 objects of each kind falling", Summarise(frames), arcade::RealTimeWindow::kFrameMs);
 }
 
 // The windows of the two falling-shape games with their frame step and drawing in reach.
@@ -247,6 +322,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   BenchGrevin();
+  BenchUlmarsk();
+  BenchBekkaro();
   BenchTetris();
   BenchJorvalt();
   BenchDePon();

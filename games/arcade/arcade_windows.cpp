@@ -1,10 +1,12 @@
 #include "games/arcade/arcade_windows.h"
 
+#include "games/arcade/bekkaro/bekkaro_window.h"
 #include "games/arcade/depon/depon_window.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
+#include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "shell/window/game_registry.h"
 
 namespace arcade {
@@ -16,7 +18,9 @@ void RegisterArcadeWindows() {
       grevin::frmGrevin,
       tetris::frmTetris,
       drmario::frmMario,
-      jorvalt::frmJorvalt>();
+      jorvalt::frmJorvalt,
+      ulmarsk::frmUlmarsk,
+      bekkaro::frmBekkaro>();
 }
 
 }  // namespace arcade

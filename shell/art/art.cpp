@@ -1,6 +1,7 @@
 #include "shell/art/art.h"
 
 #include "shell/art/art_abalone.h"
+#include "shell/art/art_arcade_sprites.h"
 #include "shell/art/art_blobs.h"
 #include "shell/art/art_cube_sprites.h"
 #include "shell/art/art_dice.h"
@@ -111,6 +112,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   art::AddFallingBlockArt(add);
   art::AddDiceArt(add);
   art::AddWellFrameArt(add);
+  art::AddArcadeSpriteArt(add);
   art::AddSnakesHeroArt(add);
   art::AddSokobanArt(add);
   return list;

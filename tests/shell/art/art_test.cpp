@@ -1,4 +1,5 @@
 #include "shell/art/art.h"
+#include "shell/art/art_arcade_sprites.h"
 #include "shell/art/art_blobs.h"
 #include "shell/art/art_cube_sprites.h"
 #include "shell/art/art_dice.h"
@@ -102,6 +103,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == kWellSideStripName) return kWellSideStripSize;
   if (name == kWellFloorStripName) return kWellFloorStripSize;
   if (name == kWellBackName) return kWellBackSize;
+  if (name.startsWith("ulmarsk/bp/")) return {kArcadeSpriteSize, kArcadeSpriteSize};
   if (name == kSokobanTilesArt) return {kSokobanTile * kSokobanTileCount, kSokobanTile};
   return {};
 }
@@ -116,7 +118,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
   // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
   // and their mask, the yellow and blue dice with the roll button, the falling-block well's
-  // strips and background, the Snakes and Ladders token and Drenvik Sokoban's tile strip
+  // strips and background, the keyboard arcade games' sprites, the Snakes and Ladders token
+  // and Drenvik Sokoban's tile strip
   EXPECT_EQ(names.size(), 42 +
                               81 +
                               5 +
@@ -143,6 +146,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               2 +
                               6 + 6 + 1 +
                               3 +
+                              kArcadeSpriteCount +
                               1 +
                               1);
   for (const QString& name : names) {
@@ -229,6 +233,22 @@ TEST(Art, ThePieceTilesAndTheirMaskSetAPieceIntoAnyGround) {
     } else {
       EXPECT_LT(middle, 110);
     }
+  }
+}
+
+// The games draw the arcade sprites over their fields: each stands on transparency.
+TEST(Art, ArcadeSpritesStandOnTransparency) {
+  for (int i = 0; i < kArcadeSpriteCount; ++i) {
+    const QImage picture = ArtPicture(ArcadeSpriteName(i)).convertToFormat(QImage::Format_ARGB32);
+    int clear = 0, solid = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const int alpha = qAlpha(picture.pixel(x, y));
+        clear += alpha == 0;
+        solid += alpha == 255;
+      }
+    EXPECT_GT(clear, 40) << i;
+    EXPECT_GT(solid, 30) << i;
   }
 }
 

@@ -1,0 +1,67 @@
+#include "games/arcade/common/keyboard_window.h"
+
+#include <QLabel>
+#include <QMenu>
+
+#include "shell/art/picture_surface.h"
+#include "shell/media/skinable_button.h"
+#include "shell/window/window_parts.h"
+
+namespace arcade {
+
+KeyboardWindow::KeyboardWindow(QWidget* parent) : RealTimeWindow(parent) {
+  resize(kKeyboardWindowSize);
+  picDisplay_ = shell::PictureBox(this, QStringLiteral("picDisplay"), QRect(0, 0, kKeyboardField, kKeyboardField));
+  lblPaused_ = shell::TextLabel(this, QStringLiteral("lblPaused"), QStringLiteral("Paused"), QRect(0, 64, 481, 17), 9,
+                                true);
+  lblPaused_->setAlignment(Qt::AlignCenter);
+  lblPaused_->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 150);"));
+  setPausedLabel(lblPaused_);
+  cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), QRect(192, 224, 97, 24));
+}
+
+void KeyboardWindow::addKeyboardMenu(std::function<Effects()> newGame, std::function<void(int)> chooseSkill,
+                                     std::function<int()> skill) {
+  shell::GameMenu& menu = gameMenu();
+  addNewGame(newGame);
+  menu.separator();
+  QMenu* options = addOptionsMenu();
+  menu.enableWhen(options, [this] { return continueShowing(); });
+  QMenu* skills = menu.submenu(QStringLiteral("mnuSkill"), QStringLiteral("Skill"), options);
+  const std::vector<shell::GameMenu::ChoiceItem> items{{0, QStringLiteral("Easy"), QStringLiteral("skillc_0")},
+                                                       {1, QStringLiteral("Medium"), QStringLiteral("skillc_1")},
+                                                       {2, QStringLiteral("Hard"), QStringLiteral("skillc_2")}};
+  menu.choice(skills, items,
+              [this, newGame, chooseSkill](int value) {
+                gameCommand([this, value, newGame, chooseSkill] {
+                  chooseSkill(value);
+                  setPaused(false);
+                  showContinue(true);
+                  return newGame();
+                });
+              },
+              {}, 1)
+      .follow(std::move(skill));
+}
+
+void KeyboardWindow::gameKeyDown(int key) {
+  if (key != kKeyEscape) {
+    playEffects(keyDown(key));
+    return;
+  }
+  if (paused()) {
+    gameCommand([this] {
+      setPaused(false);
+      resumeGame();
+      return Effects{};
+    });
+  } else if (gamePlays()) {
+    gameCommand([this] {
+      Effects effects = pauseGame();
+      setPaused(gameStandsPaused());
+      return effects;
+    });
+  }
+}
+
+}  // namespace arcade
