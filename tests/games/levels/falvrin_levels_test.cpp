@@ -199,16 +199,14 @@ TEST(FalvrinLevels, EveryLevelIsSolvedByItsStoredKeysWithTheLastKey) {
        }}));
 }
 
-// The small levels settle within a few thousand positions; there the stored keys are as short
-// as the search's. The larger ones rest on their stored keys above. A position costs about as
-// much as its arrows, so the cap shrinks as they grow.
+// The first levels settle within a few thousand positions; there the stored keys are as short
+// as the search's. The larger ones need far more positions and rest on their stored keys above
+// (bench_falvrin_search runs the search on every level).
 TEST(FalvrinLevels, TheSearchProvesTheSmallLevelsAndTheStoredKeysAreShortest) {
   std::string proved;
-  for (int n = 1; n <= kLevelCount; ++n) {
+  for (int n = 1; n <= 12; ++n) {
     const LevelText& level = FalvrinLevels()[static_cast<std::size_t>(n - 1)];
-    const FalvrinArrows start = CreateArrows(level);
-    const falvrin_search::Result shortest =
-        falvrin_search::Shortest(BuildBoard(level), start, 40000 / static_cast<std::size_t>(start.arrowCount));
+    const falvrin_search::Result shortest = falvrin_search::Shortest(BuildBoard(level), CreateArrows(level), 10000);
     if (!shortest.settled) continue;
     ASSERT_TRUE(shortest.solvable) << "level " << n;
     EXPECT_EQ(kSolutions[static_cast<std::size_t>(n - 1)].size(), shortest.keys.size()) << "level " << n;
