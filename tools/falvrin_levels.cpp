@@ -256,7 +256,7 @@ std::vector<std::string> Picture(const LevelText& text) {
   }
   falvrin_search::EachArrow(falvrin::CreateArrows(text), [&](const falvrin::mMover& a) {
     std::string& row = rows[static_cast<std::size_t>(a.row)];
-    row[static_cast<std::size_t>(3 * a.col + 1)] = static_cast<char>(std::toupper(a.mType == "follower" ? 'g' : a.mType[0]));
+    row[static_cast<std::size_t>(3 * a.col + 1)] = a.mType == "guide" ? 'B' : a.mType == "follower" ? 'G' : 'R';
     row[static_cast<std::size_t>(3 * a.col + 2)] = kHeadingChar[a.direction / 2];
   });
   return rows;
