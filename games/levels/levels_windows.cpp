@@ -1,5 +1,6 @@
 #include "games/levels/levels_windows.h"
 
+#include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "shell/window/game_registry.h"
 
@@ -8,6 +9,7 @@ namespace levels {
 void RegisterLevelsWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<sokoban::frmSokoban>();
+  shell::RegisterGameWindows<falvrin::frmFalvrin>();
 }
 
 }  // namespace levels

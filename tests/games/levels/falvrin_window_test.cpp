@@ -11,9 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace falvrin {
 namespace {
@@ -223,6 +228,62 @@ TEST_F(FalvrinWindowTest, ASolvedLevelShowsTheSmileyTakesNoKeysAndRetryPutsItBac
   EXPECT_EQ(middle(w, 0, 1), kBlue);
   tap(w, Qt::Key_Up);
   EXPECT_TRUE(w->game().solved()) << "playable again";
+}
+
+// The game's own levels, played through the window as a new player would.
+class FalvrinShippedLevelsTest : public FalvrinWindowTest {
+ protected:
+  void SetUp() override {
+    shell::RegisterGameWindow(
+        QStringLiteral("frmFalvrin"), [](QWidget* parent) { return new frmFalvrin(parent); }, frmFalvrin::kSize);
+  }
+  // A key, and the second half of its turn waited for.
+  static void press(frmFalvrin* w, char key) {
+    tap(w, key == 'L' ? Qt::Key_Left : key == 'R' ? Qt::Key_Right : Qt::Key_Up);
+    QElapsedTimer waited;
+    waited.start();
+    while (w->game().turning() && waited.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+};
+
+const std::vector<std::string> kSolutions = {
+#include "data/falvrin/solutions.inc"
+};
+
+TEST_F(FalvrinShippedLevelsTest, TheWidestLevelIsCentredAndCutEquallyOnBothSides) {
+  frmFalvrin* w = open();
+  ASSERT_NE(w, nullptr);
+  goTo(14);
+  EXPECT_EQ(w->picBoard()->geometry(), QRect((688 - 630) / 2, (690 - 300) / 2, 630, 300));
+  shell_test::SaveShot(w, "falvrin_level15.png");
+  goTo(33);
+  EXPECT_EQ(status(), QStringLiteral("L 34"));
+  EXPECT_EQ(w->picBoard()->geometry(), QRect(-1, (690 - 330) / 2, 690, 330));
+  shell_test::SaveShot(w, "falvrin_level34.png");
+  goTo(49);
+  EXPECT_EQ(w->picBoard()->geometry(), QRect((688 - 600) / 2, (690 - 600) / 2, 600, 600));
+  shell_test::SaveShot(w, "falvrin_level50.png");
+}
+
+// From each group of ten, the level with the fewest stored keys, pressed one by one.
+TEST_F(FalvrinShippedLevelsTest, ALevelOfEachGroupOfTenIsSolvedByItsKeys) {
+  frmFalvrin* w = open();
+  ASSERT_NE(w, nullptr);
+  for (int group = 0; group < kLevelCount / 10; ++group) {
+    const auto first = kSolutions.begin() + 10 * group;
+    const int index = static_cast<int>(std::min_element(first, first + 10, [](const std::string& a, const std::string& b) {
+                                         return a.size() < b.size();
+                                       }) - kSolutions.begin());
+    goTo(index);
+    const QString caption = QStringLiteral("L %1").arg(index + 1);
+    const std::string& keys = kSolutions[static_cast<std::size_t>(index)];
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k) press(w, keys[k]);
+    EXPECT_EQ(status(), caption) << "not solved before the last key";
+    press(w, keys.back());
+    EXPECT_EQ(status(), caption + " :-)");
+    if (group == 2) shell_test::SaveShot(w, "falvrin_solved_third_group.png");
+  }
 }
 
 }  // namespace
