@@ -266,3 +266,34 @@ TEST_F(GameServerSessionTest, AListWithoutAServerEndsWithItsMessage) {
 
 }  // namespace
 }  // namespace net
+
+namespace net {
+namespace {
+
+// The player number picks this program's seat: only a digit naming a seat of the game counts.
+TEST_F(GameServerSessionTest, OnlyASeatOfTheGameIsTakenAsThePlayerNumber) {
+  OtherList lists("");
+  lists.Serve("CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(lists.web.port()) + "$/GS/corvane2p!G1.1@\n|");
+  const struct {
+    const char* number;
+    int taken;
+  } cases[] = {{"2", 2}, {"9", 0}, {"A", 0}, {"0", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    const qsizetype before = lists.web.requests.size();
+    lists.web.Route("/GS/corvane2p?action=create_for_friend",
+                    {200, "CorvaneGS2P:sysgameIDABCDEFG@\n:sysplayer_number" + QByteArray(c.number) + "@\n:sysgamecode" +
+                              QByteArray(33, 'c') + "@\n|", {}, false});
+    FakeServerWindow window;
+    GameServerSession session(ServerMenuKind::Card, window);
+    session.cgs2(1);
+    ASSERT_TRUE(WaitUntil([&] { return lists.web.requests.size() == before + 2; }));
+    if (c.taken) ASSERT_TRUE(WaitUntil([&] { return window.joins == 1; }));
+    else QTest::qWait(50);  // the reply is read
+    EXPECT_EQ(session.join().playerNumber, c.taken);
+    EXPECT_EQ(window.joins, c.taken ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace net
