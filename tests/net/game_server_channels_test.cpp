@@ -4,6 +4,7 @@
 #include "net/game_server_channels.h"
 #include "net/net_config.h"
 #include "socket_test_support.h"
+#include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
 
 #include <memory>
@@ -14,38 +15,7 @@ namespace {
 
 using net_test::GameServerFixture;
 using net_test::WaitUntil;
-
-class Side : public ServerChannelWindow {
- public:
-  explicit Side(ServerMenuKind kind, int players = 2) : players_(players), session(kind, *this), channels(session, *this) {}
-
-  void ShowGameMsg(const QString& text) override { messages << text; }
-  void Beep() override {}
-  QString AskText(const QString&, const QString&) override { return "Ana"; }
-  void SetStatus(const QString& text) override { status = text; }
-  void ResetForNewGame(int) override { channels.Stop(); }
-  QString PlayerName() const override { return name; }
-  void SetPlayerName(const QString& text) override { name = text; }
-  int PlayerCount() const override { return players_; }
-  void AddChatLine(const QString& text) override { chat << text; }
-  void JoinedGameServer() override { channels.CompleteJoin(); }
-  void DeliverServerMessage(int source, const QString& message) override {
-    delivered << QString::number(source) + ":" + message;
-  }
-  void PlayGreeting() override { ++greetings; }
-  void SetServerPlayer(bool host) override { serverPlayer = host; }
-  bool IsServerPlayer() const override { return serverPlayer; }
-  void ShowLobby() override { ++lobbies; }
-  void SetOthersPresent(bool present) override { othersPresent = present; }
-
-  int players_;
-  QStringList messages, chat, delivered;
-  QString status, name = "Ana";
-  int greetings = 0, lobbies = 0;
-  bool serverPlayer = false, othersPresent = false;
-  GameServerSession session;
-  GameServerChannels channels;
-};
+using Side = net_test::ChannelSide;
 
 NetConfig WithList(const QString& listUrl) {
   NetConfig config = shell_test::LoopbackNetConfig();
