@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -293,6 +294,30 @@ TEST_F(GameServerSessionTest, OnlyASeatOfTheGameIsTakenAsThePlayerNumber) {
     EXPECT_EQ(session.join().playerNumber, c.taken);
     EXPECT_EQ(window.joins, c.taken ? 1 : 0);
   }
+}
+
+}  // namespace
+}  // namespace net
+
+namespace net {
+namespace {
+
+TEST_F(GameServerSessionTest, TheJoinCompletesWhateverTheOrderOfItsEntries) {
+  OtherList lists("");
+  lists.Serve("CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(lists.web.port()) + "$/GS/corvane2p!G1.1@\n|");
+  QList<QByteArray> entries{":sysgameIDABCDEFG@\n", ":sysplayer_number2@\n", ":sysgamecode" + QByteArray(33, 'c') + "@\n"};
+  std::sort(entries.begin(), entries.end());
+  do {
+    const QByteArray body = "CorvaneGS2P" + entries.join() + "|";
+    SCOPED_TRACE(body.constData());
+    lists.web.Route("/GS/corvane2p?action=create_for_friend", {200, body, {}, false});
+    FakeServerWindow window;
+    GameServerSession session(ServerMenuKind::Card, window);
+    session.cgs2(1);
+    ASSERT_TRUE(WaitUntil([&] { return window.joins == 1; }));
+    EXPECT_EQ(session.join().gameId, "ABCDEFG");
+    EXPECT_EQ(session.join().playerNumber, 2);
+  } while (std::next_permutation(entries.begin(), entries.end()));
 }
 
 }  // namespace
