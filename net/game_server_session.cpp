@@ -199,7 +199,9 @@ void GameServerSession::ReadJoinReply(const ServerReply& reply) {
       join_.gameId = id;
       lastGameId_ = id;
     }
-    if (const QString number = After(entry, ":sysplayer_number", 1); !number.isEmpty() && number > u"0") {
+    // Only a seat of this game: the number picks this program's channels and name.
+    if (const QString number = After(entry, ":sysplayer_number", 1);
+        !number.isEmpty() && number.at(0).isDigit() && number.toInt() >= 1 && number.toInt() <= SeatCount()) {
       join_.playerNumber = number.toInt();
     }
     if (const QString code = After(entry, ":sysgamecode", 33); AcceptableServerGameCode(code)) join_.gameCode = code;
@@ -211,14 +213,22 @@ void GameServerSession::ReadJoinReply(const ServerReply& reply) {
                               ? Say("* Other player is offline. Try again.", "* Drugi igrač je offline. Pokušajte ponovno.")
                               : Say("* One of other players is offline. Try again.",
                                     "* Jedan od drugih igrača je offline. Pokušajte ponovno."));
-      mode_ = 0;  // the server has ended it: no quit line
-      return cgs2(menu_.disconnectIndex());
+      return EndedByServer(false);
     }
   }
   if (join_.joined()) {
     window_.SetStatus(QStringLiteral("Game Server"));
     window_.JoinedGameServer();
   }
+}
+
+int GameServerSession::SeatCount() const {
+  return game_ == ServerGame::Yamb ? window_.PlayerCount() : TraitsOf(game_).players;
+}
+
+void GameServerSession::EndedByServer(bool postQuit) {
+  if (!postQuit) mode_ = 0;
+  cgs2(menu_.disconnectIndex());
 }
 
 void GameServerSession::LeaveGameServer(bool closing) {

@@ -64,6 +64,9 @@ class GameServerSession : public QObject {
   int listTries() const { return tries_; }
   bool actionSent() const { return actionSent_; }
   void setCroatian(bool croatian) { croatian_ = croatian; }
+  bool croatian() const { return croatian_; }
+  // The server ended the game: the disconnect item runs, posting the quit line only when asked.
+  void EndedByServer(bool postQuit);
   // Sequence number of the last post the server confirmed; the quit line goes as the next.
   void setAcknowledged(int acknowledged) { acknowledged_ = acknowledged; }
 
@@ -76,6 +79,7 @@ class GameServerSession : public QObject {
   void LeaveGameServer(bool closing);
   void ResetAfterServerDisconnect();
   void GiveUp(const QString& message);
+  int SeatCount() const;
   QString AskGameID();
   QString AskPlayerName();
   QString Say(const char* english, const char* croatian) const;

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -262,6 +263,61 @@ TEST_F(GameServerSessionTest, AListWithoutAServerEndsWithItsMessage) {
   EXPECT_EQ(window.status, "Disconnected");
   EXPECT_EQ(session.mode(), 0);
   EXPECT_TRUE(session.endpoint().host.isEmpty());
+}
+
+}  // namespace
+}  // namespace net
+
+namespace net {
+namespace {
+
+// The player number picks this program's seat: only a digit naming a seat of the game counts.
+TEST_F(GameServerSessionTest, OnlyASeatOfTheGameIsTakenAsThePlayerNumber) {
+  OtherList lists("");
+  lists.Serve("CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(lists.web.port()) + "$/GS/corvane2p!G1.1@\n|");
+  const struct {
+    const char* number;
+    int taken;
+  } cases[] = {{"2", 2}, {"9", 0}, {"A", 0}, {"0", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    const qsizetype before = lists.web.requests.size();
+    lists.web.Route("/GS/corvane2p?action=create_for_friend",
+                    {200, "CorvaneGS2P:sysgameIDABCDEFG@\n:sysplayer_number" + QByteArray(c.number) + "@\n:sysgamecode" +
+                              QByteArray(33, 'c') + "@\n|", {}, false});
+    FakeServerWindow window;
+    GameServerSession session(ServerMenuKind::Card, window);
+    session.cgs2(1);
+    ASSERT_TRUE(WaitUntil([&] { return lists.web.requests.size() == before + 2; }));
+    if (c.taken) ASSERT_TRUE(WaitUntil([&] { return window.joins == 1; }));
+    else QTest::qWait(50);  // the reply is read
+    EXPECT_EQ(session.join().playerNumber, c.taken);
+    EXPECT_EQ(window.joins, c.taken ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace net
+
+namespace net {
+namespace {
+
+TEST_F(GameServerSessionTest, TheJoinCompletesWhateverTheOrderOfItsEntries) {
+  OtherList lists("");
+  lists.Serve("CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(lists.web.port()) + "$/GS/corvane2p!G1.1@\n|");
+  QList<QByteArray> entries{":sysgameIDABCDEFG@\n", ":sysplayer_number2@\n", ":sysgamecode" + QByteArray(33, 'c') + "@\n"};
+  std::sort(entries.begin(), entries.end());
+  do {
+    const QByteArray body = "CorvaneGS2P" + entries.join() + "|";
+    SCOPED_TRACE(body.constData());
+    lists.web.Route("/GS/corvane2p?action=create_for_friend", {200, body, {}, false});
+    FakeServerWindow window;
+    GameServerSession session(ServerMenuKind::Card, window);
+    session.cgs2(1);
+    ASSERT_TRUE(WaitUntil([&] { return window.joins == 1; }));
+    EXPECT_EQ(session.join().gameId, "ABCDEFG");
+    EXPECT_EQ(session.join().playerNumber, 2);
+  } while (std::next_permutation(entries.begin(), entries.end()));
 }
 
 }  // namespace

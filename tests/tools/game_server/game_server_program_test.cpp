@@ -2,6 +2,7 @@
 // finds through its list and joins, that bounds what strangers send and that ends on SIGTERM.
 #include "net/game_server_session.h"
 #include "support/loopback_net_config.h"
+#include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
 
 #include <QProcess>
@@ -111,6 +112,43 @@ TEST_F(GameServerProgramTest, AClientFindsItThroughTheListItPrintsAndJoins) {
   ASSERT_TRUE(WaitUntil([&] { return session.join().joined(); })) << window.status.toStdString();
   EXPECT_EQ(session.join().playerNumber, 1);
   EXPECT_EQ(window.status, "Game Server");
+}
+
+// Every side posts one line after the greetings; each other side gets each line once, from
+// the right seat (the host is seat 0).
+TEST_F(GameServerProgramTest, TwoAndFourCardPlayersAndFiveYambPlayersMeetAndTalk) {
+  const QString listUrl = QStringLiteral("http://127.0.0.1:%1/GS/QD_GameServer_105.txt").arg(port);
+  net::NetConfig config = shell_test::LoopbackNetConfig();
+  config.gameServerListUrl = [listUrl] { return listUrl; };
+  config.timingScale = 0.05;  // a dozen programs poll one server process
+  shell_test::ScopedNetConfig installed(config);
+  const struct {
+    net::ServerMenuKind kind;
+    int item;
+    int players;
+  } games[] = {{net::ServerMenuKind::Card, 0, 2}, {net::ServerMenuKind::Card, 4, 4}, {net::ServerMenuKind::Yamb, 0, 5}};
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.players);
+    std::vector<std::unique_ptr<net_test::ChannelSide>> sides;
+    for (int i = 0; i < game.players; ++i) {
+      auto& side = *sides.emplace_back(std::make_unique<net_test::ChannelSide>(game.kind, game.players));
+      side.session.cgs2(game.item);
+      ASSERT_TRUE(WaitUntil([&] { return side.channels.running(); }));
+      EXPECT_EQ(side.session.join().playerNumber, i + 1);
+    }
+    for (int i = 0; i < game.players; ++i) sides[i]->channels.QueueServerMessage(QStringLiteral("line %1|").arg(i));
+    for (int i = 0; i < game.players; ++i) {
+      net_test::ChannelSide& side = *sides[i];
+      ASSERT_TRUE(WaitUntil([&] { return side.delivered.filter(":line ").size() == game.players - 1; }))
+          << i << " " << side.delivered.join(" ").toStdString();
+      for (int other = 0; other < game.players; ++other) {
+        const int source = game.players == 2 ? 0 : other;
+        if (other != i) EXPECT_EQ(side.delivered.count(QStringLiteral("%1:line %2|").arg(source).arg(other)), 1);
+      }
+    }
+    for (auto& side : sides) side->session.cgs2(side->session.menu().disconnectIndex());
+    net::FinishPendingLeaves();
+  }
 }
 
 TEST_F(GameServerProgramTest, TheFiveHundredthPlayerIsTurnedAwayAndTheServerLivesOn) {
