@@ -35,11 +35,21 @@ class SystemProxies final : public QNetworkProxyFactory {
   QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
 };
 
-QNetworkAccessManager& Manager() {
+QPointer<QNetworkAccessManager>& SharedManager() {
   static QPointer<QNetworkAccessManager> manager;
+  return manager;
+}
+
+// The manager's network thread must end while the application still stands: left to the
+// application's children it outlives the application and can deliver an event into nothing.
+void DeleteManagerBeforeTheApplication() { delete SharedManager().data(); }
+
+QNetworkAccessManager& Manager() {
+  QPointer<QNetworkAccessManager>& manager = SharedManager();
   static bool direct = false;
   if (!manager) {
     manager = new QNetworkAccessManager(QCoreApplication::instance());
+    qAddPostRoutine(DeleteManagerBeforeTheApplication);
     manager->setProxyFactory(new SystemProxies);
     direct = false;  // a new manager starts on the desktop's proxies
   }
