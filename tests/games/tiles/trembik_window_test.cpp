@@ -10,6 +10,7 @@
 #include "shell/art/art_path_arrows.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
+#include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
 #include "shell/store/pack_store.h"
 #include "shell/window/caption_status.h"
@@ -100,6 +101,7 @@ TEST_F(TrembikWindowTest, ADragShowsItsPathAndAMoveBringsNewImagesOrIsCancelled)
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());
 
   w->game().setPosition(Laid(), 0);
+  shell::SharedRandom().seed(7);  // new images that make no line with the laid ones
   played.clear();
   // The 7 at 99 dragged up and left to 77: the path shown is the one traced back from 77,
   // below before left: 87 and 97 point up, 98 points left.
