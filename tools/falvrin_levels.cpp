@@ -26,13 +26,13 @@ using falvrin::LevelText;
 
 constexpr std::size_t kSearchCap = 400000;
 
-struct Spec {
+struct LevelPlan {
   int rows, cols, followers, rebels;
 };
 
 // Sizes and arrow counts by level; rebels only where the set wants them, and level 50 with the
 // most arrows of all.
-constexpr Spec kSpecs[falvrin::kLevelCount] = {
+constexpr LevelPlan kPlans[falvrin::kLevelCount] = {
     {4, 6, 1, 0},    {5, 6, 1, 0},    {5, 7, 1, 0},    {6, 6, 2, 0},    {5, 5, 1, 0},    // 1-5
     {6, 7, 2, 0},    {6, 8, 2, 0},    {7, 7, 3, 0},    {7, 8, 3, 0},    {8, 8, 3, 0},    // 6-10
     {8, 9, 3, 0},    {5, 5, 2, 0},    {8, 10, 4, 0},   {9, 9, 4, 0},    {10, 21, 5, 0},  // 11-15
@@ -76,7 +76,7 @@ std::string Line(const Arrow& a) {
 
 // Scattered walls with the free cells kept to the largest joined region; empty when the
 // region is too small or leaves an edge of the board all wall.
-std::vector<int> MakeBoard(const Spec& s, std::mt19937& rng, int arrows) {
+std::vector<int> MakeBoard(const LevelPlan& s, std::mt19937& rng, int arrows) {
   std::vector<int> cells(static_cast<std::size_t>(s.rows * s.cols));
   const double walls = 0.12 + 0.14 * (rng() % 100) / 100.0;
   std::uniform_real_distribution<double> unit(0, 1);
@@ -112,7 +112,7 @@ std::vector<int> MakeBoard(const Spec& s, std::mt19937& rng, int arrows) {
   return cells;
 }
 
-LevelText TextOf(const Spec& s, const std::vector<int>& cells, const std::vector<Arrow>& arrows, bool followersFirst) {
+LevelText TextOf(const LevelPlan& s, const std::vector<int>& cells, const std::vector<Arrow>& arrows, bool followersFirst) {
   LevelText text;
   for (int r = 0; r < s.rows; ++r) {
     std::string row;
@@ -163,7 +163,7 @@ bool StartsOnOtherGoal(const LevelText& text) {
 
 // One try: a board, arrows on it, a walk and the goals it leaves; nothing when it fails.
 bool Try(int level, unsigned seed, Made& made) {
-  const Spec& s = kSpecs[level - 1];
+  const LevelPlan& s = kPlans[level - 1];
   std::mt19937 rng(seed);
   const int count = 1 + s.followers + s.rebels;
   std::vector<int> cells = MakeBoard(s, rng, count);

@@ -40,7 +40,7 @@ constexpr std::size_t kSearchCap = 250000;
 constexpr int kLastSearchedLevel = 60;
 constexpr int kTries = 24;
 
-struct Spec {
+struct LevelPlan {
   int level, width, height, boxes;
   int target;   // box moves a try must reach to be kept at once
   int scramble; // random box moves made from the solved position
@@ -50,11 +50,11 @@ int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 
 // Sizes and counts grow with the level number, with a little wobble so that neighbours differ;
 // the ends of every range are placed on purpose.
-Spec SpecOf(int level) {
+LevelPlan PlanOf(int level) {
   std::mt19937 rng(static_cast<unsigned>(level * 104729 + 11));
   const double t = (level - 2) / 193.0;
   const int wobble = static_cast<int>(rng() % 3) - 1;
-  Spec s{level, Clamp(7 + static_cast<int>(std::lround(13 * t)) + wobble, 7, 20),
+  LevelPlan s{level, Clamp(7 + static_cast<int>(std::lround(13 * t)) + wobble, 7, 20),
          Clamp(6 + static_cast<int>(std::lround(11 * t)) - wobble, 6, 17),
          Clamp(3 + static_cast<int>(std::lround(31 * std::pow(t, 1.15))) + static_cast<int>(rng() % 3) - 1, 3, 34), 0,
          0};
@@ -105,7 +105,7 @@ int FloorCount(const Room& room) { return static_cast<int>(std::count(room.floor
 
 // Two spines reach all four sides of the interior, so the level has its full size; halls grown
 // onto them and single pillars knocked out of them give each room its shape.
-Room MakeRoom(const Spec& s, std::mt19937& rng) {
+Room MakeRoom(const LevelPlan& s, std::mt19937& rng) {
   Room room{s.width, s.height, std::vector<char>(static_cast<std::size_t>(s.width * s.height), 0)};
   const int spineRow = NotchedTop(s.level) ? 2 + Below(rng, s.height - 4) : 1 + Below(rng, s.height - 2);
   const int spineColumn = 1 + Below(rng, s.width - 2);
@@ -277,7 +277,7 @@ struct Built {
   bool shortest = false;
 };
 
-bool TryLevel(const Spec& s, int seed, Built& built) {
+bool TryLevel(const LevelPlan& s, int seed, Built& built) {
   std::mt19937 rng(static_cast<unsigned>(seed));
   const Room room = MakeRoom(s, rng);
   std::vector<std::string> rows = Outline(room);
@@ -339,7 +339,7 @@ bool TryLevel(const Spec& s, int seed, Built& built) {
 
 // The searched levels keep their first try that is long enough; the others, cheap to try, keep
 // their longest of several.
-Built BuildLevel(const Spec& s) {
+Built BuildLevel(const LevelPlan& s) {
   Built best;
   const bool searched = s.level <= kLastSearchedLevel;
   for (int attempt = 0, made = 0; attempt < kTries * 8; ++attempt) {
@@ -378,7 +378,7 @@ int main(int argc, char** argv) {
   const int last = argc > 2 ? std::atoi(argv[2]) : 195;
   std::string levelTexts = "// Level 1\n" + Picture(kLevel1) + Quoted(kLevel1), keyTexts = Quoted(Level1Keys());
   for (int level = 2; level <= last; ++level) {
-    const Spec s = SpecOf(level);
+    const LevelPlan s = PlanOf(level);
     const Built b = BuildLevel(s);
     if (b.text.empty()) {
       std::cerr << "level " << level << " could not be made\n";
