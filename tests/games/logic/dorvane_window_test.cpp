@@ -10,6 +10,7 @@
 #include "games/logic/logic_windows.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/globals.h"
+#include "smiley_pictures_test_support.h"
 #include "support/window_test.h"
 
 namespace dorvane {
@@ -20,20 +21,18 @@ class DorvaneWindowTest : public shell_test::GameWindowTest {
   void SetUp() override { logic::RegisterLogicWindows(); }
   frmDorvane* open() { return GameWindowTest::open<frmDorvane>(QStringLiteral("Dorvane")); }
   QString text(const char* label) const { return child<QLabel>(label)->text(); }
-  // What cell (x, y) shows, read where the pictures differ: a smiley's forehead is yellow, a
-  // cross's middle red.
+  // What cell (x, y) shows.
   static QColor Pixel(frmDorvane* w, int x, int y, QPoint inCell) {
     const QPoint at = frmDorvane::CellPoint(x, y) - QPoint(10, 10) + inCell;
     return w->picBoard()->pixelAt(at.x(), at.y());
   }
   static bool ShowsSmiley(frmDorvane* w, int x, int y) {
-    const QColor c = Pixel(w, x, y, {10, 4});
-    return c.saturation() > 120 && c.hue() >= 35 && c.hue() <= 60;
+    return smiley_pictures::IsSmileyYellow(Pixel(w, x, y, smiley_pictures::kForehead));
   }
   static bool ShowsCross(frmDorvane* w, int x, int y) {
-    const QColor c = Pixel(w, x, y, {10, 10});
-    return c.saturation() > 120 && (c.hue() < 10 || c.hue() > 340);
+    return smiley_pictures::IsCrossRed(Pixel(w, x, y, smiley_pictures::kCrossMiddle));
   }
+
   bool optionsOpen(frmDorvane* w) {
     w->gameMenu().refresh();
     return w->mnuOptions()->menuAction()->isEnabled();

@@ -12,6 +12,7 @@
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
+#include "smiley_pictures_test_support.h"
 #include "support/window_test.h"
 
 namespace kalvost {
@@ -25,19 +26,18 @@ class KalvostWindowTest : public shell_test::GameWindowTest {
   void pressContinue(frmKalvost* w) {
     shell_test::Click(w->cmdCont(), QPoint(40, 12));
   }
-  // A cell's look where the pictures differ: a smiley's forehead is yellow, a cross's middle red.
+  // What a cell shows.
   static QColor Pixel(frmKalvost* w, int cell, QPoint inCell) {
     const QPoint at = frmKalvost::CellPoint(cell) - QPoint(10, 10) + inCell;
     return w->fraZero()->pixelAt(at.x(), at.y());
   }
   static bool ShowsSmiley(frmKalvost* w, int cell) {
-    const QColor c = Pixel(w, cell, {10, 4});
-    return c.saturation() > 120 && c.hue() >= 35 && c.hue() <= 60;
+    return smiley_pictures::IsSmileyYellow(Pixel(w, cell, smiley_pictures::kForehead));
   }
   static bool ShowsCross(frmKalvost* w, int cell) {
-    const QColor c = Pixel(w, cell, {10, 10});
-    return c.saturation() > 120 && (c.hue() < 10 || c.hue() > 340);
+    return smiley_pictures::IsCrossRed(Pixel(w, cell, smiley_pictures::kCrossMiddle));
   }
+
   // The brightest red among a clue strip's pixels: its text is white, or red when marked.
   static bool RedText(shell::PictureSurface* strip) {
     const QImage image = strip->image();
