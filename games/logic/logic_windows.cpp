@@ -1,9 +1,11 @@
 #include "games/logic/logic_windows.h"
 
 #include "games/logic/battleships/battleships_window.h"
+#include "games/logic/dorvane/dorvane_window.h"
 #include "games/logic/hangman/hangman_window.h"
 #include "games/logic/hasprel/hasprel_window.h"
 #include "games/logic/kakuro/kakuro_window.h"
+#include "games/logic/kalvost/kalvost_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/quennick/quennick_window.h"
 #include "games/logic/simon/simon_window.h"
@@ -30,6 +32,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<hasprel::frmHasprel>();
   shell::RegisterGameWindows<teskavo::frmTeskavo>();
   shell::RegisterGameWindows<kakuro::frmKakuro>();
+  shell::RegisterGameWindows<dorvane::frmDorvane>();
+  shell::RegisterGameWindows<kalvost::frmKalvost>();
 }
 
 }  // namespace logic

@@ -82,7 +82,7 @@ QSize ExpectedSize(const QString& name) {
   if (name == kPathArrowDownArt || name == kPathArrowLeftArt) return {32, 32};
   if (name.startsWith("nim/") || name == kMatchPairArt) return kMatchPictureSize;
   if (name == kDirectionButtonDownArt || name == kDirectionButtonLeftArt) return {25, 25};
-  if (name.startsWith("dorvane/plavi/")) return {kDigitTokenSize, kDigitTokenSize};
+  if (name.startsWith("dorvane/")) return {kDigitTokenSize, kDigitTokenSize};
   if (name.startsWith("mulvenn/konj/")) return {32, 32};
   if (name.startsWith("kimbrel/quarto/")) return kKimbrelPieceSize;
   if (name == HemrolSquareName()) return kHemrolSquareSize;
@@ -114,8 +114,8 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
   // draughts', the tile markers, the porthole games', the marbles, the chess pieces, the
   // chess tiles and the puzzles' knights, the shifting games' arrows and cells (Ortella's, Dreffik's,
   // Dalvern's), Abalone's, Gondral's gem, Tavrolin's, the path and direction arrows, Dorvane's digit
-  // tokens, Kimbrel's pieces, Hemrol 3D's square and coins, the matches, the crossing games' cells and balls, the
-  // ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
+  // tokens, yellow tokens, smiley and cross, Kimbrel's pieces, Hemrol 3D's square and coins, the
+  // matches, the crossing games' cells and balls, the ring puzzle's balls, the slide puzzles' balls and arrows, Murnath's blobs and masks, Varikon's
   // cubes and their mask, Minesweeper's numbers, Mallovik's plungers, the falling-block squares
   // and their mask, the yellow and blue dice with the roll button, the falling-block well's
   // strips and background, the keyboard arcade games' sprites, the Snakes and Ladders token
@@ -133,7 +133,7 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
                               1 +
                               7 +
                               4 +
-                              kDigitTokenCount +
+                              kDigitTokenCount + kYellowTokenCount + 2 +
                               16 +
                               8 +
                               3 +
@@ -159,6 +159,35 @@ TEST(Art, EveryPictureHasItsSizeAndIsNotBlank) {
       for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
     EXPECT_GE(colours.size(), 2u) << "a picture of one colour";
   }
+}
+
+// Dorvane's lent pictures read by their colour where a borrower looks: the middle of a token or
+// face is of its hue (a token's digit stands a little lower), the corners are see-through.
+TEST(Art, DorvanePicturesShowTheirHueOnATransparentGround) {
+  struct Case {
+    QString name;
+    QPoint probe;
+    int hueFrom, hueTo;
+  };
+  const std::vector<Case> cases = {
+      {DigitTokenName(3), {5, 10}, 170, 210},     {YellowTokenName(0), {5, 10}, 35, 60},
+      {YellowTokenName(4), {5, 10}, 35, 60},      {QString::fromLatin1(kSmileyArt), {10, 4}, 35, 60},
+      {QString::fromLatin1(kSmileyCrossArt), {10, 10}, -1, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QImage& picture = ArtPicture(c.name);
+    const QColor middle = picture.pixelColor(c.probe);
+    EXPECT_EQ(middle.alpha(), 255);
+    EXPECT_GT(middle.saturation(), 120);
+    const int hue = middle.hue() > 300 ? middle.hue() - 360 : middle.hue();
+    EXPECT_GE(hue, c.hueFrom);
+    EXPECT_LE(hue, c.hueTo);
+    for (QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 19), QPoint(19, 19)})
+      EXPECT_EQ(picture.pixelColor(corner).alpha(), 0);
+  }
+  // The tokens of two counts differ: each bears its own digit.
+  EXPECT_NE(ArtPicture(YellowTokenName(1)), ArtPicture(YellowTokenName(2)));
 }
 
 // Both chess windows read the sheet by its layout: a piece in each 35 x 34 cell, White's row
