@@ -6,6 +6,7 @@
 #include "games/logic/kakuro/kakuro_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/quennick/quennick_window.h"
+#include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
 #include "games/logic/teskavo/teskavo_window.h"
@@ -30,6 +31,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<hasprel::frmHasprel>();
   shell::RegisterGameWindows<teskavo::frmTeskavo>();
   shell::RegisterGameWindows<kakuro::frmKakuro>();
+  shell::RegisterGameWindows<sallowen::frmSallowen>();
 }
 
 }  // namespace logic
