@@ -20,11 +20,17 @@ constexpr const char* kHelpText =
 
 const QRect kFramePlace(0, 0, 352, 352);
 const QRect kWordsPlace(352, -1, 185, 342);
+const QColor kPaper(250, 248, 240);
 
 }  // namespace
 
 frmSallowen::frmSallowen(QWidget* parent) : GameWindow(parent) {
   resize(kSize);
+  // The list stops short of the window's foot; the strip below it takes the list's paper.
+  QPalette paper = palette();
+  paper.setColor(QPalette::Window, kPaper);
+  setPalette(paper);
+  setAutoFillBackground(true);
   picFrame_ = shell::PictureBox(this, QStringLiteral("picFrame"), kFramePlace);
   picFrame_->setCursor(Qt::PointingHandCursor);
   connect(picFrame_, &shell::PictureSurface::mouseDown, this,
@@ -36,8 +42,8 @@ frmSallowen::frmSallowen(QWidget* parent) : GameWindow(parent) {
   words_->setGeometry(kWordsPlace);
   words_->setFont(logic::LetterCellFont());
   words_->setStyleSheet(QStringLiteral(
-      "QListWidget { background: rgb(250, 248, 240); color: rgb(20, 24, 40); }"
-      "QListWidget::item { padding: 1px 8px; }"
+      "QListWidget { background: rgb(250, 248, 240); color: rgb(20, 24, 40); padding: 3px 0 0 10px; }"
+      "QListWidget::item { padding: 1px 2px; }"
       "QListWidget::item:selected { background: rgb(52, 92, 168); color: white; }"));
   buildMenu();
 }
