@@ -136,12 +136,11 @@ std::vector<Effects> PlayThrough(SallowenGame& g) {
     progress = false;
     for (auto p = left.begin(); p != left.end();) {
       const Cell cell = LoneCell(g, *p);
-      const auto row = std::find(g.listRows().begin(), g.listRows().end(), Upper(p->word)) - g.listRows().begin();
       if (cell.r < 0) {
         ++p;
         continue;
       }
-      played.push_back(g.placeWord(cell.c + g.offset(), cell.r + g.offset(), static_cast<int>(row)));
+      played.push_back(g.placeWord(cell.c + g.offset(), cell.r + g.offset(), sallowen_test::RowOf(g, *p)));
       p = left.erase(p);
       progress = true;
     }
@@ -165,8 +164,7 @@ TEST(SallowenPlay, EveryCrosswordIsSolvedByItsWordsAndOnlyTheLastOneEndsIt) {
       EXPECT_TRUE(g.solved());
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-          const char s = g.solution(r, c);
-          EXPECT_EQ(g.board(r, c), s == '0' ? '0' : static_cast<char>(s - 'a' + 'A'));
+          EXPECT_EQ(g.board(r, c), sallowen_test::Shown(g.solution(r, c)));
         }
     }
 }
@@ -200,8 +198,7 @@ TEST(SallowenPlay, AWordThatFitsDownAndAcrossGoesDown) {
       if (p.down) continue;
       for (Cell cell : SlotCells(p)) {
         if (!sallowen_test::CrossingFits(g, p, cell, Upper(p.word))) continue;
-        const auto row = std::find(g.listRows().begin(), g.listRows().end(), Upper(p.word)) - g.listRows().begin();
-        g.placeWord(cell.c + g.offset(), cell.r + g.offset(), static_cast<int>(row));
+        g.placeWord(cell.c + g.offset(), cell.r + g.offset(), sallowen_test::RowOf(g, p));
         const int top = [&] {
           int r = cell.r;
           while (r > 0 && g.board(r - 1, cell.c) != '0') --r;
@@ -223,8 +220,7 @@ TEST(SallowenPlay, RefusedPressesChangeNothingAndSoundNothing) {
   const int o = g.offset();
   const Placement& p = g.placements().front();
   const Cell slot = SlotCells(p).front();
-  const int row = static_cast<int>(std::find(g.listRows().begin(), g.listRows().end(), Upper(p.word)) -
-                                   g.listRows().begin());
+  const int row = sallowen_test::RowOf(g, p);
   // A slot of another length, and a black cell.
   Cell otherLength{-1, -1}, black{-1, -1};
   for (const Placement& q : g.placements())
@@ -269,12 +265,15 @@ TEST(SallowenPlay, RefusedPressesChangeNothingAndSoundNothing) {
   ASSERT_FALSE(g.placeWord(slot.c + o, slot.r + o, row).empty());
   EXPECT_TRUE(g.listRows()[static_cast<std::size_t>(row)].empty());
   expectRefused({"an emptied row", slot.c + o, slot.r + o, row});
+  int disagreeing = 0;
   for (std::size_t other = 0; other < g.listRows().size(); ++other) {
     const std::string& word = g.listRows()[other];
-    if (word.size() == p.word.size() && word != Upper(p.word) &&
-        !sallowen_test::CrossingFits(g, p, slot, word))
+    if (word.size() == p.word.size() && !sallowen_test::CrossingFits(g, p, slot, word)) {
       expectRefused({"letters that disagree", slot.c + o, slot.r + o, static_cast<int>(other)});
+      ++disagreeing;
+    }
   }
+  EXPECT_GT(disagreeing, 0);
 }
 
 TEST(SallowenPlay, TheSolutionShowsEveryWordAndFreezesUntilTheSameGameIsRetried) {
@@ -286,17 +285,14 @@ TEST(SallowenPlay, TheSolutionShowsEveryWordAndFreezesUntilTheSameGameIsRetried)
     for (int c = 0; c < 7; ++c) solution.push_back(g.solution(r, c));
   const Placement p = g.placements().front();
   const Cell cell = LoneCell(g, p);
-  const int row = static_cast<int>(std::find(full.begin(), full.end(), Upper(p.word)) - full.begin());
+  const int row = sallowen_test::RowOf(g, p);
   g.placeWord(cell.c + g.offset(), cell.r + g.offset(), row);
 
   EXPECT_EQ(g.showSolution(), Effects{shell::CaptionEffect("Solution")});
   EXPECT_TRUE(g.frozen());
   EXPECT_EQ(g.listRows(), full);
   for (int r = 0; r < 7; ++r)
-    for (int c = 0; c < 7; ++c) {
-      const char s = solution[static_cast<std::size_t>(r * 7 + c)];
-      EXPECT_EQ(g.board(r, c), s == '0' ? '0' : static_cast<char>(s - 'a' + 'A'));
-    }
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(g.board(r, c), sallowen_test::Shown(solution[static_cast<std::size_t>(r * 7 + c)]));
   EXPECT_TRUE(g.placeWord(cell.c + g.offset(), cell.r + g.offset(), row).empty()) << "presses are ignored";
 
   EXPECT_EQ(g.retry(), Effects{shell::CaptionEffect("")});

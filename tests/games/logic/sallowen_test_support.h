@@ -1,6 +1,7 @@
 #pragma once
 // What the Sallowen tests share: the cells of a generated word's slot, and playing a crossword
 // through the player's command, each word into its generated slot.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ inline std::string Upper(std::string word) {
   for (char& ch : word) ch = static_cast<char>(ch - 'a' + 'A');
   return word;
 }
+
+// The list row that shows the placement's word.
+inline int RowOf(const sallowen::SallowenGame& g, const sallowen::Placement& p) {
+  const std::vector<std::string>& rows = g.listRows();
+  return static_cast<int>(std::find(rows.begin(), rows.end(), Upper(p.word)) - rows.begin());
+}
+
+// What the board shows of a solution cell once its word is in.
+inline char Shown(char solution) { return solution == '0' ? '0' : static_cast<char>(solution - 'a' + 'A'); }
 
 // Whether the word fits the run of white board cells through (r, c) along the other direction
 // than the placement's: the cell where pressing would send the word elsewhere.
