@@ -8,6 +8,7 @@
 #include "games/logic/kalvost/kalvost_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/quennick/quennick_window.h"
+#include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
 #include "games/logic/teskavo/teskavo_window.h"
@@ -34,6 +35,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<kakuro::frmKakuro>();
   shell::RegisterGameWindows<dorvane::frmDorvane>();
   shell::RegisterGameWindows<kalvost::frmKalvost>();
+  shell::RegisterGameWindows<sallowen::frmSallowen>();
 }
 
 }  // namespace logic

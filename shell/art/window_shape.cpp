@@ -4,6 +4,7 @@
 #include "shell/art/picture_surface.h"
 
 #include <QBitmap>
+#include <QFrame>
 
 namespace shell {
 
@@ -66,6 +67,11 @@ void SkinFormRegion(PictureSurface& window, PackColor& key) {
 }
 
 void RemoveBorder(QWidget& window) {
+  // A control inside a window (a list box) has no window frame: it loses its drawn one.
+  if (!window.isWindow()) {
+    if (auto* frame = qobject_cast<QFrame*>(&window)) frame->setFrameShape(QFrame::NoFrame);
+    return;
+  }
   const QRect geometry = window.geometry();
   const bool shown = window.isVisible();
   window.setWindowFlag(Qt::FramelessWindowHint, true);

@@ -30,7 +30,8 @@ std::optional<QRegion> RegionFromBitmap(const QImage& bitmap, PackColor key, boo
 // of 0 or less takes the top-left pixel and hands it back.
 void SkinFormRegion(PictureSurface& window, PackColor& key);
 
-// Takes the caption and frame off a top-level window without moving or resizing it.
+// Takes the caption and frame off a top-level window without moving or resizing it; a framed
+// control inside a window (a list box) loses its drawn frame.
 void RemoveBorder(QWidget& window);
 
 }  // namespace shell

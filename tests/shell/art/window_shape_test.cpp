@@ -2,6 +2,7 @@
 #include "shell/art/picture_surface.h"
 #include "shell/art/window_shape.h"
 
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace shell {
@@ -76,6 +77,16 @@ TEST(RemoveBorder, MakesTheWindowFramelessWhereItStood) {
   RemoveBorder(window);
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(window.size(), QSize(120, 80));
+}
+
+TEST(RemoveBorder, TakesTheDrawnFrameOffAControlAndKeepsItInItsWindow) {
+  QWidget window;
+  auto* list = new QListWidget(&window);
+  list->setGeometry(10, 5, 60, 40);
+  RemoveBorder(*list);
+  EXPECT_EQ(list->frameShape(), QFrame::NoFrame);
+  EXPECT_FALSE(list->isWindow());
+  EXPECT_EQ(list->geometry(), QRect(10, 5, 60, 40));
 }
 
 }  // namespace
