@@ -158,7 +158,10 @@ class Tracer {
   void piece(const Piece& in) {
     const std::uint64_t key = (std::uint64_t(in.row * kColumns + in.column) * 16 +
                                std::uint64_t(in.entry)) << 32 | in.colour;
-    if (!entered_.insert(key).second) return;  // this beam has run here before
+    if (!entered_.insert(key).second) {  // this beam has run on from here before
+      ++result.cutBeams;
+      return;
+    }
     const VarniskCell& cell = cells_[std::size_t(in.row)][std::size_t(in.column)];
     const PieceCode code = ParseCode(cell.code);
     Colour out = in.colour;

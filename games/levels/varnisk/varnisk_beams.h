@@ -67,6 +67,8 @@ struct TraceResult {
   BeamMap beams{};
   // The most pieces a beam was inside at once, its branches being followed depth first.
   std::size_t deepestFanOut = 0;
+  // Beams ended because they had entered their piece the same way before.
+  std::size_t cutBeams = 0;
 };
 
 // Resets the map and traces every laser ("LS", "LR") in the grid, rows from the top and each

@@ -4,37 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
+
+#include "games/levels/varnisk_test_levels.h"
 
 namespace varnisk {
 namespace {
-
-using Place = std::pair<int, int>;  // row, column
-
-// A level text with these codes (as stored, "=r" and all) on the board and these tray codes.
-LevelText Level(const std::map<Place, std::string>& codes, const std::vector<std::string>& tray = {}) {
-  LevelText text;
-  for (int row = 1; row <= 16; ++row) {
-    std::string line;
-    for (int column = 1; column <= 23; ++column) {
-      std::string field = codes.contains({row, column}) ? codes.at({row, column}) : "";
-      field.resize(std::max<std::size_t>(field.size(), 6), ' ');
-      line += (column > 1 ? "." : "") + field;
-    }
-    text.push_back(line);
-  }
-  text.push_back(std::to_string(tray.size()));
-  text.insert(text.end(), tray.begin(), tray.end());
-  return text;
-}
-
-VarniskBoard Built(const LevelText& level, std::uint32_t seed = 1) {
-  VarniskBoard board;
-  shell::RandomSource random(seed);
-  BuildLevel(board, level, random);
-  return board;
-}
 
 const VarniskCell& At(const VarniskBoard& board, int row, int column) {
   return board.cells[std::size_t(row)][std::size_t(column)];
@@ -45,7 +20,7 @@ TEST(VarniskLevel, LevelThreeIsBuiltAsStored) {
   EXPECT_EQ(three[8],
             "      .      .MR_8=r.      .      .      .      .      .CO_7  .      .CO_5  .      .      "
             ".      .RF_3=r.      .      .LR_3:2.      .      .      .      .      ");
-  const std::map<Place, std::string> expected = {
+  const Codes expected = {
       {{3, 13}, "LR_1:3"}, {{4, 8}, "LR_1:4"},  {{7, 13}, "RF_3"},  {{7, 15}, "MR_8"},
       {{8, 10}, "RF_3"},   {{8, 11}, "RF_3"},   {{9, 3}, "MR_8"},   {{9, 9}, "CO_7"},
       {{9, 11}, "CO_5"},   {{9, 15}, "RF_3"},   {{9, 18}, "LR_3:2"}, {{10, 8}, "CO_7"},
