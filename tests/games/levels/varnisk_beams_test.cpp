@@ -32,6 +32,16 @@ std::vector<std::tuple<int, int, int, Colour, bool>> LitSides(const BeamMap& bea
   return lit;
 }
 
+// Each side holds exactly that light with that end mark.
+void ExpectSides(const BeamMap& beams, const std::vector<Side>& sides) {
+  for (const Side& s : sides) {
+    const BeamCell& cell = beams[std::size_t(s.row)][std::size_t(s.column)];
+    SCOPED_TRACE(std::to_string(s.row) + "," + std::to_string(s.column) + " side " + std::to_string(s.side));
+    EXPECT_EQ(cell.colour[std::size_t(s.side)], s.colour);
+    EXPECT_EQ(cell.endMark[std::size_t(s.side)], s.end);
+  }
+}
+
 bool Dark(const BeamMap& beams, int row, int column) {
   const BeamCell& cell = beams[std::size_t(row)][std::size_t(column)];
   for (int s = 1; s <= 8; ++s)
@@ -114,12 +124,7 @@ TEST(VarniskBeams, EachPieceTreatsABeamByItsRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const VarniskBoard board = Built(Level(c.pieces));
-    for (const Side& s : c.sides) {
-      const BeamCell& cell = board.beams[std::size_t(s.row)][std::size_t(s.column)];
-      SCOPED_TRACE(std::to_string(s.row) + "," + std::to_string(s.column) + " side " + std::to_string(s.side));
-      EXPECT_EQ(cell.colour[std::size_t(s.side)], s.colour);
-      EXPECT_EQ(cell.endMark[std::size_t(s.side)], s.end);
-    }
+    ExpectSides(board.beams, c.sides);
     for (const Place& p : c.dark) EXPECT_TRUE(Dark(board.beams, p.first, p.second)) << p.first << "," << p.second;
   }
 }
@@ -176,11 +181,7 @@ TEST(VarniskBeams, ClosedPathsAreCutWithTheirLightKept) {
       {6, 5, 1, kWhite, true},  {6, 5, 4, kWhite, true},  {6, 5, 6, kWhite, true},
       {3, 5, 5, kWhite, true},  {8, 7, 8, kWhite, true},  {7, 4, 2, kWhite, false},
   };
-  for (const Side& s : lit) {
-    const BeamCell& cell = board.beams[std::size_t(s.row)][std::size_t(s.column)];
-    EXPECT_EQ(cell.colour[std::size_t(s.side)], s.colour) << s.row << "," << s.column << " " << s.side;
-    EXPECT_EQ(cell.endMark[std::size_t(s.side)], s.end) << s.row << "," << s.column << " " << s.side;
-  }
+  ExpectSides(board.beams, lit);
   EXPECT_EQ(LitSides(board.beams).size(), 14u);
 }
 
