@@ -6,6 +6,7 @@
 #include "games/race/race_windows.h"
 #include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
+#include "shell/media/xpbox.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ TEST_F(BackgammonWindowTest, TheCellsMapClicksToPointsDiceAndBars) {
 }
 
 TEST_F(BackgammonWindowTest, TwoPeoplePlayTurnsWithCancelAndNewGameAsked) {
-  shell_test::SaveShot(window, "backgammon_start");
+  shell_test::SaveShot(window, "backgammon_start.png");
   EXPECT_EQ(msg(), "Roll the dice");
   EXPECT_FALSE(button("OKButton")->Enabled());
   shell::SharedRandom().seed(3);
@@ -82,7 +83,7 @@ TEST_F(BackgammonWindowTest, TwoPeoplePlayTurnsWithCancelAndNewGameAsked) {
   EXPECT_EQ(msg(), "Roll the dice");
   EXPECT_EQ(button("RollNewButton")->Caption(), "Roll");
   window->rollNewClicked();
-  shell_test::SaveShot(window, "backgammon_turn");
+  shell_test::SaveShot(window, "backgammon_turn.png");
 
   QString asked;
   shell_test::AnswerNextBox(&asked, shell::kBoxNo);
@@ -106,7 +107,7 @@ TEST_F(BackgammonWindowTest, AFullBarAndBothTraysAreDrawn) {
   game.isHuman = {true, true};
   game.SetPosition(board, {5, 0}, kGreen, 5, 5);
   window->clickCell(-1);
-  shell_test::SaveShot(window, "backgammon_bar_trays");
+  shell_test::SaveShot(window, "backgammon_bar_trays.png");
   EXPECT_EQ(game.maxPips, 0);
   EXPECT_EQ(button("OKButton")->Caption(), "Pass");
   window->clickCell(EdgeCell(6));
