@@ -1,5 +1,6 @@
 #include "games/race/race_windows.h"
 
+#include "games/race/backgammon/backgammon_window.h"
 #include "games/race/ludo/ludo_window.h"
 #include "games/race/mancala/mancala_window.h"
 #include "games/race/senet/senet_window.h"
@@ -14,7 +15,8 @@ void RegisterRaceWindows() {
       senet::frmSenet,
       mancala::frmMancala,
       ludo::frmLudo,
-      snakes::frmSnakes>();
+      snakes::frmSnakes,
+      backgammon::frmBackgammon>();
 }
 
 }  // namespace race
