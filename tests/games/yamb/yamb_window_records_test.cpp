@@ -70,7 +70,13 @@ class YambRecordsTest : public shell_test::GameWindowTest {
     ASSERT_TRUE(g().gameOver);
   }
   std::vector<StatRow> statistics(int variant = 0) { return ParseStatistics(StoredTextToUtf8(Read(StatisticsFileName(variant))), variant); }
-  QStringList& messages() { return sandbox.messages; }
+  // The text of the message box the action shows (and answers).
+  static QString Said(const std::function<void()>& act) {
+    QString text;
+    shell_test::AnswerNextBox(&text);
+    act();
+    return text;
+  }
 
   frmYamb* window = nullptr;
   shell::RandomSource random{5};
@@ -162,9 +168,7 @@ TEST_F(YambRecordsTest, DeletingTheLastRowDeletesTheFile) {
 }
 
 TEST_F(YambRecordsTest, ABestGameIsShownWholeOrNotAtAll) {
-  window->ShowBestGame(2);
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(messages().back(), QStringLiteral("For now, there is no best result for (C), 5 dices, 3 rolls!"));
+  EXPECT_EQ(Said([this] { window->ShowBestGame(2); }), QStringLiteral("For now, there is no best result for (C), 5 dices, 3 rolls!"));
 
   BestGame stored{"Ann", {}};
   stored.cells.fill(7);
@@ -175,14 +179,11 @@ TEST_F(YambRecordsTest, ABestGameIsShownWholeOrNotAtAll) {
   Write(BestGameFileName(1, 0), FormatBestGame(stored));
   window->ShowBestGame(1);
   EXPECT_EQ(g().gYambValue[0], stored.cells);
-  EXPECT_EQ(messages().size(), 1);
   shell_test::SaveShot(window, "yamb_best_game.png");
 
   const std::string whole = FormatBestGame(stored);
   Write(BestGameFileName(1, 0), whole.substr(0, whole.size() - 5));  // 51 numbers
-  window->ShowBestGame(1);
-  ASSERT_EQ(messages().size(), 2);
-  EXPECT_TRUE(messages().back().startsWith(QStringLiteral("For now, there is no best result for (H), ")));
+  EXPECT_TRUE(Said([this] { window->ShowBestGame(1); }).startsWith(QStringLiteral("For now, there is no best result for (H), ")));
   for (const bool written : g().gYambWritten[0]) EXPECT_FALSE(written) << "no cell of the shown game stays";
 }
 
@@ -194,8 +195,7 @@ TEST_F(YambRecordsTest, TheConfigurationComesBackAsSaved) {
   action("bfint")->trigger();
   window->turns().names[0] = "Ana";
   window->Opis(5);
-  window->SaveConfig();
-  EXPECT_EQ(messages().back(), QStringLiteral("Configuration file saved!"));
+  EXPECT_EQ(Said([this] { window->SaveConfig(); }), QStringLiteral("Configuration file saved!"));
   EXPECT_EQ(Read(kConfigFile).substr(0, 20), "\"cfg_version_Q\"\r\n1\r\n");
 
   action("skiny0")->trigger();
@@ -204,8 +204,7 @@ TEST_F(YambRecordsTest, TheConfigurationComesBackAsSaved) {
   action("bfint")->trigger();
   window->Opis(5);
   window->turns().names[0] = "Other";
-  window->rcfg();
-  EXPECT_EQ(messages().back(), QStringLiteral("Configuration file loaded!"));
+  EXPECT_EQ(Said([this] { window->rcfg(); }), QStringLiteral("Configuration file loaded!"));
   EXPECT_EQ(window->turns().diceItem, 3);
   EXPECT_TRUE(action("bfint")->isChecked());
   EXPECT_FALSE(g().rowInPlay[5]);
@@ -213,7 +212,7 @@ TEST_F(YambRecordsTest, TheConfigurationComesBackAsSaved) {
   EXPECT_EQ(g().gYambPlayers, 1);
   EXPECT_FALSE(child<QLineEdit>("Nazivi0")->isHidden());
   EXPECT_TRUE(child<QLineEdit>("Nazivi1")->isHidden());
-  window->SaveConfig();
+  Said([this] { window->SaveConfig(); });
   EXPECT_EQ(Read(kConfigFile).substr(0, 20), "\"cfg_version_Q\"\r\n1\r\n") << "the second skin came back";
 }
 
@@ -221,38 +220,44 @@ TEST_F(YambRecordsTest, ADamagedConfigurationIsReplacedAndThePlayerToldSo) {
   for (const std::string& damaged : {std::string("\"cfg_version_Q\"\r\n2\r\n"), std::string(20000, 'x'),
                                      Replaced(FormatConfig(YambConfig{}), "\"H\"\r\n#FALSE#", "\"X\"\r\n#FALSE#")}) {
     Write(kConfigFile, damaged);
-    window->rcfg();
-    EXPECT_EQ(messages().back(),
+    EXPECT_EQ(Said([this] { window->rcfg(); }),
               QStringLiteral("Configuration file was damaged and has been replaced by the current settings."));
     EXPECT_EQ(ParseConfig(Read(kConfigFile)).outcome, ConfigRead::Loaded);
   }
   QFile::remove(PathOf(kConfigFile));
-  window->rcfg();
-  EXPECT_EQ(messages().back(), QStringLiteral("Configuration file does not exist, not saved!"));
+  EXPECT_EQ(Said([this] { window->rcfg(); }), QStringLiteral("Configuration file does not exist, not saved!"));
 }
 
 TEST_F(YambRecordsTest, ReloadingInNetworkPlayIsRefused) {
-  window->SaveConfig();
+  Said([this] { window->SaveConfig(); });
   action("pmod")->trigger();
   action("gata2")->trigger();
-  window->rcfg();
-  EXPECT_EQ(messages().back(), QStringLiteral("Not possible in network mode or with Game Server!"));
+  EXPECT_EQ(Said([this] { window->rcfg(); }), QStringLiteral("Not possible in network mode or with Game Server!"));
   EXPECT_EQ(window->turns().diceItem, 2);
+}
+
+TEST_F(YambRecordsTest, ADataFolderThatCannotBeMadeReportsNoSuccess) {
+  Write("plain", "a file where the folder should be");
+  const QString saved = shell::gDataPath;
+  shell::gDataPath = PathOf("plain") + QStringLiteral("/below/");
+  const QString said = Said([this] { window->SaveConfig(); });
+  shell::gDataPath = saved;
+  EXPECT_EQ(said, QStringLiteral("Configuration file could not be saved!"));
 }
 
 TEST_F(YambRecordsTest, AFolderThatCannotBeWrittenKeepsTheOldFilesAndReportsNoSuccess) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   playComputers({"Robo"});
   const std::string statisticsBefore = Read(StatisticsFileName(0));
-  window->SaveConfig();
+  Said([this] { window->SaveConfig(); });
   const std::string configBefore = Read(kConfigFile);
   ::chmod(QFile::encodeName(shell::gDataPath).constData(), 0500);
   window->ResetForNewGame();
   playComputers({"Robo"});
   window->brig_Click(2);
-  window->SaveConfig();
+  const QString said = Said([this] { window->SaveConfig(); });
   ::chmod(QFile::encodeName(shell::gDataPath).constData(), 0700);
-  EXPECT_EQ(messages().back(), QStringLiteral("Configuration file could not be saved!"));
+  EXPECT_EQ(said, QStringLiteral("Configuration file could not be saved!"));
   EXPECT_EQ(Read(kConfigFile), configBefore);
   EXPECT_EQ(Read(StatisticsFileName(0)), statisticsBefore);
 }
