@@ -157,6 +157,15 @@ void frmYamb::BuildMenus() {
   menu.standard(shell::GameMenu::Standard::NewGame, [this] { opcija0(); }, QStringLiteral("opcija0"));
   QMenu* options = addOptionsMenu();
   const auto setUp = [this] { return !turns_.started && !rolling_; };
+  const auto localSetUp = [this, setUp] { return setUp() && !turns_.networkPlay; };
+  menu.enableWhen(menu.command(QStringLiteral("bestp"), QStringLiteral("Show the best result of people (H) for a current Yamb type"),
+                               {}, [this] { ShowBestGame(1); }),
+                  localSetUp);
+  menu.enableWhen(menu.command(QStringLiteral("bestc"), QStringLiteral("Show the best result of computer (C) for a current Yamb type"),
+                               {}, [this] { ShowBestGame(2); }),
+                  localSetUp);
+  menu.command(QStringLiteral("scfg"), QStringLiteral("Save configuration"), {}, [this] { SaveConfig(); });
+  menu.enableWhen(menu.command(QStringLiteral("rcfg"), QStringLiteral("Reload configuration"), {}, [this] { rcfg(); }), setUp);
   QMenu* players = menu.submenu(QStringLiteral("nop"), QStringLiteral("Number of players"), options);
   menu.enableWhen(players, [this, setUp] { return setUp() && !turns_.networkPlay; });
   auto& count = menu.choice(players, {{0, "1", "brig0"}, {1, "2", "brig1"}, {2, "3", "brig2"}, {3, "4", "brig3"}, {4, "5", "brig4"}},
@@ -175,8 +184,26 @@ void frmYamb::BuildMenus() {
   autoNext_ = menu.toggle(QStringLiteral("mis4"), QStringLiteral("Computer auto next"),
                           [this](bool on) { turns_.autoNext = on; }, {}, options);
   QMenu* skins = menu.submenu(QStringLiteral("skuieudi"), QStringLiteral("Skin"), options);
-  menu.choice(skins, {{0, "Skin 1", "skiny0"}, {1, "Skin 2", "skiny1"}}, [this](int skin) { skiny(skin); });
-  menu.toggle(QStringLiteral("bfint"), QStringLiteral("Bold fonts in table"), [this](bool) { bfint(); }, {}, options);
+  menu.choice(skins, {{0, "Skin 1", "skiny0"}, {1, "Skin 2", "skiny1"}}, [this](int skin) { skiny(skin); })
+      .follow([this] { return skin_; });
+  bfint_ = menu.toggle(QStringLiteral("bfint"), QStringLiteral("Bold fonts in table"),
+                       [this](bool on) {
+                         bold_ = on;
+                         redraw();
+                       },
+                       {}, options);
+  QMenu* language = menu.submenu(QStringLiteral("k34324"), QStringLiteral("Language"), options);
+  menu.enableWhen(language, setUp);
+  menu.choice(language, {{0, "English", "lang0"}, {1, "Hrvatski", "lang1"}},
+              [this](int item) {
+                turns_.croatian = item == 1;
+                redraw();
+              })
+      .follow([this] { return turns_.croatian ? 1 : 0; });
+  dsta_ = menu.toggle(QStringLiteral("dsta"), QStringLiteral("Disable all new statistics"), {}, {}, options);
+  tpnp_ = menu.toggle(QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"), {}, {}, options);
+  tpnp_->setChecked(true);
+  ipad_ = menu.toggle(QStringLiteral("ipad"), QStringLiteral("Show IP addresses in the chat"), {}, {}, options);
   networkPlay_ = menu.toggle(QStringLiteral("pmod"), QStringLiteral("Network play"),
                              [this](bool on) {
                                turns_.networkPlay = on;
@@ -211,7 +238,9 @@ void frmYamb::formLoad() {
   port_->showPanel(net::YambPanel::Network, false);
   port_->showPanel(net::YambPanel::Chat, false);
   skiny(0);
+  LoadBestResults();
   ResetForNewGame();
+  LoadConfig();
 }
 
 void frmYamb::exitGame() {
@@ -239,6 +268,7 @@ void frmYamb::ResetForNewGame() {
   ++serial_;
   rolling_ = false;
   announcedShown_ = kNoCell;
+  bestShownName_.clear();
   if (port_ && NetworkPlayChecked() && port_->connection().IsHost) port_->BroadcastMessage(QStringLiteral(":sys114120|"));
   turns_.connected = port_ ? port_->kolikospojen() : 1;
   turns_.NewGame();
@@ -390,7 +420,7 @@ void frmYamb::playOwnEffect(const shell::Effect& effect) {
   switch (ShownThing(effect)) {
     case YambShow::AnnouncedCell:
     case YambShow::AnnouncingCell: announcedShown_ = ShownCell(effect); break;
-    case YambShow::GameOver:
+    case YambShow::GameOver: RecordFinishedGame(); break;
     case YambShow::Table:
     case YambShow::Dice:
     case YambShow::WrittenCell:
@@ -549,8 +579,9 @@ void frmYamb::DrawTable() {
   picMainTable_->clear();
   picMainTable_->paintWith([&](QPainter& p) {
     QFont font = StartPainting(p, 10);
-    const bool playing = turns_.started || g.gYambCellsWritten > 0;
-    const QString title = playing ? QString::fromStdString(turns_.names[std::size_t(shown - 1)])
+    const bool playing = turns_.started || g.gYambCellsWritten > 0 || !bestShownName_.isEmpty();
+    const QString title = !bestShownName_.isEmpty() ? bestShownName_
+                          : playing                 ? QString::fromStdString(turns_.names[std::size_t(shown - 1)])
                           : turns_.networkPlay ? Text("Play!", "Igrajte!")
                                                : Text("Define the table.", "Definirajte tablicu.");
     p.setPen(QColor(30, 40, 60));

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "games/yamb/yamb/yamb_records.h"
 #include "games/yamb/yamb/yamb_turns.h"
 #include "net/yamb_net_port.h"
 #include "net/yamb_net_side.h"
@@ -62,6 +63,27 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void bfint();
   void ShowPlayerTable(int player);
 
+  // --- the window's own files: best results, best games, statistics, the configuration
+  void LoadBestResults();
+  void RecordBestResult(int slot);
+  void LoadStatistics(int variant);
+  void UpdateStatistics(int variant);
+  void SaveStatistics(int variant, bool skip);
+  void ShowBestGame(int kind);  // 1 people, 2 the computer
+  void SaveConfig();
+  void LoadConfig();
+  void rcfg();  // "Reload configuration"
+  const BestTable& bestResults() const { return yambBest_; }
+  std::vector<StatRow>& statistics() { return statistics_; }
+  // What the test mode and the game server set: test rounds chosen, a test run since New
+  // Game, the server's "Automatic" mode.
+  int testRounds = 1;
+  bool gYambTestDone = false;
+  bool automaticServer = false;
+  // The entry the statistics panel deletes on a save with the skip flag.
+  std::string statDeleteName;
+  char statDeleteType = 'H';
+
   // --- net::YambNetSide
   bool NetworkPlayChecked() const override;
   bool NoGameRunning() const override;
@@ -98,6 +120,11 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void DrawBoard();
   void DrawRanking();
   QString Text(const char* english, const char* croatian) const;
+  void RecordFinishedGame();
+  YambConfig CurrentConfig() const;
+  void ApplyConfig(const YambConfig& config);
+  // False when the file could not be written; the old one then stays.
+  bool WriteOwnFile(const std::string& name, const std::string& text);
 
   YambTurns turns_;
   std::unique_ptr<net::YambNetPort> port_;
@@ -124,6 +151,13 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   QAction* networkPlay_ = nullptr;
   QAction* autoThrow_ = nullptr;
   QAction* autoNext_ = nullptr;
+  QAction* dsta_ = nullptr;
+  QAction* tpnp_ = nullptr;
+  QAction* ipad_ = nullptr;
+  QAction* bfint_ = nullptr;
+  BestTable yambBest_ = NoBestResults();
+  QString bestShownName_;  // the name over a best game shown in the first player's table
+  std::vector<StatRow> statistics_;  // the statistics of the variant last loaded
 };
 
 }  // namespace yamb
