@@ -23,6 +23,7 @@ shell::Effects YambTurns::NewGame() {
   started = false;
   rolledSinceReset = false;
   stopped = false;
+  showingStoredGame = false;
   stopAutoRoll = true;
   tableDefinable = !networkPlay;
   game.TakeEffects();
@@ -72,7 +73,7 @@ int YambTurns::NextThrower() const {
 }
 
 bool YambTurns::RollShown() const {
-  if (game.gameOver || stopped) return false;
+  if (game.gameOver || stopped || showingStoredGame) return false;
   if (!networkPlay || connected == 1) return true;
   // A person at the last throw must still write; the turn stays with that player's program.
   const bool mustWrite = game.gYambThrow > 0 && !game.wroteThisTurn && game.gYambThrow >= game.throwsPerTurn;
@@ -90,7 +91,7 @@ void YambTurns::StartGame() {
 YambTurns::Step YambTurns::PressRoll(shell::RandomSource& random, const std::function<std::int64_t()>& timerMicros) {
   rolledSinceReset = true;
   game.CountRowsInPlay();
-  if (game.CellsInPlay() == 0 || stopped || game.gameOver) return Refused();
+  if (game.CellsInPlay() == 0 || stopped || showingStoredGame || game.gameOver) return Refused();
   stopAutoRoll = false;
   if (!started) {
     StartGame();

@@ -66,6 +66,7 @@ class YambTurns {
   bool started = false;  // the first Roll started the game: "Number of players" is disabled
   bool rolledSinceReset = false;
   bool stopped = false;  // a peer's move or option could not be played here
+  bool showingStoredGame = false;  // a best game fills the first table: only New Game plays on
   bool stopAutoRoll = false;
 
   // Set-up of a new game: the tables emptied, the players and options as chosen.

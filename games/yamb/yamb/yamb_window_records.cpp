@@ -78,6 +78,7 @@ void frmYamb::ShowBestGame(int kind) {
     return;
   }
   turns_.tableDefinable = false;
+  turns_.showingStoredGame = true;
   g.gYambValue[0] = game->cells;
   g.gYambWritten[0].fill(true);
   g.gYambWritable[0].fill(true);

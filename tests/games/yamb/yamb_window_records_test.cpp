@@ -180,6 +180,13 @@ TEST_F(YambRecordsTest, ABestGameIsShownWholeOrNotAtAll) {
   window->ShowBestGame(1);
   EXPECT_EQ(g().gYambValue[0], stored.cells);
   shell_test::SaveShot(window, "yamb_best_game.png");
+  const int totalShown = g().gYambCellsWritten;
+  window->cmdRollDices();
+  EXPECT_FALSE(window->turns().started) << "a shown game is only looked at: Roll must not play on its full table";
+  EXPECT_EQ(g().gYambCellsWritten, totalShown);
+  window->ResetForNewGame();
+  EXPECT_TRUE(window->turns().RollShown());
+  window->ShowBestGame(1);
 
   const std::string whole = FormatBestGame(stored);
   Write(BestGameFileName(1, 0), whole.substr(0, whole.size() - 5));  // 51 numbers
