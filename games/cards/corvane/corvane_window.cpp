@@ -48,7 +48,8 @@ constexpr const char* kHelpParagraphs[] = {
 
 constexpr int kTableWidth = 495;  // the table's design width; every size scales it
 constexpr int kIslandWidth = 250;
-constexpr int kIslandHeight = 236;
+constexpr int kIslandHeight = 318;
+constexpr int kListBoxHeight = 3 * 24 + 20 + 22;  // the heading, then the list in its panel
 
 QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, int pointSize, bool bold = true) {
   auto* label = new QLabel(text, parent);
@@ -59,7 +60,8 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   font.setPointSize(pointSize);
   font.setBold(bold);
   label->setFont(font);
-  label->setStyleSheet(QStringLiteral("color: rgb(255, 246, 214);"));
+  // Dark ink reads on the light wood.
+  label->setStyleSheet(QStringLiteral("color: rgb(58, 28, 6);"));
   label->hide();
   return label;
 }
@@ -192,11 +194,11 @@ void frmCorvane::buildTable() {
   Label1 = TableLabel(this, QStringLiteral("Label1"), QStringLiteral("Score:"), 11, false);
   Label2 = TableLabel(this, QStringLiteral("Label2"), QStringLiteral("Score:"), 11, false);
   Label3 = TableLabel(this, QStringLiteral("Label3"), QStringLiteral("LEARN MODE"), 10);
-  Label3->setStyleSheet(QStringLiteral("color: rgb(255, 210, 90);"));
+  Label3->setStyleSheet(QStringLiteral("color: rgb(150, 20, 10);"));
   Label4 = TableLabel(this, QStringLiteral("Label4"), QString(), 10);
   Label14 = TableLabel(this, QStringLiteral("Label14"), QStringLiteral("Waiting for the server's approval."), 11);
   gameover = TableLabel(this, QStringLiteral("gameover"), QStringLiteral("Game Over"), 26);
-  gameover->setStyleSheet(QStringLiteral("color: rgb(255, 220, 120);"));
+  gameover->setStyleSheet(QStringLiteral("color: rgb(150, 20, 10);"));
   lblTrump = TableLabel(this, QStringLiteral("lblTrump"), QString(), 11);
   lblWait = TableLabel(this, QStringLiteral("lblWait"), QStringLiteral("Please wait ..."), 12);
   domacin = TableLabel(this, QStringLiteral("domacin"), QString(), 10, false);
@@ -214,19 +216,19 @@ void frmCorvane::buildStartScreen() {
                                  ctrl_Panel*& panel, int top) {
     auto* box = new QWidget(picIsland);
     box->setObjectName(frame);
-    box->setGeometry(15, top, kIslandWidth - 30, 100);
+    box->setGeometry(15, top, kIslandWidth - 30, kListBoxHeight);
     label = new QLabel(heading, box);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(2, 0, kIslandWidth - 34, 18);
     panel = new ctrl_Panel(box);
-    panel->setGeometry(0, 20, kIslandWidth - 30, 3 * ctrl_ListObject::kItemHeight + 20);
+    panel->setGeometry(0, 22, kIslandWidth - 30, 3 * ctrl_ListObject::kItemHeight + 20);
     list = new ctrl_ListObject(box);
-    list->setGeometry(10, 30, kIslandWidth - 50, 3 * ctrl_ListObject::kItemHeight);
+    list->setGeometry(10, 32, kIslandWidth - 50, 3 * ctrl_ListObject::kItemHeight);
     return box;
   };
   Frame6 = framedList(QStringLiteral("Frame6"), QStringLiteral("Choose the game:"), fraChooseGame, Karticke, ctrl_Panel1, 10);
   Frame2 = framedList(QStringLiteral("Frame2"), QStringLiteral("Choose the player mode:"), fraPlayingWay, pm, ctrl_Panel2,
-                      112);
+                      24 + kListBoxHeight);
   Karticke->setObjectName(QStringLiteral("Karticke"));
   pm->setObjectName(QStringLiteral("pm"));
   for (const char* game : {"Briscola", "Tressette", "Madrasso"}) Karticke->AddItem(QString::fromLatin1(game));
@@ -236,7 +238,7 @@ void frmCorvane::buildStartScreen() {
   Karticke->Refresh();
   connect(Karticke, &ctrl_ListObject::ItemClick, this, [this](int index) { Karticke_ItemClick(index); });
   cmdStart = TableButton(picIsland, QStringLiteral("cmdStart"), QStringLiteral("Start"));
-  cmdStart->setGeometry((kIslandWidth - 90) / 2, kIslandHeight - 12 - 30 + 4, 90, 30);
+  cmdStart->setGeometry((kIslandWidth - 96) / 2, kIslandHeight - 44, 96, 32);
   cmdStart->show();
   connect(cmdStart, &QPushButton::clicked, this, [this] { run([this] { cmdStart_Click(); return shell::Effects{}; }); });
 
@@ -247,7 +249,6 @@ void frmCorvane::buildStartScreen() {
   Frame3->hide();
   Check1 = new QCheckBox(QStringLiteral("This computer is the server"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->setStyleSheet(QStringLiteral("color: rgb(255, 246, 214);"));
   Chater = new QLineEdit(QStringLiteral("Player"), Frame3);
   Chater->setObjectName(QStringLiteral("Chater"));
   connect(Chater, &QLineEdit::textChanged, this, [this](const QString& name) {
@@ -336,6 +337,8 @@ void frmCorvane::layoutTable() {
   centred(picTrump);
   gameover->move(static_cast<int>(5 * s), static_cast<int>(226 * s));
   Label4->move(static_cast<int>(5 * s), static_cast<int>(160 * s));
+  Label1->adjustSize();
+  Label2->adjustSize();
   Label1->move(static_cast<int>(395 * s), 7);
   Label2->move(static_cast<int>(395 * s), H - 26);
   Label3->move(static_cast<int>(408 * s), static_cast<int>(72 * s));

@@ -34,6 +34,7 @@ class CorvaneWindowTest : public shell_test::GameWindowTest {
   frmCorvane* openCards() {
     frmCorvane* w = open<frmCorvane>(kTitle);
     if (w) w->pace = 0;
+    main.show();  // a card takes clicks only while it is on the screen
     return w;
   }
   QAction* item(const char* name) const { return action(name); }
@@ -74,6 +75,7 @@ TEST_F(CorvaneWindowTest, AFreshStoreOpensTheStartScreenWithTheDefaultsAndAFourD
   EXPECT_EQ(w->table().VariantFlags, (std::array<bool, 2>{true, false}));
   EXPECT_TRUE(w->table().OnVictoryBreak);
   EXPECT_EQ(w->backgroundChoice(), 0);
+  shell_test::SaveShot(w, "corvane_start.png");
 }
 
 TEST_F(CorvaneWindowTest, SinglePlayerStartGoesThroughContinueToTheCutAndTheDeal) {
@@ -86,7 +88,9 @@ TEST_F(CorvaneWindowTest, SinglePlayerStartGoesThroughContinueToTheCutAndTheDeal
   EXPECT_FALSE(w->mnuOptions()->isEnabled());
   ASSERT_TRUE(shown("picSplit")) << "the player goes first and cuts";
   EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
+  shell_test::SaveShot(w, "corvane_cut.png");
   press("cmdSplit");
+  shell_test::SaveShot(w, "corvane_hand.png");
   EXPECT_FALSE(shown("picSplit"));
   EXPECT_TRUE(w->table().PlayerMayPlay);
   EXPECT_EQ(label("partija0"), "0");
@@ -94,9 +98,11 @@ TEST_F(CorvaneWindowTest, SinglePlayerStartGoesThroughContinueToTheCutAndTheDeal
   for (int slot = 0; slot < 4; ++slot) ownCards += shown(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData()) ? 1 : 0;
   EXPECT_EQ(ownCards, 3);
   // The first card played: the computer answers and the trick waits to be picked up.
-  shell_test::Click(child<QWidget>("Drzim0"), QPoint(10, 10));
+  QWidget* first = child<QWidget>("Drzim0");
+  shell_test::Click(first, first->rect().center());
   EXPECT_TRUE(w->table().TrickWaiting);
   EXPECT_TRUE(shown("cmdNext"));
+  shell_test::SaveShot(w, "corvane_trick.png");
   press("cmdNext");
   EXPECT_EQ(w->table().TricksDone, 1);
 }
@@ -121,6 +127,7 @@ TEST_F(CorvaneWindowTest, EachGamePlaysToTheEndOfItsFirstHand) {
       }
     }
     EXPECT_TRUE(shown("cmdCont") || w->table().MatchOver) << game;
+    shell_test::SaveShot(w, QStringLiteral("corvane_hand_end_%1.png").arg(game).toLatin1().constData());
     const auto& score = w->table().MatchScore;
     EXPECT_GT(score[0] + score[1] + w->table().HandPoints[0] + w->table().HandPoints[1], 0) << game;
     host.CloseGame();
@@ -246,6 +253,7 @@ TEST_F(CorvaneWindowTest, ANetworkModeWithoutAConnectionShowsOnlyTheConnectionPa
     choose("pm", mode);
     press("cmdStart");
     EXPECT_TRUE(w->port().panelShown(net::CardPanel::Connect)) << mode;
+    shell_test::SaveShot(w, QStringLiteral("corvane_connect_%1.png").arg(mode).toLatin1().constData());
     EXPECT_FALSE(shown("Frame2"));
     EXPECT_FALSE(shown("Frame6"));
     EXPECT_FALSE(shown("cmdStart"));
@@ -257,6 +265,9 @@ TEST_F(CorvaneWindowTest, ANetworkModeWithoutAConnectionShowsOnlyTheConnectionPa
     EXPECT_FALSE(w->port().panelShown(net::CardPanel::Connect));
   }
 }
+
+// The four seats are taken and approved once the four-player mode is chosen.
+void allConnected(frmCorvane* w) { w->port().setChatStatus({net::ConnectionStatus::Kind::AllConnected, 4}); }
 
 struct NetFixture {
   explicit NetFixture(int players, FakeCardNetwork::Route route = FakeCardNetwork::Route::Direct) : net(players, route) {}
@@ -283,7 +294,11 @@ TEST_F(CorvaneWindowTest, NewGameOnAClientIsRefusedAndOnTheHostItReachesThePeer)
     press("cmdStart");
     EXPECT_FALSE(shown("picIsland"));
     EXPECT_TRUE(shown("cmdCont"));
+    // Between games the options stay home; the hand's cut step sends them.
+    press("cmdCont");
+    f.net.sendAs(1, 0, QStringLiteral(":sysGOR2D2#0!4|"));
     f.net.flush();
+    EXPECT_TRUE(f.net.wire().textsFrom(0).contains(":sysGOR2D2#0!4|"));
     EXPECT_TRUE(f.net.wire().textsFrom(0).contains(":sys36210|")) << "the host's options";
     w->table().MatchScore = {2, 3};
     item("op1")->trigger();
@@ -319,6 +334,7 @@ TEST_F(CorvaneWindowTest, NewGameOnAClientIsRefusedAndOnTheHostItReachesThePeer)
     ASSERT_TRUE(w);
     child<QCheckBox>("Check1")->setChecked(true);
     choose("pm", 2);
+    allConnected(w);
     press("cmdStart");
     item("op1")->trigger();
     f.net.flush();
@@ -358,6 +374,7 @@ TEST_F(CorvaneWindowTest, AFourPlayerClientTakesTheHostsGameAndNoFourPlayerLearn
   child<QCheckBox>("Check1")->setChecked(true);
   item("op27")->trigger();
   choose("pm", 2);
+  allConnected(host4);
   press("cmdStart");
   f.net.flush();
   for (const QString& text : f.net.wire().textsFrom(0)) EXPECT_FALSE(text.contains(":sys03627")) << text.toStdString();
@@ -373,6 +390,7 @@ TEST_F(CorvaneWindowTest, AFourPlayerClientTakesTheHostsGameAndNoFourPlayerLearn
   ASSERT_TRUE(client);
   client->table().HostGame4P = 2;
   choose("pm", 2);
+  allConnected(client);
   press("cmdStart");
   EXPECT_EQ(child<corvane::ctrl_ListObject>("Karticke")->chosen(), 2);
   EXPECT_EQ(client->table().Game, CardGame::Madrasso);
@@ -386,6 +404,7 @@ TEST_F(CorvaneWindowTest, ClosingInAHandStopsTheAnimationsAndSendsEachClientTheQ
   ASSERT_TRUE(w);
   child<QCheckBox>("Check1")->setChecked(true);
   choose("pm", 2);
+  allConnected(w);
   press("cmdStart");
   w->table().NoGameRunning = false;
   const QString quit = w->port().playerName() + QStringLiteral(":quit|");
