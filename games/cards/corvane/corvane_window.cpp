@@ -209,8 +209,9 @@ void frmCorvane::buildStartScreen() {
   picIsland->setObjectName(QStringLiteral("picIsland"));
   picIsland->setStyleSheet(QStringLiteral(
       "#picIsland { border-radius: 14px; border: 1px solid rgb(60, 34, 12);"
-      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(70, 44, 20, 235), stop:1 rgba(36, 20, 8, 235)); }"
-      "QLabel { color: rgb(255, 236, 190); font-weight: bold; }"));
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 44, 20), stop:1 rgb(36, 20, 8)); }"
+      "QLabel { color: rgb(255, 236, 190); font-weight: bold; }"
+      "QCheckBox { color: rgb(255, 236, 190); }"));
   picIsland->resize(kIslandWidth, kIslandHeight);
   const auto framedList = [this](const QString& frame, const QString& heading, QLabel*& label, ctrl_ListObject*& list,
                                  ctrl_Panel*& panel, int top) {
@@ -242,19 +243,36 @@ void frmCorvane::buildStartScreen() {
   cmdStart->show();
   connect(cmdStart, &QPushButton::clicked, this, [this] { run([this] { cmdStart_Click(); return shell::Effects{}; }); });
 
-  // The network play's panels and what they need of the window: the host's check box and the
-  // player's name.
-  Frame3 = new QWidget(this);
+  // The network play's connection panel lands on the island; until then it holds what the
+  // window needs of it, the host's check box and the player's name, with the explanation.
+  Frame3 = new QWidget(picIsland);
   Frame3->setObjectName(QStringLiteral("Frame3"));
+  Frame3->setGeometry(0, 0, kIslandWidth, kIslandHeight);
   Frame3->hide();
   Check1 = new QCheckBox(QStringLiteral("This computer is the server"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->setGeometry(16, 14, kIslandWidth - 32, 22);
+  auto* nameLabel = new QLabel(QStringLiteral("Your name:"), Frame3);
+  nameLabel->setGeometry(16, 46, 90, 22);
   Chater = new QLineEdit(QStringLiteral("Player"), Frame3);
   Chater->setObjectName(QStringLiteral("Chater"));
+  Chater->setMaxLength(24);
+  Chater->setGeometry(104, 46, kIslandWidth - 120, 22);
   connect(Chater, &QLineEdit::textChanged, this, [this](const QString& name) {
     playerName_ = name;
     net().setPlayerName(name);
   });
+  auto* Label10 = new QLabel(
+      QStringLiteral("Network mode runs over TCP/IP protocol (LAN, Internet). You have to select one computer as a server "
+                     "and the others as the clients. On the clients side you should specify server's address and the "
+                     "port number."),
+      Frame3);
+  Label10->setObjectName(QStringLiteral("Label10"));
+  Label10->setTextFormat(Qt::PlainText);
+  Label10->setWordWrap(true);
+  Label10->setStyleSheet(QStringLiteral("font-weight: normal;"));
+  Label10->setGeometry(16, 84, kIslandWidth - 32, 110);
+  Label10->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   Frame10 = new QWidget(this);
   Frame10->setObjectName(QStringLiteral("Frame10"));
   Frame10->hide();
@@ -360,9 +378,9 @@ void frmCorvane::layoutTable() {
   mj[1]->setGeometry(static_cast<int>(405 * s), (H - card.height()) / 2, card.width(), card.height());
   mj[0]->setGeometry(mj[1]->x() - card.height() / 3, (H - card.width()) / 2, card.height(), card.width());
   zadnja->move(mj[1]->x(), mj[1]->y() + card.height() + 2);
-  net().placePanel(net::CardPanel::Connect, this, QRect((W - 420) / 2, (H - 300) / 2, 420, 300));
+  // Below the window's own controls: address, port and the connect button.
+  net().placePanel(net::CardPanel::Connect, Frame3, QRect(16, 200, kIslandWidth - 32, kIslandHeight - 216));
   net().placePanel(net::CardPanel::Seating, this, QRect((W - 320) / 2, (H - 240) / 2, 320, 240));
-  Frame3->setGeometry((W - 420) / 2, (H - 300) / 2, 420, 300);
 }
 
 void frmCorvane::loadDeck() {
