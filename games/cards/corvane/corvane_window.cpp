@@ -7,6 +7,7 @@
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
 #include "shell/art/art.h"
+#include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"
 #include "shell/window/waits.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -146,7 +148,26 @@ void frmCorvane::formLoad() {
   table_.SetSuitNames();
   applyLanguage(GetChoiceSetting(QStringLiteral("Lang"), -1));
   loaded = true;
+  fillScreenModeHooks();
   if (!Closing) shell::SetCaptionStatus(QString());
+}
+
+void frmCorvane::fillScreenModeHooks() {
+  // The shell may ask after the window has gone; each hook then answers as if none were open.
+  const QPointer<frmCorvane> self(this);
+  shell::CardGameHooks hooks;
+  hooks.largeWindow = [self] { return self && self->largeWindow(); };
+  hooks.optionsEnabled = [self] { return self && self->optionsEnabled(); };
+  hooks.loaded = [self] { return self && self->loaded; };
+  hooks.rezol_Click = [self](int size) {
+    if (self) self->rezol_Click(size);
+  };
+  hooks.chatWindow = [self] {
+    if (!self) return shell::SideWindowState{};
+    const net::CardChatWindow& chat = self->net().chatWindow();
+    return shell::SideWindowState{chat.visible, chat.geometry.width()};
+  };
+  shell::SetCardGameHooks(std::move(hooks));
 }
 
 void frmCorvane::buildTable() {
@@ -173,7 +194,6 @@ void frmCorvane::buildTable() {
   for (int i = 0; i < 2; ++i) {
     mj[i] = new ctrl_Karte(this);
     mj[i]->setObjectName(QStringLiteral("mj%1").arg(i));
-    mj[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     mj[i]->hide();
   }
   zadnja = TableLabel(this, QStringLiteral("zadnja"), QStringLiteral("last"), 8, false);
@@ -430,6 +450,7 @@ void frmCorvane::mirrorCards() {
     card->setGeometry(handSlotRect(side, slot - side * perSide, count));
     const int picture = slotPicture_[slot] >= 0 ? slotPicture_[slot] : (side == 0 || openOpponent ? held : 40);
     card->setPicture(shown_[picture]);
+    card->setToolTip(slot < table_.HandTooltipSlots() ? QString::fromStdString(CardName(held, table_.Style())) : QString());
     card->show();
     card->raise();
   }
@@ -451,6 +472,7 @@ void frmCorvane::mirrorCards() {
     QTransform turn;
     turn.rotate(90);
     mj[0]->setPicture(MaskedPicture(deck_.CardPictures[bottom], deck_.masker[0]).transformed(turn, Qt::SmoothTransformation));
+    mj[0]->setToolTip(QString::fromStdString(table_.StockCardName()));
   }
   mj[1]->setVisible(stock && table_.StockLeft > (table_.BottomCardShown ? 1 : 0));
   mj[1]->setPicture(shown_[40]);

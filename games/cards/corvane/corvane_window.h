@@ -134,6 +134,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void GameStoppedByPeer(const std::string& message) override;
 
   // ---- building (corvane_window.cpp)
+  void fillScreenModeHooks();
   void buildTable();
   void buildStartScreen();
   void buildPanels();
@@ -163,6 +164,9 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void Continue4P();
   void showStartScreen(bool shown);
   void closeOtherConnections();
+  void showTressetteSignals();
+  void showWaitLabel();
+  void stopAndReset();
 
   net::CardNetPort& net() const { return *port_; }
 

@@ -3,6 +3,7 @@
 #include "games/cards/corvane/corvane_card_view.h"
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
+#include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
@@ -45,6 +46,27 @@ void frmCorvane::setViewScoresEnabled() { op24->setEnabled(!connectedClient()); 
 void frmCorvane::showStartScreen(bool shown) {
   picIsland->setVisible(shown);
   if (shown) picIsland->raise();
+}
+
+void frmCorvane::showTressetteSignals() {
+  const bool shown = table_.Game == CardGame::Tressette && playerModeIndex() != kSinglePlayer;
+  net().setTressetteSignals(!shown ? net::TressetteSignals::None
+                                   : (table_.Croatian ? net::TressetteSignals::Croatian : net::TressetteSignals::English));
+}
+
+// "Please wait ..." at the bottom middle of the table.
+void frmCorvane::showWaitLabel() {
+  lblWait->adjustSize();
+  lblWait->move((width() - lblWait->width()) / 2 - 2, height() - lblWait->height() - 5);
+  lblWait->show();
+}
+
+// Every running step and animation stops, and the table goes back to the start screen.
+void frmCorvane::stopAndReset() {
+  table_.NoGameRunning = true;
+  table_.StopRequested = true;
+  HideTable();
+  ResetForNewGame();
 }
 
 void frmCorvane::HideTable() {
@@ -104,9 +126,7 @@ void frmCorvane::kreni() {
 }
 
 void frmCorvane::ResetTableState() {
-  net().setTressetteSignals(table_.Game == CardGame::Tressette && playerModeIndex() != kSinglePlayer
-                                ? (table_.Croatian ? net::TressetteSignals::Croatian : net::TressetteSignals::English)
-                                : net::TressetteSignals::None);
+  showTressetteSignals();
   HideTable();
   picSplit->hide();
   table_.GameOverShown = false;
@@ -174,12 +194,7 @@ void frmCorvane::op1_Click() {
   ResetForNewGame();
 }
 
-void frmCorvane::newGameFromPeer() {
-  table_.NoGameRunning = true;
-  table_.StopRequested = true;
-  HideTable();
-  ResetForNewGame();
-}
+void frmCorvane::newGameFromPeer() { stopAndReset(); }
 
 void frmCorvane::closeOtherConnections() {
   const int mode = playerModeIndex();
@@ -219,9 +234,7 @@ void frmCorvane::cmdStart_Click() {
   }
   table_.Game = static_cast<CardGame>(Karticke->chosen());
   shell::SetCaptionStatus(GameName(Karticke->chosen(), table_.Croatian));
-  net().setTressetteSignals(table_.Game == CardGame::Tressette && mode != kSinglePlayer
-                                ? (table_.Croatian ? net::TressetteSignals::Croatian : net::TressetteSignals::English)
-                                : net::TressetteSignals::None);
+  showTressetteSignals();
   cutOption[kCutTurnTop]->setEnabled(table_.Game != CardGame::Tressette);
   closeOtherConnections();
   setViewScoresEnabled();
@@ -297,9 +310,7 @@ void frmCorvane::cmdCont_Click() {
   table_.FirstHandAfterStart = false;
   if (host) net().SendToPeer2P(QStringLiteral(":sys4402%1|").arg(table_.FirstPlayer));
   if (playerModeIndex() != kSinglePlayer && net().Connected2P()) {
-    lblWait->adjustSize();
-    lblWait->move((width() - lblWait->width()) / 2 - 2, height() - lblWait->height() - 5);
-    lblWait->show();
+    showWaitLabel();
     net().SendToPeer2P(QStringLiteral(":sysGOR2D2#%1!%2|").arg(Karticke->chosen()).arg(table_.ProtocolVersion));
     flags.local.Continue2P = true;
     net().StepGateDeal2P();
@@ -330,9 +341,7 @@ void frmCorvane::Continue4P() {
   }
   table_.FirstHandAfterStart = false;
   if (host) net().BroadcastMessage(QStringLiteral(":sys04402%1|").arg(table_.FirstPlayer));
-  lblWait->adjustSize();
-  lblWait->move((width() - lblWait->width()) / 2 - 2, height() - lblWait->height() - 5);
-  lblWait->show();
+  showWaitLabel();
   net().BroadcastMessage(QStringLiteral(":sys0GOR2D2%1!%2|").arg(host ? Karticke->chosen() : 9).arg(table_.ProtocolVersion));
   if (table_.NoGameRunning || table_.StopRequested) return;
   port_->stepFlags().local.Continue4P = true;
@@ -387,6 +396,7 @@ void frmCorvane::Form_QueryUnload() {
   stopFrames();
   net().closeSockets();
   net().hideChatWindow();
+  shell::SetCardGameHooks({});
 }
 
 }  // namespace corvane
@@ -421,17 +431,13 @@ void frmCorvane::StarConnected(bool host) {
 }
 
 void frmCorvane::leftGameServer() {
-  table_.NoGameRunning = true;
-  table_.StopRequested = true;
-  HideTable();
-  ResetForNewGame();
+  stopAndReset();
   ReadVariantMenus();
 }
 
 void frmCorvane::GameStoppedByPeer(const std::string& message) {
   ProgramTableHost::GameStoppedByPeer(message);
-  HideTable();
-  ResetForNewGame();
+  stopAndReset();
   shell::SetCaptionStatus(QString::fromStdString(message));
 }
 

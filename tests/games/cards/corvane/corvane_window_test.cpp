@@ -81,6 +81,7 @@ TEST_F(CorvaneWindowTest, AFreshStoreOpensTheStartScreenWithTheDefaultsAndAFourD
 TEST_F(CorvaneWindowTest, SinglePlayerStartGoesThroughContinueToTheCutAndTheDeal) {
   frmCorvane* w = openCards();
   ASSERT_TRUE(w);
+  item("stool")->trigger();  // the cards' names as tooltips
   press("cmdStart");
   EXPECT_FALSE(shown("picIsland"));
   EXPECT_FALSE(w->table().NoGameRunning) << "Continue ran by itself";
@@ -97,6 +98,9 @@ TEST_F(CorvaneWindowTest, SinglePlayerStartGoesThroughContinueToTheCutAndTheDeal
   int ownCards = 0;
   for (int slot = 0; slot < 4; ++slot) ownCards += shown(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData()) ? 1 : 0;
   EXPECT_EQ(ownCards, 3);
+  const int held = w->table().Hands[0];
+  EXPECT_EQ(child<QWidget>("Drzim0")->toolTip().toStdString(), corvane::CardName(held, w->table().Style()));
+  EXPECT_TRUE(child<QWidget>("Drzim4")->toolTip().isEmpty()) << "the opponent's hidden card has no name";
   // The first card played: the computer answers and the trick waits to be picked up.
   QWidget* first = child<QWidget>("Drzim0");
   shell_test::Click(first, first->rect().center());
