@@ -27,6 +27,22 @@ using net_test::RecordingCardSide;
 
 const QString kTitle = QStringLiteral("Corvane Pro (Net+)");
 
+// The four seats are taken and approved once the four-player mode is chosen.
+void allConnected(frmCorvane* w) { w->port().setChatStatus({net::ConnectionStatus::Kind::AllConnected, 4}); }
+
+struct NetFixture {
+  explicit NetFixture(int players, FakeCardNetwork::Route route = FakeCardNetwork::Route::Direct) : net(players, route) {}
+  FakeCardNetwork net;
+  std::vector<std::unique_ptr<RecordingCardSide>> others;
+  // Stand-ins take the seats before the window's.
+  void standIns(int count) {
+    for (int i = 0; i < count; ++i) {
+      others.push_back(std::make_unique<RecordingCardSide>());
+      others.back()->port = net.join(*others.back());
+    }
+  }
+};
+
 class CorvaneWindowTest : public shell_test::GameWindowTest {
  protected:
   CorvaneWindowTest() { cards::RegisterCardsWindows(); }
@@ -45,6 +61,19 @@ class CorvaneWindowTest : public shell_test::GameWindowTest {
   }
   void press(const char* button) { child<QPushButton>(button)->click(); }
   QString label(const char* name) const { return child<QLabel>(name)->text(); }
+  // The host of a four-player direct game, its three clients stand-ins, after Start.
+  frmCorvane* startFourPlayerHost(NetFixture& f, bool learnMode = false) {
+    f.net.install();
+    frmCorvane* w = openCards();
+    f.standIns(3);
+    if (!w) return nullptr;
+    child<QCheckBox>("Check1")->setChecked(true);
+    if (learnMode) item("op27")->trigger();
+    choose("pm", 2);
+    allConnected(w);
+    press("cmdStart");
+    return w;
+  }
   bool shown(const char* name) const { return !child<QWidget>(name)->isHidden(); }
 };
 
@@ -270,22 +299,6 @@ TEST_F(CorvaneWindowTest, ANetworkModeWithoutAConnectionShowsOnlyTheConnectionPa
   }
 }
 
-// The four seats are taken and approved once the four-player mode is chosen.
-void allConnected(frmCorvane* w) { w->port().setChatStatus({net::ConnectionStatus::Kind::AllConnected, 4}); }
-
-struct NetFixture {
-  explicit NetFixture(int players, FakeCardNetwork::Route route = FakeCardNetwork::Route::Direct) : net(players, route) {}
-  FakeCardNetwork net;
-  std::vector<std::unique_ptr<RecordingCardSide>> others;
-  // Stand-ins take the seats before the window's.
-  void standIns(int count) {
-    for (int i = 0; i < count; ++i) {
-      others.push_back(std::make_unique<RecordingCardSide>());
-      others.back()->port = net.join(*others.back());
-    }
-  }
-};
-
 TEST_F(CorvaneWindowTest, NewGameOnAClientIsRefusedAndOnTheHostItReachesThePeer) {
   {
     NetFixture f(2);
@@ -332,14 +345,7 @@ TEST_F(CorvaneWindowTest, NewGameOnAClientIsRefusedAndOnTheHostItReachesThePeer)
   }
   {
     NetFixture f(4);
-    f.net.install();
-    frmCorvane* w = openCards();
-    f.standIns(3);
-    ASSERT_TRUE(w);
-    child<QCheckBox>("Check1")->setChecked(true);
-    choose("pm", 2);
-    allConnected(w);
-    press("cmdStart");
+    ASSERT_TRUE(startFourPlayerHost(f));
     item("op1")->trigger();
     f.net.flush();
     EXPECT_TRUE(f.net.wire().textsFrom(0).contains(":sys044120|"));
@@ -371,15 +377,7 @@ TEST_F(CorvaneWindowTest, AClientTakesTheHostsCombinedOptionsAndStopsAtADigitTha
 
 TEST_F(CorvaneWindowTest, AFourPlayerClientTakesTheHostsGameAndNoFourPlayerLearnModeIsSent) {
   NetFixture f(4);
-  f.net.install();
-  frmCorvane* host4 = openCards();
-  f.standIns(3);
-  ASSERT_TRUE(host4);
-  child<QCheckBox>("Check1")->setChecked(true);
-  item("op27")->trigger();
-  choose("pm", 2);
-  allConnected(host4);
-  press("cmdStart");
+  ASSERT_TRUE(startFourPlayerHost(f, true));
   f.net.flush();
   for (const QString& text : f.net.wire().textsFrom(0)) EXPECT_FALSE(text.contains(":sys03627")) << text.toStdString();
   EXPECT_TRUE(f.net.wire().textsFrom(0).contains(":sys036210|"));
@@ -402,14 +400,8 @@ TEST_F(CorvaneWindowTest, AFourPlayerClientTakesTheHostsGameAndNoFourPlayerLearn
 
 TEST_F(CorvaneWindowTest, ClosingInAHandStopsTheAnimationsAndSendsEachClientTheQuitLine) {
   NetFixture f(4);
-  f.net.install();
-  frmCorvane* w = openCards();
-  f.standIns(3);
+  frmCorvane* w = startFourPlayerHost(f);
   ASSERT_TRUE(w);
-  child<QCheckBox>("Check1")->setChecked(true);
-  choose("pm", 2);
-  allConnected(w);
-  press("cmdStart");
   w->table().NoGameRunning = false;
   const QString quit = w->port().playerName() + QStringLiteral(":quit|");
   auto* port = static_cast<net_test::FakeCardPort*>(&w->port());
