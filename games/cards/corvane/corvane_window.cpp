@@ -526,6 +526,7 @@ void frmCorvane::CutAnimation(int) {
 
 void frmCorvane::BeginDealPictures(bool, bool, bool) {
   slotPicture_.fill(-1);
+  ShowTrumpLabel();
   mirror();
 }
 

@@ -109,7 +109,10 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void CutAnimation(int position) override;
   void BeginDealPictures(bool briscola, bool bottomShown, bool bottomSlidesIn) override;
   void DealOneCard(int seat, int slot, int card, bool faceShown) override;
-  void SlideInStock() override { mirror(); }
+  void SlideInStock() override {
+    ShowTrumpLabel();
+    mirror();
+  }
   void ShowHandSlot(int slot, int picture) override;
   void ShowStockCard(int card) override;
   void HideStockCard() override;
