@@ -1,5 +1,6 @@
 #include "games/cards/cards_windows.h"
 
+#include "games/cards/corvane/corvane_window.h"
 #include "games/cards/solitaire/solitaire_window.h"
 #include "shell/window/game_registry.h"
 
@@ -7,6 +8,7 @@ namespace cards {
 
 void RegisterCardsWindows() {
   // One window a line, so that a new game adds a line of its own.
+  shell::RegisterGameWindows<corvane::frmCorvane>();
   shell::RegisterGameWindows<solitaire::frmSolitaire>();
 }
 

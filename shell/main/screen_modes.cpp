@@ -87,6 +87,8 @@ bool CardGameRefusesModeChange(int mode) {
 
 void SetScreenModeHost(ScreenModeHost host) { gHost = std::move(host); }
 
+void SetCardGameHooks(CardGameHooks hooks) { gHost.card = std::move(hooks); }
+
 ScreenModeHost WidgetScreenModeHost(QWidget* mainWindow) {
   ScreenModeHost host;
   QPointer<QWidget> window(mainWindow);

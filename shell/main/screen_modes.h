@@ -46,6 +46,8 @@ struct ScreenModeHost {
 };
 
 void SetScreenModeHost(ScreenModeHost host);
+// The card game's window fills its hooks as it loads and empties them as it closes.
+void SetCardGameHooks(CardGameHooks hooks);
 // Geometry and window-state hooks for a plain main window; the caller adds the others.
 ScreenModeHost WidgetScreenModeHost(QWidget* mainWindow);
 

@@ -1,0 +1,70 @@
+#include "games/cards/corvane/corvane_window_net.h"
+
+#include "games/cards/corvane/corvane_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace corvane {
+
+bool CorvaneNetEntry::NoGameRunning() const { return window_.table_.NoGameRunning; }
+bool CorvaneNetEntry::StopRequested() const { return window_.table_.StopRequested; }
+bool CorvaneNetEntry::AwaitingCut() const { return window_.table_.AwaitingCut; }
+int CorvaneNetEntry::PlayerMode() const { return window_.playerModeIndex(); }
+
+void CorvaneNetEntry::BeginHand2P() { window_.table_.BeginHand2P(); }
+void CorvaneNetEntry::BeginHand4P() { window_.table_.BeginHand4P(); }
+void CorvaneNetEntry::StartCutStep2P() { window_.table_.StartCutStep2P(); }
+void CorvaneNetEntry::StartCutStep4P() { window_.table_.StartCutStep4P(); }
+void CorvaneNetEntry::CutDeck2P() { window_.table_.CutDeck2P(); }
+void CorvaneNetEntry::CutDeck4P() { window_.table_.CutDeck4P(); }
+void CorvaneNetEntry::StartFirstTrick2P() { window_.table_.StartFirstTrick2P(); }
+void CorvaneNetEntry::StartFirstTrick4P() { window_.table_.StartFirstTrick4P(); }
+
+void CorvaneNetEntry::newGameFromPeer() { window_.newGameFromPeer(); }
+
+void CorvaneNetEntry::gameAndVersionFromPeer(const QString& gameText, const QString& versionText) {
+  window_.table_.PeerGameText = gameText.toStdString();
+  window_.table_.PeerVersionText = versionText.toStdString();
+  window_.table_.GameMismatch = false;
+}
+
+void CorvaneNetEntry::gameAndVersionFromPeer4P(int game, const QString& versionText) {
+  window_.table_.GameAndVersionFromPeer4P(game, versionText.toStdString());
+}
+
+void CorvaneNetEntry::deckOrderFromPeer(const std::array<int, 40>& deck) { window_.table_.TakeDeckOrder(deck); }
+void CorvaneNetEntry::deckCardFromPeer(int position, int card) { window_.table_.TakeDeckCard(position, card); }
+void CorvaneNetEntry::trumpFromPeer(int suit, int seat) { window_.table_.TrumpFromPeer(suit, seat); }
+void CorvaneNetEntry::OpponentMove(int slot, int card) { window_.table_.OpponentMove(slot, card); }
+void CorvaneNetEntry::PlayRemoteCard4P(int card) { window_.table_.PlayRemoteCard4P(card); }
+void CorvaneNetEntry::NextTurn() { window_.table_.NextTurn(); }
+void CorvaneNetEntry::AfterTrick2P() { window_.table_.AfterTrick2P(); }
+void CorvaneNetEntry::AfterTrick4P() { window_.table_.AfterTrick4P(); }
+
+// The option commands name their option by its digit: 1 the variant, 3 On victory break,
+// 4 View scores, 7 Learn mode.
+void CorvaneNetEntry::SetVariantFromPeer(int variant) { window_.setOptionFromPeer(1, variant); }
+void CorvaneNetEntry::setOnVictoryBreakFromPeer(int flag) { window_.setOptionFromPeer(3, flag); }
+void CorvaneNetEntry::setViewScoresFromPeer(int flag) { window_.setOptionFromPeer(4, flag); }
+void CorvaneNetEntry::setLearnModeFromPeer(int flag) { window_.setOptionFromPeer(7, flag); }
+
+void CorvaneNetEntry::ClearSeatLabels() { window_.ClearSeatLabels(); }
+void CorvaneNetEntry::ClearStopRequest() { window_.table_.StopRequested = false; }
+
+void CorvaneNetEntry::ReenableOptionMenus() {
+  window_.op24->setEnabled(true);
+  window_.OptionsEnabled = true;
+  window_.gameMenu().refresh();
+}
+
+void CorvaneNetEntry::ReadVariantMenus() { window_.ReadVariantMenus(); }
+void CorvaneNetEntry::PeerConnected2P(bool host) { window_.PeerConnected2P(host); }
+void CorvaneNetEntry::StarConnected(bool host) { window_.StarConnected(host); }
+void CorvaneNetEntry::leftGameServer() { window_.leftGameServer(); }
+
+void CorvaneNetEntry::jezicic(int language) { window_.net().setChatLanguage(language == 0); }
+
+}  // namespace corvane
