@@ -153,6 +153,8 @@ class Cascade {
 
   // Shared parts of several rules.
   int LeadOrAnswerWithPlainForTrump();
+  bool LoadRidesOnTopTrump() const;
+  bool LoadLeadGuarded() const;
   int CheapPlainUnderFaceUp();
   int TakeWithTrump(int tableOver, bool cheap);
 
@@ -317,16 +319,18 @@ int Cascade::R16() {
   return FewestPoints([&](Card c) { return !Beats(c); });
 }
 
+// Rules 17 and 18: our top trump, the strongest still unseen, takes the trick, so a load may ride on it.
+bool Cascade::LoadRidesOnTopTrump() const {
+  return Double() && Tc() == 1 && IsCard(Top()) && Top() == a_.TopTrumpHidden && Beats(Top()) &&
+         (Our() + Tp() >= 46 || (!Pending() && a_.LoadCount > 2));
+}
+
 int Cascade::R17() {
-  const bool fits = Double() && Tc() == 1 && IsCard(Top()) && Top() == a_.TopTrumpHidden && Beats(Top()) &&
-                    (Our() + Tp() >= 46 || (!Pending() && a_.LoadCount > 2));
-  return fits ? First([&](Card c) { return Plain(c) && Ace(c); }) : kNoSlot;
+  return LoadRidesOnTopTrump() ? First([&](Card c) { return Plain(c) && Ace(c); }) : kNoSlot;
 }
 
 int Cascade::R18() {
-  const bool fits = Double() && Tc() == 1 && IsCard(Top()) && Top() == a_.TopTrumpHidden && Beats(Top()) &&
-                    (Our() + Tp() >= 46 || (!Pending() && a_.LoadCount > 2));
-  return fits ? First([&](Card c) { return Plain(c) && Three(c); }) : kNoSlot;
+  return LoadRidesOnTopTrump() ? First([&](Card c) { return Plain(c) && Three(c); }) : kNoSlot;
 }
 
 int Cascade::R19() {
@@ -527,20 +531,20 @@ int Cascade::R43() {
   return kept;
 }
 
-int Cascade::R44() {
+// Rules 44 and 45: leading a load while our top trump guards the suit's return.
+bool Cascade::LoadLeadGuarded() const {
   const Card top = Top();
-  const bool fits = Double() && a_.PlainLoadCount >= 1 && IsCard(top) && top == a_.TopTrumpHidden &&
-                    (a_.PlainLoadCount > 1 || (a_.LoadCount > 2 && Pts(a_.TopTrumpOut) > 9) ||
-                     a_.TopTrumpHidden != a_.TopTrumpOut || StockEmpty());
-  return fits ? First([&](Card c) { return Plain(c) && Ace(c); }) : kNoSlot;
+  return Double() && a_.PlainLoadCount >= 1 && IsCard(top) && top == a_.TopTrumpHidden &&
+         (a_.PlainLoadCount > 1 || (a_.LoadCount > 2 && Pts(a_.TopTrumpOut) > 9) ||
+          a_.TopTrumpHidden != a_.TopTrumpOut || StockEmpty());
+}
+
+int Cascade::R44() {
+  return LoadLeadGuarded() ? First([&](Card c) { return Plain(c) && Ace(c); }) : kNoSlot;
 }
 
 int Cascade::R45() {
-  const Card top = Top();
-  const bool fits = Double() && a_.PlainLoadCount >= 1 && IsCard(top) && top == a_.TopTrumpHidden &&
-                    (a_.PlainLoadCount > 1 || (a_.LoadCount > 2 && Pts(a_.TopTrumpOut) > 9) ||
-                     a_.TopTrumpHidden != a_.TopTrumpOut || StockEmpty());
-  return fits ? First([&](Card c) { return Plain(c) && Load(c); }) : kNoSlot;
+  return LoadLeadGuarded() ? First([&](Card c) { return Plain(c) && Load(c); }) : kNoSlot;
 }
 
 int Cascade::R46() {
