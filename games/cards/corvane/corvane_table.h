@@ -249,8 +249,9 @@ class CardTable {
   // when its command named none), or with four players the card another seat threw.
   void OpponentMove(int slot, int card = kNoCard);
   void PlayRemoteCard4P(int card);
-  // The computer player's choice of a hand slot; 255 leaves it to the random fallback.
-  int ComputerMove() const { return kNoCard; }
+  // The computer player's choice of a hand slot of ToMove (relative to HandBase), paced by the
+  // host; 255 leaves it to the random fallback. It never changes the table.
+  int ComputerMove();
   // cmdNext, or a click on a table card: the pick-up of a complete trick.
   void cmdNext_Click();
   void PickUpTrick2P();

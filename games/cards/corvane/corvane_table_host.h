@@ -16,6 +16,12 @@ class CardTableHost {
   virtual void DoEventsIfInput() {}
   // Waits ms milliseconds unless a reset comes first.
   virtual void WaitMsUnlessReset(int /*ms*/) {}
+  // The computer's move shows no sooner than this after it was asked for: the window's
+  // kComputerMoveMs; with no window (tests, benches) at once.
+  virtual int ComputerMovePaceMs() const { return 0; }
+  // The window's pool of timers: one started, and its milliseconds since that start.
+  virtual void StartPoolTimer(int /*index*/) {}
+  virtual double PoolTimerElapsedMs(int /*index*/) { return 0.0; }
   // The shuffle's timer: started when the shuffle begins; each reading stops it and gives
   // the microseconds since the start. Its low bits mix the machine's timing into the draws.
   virtual void StartShuffleTimer() {}

@@ -225,7 +225,8 @@ TEST(CorvaneScoring, TheTargetEndsTheMatchInTheMiddleOfAHand) {
 
 TEST(CorvaneScoring, OnVictoryBreakStopsTheHandAtSixtyOne) {
   TableFixture f;
-  Deal(f, CardGame::Briscola, {K(B, Ace), K(D, Four)}, {K(B, Three), K(D, Five)}, 0);
+  // The computer holds only the Three: with a choice it would keep it off this trick.
+  Deal(f, CardGame::Briscola, {K(B, Ace), K(D, Four)}, {K(B, Three)}, 0);
   f.table.OnVictoryBreak = true;
   f.table.HandPoints = {50, 0};
   f.table.StockLeft = 10;
