@@ -509,6 +509,11 @@ void frmCorvane::WaitMsUnlessReset(int ms) {
   if (total <= 0) shell::DoEventsIfInput();
 }
 
+double frmCorvane::PoolTimerElapsedMs(int /*index*/) {
+  computerMoveTimer_.StopTimer();
+  return computerMoveTimer_.TimeElapsed(1000).value_or(0.0);
+}
+
 void frmCorvane::ShowCutPanel() {
   cutOption[kCutTurnTop]->setEnabled(table_.Game != CardGame::Tressette);
   cutOption[table_.CutOption]->setChecked(true);

@@ -3,6 +3,7 @@
 // the card table's; the window mirrors its fields into the cards, labels and buttons, shows
 // the start screen with its game and player-mode lists, runs Start, Continue and New game,
 // keeps every option in the pack store, and speaks to the network only through its port.
+#include "games/cards/corvane/corvane_computer.h"
 #include "games/cards/corvane/corvane_deck_art.h"
 #include "games/cards/corvane/corvane_table.h"
 #include "games/cards/corvane/corvane_table_window_host.h"
@@ -103,6 +104,10 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
 
   // ---- CardTableHost: what the table shows and waits for
   void WaitMsUnlessReset(int ms) override;
+  // The computer's card shows a second after its turn began, however long it thought.
+  int ComputerMovePaceMs() const override { return static_cast<int>(kComputerMoveMs * pace); }
+  void StartPoolTimer(int /*index*/) override { computerMoveTimer_.StartTimer(); }
+  double PoolTimerElapsedMs(int /*index*/) override;
   void ReturnToStartScreen() override { kreni(); }
   void ShowCutPanel() override;
   void HideCutPanel() override;
@@ -247,6 +252,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   bool stretch_ = true;
   QString customPicture_;
   int wen_ = 0;
+  shell::PerformanceTimer computerMoveTimer_;
 };
 
 }  // namespace corvane
