@@ -40,6 +40,8 @@ void MonopolyGame::StartGame(int count, const std::array<std::string, kMostPlaye
   playerCount_ = count < 2 ? 2 : count > kMostPlayers ? kMostPlayers : count;
   ShuffleDeck();
   rollsThisTurn_ = 0;
+  moving_ = passPayDue_ = false;
+  dice_ = {};
   debts_ = {};
   const Money start = 4500 - 500 * playerCount_;
   for (int p = 1; p <= kMostPlayers; ++p) {
