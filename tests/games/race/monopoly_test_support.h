@@ -2,6 +2,10 @@
 // A two-player game of Monopoly INT whose next roll a test chooses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
 #include "games/race/monopoly/monopoly_rules.h"
 
 namespace monopoly {
