@@ -238,6 +238,11 @@ TEST_F(GameServerSessionTest, TheDisconnectItemPostsTheQuitLineAndResetsTheMenu)
 }
 
 TEST_F(GameServerSessionTest, AClosingWindowLeavesAtOnceAndTheExitWaitsOnlyUntilTheDeadline) {
+  // The leave's deadline must outlast a loaded machine's trip to the server, or the leave ends
+  // before the quit line is even sent.
+  NetConfig patient = CurrentNetConfig();
+  patient.timingScale = 0.5;
+  shell_test::ScopedNetConfig slower{std::move(patient)};
   auto window = std::make_unique<FakeServerWindow>();
   auto session = std::make_unique<GameServerSession>(ServerMenuKind::Yamb, *window);
   Click(*session, *window, 0, 2);

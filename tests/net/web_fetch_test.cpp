@@ -102,7 +102,11 @@ TEST_F(WebFetchTest, ABodyUpToTheCapIsReadWhole) {
 }
 
 TEST_F(WebFetchTest, AServerThatNeverAnswersEndsAtTheDeadline) {
-  const shell_test::ScopedNetConfig hurried;  // a hundred times shorter
+  // Ten times shorter: a hundred times would let a loaded machine reach the deadline before
+  // the request reaches the server.
+  net::NetConfig hurried = shell_test::LoopbackNetConfig();
+  hurried.timingScale = 0.1;
+  const shell_test::ScopedNetConfig shorter{std::move(hurried)};
   server.Route("/silent", {200, {}, {}, true});
   EXPECT_EQ(Fetch("/silent"), "");
   EXPECT_EQ(server.requests.size(), 1);
