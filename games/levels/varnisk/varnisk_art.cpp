@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -42,8 +43,9 @@ QLinearGradient Metal(QPointF from, QPointF to, QColor base) {
 }
 
 void Floor(QPainter& p) {
-  p.fillRect(QRectF(0, 0, 32, 32), QColor(14, 16, 24));
-  p.setPen(QPen(QColor(30, 34, 48), 1));
+  // Black, as the see-through parts of every piece show on the board.
+  p.fillRect(QRectF(0, 0, 32, 32), Qt::black);
+  p.setPen(QPen(QColor(26, 30, 42), 1));
   p.drawRect(QRectF(0.5, 0.5, 31, 31));
 }
 
@@ -356,28 +358,64 @@ VarniskCanvas::VarniskCanvas(const VarniskPictures& pictures)
   buffer_.fill(Qt::black);
 }
 
-void VarniskCanvas::clear() { buffer_.fill(Qt::black); }
+void VarniskCanvas::clear() {
+  painter_.reset();
+  buffer_.fill(Qt::black);
+}
+
+QPainter& VarniskCanvas::painter() {
+  if (!painter_) {
+    painter_.emplace(&buffer_);
+    painter_->setRenderHint(QPainter::Antialiasing);
+  }
+  return *painter_;
+}
 
 void VarniskCanvas::copyCell(int sheetX, int sheetY, int x, int y) {
-  QPainter p(&buffer_);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(x, y, kCellPixels, kCellPixels, Qt::black);  // what lies off the sheet shows black
-  p.drawImage(QPoint(x, y), sheet_, QRect(sheetX, sheetY, kCellPixels, kCellPixels));
+  painter_.reset();  // the rows are written straight into the buffer
+  const QRect target = QRect(x, y, kCellPixels, kCellPixels).intersected(buffer_.rect());
+  if (target.width() == kCellPixels && QRect(sheetX, sheetY, kCellPixels, kCellPixels).intersected(sheet_.rect()).size() ==
+                                           QSize(kCellPixels, kCellPixels)) {
+    for (int row = 0; row < target.height(); ++row)
+      std::memcpy(reinterpret_cast<QRgb*>(buffer_.scanLine(target.top() + row)) + x,
+                  reinterpret_cast<const QRgb*>(sheet_.constScanLine(sheetY + target.top() - y + row)) + sheetX,
+                  kCellPixels * sizeof(QRgb));
+    return;
+  }
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    auto* out = reinterpret_cast<QRgb*>(buffer_.scanLine(row));
+    const int sy = sheetY + row - y;
+    for (int column = target.left(); column <= target.right(); ++column) {
+      const int sx = sheetX + column - x;
+      // What lies off the sheet shows black.
+      out[column] = sy >= 0 && sy < sheet_.height() && sx >= 0 && sx < sheet_.width()
+                        ? reinterpret_cast<const QRgb*>(sheet_.constScanLine(sy))[sx]
+                        : 0xFF000000u;
+    }
+  }
 }
 
 void VarniskCanvas::drawSprite(int sheetX, int sheetY, int x, int y) {
-  QPainter(&buffer_).drawImage(QPoint(x, y), sheetKeyed_, QRect(sheetX, sheetY, kCellPixels, kCellPixels));
+  painter().drawImage(QPoint(x, y), sheetKeyed_, QRect(sheetX, sheetY, kCellPixels, kCellPixels));
 }
 
 void VarniskCanvas::drawMine(int frame, int x, int y) {
-  QPainter(&buffer_).drawImage(QPoint(x, y), mineKeyed_, QRect(frame * kCellPixels, 0, kCellPixels, kCellPixels));
+  painter().drawImage(QPoint(x, y), mineKeyed_, QRect(frame * kCellPixels, 0, kCellPixels, kCellPixels));
 }
 
 void VarniskCanvas::drawLine(const Line& line, Colour colour, int width) {
-  QPainter p(&buffer_);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(FromColour(colour), width, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(line.x1, line.y1, line.x2, line.y2);
+  painter().setPen(QPen(FromColour(colour), width, Qt::SolidLine, Qt::RoundCap));
+  painter().drawLine(line.x1, line.y1, line.x2, line.y2);
+}
+
+void VarniskCanvas::present() {
+  painter_.reset();
+  ++presented_;
+}
+
+const QImage& VarniskCanvas::buffer() {
+  painter_.reset();
+  return buffer_;
 }
 
 }  // namespace varnisk

@@ -4,6 +4,9 @@
 // draws a frame into the 800 x 600 buffer. tools/varnisk_pictures writes the pictures to
 // data/varnisk; the program embeds them scrambled, the sheet's mask as "PNG_VARNISK".
 #include <QImage>
+#include <QPainter>
+
+#include <optional>
 
 #include "games/levels/varnisk/varnisk_frame.h"
 
@@ -39,15 +42,20 @@ class VarniskCanvas final : public FrameCanvas {
   void drawSprite(int sheetX, int sheetY, int x, int y) override;
   void drawMine(int frame, int x, int y) override;
   void drawLine(const Line& line, Colour colour, int width) override;
-  void present() override { ++presented_; }
+  void present() override;
 
-  const QImage& buffer() const { return buffer_; }
+  // The buffer as drawn so far.
+  const QImage& buffer();
   // The part the window shows: the buffer from (11, 10), 779 x 558.
-  QImage view() const { return buffer_.copy(kViewLeft, kViewTop, kClientWidth, kClientHeight); }
+  QImage view() { return buffer().copy(kViewLeft, kViewTop, kClientWidth, kClientHeight); }
   int presented() const { return presented_; }
 
  private:
+  // One painter serves a frame's drawing from the first line or sprite to the present.
+  QPainter& painter();
+
   QImage buffer_;
+  std::optional<QPainter> painter_;
   QImage sheet_, sheetKeyed_, mineKeyed_;  // keyed: black made see-through
   int presented_ = 0;
 };

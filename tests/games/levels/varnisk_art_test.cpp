@@ -73,7 +73,7 @@ TEST(VarniskArt, TheCanvasCopiesCellsOpaquelyAndSpritesSeeThrough) {
   VarniskCanvas canvas({sheet, mine});
   const QRgb green = qRgb(10, 200, 20), red = qRgb(250, 0, 0), blue = qRgb(0, 0, 255);
 
-  QPainter(&const_cast<QImage&>(canvas.buffer())).fillRect(QRect(0, 0, 200, 200), QColor(0, 0, 255));
+  canvas.drawLine({0, 100, 200, 100}, 0xFF0000, 200);  // a blue ground
   canvas.copyCell(32, 0, 64, 64);
   EXPECT_EQ(canvas.buffer().pixel(64 + 3, 64 + 3), green);
   EXPECT_EQ(canvas.buffer().pixel(64 + 20, 64 + 20), kBlack) << "cells are opaque squares";
