@@ -38,7 +38,7 @@ struct Mine {
   int x = 0, y = 0;    // pixels of the grid
   int dx = 0, dy = 0;  // pixels a frame, +3 or -3 each
   std::uint8_t frame = 0;
-  std::int32_t frameTime = 0;
+  std::int64_t frameTime = 0;  // on the game clock (ms)
 };
 
 struct VarniskBoard {

@@ -45,7 +45,7 @@ struct VarniskCell {
   bool movable = false;    // the player may drag the piece
   std::int32_t fuse = 0;   // a barrel's: 0 none, 1 set off, 2 pending
   std::uint8_t frame = 0;  // the animation frame shown
-  std::int32_t frameTime = 0;  // when the frame last advanced, in milliseconds
+  std::int64_t frameTime = 0;  // when the frame last advanced, on the game clock (ms)
   friend bool operator==(const VarniskCell&, const VarniskCell&) = default;
 };
 using Grid = std::array<std::array<VarniskCell, kColumns>, kRows>;  // [row][column]
