@@ -112,6 +112,19 @@ TEST(BackgammonComputer, PlaysTheOpeningDiceWithoutRolling) {
   EXPECT_EQ(game.sideToMove, kGreen);
 }
 
+TEST(BackgammonComputer, AMoveRefusedByAChangedBoardEndsTheTurn) {
+  shell::RandomSource dice, noise;
+  BackgammonGame game = ComputerToRoll(kOneDieOnly, 6, 5, dice);
+  BackgammonComputer computer(noise);
+  computer.ComputerStep(game);  // rolls and plans 12 to 18
+  game.board[18] = 2;           // green blocks it before the move is shown
+  computer.ComputerStep(game);
+  EXPECT_TRUE(computer.refusedMove());
+  EXPECT_EQ(game.sideToMove, kGreen);
+  EXPECT_EQ(game.board[12], -1);
+  EXPECT_NE(game.msg, "Moving");
+}
+
 // Everything planning might disturb.
 auto Snapshot(const BackgammonGame& g) {
   return std::tuple(g.board, g.barCount, g.dice, g.undoFrom, g.undoTarget, g.pipsPlayed, g.maxPips, g.sideToMove);
