@@ -197,6 +197,10 @@ void BackgammonGame::UndoMoves(bool all) {
 
 Effects BackgammonGame::EndTurn() {
   if (okDisabled) return {};
+  return FinishTurn();
+}
+
+Effects BackgammonGame::FinishTurn() {
   if (sideToMove == -1) {
     if (winner_ >= 0) return {};
     const int green = dice[kGreen][1], yellow = dice[kYellow][2];
@@ -247,46 +251,19 @@ int BackgammonGame::RemainingPips(int side) const {
 int BackgammonGame::CountMaxPips() {
   if (!ValidSide(sideToMove)) return 0;
   Dice& d = dice[sideToMove];
-  int saved = maxPips;
-  maxPips = 0;
+  int most = 0;
+  const auto count = [&most](int pips, const Sequence&, int) { most = std::max(most, pips); };
   if (IsDouble(d)) {
-    searchMaxPips(4, 0);
+    SearchMoves(4, count);
   } else {
-    searchMaxPips(2, 0);
-    if (maxPips < d[1] + d[2]) {
+    SearchMoves(2, count);
+    if (most < d[1] + d[2]) {
       SwapDice(sideToMove, kTrial);
-      searchMaxPips(2, 0);
+      SearchMoves(2, count);
       SwapDice(sideToMove, kTrial);
     }
   }
-  std::swap(saved, maxPips);
-  return saved;
-}
-
-// Depth first over every sequence, each move with the first die still to play.
-void BackgammonGame::searchMaxPips(int movesLeft, int pips) {
-  if (movesLeft == 0) {
-    maxPips = std::max(maxPips, pips);
-    return;
-  }
-  const int s = sideToMove;
-  if (barCount[s] > 0) {
-    if (const int d = EnterFromBar(s, kTrial)) {
-      searchMaxPips(movesLeft - 1, pips + d);
-      UndoMoves(false);
-    } else {
-      searchMaxPips(0, pips);
-    }
-    return;
-  }
-  for (int p = 1; p <= 24; ++p) {
-    if (const int d = MoveFromPoint(p, kTrial)) {
-      searchMaxPips(movesLeft - 1, pips + d);
-      UndoMoves(false);
-    } else {
-      searchMaxPips(0, pips);
-    }
-  }
+  return most;
 }
 
 void BackgammonGame::SetPosition(const Board& position, std::array<int, 2> bar, int side, int die1, int die2) {

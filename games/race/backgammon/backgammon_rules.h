@@ -32,6 +32,9 @@ enum Mode { kTrial = 0, kPerson = 1, kShown = 2 };
 
 using Board = std::array<int, 26>;
 using Dice = std::array<int, 4>;
+// The moves of a turn in play order, each by where it starts: a point 1 to 24, or 0 for a
+// piece entering from the bar; -1 past the last move.
+using Sequence = std::array<int, 4>;
 
 class BackgammonGame {
  public:
@@ -70,7 +73,19 @@ class BackgammonGame {
   void UndoMoves(bool all);
   // "OK" or "Pass": accepts the opening, or ends the turn and looks for a winner.
   Effects EndTurn();
+  // The same whatever the "OK" button shows: the computer ends its turns with it.
+  Effects FinishTurn();
 
+  // Visits, depth first, every sequence of up to movesLeft moves for the side to move, each
+  // move with the first die still to play and the points tried from 1 to 24. At the end of
+  // each sequence, and wherever a try is refused (the sequence then stops there), it calls
+  // leaf(pips, moves, made) with the pips and the made moves of the sequence so far. Every
+  // move is a silent trial taken back, so the state ends as it began.
+  template <class Leaf>
+  void SearchMoves(int movesLeft, Leaf&& leaf) {
+    Sequence moves{-1, -1, -1, -1};
+    searchFrom(movesLeft, 0, moves, 0, leaf);
+  }
   // The largest number of pips any sequence of moves plays with the side's dice, in either
   // order of an ordinary roll; the dice are left as they were.
   int CountMaxPips();
@@ -85,7 +100,28 @@ class BackgammonGame {
  private:
   int firstDieSlot(int side) const;
   int placeMove(int side, int slot, int from, int target, Mode mode);
-  void searchMaxPips(int movesLeft, int pips);
+  template <class Leaf>
+  void searchFrom(int movesLeft, int pips, Sequence& moves, int made, Leaf& leaf) {
+    if (movesLeft == 0) {
+      leaf(pips, moves, made);
+      return;
+    }
+    const auto deeper = [&](int from, int moved) {
+      if (moved == 0) {
+        leaf(pips, moves, made);
+        return;
+      }
+      moves[made] = from;
+      searchFrom(movesLeft - 1, pips + moved, moves, made + 1, leaf);
+      moves[made] = -1;
+      UndoMoves(false);
+    };
+    if (barCount[sideToMove] > 0) {
+      deeper(0, EnterFromBar(sideToMove, kTrial));
+      return;
+    }
+    for (int p = 1; p <= 24; ++p) deeper(p, MoveFromPoint(p, kTrial));
+  }
   void afterRoll();
   void setOk(bool enabled) { okDisabled = !enabled; }
 

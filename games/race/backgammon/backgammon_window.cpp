@@ -98,12 +98,21 @@ void frmBackgammon::formLoad() {
 
 void frmBackgammon::exitGame() { stopFrames(); }
 
+// A command that hands the turn to the computer goes on with the computer's steps, inside it,
+// so that the person's clicks are refused (with the beep) until the turn comes back.
 void frmBackgammon::play(const std::function<Effects()>& command) {
-  run([this, command] {
-    Effects effects = command();
-    redraw();
-    return effects;
-  });
+  run(
+      [this, command] {
+        Effects effects = command();
+        redraw();
+        if (!BackgammonComputer::Plays(game_) || framesRunning()) return effects;
+        playEffects(effects);
+        if (!isRetired())
+          runFrames(computerStepMs_, [this] { return BackgammonComputer::Plays(game_); },
+                    [this] { return computer_.ComputerStep(game_); });
+        return Effects{};
+      },
+      {.beepWhenRefused = true});
 }
 
 void frmBackgammon::clickCell(int index) {
@@ -123,7 +132,10 @@ void frmBackgammon::rollNewClicked() {
   if (!rollNew_->Enabled()) return;
   if (game_.rollReadsNewGame) {
     if (shell::XPBox(QStringLiteral("New Game? Are you sure?"), QStringLiteral("Backgammon"), 1) == shell::kBoxOk)
-      play([this] { return game_.NewBackgammonGame(); });
+      play([this] {
+        computer_.Reset();
+        return game_.NewBackgammonGame();
+      });
     return;
   }
   traysShown_ = true;

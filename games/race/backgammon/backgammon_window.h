@@ -2,7 +2,9 @@
 // The Backgammon window: the board of two halves, the middle bar and the bear-off tray, with
 // the pieces and dice drawn over it in the board's cells, and below it the message and the
 // "Roll"/"New Game", "OK"/"Pass" and "Cancel" buttons. Green is played here by a person, yellow
-// by a second person; "New Game" asks first.
+// by a second person or the computer, whose turn runs one shown step a second; "New Game" asks
+// first.
+#include "games/race/backgammon/backgammon_computer.h"
 #include "games/race/backgammon/backgammon_rules.h"
 #include "shell/window/game_window.h"
 
@@ -26,6 +28,8 @@ class frmBackgammon : public shell::GameWindow {
   void exitGame() override;
 
   BackgammonGame& game() { return game_; }
+  BackgammonComputer& computer() { return computer_; }
+  void setComputerStepMs(int ms) { computerStepMs_ = ms; }
   // A click on cell `index`, as the mouse gives it.
   void clickCell(int index);
   void rollNewClicked();
@@ -40,6 +44,8 @@ class frmBackgammon : public shell::GameWindow {
   void play(const std::function<Effects()>& command);
 
   BackgammonGame game_;
+  BackgammonComputer computer_;
+  int computerStepMs_ = kComputerStepMs;
   bool traysShown_ = false;  // from the first roll on
   shell::PictureSurface* picBoard_ = nullptr;
   shell::PictureSurface* picView_ = nullptr;

@@ -2,6 +2,7 @@
 // the cells, "Cancel", "New Game" asked first, and the pictures of the start, a full bar and
 // both trays.
 #include "games/race/backgammon/backgammon_cells.h"
+#include "games/race/backgammon/backgammon_computer.h"
 #include "games/race/backgammon/backgammon_window.h"
 #include "games/race/race_windows.h"
 #include "shell/core/random.h"
@@ -10,6 +11,8 @@
 #include "support/window_test.h"
 
 #include <QAction>
+#include <QTimer>
+#include <set>
 #include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -112,6 +115,54 @@ TEST_F(BackgammonWindowTest, AFullBarAndBothTraysAreDrawn) {
   EXPECT_EQ(button("OKButton")->Caption(), "Pass");
   window->clickCell(EdgeCell(6));
   EXPECT_EQ(game.board[6], 3) << "the bar is played first";
+}
+
+// A person plays green against the computer to the end, choosing green's moves as the
+// computer would choose them, and watches the computer's shown steps.
+TEST_F(BackgammonWindowTest, APersonPlaysAgainstTheComputerToTheEnd) {
+  action("op1")->trigger();  // "Computer"
+  window->setComputerStepMs(1);
+  BackgammonGame& game = window->game();
+  shell::SharedRandom().seed(11);
+  shell::RandomSource noise(3);
+  BackgammonComputer advice(noise);
+  std::set<QString> shownByComputer;
+  bool buttonsIdle = true, shotTaken = false;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (game.sideToMove != kYellow) return;
+    shownByComputer.insert(msg());
+    buttonsIdle = buttonsIdle && !button("RollNewButton")->Enabled() && !button("OKButton")->Enabled() &&
+                  !button("CancelButton")->Enabled();
+    if (msg() == "Moving" && !shotTaken) shell_test::SaveShot(window, "backgammon_computer_moving.png");
+    shotTaken = shotTaken || msg() == "Moving";
+  });
+  watch.start();
+  window->rollNewClicked();
+  window->okClicked();
+  int turns = 0;
+  while (game.winner() < 0 && turns++ < 300) {
+    ASSERT_EQ(game.sideToMove, kGreen);
+    // Green's first turn may be the opening's, with its dice already there.
+    if (msg() == "Roll the dice") window->rollNewClicked();
+    if (!game.okReadsPass) {
+      const TurnPlan plan = advice.PlanTurn(game);
+      if (plan.swapped) window->clickCell(CellAt(380, 200));
+      for (int k = 0; k < plan.length; ++k)
+        window->clickCell(plan.moves[k] == 0 ? CellAt(250, 20) : EdgeCell(plan.moves[k]));
+      ASSERT_TRUE(button("OKButton")->Enabled());
+    }
+    window->okClicked();  // the computer's turn runs until it hands back
+  }
+  watch.stop();
+  shell_test::SaveShot(window, "backgammon_computer_end.png");
+  ASSERT_GE(game.winner(), 0);
+  EXPECT_EQ(msg(), game.winner() == kGreen ? "Green won" : "Yellow won");
+  EXPECT_EQ(button("RollNewButton")->Caption(), "New Game");
+  EXPECT_TRUE(shownByComputer.count("Rolling dice") && shownByComputer.count("Moving"));
+  EXPECT_TRUE(buttonsIdle) << "the person's buttons stay off during the computer's turn";
+  EXPECT_FALSE(window->computer().refusedMove());
 }
 
 }  // namespace
