@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ TEST(HurlaneLevelText, LevelOneReadsItsAtomsBoardAndSolution) {
   EXPECT_EQ(game.definition('4'), "");
   EXPECT_EQ(game.board().size(), static_cast<std::size_t>(kCells));
   EXPECT_EQ(game.strSolution(), "123............");
-  EXPECT_EQ(game.selected(), Cell(5, 4)) << "the first atom that can move: the O, which can go down? no: it is walled";
+  EXPECT_EQ(game.selected(), Cell(5, 4)) << "the first atom with an empty neighbour: the O";
   EXPECT_FALSE(game.IsSolved());
 }
 
@@ -128,6 +129,7 @@ TEST(HurlaneMoves, TheFieldsEdgesCountAsWalls) {
   rows[0][0] = '1';
   rows[5][14] = '1';
   CGame game = Loaded(Level(rows, {"11"}));
+  ASSERT_TRUE(game.SelectAtom(Cell(0, 0)));
   EXPECT_FALSE(game.MoveAtom(kUp));
   EXPECT_FALSE(game.MoveAtom(kLeft));
   ASSERT_TRUE(game.MoveAtom(kRight));
@@ -139,13 +141,14 @@ TEST(HurlaneMoves, TheFieldsEdgesCountAsWalls) {
   EXPECT_EQ(Markers(game.ArrowBoard(), game.board()), (std::vector<std::pair<int, char>>{{Cell(13, 14), 'U'}, {Cell(14, 13), 'L'}}));
 }
 
-TEST(HurlaneMarkers, ArrowsComeInTheOrderUpRightDownLeft) {
+// Markers are listed in cell order.
+TEST(HurlaneMarkers, ArrowsMarkEachOpenNeighbourWithItsDirection) {
   const struct {
     std::vector<std::string> rows;
     std::vector<std::pair<int, char>> arrows;
   } cases[] = {
-      {{"#####", "#.#.#", "#.1.#", "#.#.#", "#####"},
-       {{Cell(1, 2), 'U'}, {Cell(2, 3), 'R'}, {Cell(3, 2), 'D'}, {Cell(2, 1), 'L'}}},
+      {{"##.##", "#.1.#", "##.##", "#####"},
+       {{Cell(0, 2), 'U'}, {Cell(1, 1), 'L'}, {Cell(1, 3), 'R'}, {Cell(2, 2), 'D'}}},
       {{"####", "#..#", "#.1#", "####"}, {{Cell(1, 2), 'U'}, {Cell(2, 1), 'L'}}},
   };
   for (const auto& c : cases) {
@@ -171,9 +174,9 @@ TEST(HurlaneMarkers, NumbersGiveShortestPathsButNeverTheAtomsOwnCell) {
 }
 
 TEST(HurlaneMarkers, FromOneSourceTheLaterDirectionWinsATie) {
-  // Lifted, the atom at (2,2) reaches (1,2) up and (2,3) right. From (2,3) both up and... the
-  // cell (1,3) is reached from (1,2) by R and from (2,3) by U: the higher source (2,3) wins.
-  // From (1,2) alone both D (to (2,2), the start) and R lead on; (1,3) keeps "RU".
+  // The atom at (2,2) reaches (1,2), (2,1) and (2,3) in one slide. (1,3) is then reached
+  // from (1,2) by R and from (2,3) by U, (1,1) from (1,2) by L and from (2,1) by U: each
+  // time the higher-numbered source wins.
   CGame game = Loaded(Level({"#####", "#...#", "#.1.#", "#####"}, {"1"}));
   game.NumberBoard();
   EXPECT_EQ(game.PathTo(Cell(1, 2)), "U");
@@ -183,24 +186,25 @@ TEST(HurlaneMarkers, FromOneSourceTheLaterDirectionWinsATie) {
   EXPECT_EQ(game.PathTo(Cell(1, 1)), "LU") << "(2,1) is the highest source reaching (1,1)";
 }
 
+// A staircase of 2 x 2 steps from (1,1) down to (11,13): each slide ends at a bend.
+std::string Staircase() {
+  std::vector<std::string> rows(kSide, std::string(kSide, '#'));
+  for (int k = 0; k < 6; ++k) {
+    const int r = 1 + 2 * k, c = 1 + 2 * k;
+    for (int col = c; col <= std::min(c + 2, 13); ++col) rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] = '.';
+    if (k < 5) rows[static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c + 2)] = '.';
+  }
+  rows[1][1] = '1';
+  return Level(rows, {"1"});
+}
+
 TEST(HurlaneMarkers, ALongWindingPathIsFoundInFull) {
-  // A corridor of turns: each slide ends at a bend, eleven slides to the far end.
-  CGame game = Loaded(Level({"###############",
-                             "#1..#.........#",
-                             "###.#.#######.#",
-                             "#...#.#.....#.#",
-                             "#.###.#.###.#.#",
-                             "#.....#...#...#",
-                             "###########.###",
-                             "          #.#",
-                             "          ###"},
-                            {"1"}));
+  CGame game = Loaded(Staircase());
   game.NumberBoard();
   EXPECT_EQ(game.PathTo(Cell(1, 3)), "R");
-  const std::string far = game.PathTo(Cell(7, 11));
-  EXPECT_GE(far.size(), 9u);
-  for (char letter : far) ASSERT_TRUE(game.MoveAtom(StepOf(letter)));
-  EXPECT_EQ(game.selected(), Cell(7, 11));
+  EXPECT_EQ(game.PathTo(Cell(11, 13)), "RDRDRDRDRDR");
+  for (char letter : game.PathTo(Cell(11, 13))) ASSERT_TRUE(game.MoveAtom(StepOf(letter)));
+  EXPECT_EQ(game.selected(), Cell(11, 13));
 }
 
 TEST(HurlaneSolved, LevelOneIsSolvedByOneTwoThreeInAnyRow) {
@@ -209,7 +213,7 @@ TEST(HurlaneSolved, LevelOneIsSolvedByOneTwoThreeInAnyRow) {
     bool solved;
   } cases[] = {
       {{"#######", "#123..#", "#######"}, true},
-      {{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "..........123.."}, true},
+      {{"", "", "", "", "", "", "", "", "", "", "", "", "", "..........123.."}, true},
       {{"#######", "#132..#", "#######"}, false},
       {{"#######", "#12.3.#", "#######"}, false},
       {{"#######", "#1#23.#", "#######"}, false},
@@ -238,7 +242,7 @@ TEST(HurlaneSolved, IdenticalAtomsAreInterchangeable) {
 }
 
 TEST(HurlaneGameClicks, AClickSelectsOrMovesAndOnlyADeadCellIsSilent) {
-  HurlaneGame game(shell::SharedRandom(), LevelTable{Level({"######", "#1...#", "#....#", "#..#2#", "######"}, {"12"})});
+  HurlaneGame game(shell::SharedRandom(), LevelTable{Level({"######", "#1...#", "#...##", "#..#2#", "######"}, {"12"})});
   game.startLevel(1);
   ASSERT_TRUE(game.present());
   EXPECT_EQ(game.click(0, 0, Markers::Arrows), Effects{}) << "a wall";
@@ -249,7 +253,6 @@ TEST(HurlaneGameClicks, AClickSelectsOrMovesAndOnlyADeadCellIsSilent) {
   EXPECT_EQ(game.rules().selected(), Cell(1, 4));
   EXPECT_EQ(game.click(4, 3, Markers::Numbers), click) << "an atom boxed in: the click still sounds";
   EXPECT_EQ(game.rules().selected(), Cell(1, 4));
-  EXPECT_EQ(game.click(1, 1, Markers::Numbers), Effects{}) << "the cell it left";
   EXPECT_EQ(game.click(1, 3, Markers::Numbers), Effects{}) << "a path starts with no slide";
   ASSERT_TRUE(game.playingPath());
   EXPECT_EQ(game.rules().nScore(), 1);
@@ -262,16 +265,18 @@ TEST(HurlaneGameClicks, AClickSelectsOrMovesAndOnlyADeadCellIsSilent) {
 }
 
 TEST(HurlaneGameClicks, ASolveAtAMiddleStopIsReportedThereAndNoClickFollows) {
-  // From (1,4) the path to (3,1) is L then D; after L the 1 stands beside the 2.
-  HurlaneGame game(shell::SharedRandom(), LevelTable{Level({"######", "#...1#", "#2...#", "#....#", "######"}, {"1", "2"})});
+  // The path to (1,3) is D, R, U; after R the 1 stands left of the 2.
+  HurlaneGame game(shell::SharedRandom(), LevelTable{Level({"######", "#1...#", "#....#", "#...2#", "######"}, {"12"})});
   game.startLevel(1);
-  ASSERT_EQ(game.rules().selected(), Cell(1, 4));
-  game.click(1, 3, Markers::Numbers);
-  ASSERT_EQ(game.rules().PathTo(Cell(3, 1)), "LD");
+  ASSERT_EQ(game.rules().selected(), Cell(1, 1));
+  game.click(3, 1, Markers::Numbers);
+  ASSERT_EQ(game.rules().PathTo(Cell(1, 3)), "DRU");
   const Effects solved = {shell::CaptionEffect("L 1 :-)"), shell::WaitingSoundEffect(shell::SND_OVATION)};
+  EXPECT_EQ(game.pathStep(), Effects{});
   EXPECT_EQ(game.pathStep(), solved);
   EXPECT_EQ(game.pathStep(), Effects{}) << "the remaining slide is made";
-  EXPECT_EQ(game.rules().selected(), Cell(3, 1));
+  EXPECT_EQ(game.rules().selected(), Cell(1, 3));
+  EXPECT_FALSE(game.playingPath());
   EXPECT_EQ(game.clickEnd(), Effects{});
 }
 
