@@ -31,6 +31,12 @@ std::string GuessPrefix(const std::string& text) {
   return text.substr(0, n);
 }
 
+shell::Effects MicroMMGame::load(shell::RandomSource& random) {
+  solutionText_.clear();
+  pegsShown_ = false;
+  return ok("", random);
+}
+
 shell::Effects MicroMMGame::newSecret(shell::RandomSource& random) {
   solutionText_ = kHiddenText;
   row_ = 0;

@@ -28,6 +28,8 @@ std::string GuessPrefix(const std::string& text);
 
 class MicroMMGame {
  public:
+  // The window's load: no game runs, the pegs are hidden, and the OK that follows starts one.
+  shell::Effects load(shell::RandomSource& random);
   // OK: starts a game when none runs, else scores the current row's guess (ignored while it is
   // shorter than four digits).
   shell::Effects ok(const std::string& guessText, shell::RandomSource& random);
