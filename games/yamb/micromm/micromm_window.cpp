@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QValidator>
@@ -80,12 +81,17 @@ frmMicroMM::frmMicroMM(QWidget* parent) : GameWindow(parent) {
   picBack_ = shell::PictureBox(this, QStringLiteral("picBack"), QRect(QPoint(0, 0), kSize));
   picBack_->setPicture(shell::Gradient4SidesPicture(kSize, {40, 110, 130}, {150, 200, 210}, {20, 70, 90}, {90, 150, 170}));
   auto* validator = new GuessValidator(this);
+  // A scored guess stays readable beside its pegs.
+  QPalette scored = palette();
+  scored.setColor(QPalette::Disabled, QPalette::Text, QColor(30, 50, 60));
+  scored.setColor(QPalette::Disabled, QPalette::Base, QColor(214, 230, 234));
   for (int row = 0; row < kRowCount; ++row) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QStringLiteral("txtNumber%1").arg(row));
     box->setGeometry(GuessPlace(row));
     box->setAlignment(Qt::AlignCenter);
     box->setValidator(validator);
+    box->setPalette(scored);
     box->installEventFilter(this);
     txtNumber_[std::size_t(row)] = box;
   }
