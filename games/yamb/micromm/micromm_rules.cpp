@@ -57,7 +57,6 @@ shell::Effects MicroMMGame::ok(const std::string& guessText, shell::RandomSource
     return effects;
   }
   if (guessText.size() < std::size_t(kCodeLength)) return {};
-  shell::Effects effects{shell::WaitingSoundEffect(shell::SND_CLICK)};
   const std::string result = ScoreGuess(code_, guessText.substr(0, kCodeLength));
   for (std::size_t j = 0; j < result.size(); ++j)
     pegs_[std::size_t(row_ * kCodeLength) + j] = result[j] == 'X' ? Peg::Black : Peg::White;
@@ -65,12 +64,12 @@ shell::Effects MicroMMGame::ok(const std::string& guessText, shell::RandomSource
   const bool solved = result == "XXXX";
   if (!solved && row_ < kRowCount - 1) {
     shown_[std::size_t(++row_)] = true;
-    return effects;
+    return {shell::WaitingSoundEffect(shell::SND_CLICK)};
   }
   solutionText_ = code_;
-  effects.push_back(shell::CaptionEffect(solved ? ":-)" : ":-("));
-  effects.push_back(shell::WaitingSoundEffect(solved ? shell::SND_OVATION : shell::SND_OVER));
-  return effects;
+  // The status comes first, with the pegs: a New Game taken during the sounds clears it for good.
+  return {shell::CaptionEffect(solved ? ":-)" : ":-("), shell::WaitingSoundEffect(shell::SND_CLICK),
+          shell::WaitingSoundEffect(solved ? shell::SND_OVATION : shell::SND_OVER)};
 }
 
 }  // namespace micromm

@@ -109,7 +109,8 @@ frmMicroMM::frmMicroMM(QWidget* parent) : GameWindow(parent) {
 void frmMicroMM::formLoad() {
   if (SkipGameLoad()) return;
   shell::gHelpText = QString::fromLatin1(kHelpText);
-  run([this] { return game_.load(random()); });
+  // New Game is taken at once, even while a scored guess's sounds play.
+  run([this] { return game_.load(random()); }, {.insideAnother = true});
 }
 
 void frmMicroMM::cmdOK() {

@@ -109,7 +109,9 @@ frmMicroUlvenn::frmMicroUlvenn(QWidget* parent) : GameWindow(parent) {
     });
     Opis_[std::size_t(row)] = header;
   }
-  bodovi_ = shell::TextLabel(picTable_, QStringLiteral("bodovi"), {}, {kCellsLeft, SumsTop() + kRowPitch + 2, kColumnPitch * 4 - 2, 20}, 10);
+  // The total and the throw count lie over the panels, so that they stay readable once the
+  // panels are disabled at the end of a game.
+  bodovi_ = shell::TextLabel(this, QStringLiteral("bodovi"), {}, {kCellsLeft, SumsTop() + kRowPitch + 2, kColumnPitch * 4 - 2, 20}, 10);
   bodovi_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   for (int die = 0; die < kDice; ++die) {
@@ -122,11 +124,21 @@ frmMicroUlvenn::frmMicroUlvenn(QWidget* parent) : GameWindow(parent) {
   }
   cmdOK_ = shell::SkinButton(picDice_, QStringLiteral("cmdOK"), QStringLiteral("OK"), {178, 14, 52, 30});
   connect(cmdOK_, &shell::ctrl_SkinableButton::Click, this, [this] {
-    run([this] { return game_.throwDice(random()); }, {.beepWhenRefused = true});
+    run([this] { return game_.throwDice(random()); });  // OK is off while a throw plays
   });
-  lblThrow_ = shell::TextLabel(picDice_, QStringLiteral("lblThrow"), {}, {234, 20, 40, 18}, 9);
-  gameMenu().standard(shell::GameMenu::Standard::NewGame, [this] { run([this] { game_.newGame(); return shell::Effects{}; }, {.insideAnother = true}); },
-                      QStringLiteral("newg"));
+  lblThrow_ = shell::TextLabel(this, QStringLiteral("lblThrow"), {}, {234, kDicePlace.top() + 20, 40, 18}, 9);
+  // New Game is taken at once, even while a throw's or a write's sound plays.
+  gameMenu().standard(
+      shell::GameMenu::Standard::NewGame,
+      [this] {
+        run(
+            [this] {
+              game_.newGame();
+              return shell::Effects{};
+            },
+            {.insideAnother = true});
+      },
+      QStringLiteral("newg"));
 }
 
 void frmMicroUlvenn::formLoad() {

@@ -90,7 +90,7 @@ TEST_F(MicroMMGameTest, PegsAreBlackFirstThenWhiteAndTheNextRowOpens) {
 TEST_F(MicroMMGameTest, TheRightGuessWinsAtOnce) {
   game.ok("3456", random);
   const shell::Effects effects = game.ok("6543", random);
-  EXPECT_EQ(effects, (shell::Effects{shell::WaitingSoundEffect(shell::SND_CLICK), shell::CaptionEffect(":-)"),
+  EXPECT_EQ(effects, (shell::Effects{shell::CaptionEffect(":-)"), shell::WaitingSoundEffect(shell::SND_CLICK),
                                      shell::WaitingSoundEffect(shell::SND_OVATION)}));
   EXPECT_EQ(game.solutionText(), "6543");
   EXPECT_FALSE(game.running());
@@ -101,7 +101,7 @@ TEST_F(MicroMMGameTest, TheRightGuessWinsAtOnce) {
 TEST_F(MicroMMGameTest, TheEighthMissShowsTheCodeAndTheNextOkStartsAnew) {
   shell::Effects last;
   for (int r = 0; r < kRowCount; ++r) last = game.ok("1111", random);
-  EXPECT_EQ(last, (shell::Effects{shell::WaitingSoundEffect(shell::SND_CLICK), shell::CaptionEffect(":-("),
+  EXPECT_EQ(last, (shell::Effects{shell::CaptionEffect(":-("), shell::WaitingSoundEffect(shell::SND_CLICK),
                                   shell::WaitingSoundEffect(shell::SND_OVER)}));
   EXPECT_EQ(game.solutionText(), "6543");
   EXPECT_EQ(game.row(), kRowCount - 1);

@@ -99,6 +99,16 @@ TEST_F(MicroMMWindowTest, NewGameInTheMiddleStartsAFreshGame) {
   EXPECT_EQ(window->game().peg(0), Peg::Unscored);
 }
 
+TEST_F(MicroMMWindowTest, NewGameDuringTheWinningSoundsKeepsTheNewGameClear) {
+  const bool tried = shell_test::TryWhileBusy([this] { return window->isBusy(); },
+                                              [this] { action("newg")->trigger(); }, [this] { guess(0, "6543"); });
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(child<QLineEdit>("txtSolution")->text(), "????");
+  EXPECT_TRUE(window->txtNumber(0)->isEnabled());
+  EXPECT_TRUE(window->txtNumber(0)->text().isEmpty());
+}
+
 // Text that comes past the key filter is cut to the start a guess may hold.
 TEST_F(MicroMMWindowTest, PastedDroppedAndComposedTextKeepsAValidStart) {
   QLineEdit* box = window->txtNumber(0);
