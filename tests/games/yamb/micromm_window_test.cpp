@@ -2,6 +2,8 @@
 // and a lost game, and text pasted, dropped or composed into a guess box.
 #include "games/yamb/micromm/micromm_window.h"
 #include "games/yamb/yamb_windows.h"
+#include "shell/main/main_window.h"
+#include "shell/window/caption_status.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -136,6 +138,22 @@ TEST_F(MicroMMWindowTest, PastedDroppedAndComposedTextKeepsAValidStart) {
     QApplication::sendEvent(box, &composed);
     EXPECT_EQ(box->text(), c.kept) << "composed " << c.text.toStdString();
   }
+}
+
+class MicroMMMainMenuTest : public shell_test::MainMenuTest {
+ protected:
+  void SetUp() override { yamb::RegisterYambWindows(); }
+};
+
+TEST_F(MicroMMMainMenuTest, OpensFromTheMainMenuAndAWinShowsInTheCaption) {
+  auto* w = openFromMainMenu<frmMicroMM>(QStringLiteral("Micro Mastermind"));
+  ASSERT_NE(w, nullptr);
+  const std::string code = w->game().code();
+  QTest::keyClicks(w->txtNumber(0), QString::fromStdString(code));
+  shell_test::Click(w->findChild<QWidget*>(QStringLiteral("cmdOK")), {10, 10});
+  EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtSolution"))->text().toStdString(), code);
+  EXPECT_EQ(shell::CaptionModel::instance().line().smiley, shell::CaptionSmiley::kHappy);
+  shell_test::SaveShot(main.get(), "micromm_main_window.png");
 }
 
 }  // namespace
