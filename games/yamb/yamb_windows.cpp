@@ -1,5 +1,7 @@
 #include "games/yamb/yamb_windows.h"
 
+#include "games/yamb/micromm/micromm_window.h"
+#include "games/yamb/ulvenn/ulvenn_window.h"
 #include "games/yamb/yamb/yamb_window.h"
 #include "shell/window/game_registry.h"
 
@@ -8,7 +10,9 @@ namespace yamb {
 void RegisterYambWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<
-      frmYamb>();
+      frmYamb,
+      micromm::frmMicroMM,
+      ulvenn::frmMicroUlvenn>();
 }
 
 }  // namespace yamb

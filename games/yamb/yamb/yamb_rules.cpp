@@ -52,30 +52,8 @@ int YambGame::CellsInPlay() const {
 }
 
 void YambGame::BuildPlayableCells() {
-  for (int p = 0; p < kMaxPlayers; ++p) {
-    auto& writable = gYambWritable[std::size_t(p)];
-    const auto& written = gYambWritten[std::size_t(p)];
-    writable.fill(false);
-    const auto mark = [&](int column, int row) {
-      const int cell = CellOf(column, row);
-      writable[std::size_t(cell)] = gYambColumnOn[std::size_t(column)] && !written[std::size_t(cell)];
-    };
-    for (int row = 0; row < kRows; ++row) {
-      if (!rowInPlay[std::size_t(row)]) continue;
-      mark(kFree, row);
-      mark(kAnnounced, row);
-    }
-    for (int row = 0; row < kRows; ++row)
-      if (rowInPlay[std::size_t(row)] && !written[std::size_t(CellOf(kTopDown, row))]) {
-        mark(kTopDown, row);
-        break;
-      }
-    for (int row = kRows - 1; row >= 0; --row)
-      if (rowInPlay[std::size_t(row)] && !written[std::size_t(CellOf(kBottomUp, row))]) {
-        mark(kBottomUp, row);
-        break;
-      }
-  }
+  for (int p = 0; p < kMaxPlayers; ++p)
+    gYambWritable[std::size_t(p)] = PlayableCells(gYambWritten[std::size_t(p)], gYambColumnOn, rowInPlay);
 }
 
 void YambGame::ApplyTableOptions() {

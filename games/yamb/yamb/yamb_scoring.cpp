@@ -74,4 +74,29 @@ ColumnSums SumColumn(const std::int16_t* values, const bool* written) {
   return s;
 }
 
+CellFlags PlayableCells(const CellFlags& written, const std::array<bool, kColumns>& columnOn,
+                        const std::array<bool, kRows>& rowInPlay) {
+  CellFlags writable{};
+  const auto mark = [&](int column, int row) {
+    const int cell = CellOf(column, row);
+    writable[std::size_t(cell)] = columnOn[std::size_t(column)] && !written[std::size_t(cell)];
+  };
+  for (int row = 0; row < kRows; ++row) {
+    if (!rowInPlay[std::size_t(row)]) continue;
+    mark(kFree, row);
+    mark(kAnnounced, row);
+  }
+  for (int row = 0; row < kRows; ++row)
+    if (rowInPlay[std::size_t(row)] && !written[std::size_t(CellOf(kTopDown, row))]) {
+      mark(kTopDown, row);
+      break;
+    }
+  for (int row = kRows - 1; row >= 0; --row)
+    if (rowInPlay[std::size_t(row)] && !written[std::size_t(CellOf(kBottomUp, row))]) {
+      mark(kBottomUp, row);
+      break;
+    }
+  return writable;
+}
+
 }  // namespace yamb

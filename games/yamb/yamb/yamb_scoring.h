@@ -59,4 +59,11 @@ struct ColumnSums {
 };
 ColumnSums SumColumn(const std::int16_t* values, const bool* written);
 
+// The column order rules: every row in play of the free and announced columns, and in the
+// top-down and bottom-up columns only the first row in play not written, from their own end.
+// Only columns in play and cells not written are ever writable.
+using CellFlags = std::array<bool, kCells>;
+CellFlags PlayableCells(const CellFlags& written, const std::array<bool, kColumns>& columnOn,
+                        const std::array<bool, kRows>& rowInPlay);
+
 }  // namespace yamb
