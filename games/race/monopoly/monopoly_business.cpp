@@ -8,7 +8,6 @@ namespace {
 constexpr Money kJailFee = 50;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-std::string Number(Money n) { return " " + std::to_string(n); }
 std::string CardNumber(Money n) { return "  " + std::to_string(n); }
 
 // Lifting a mortgage costs 55 hundredths of the price; a mortgaged field changes hands from 5.
@@ -33,7 +32,7 @@ constexpr std::array<Caption, kBusinessOptions + 1> kOptionCaptions{
 // --- the amount box
 
 void AmountBox::Show(Money amount, bool editable) {
-  text_ = Number(amount);
+  text_ = NumberText(amount);
   shown_ = true;
   editable_ = editable;
 }
@@ -151,13 +150,13 @@ const char* BusinessMenu::optionCaption(int n) const {
   return Captioned(caption, game_.language());
 }
 
-std::string BusinessMenu::cashText() const { return Number(game_.cash(player_)); }
+std::string BusinessMenu::cashText() const { return NumberText(game_.cash(player_)); }
 
 std::string BusinessMenu::debtText() const {
   Money sum = game_.debt(kBank, player_);
   for (int c = 1; c <= game_.playerCount(); ++c)
     if (!game_.bankrupt(c)) sum += game_.debt(c, player_);
-  return Number(sum);
+  return NumberText(sum);
 }
 
 // --- the options

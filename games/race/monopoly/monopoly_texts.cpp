@@ -53,7 +53,6 @@ constexpr std::array<Pair, 30> kCaptions{{
 }};
 
 int Index(int language) { return language == kCroatian ? 1 : 0; }
-std::string Number(Money n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 // One message of pieces between which the numbers and the name stand, in each language.
 template <std::size_t N>
@@ -64,6 +63,8 @@ std::string Compose(int language, const std::array<Pair, N>& pieces, const std::
 }
 
 }  // namespace
+
+std::string NumberText(Money n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 const char* Said(Says what, int language) { return kSaid[static_cast<int>(what)].text[Index(language)]; }
 
@@ -79,7 +80,7 @@ std::string RentMessage(int language, Money rent, const std::string& owner) {
   static constexpr std::array<Pair, 3> pieces{{{{" Pay a rent of", " Plaćate rentu od"}},
                                                {{" to the player ", " igraču "}},
                                                {{".", "."}}}};
-  return Compose(language, pieces, {Number(rent), owner});
+  return Compose(language, pieces, {NumberText(rent), owner});
 }
 
 std::string FacilityMessage(int language, Money charge, int facilities, const std::string& owner) {
@@ -87,14 +88,14 @@ std::string FacilityMessage(int language, Money charge, int facilities, const st
                                                {{" has charged", " naplaćuje"}},
                                                {{" for", " za"}},
                                                {{" facilities.", " sredstva."}}}};
-  return Compose(language, pieces, {owner, Number(charge), Number(facilities)});
+  return Compose(language, pieces, {owner, NumberText(charge), NumberText(facilities)});
 }
 
 std::string UtilityMessage(int language, Money amount, const std::string& owner) {
   static constexpr std::array<Pair, 3> pieces{{{{" Pay", " Plaćate"}},
                                                {{" for the water and/or electricity to the player ", " vodu i/ili struju igraču "}},
                                                {{".", "."}}}};
-  return Compose(language, pieces, {Number(amount), owner});
+  return Compose(language, pieces, {NumberText(amount), owner});
 }
 
 std::string LeaveJailFirstMessage(int language, const std::string& player) {

@@ -9,6 +9,9 @@ namespace monopoly {
 
 enum class Says { RollToStart, PayDebts, ThreeDoubles, PassedStart, Policeman, PropertyTax, LuxuryTax };
 
+// A number as the game writes it: with a leading blank where a sign would stand.
+std::string NumberText(Money n);
+
 const char* Said(Says what, int language);
 // The captions of the business menu and of the field cards.
 enum class Caption {
