@@ -74,6 +74,7 @@ class BusinessMenu {
   void ShowFieldInfo(int f);
 
   bool open() const { return open_; }
+  int language() const { return game_.language(); }
   int menuPlayer() const { return player_; }
   bool selectable(int f) const { return f >= 1 && f <= kFields && selectable_[f]; }
   int chosenField() const { return chosen_; }
