@@ -175,9 +175,9 @@ void BusinessMenu::UpdateBusinessOptions() {
   enabled_ = {};
   checked_ = kNoBusiness;
   unmortgageCaption_ = false;
+  amount_.Hide();
   if (game_.bankrupt(player_) || PlayersInGame() < 2) return;
   enabled_[kBankrupt] = true;
-  amount_.Hide();
   enabled_[kExitJail] = game_.jailCounter(player_) > 0 &&
                         (game_.jailLicence(player_) != 0 || game_.cash(player_) >= kJailFee);
   const int k = chosen_;
