@@ -226,7 +226,7 @@ Effects BusinessMenu::AcceptBusiness() {
   Effects effects;
   if (!open_) return effects;
   // Business waits for a moving token: its landing belongs to the player who rolled.
-  if (game_.tokenMoving()) return {shell::BeepEffect()};
+  if (game_.tokenMoving() || !StillOffered()) return {shell::BeepEffect()};
   const int k = chosen_;
   switch (checked_) {
     case kNoBusiness: open_ = false; return effects;
@@ -252,6 +252,19 @@ Effects BusinessMenu::AcceptBusiness() {
   }
   Settle();
   return effects;
+}
+
+// The turn goes on while a menu is open: a roll can take cash away or give a landed field back to
+// the bank, so the choice is checked again against the position as it stands now.
+bool BusinessMenu::StillOffered() {
+  const int n = checked_;
+  if (n == kNoBusiness) return true;
+  if (chosen_ != 0 && !Selectable(chosen_)) return false;
+  const AmountBox amount = amount_;
+  UpdateBusinessOptions();
+  checked_ = n;
+  amount_ = amount;
+  return enabled_[n];
 }
 
 void BusinessMenu::BuyProperty() {

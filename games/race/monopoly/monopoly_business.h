@@ -100,6 +100,7 @@ class BusinessMenu {
   bool MaySellBuilding(int k) const;
   bool GroupHasBuildings(int f) const;
   int PlayersInGame() const;
+  bool StillOffered();
   void BuyProperty();
   void GoBankrupt(Effects& effects);
   void LeaveJail();

@@ -80,7 +80,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   } else if (event->key() == Qt::Key_Backspace) {
     box_.Type('\b');
   } else if (event->text().size() == 1 && event->text()[0].isPrint()) {
-    if (!box_.Type(event->text()[0].toLatin1())) QApplication::beep();
+    box_.Type(event->text()[0].toLatin1());
   } else {
     QLineEdit::keyPressEvent(event);
     return;

@@ -202,6 +202,26 @@ TEST_F(BusinessTest, FieldsChangeHandsAtTheAgreedAmountAndKeepTheirMortgage) {
   EXPECT_EQ(game.capital(2), 3500 + 1040);
 }
 
+TEST_F(BusinessTest, AChoiceThatARollHasOvertakenIsRefused) {
+  // A house chosen, then the cash spent elsewhere before OK.
+  SetGroup({1, 1, 1}, {0, 0, 0}, {0, 0, 0});
+  Choose(1, 7, kBuyBuilding);
+  game.setCash(1, houseCost(7) - 1);
+  EXPECT_EQ(menu.AcceptBusiness(), Effects{BeepEffect()});
+  EXPECT_EQ(game.fieldBuildings(7), 0);
+  EXPECT_EQ(game.cash(1), houseCost(7) - 1);
+
+  // A landed field chosen by player 2, then the next roll gives it back to the bank.
+  LandOn(kHighway);
+  ASSERT_EQ(game.fieldOwner(kHighway), kLandedBank);
+  Choose(2, kHighway, kBuyProperty);
+  RollAndLand(1, 2);
+  EXPECT_EQ(game.fieldOwner(kHighway), kBank);
+  EXPECT_EQ(menu.AcceptBusiness(), Effects{BeepEffect()});
+  EXPECT_EQ(game.fieldOwner(kHighway), kBank);
+  EXPECT_EQ(game.cash(2), 3500);
+}
+
 TEST_F(BusinessTest, ThePriceOfAFieldPaysTheSellersDebts) {
   game.setFieldOwner(kHighway, 2);
   game.setCash(2, 0);
