@@ -26,7 +26,7 @@ MonopolyGame::MonopolyGame(shell::RandomSource& random) : random_(random) { NewG
 
 bool MonopolyGame::NewGame() {
   if (moving_) return false;
-  gameRunning_ = false;
+  gameRunning_ = gameOver_ = false;
   rollShown_ = nextShown_ = false;
   message_.clear();
   dice_ = {};
@@ -54,6 +54,7 @@ void MonopolyGame::StartGame(int count, const std::array<std::string, kMostPlaye
   for (int f = 1; f <= kFields; ++f) fields_[f].buildings = 0;
   message_ = Said(Says::RollToStart, language_);
   gameRunning_ = true;
+  gameOver_ = false;
   rollShown_ = true;
   nextShown_ = false;
 }
@@ -193,6 +194,12 @@ void MonopolyGame::PassTurn() {
   rollShown_ = true;
   nextShown_ = false;
   rollsThisTurn_ = 0;
+}
+
+void MonopolyGame::EndGame(const std::string& message) {
+  gameOver_ = true;
+  rollShown_ = nextShown_ = false;
+  message_ = message;
 }
 
 void MonopolyGame::StartMove(int field, int direction) {

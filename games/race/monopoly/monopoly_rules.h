@@ -6,6 +6,7 @@
 // and a new game are refused.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "games/race/monopoly/monopoly_board.h"
 #include "shell/core/effects.h"
@@ -38,6 +39,10 @@ class MonopolyGame {
   void PayOwner(Money amount, int field);
   // Pays each debt of the player that the cash covers in full, the bank's first.
   void SettleDebts(int player);
+  // Moves one side of the books alone: a mortgage brings cash and keeps the capital, a building
+  // bought costs its price in cash and half of it in capital.
+  void AddCash(int player, Money amount) { players_[player].cash += amount; }
+  void AddCapital(int player, Money amount) { players_[player].capital += amount; }
   // True, with " Pay debts!" and a beep, while a debt between players who are not bankrupt is open.
   bool DebtsOutstanding(Effects& effects);
   Money RentDue(int field, int player) const;
@@ -47,6 +52,11 @@ class MonopolyGame {
   Effects RollDice();
   // The next button: refused the same way, and while the current player must leave the jail.
   Effects NextPlayer();
+  // The turn goes to the next player who is not bankrupt, with the dice cleared.
+  void PassTurn();
+  // The game has its winner: both turn buttons go and the message line says so.
+  void EndGame(const std::string& message);
+  bool gameOver() const { return gameOver_; }
   // Start the current player's token towards field; it walks there once LandOnField is called.
   void MoveTokenForward(int field);
   void MoveTokenBack(int field);
@@ -98,6 +108,7 @@ class MonopolyGame {
   void placeToken(int p, int f) { players_[p].pos = f; }
   void setCurrentPlayer(int p) { currentPlayer_ = p; }
   void setCardDeck(const std::array<int, kCards + 1>& deck) { cardDeck_ = deck; }
+  void setMessage(std::string message) { message_ = std::move(message); }
 
  private:
   struct FieldState {
@@ -120,7 +131,6 @@ class MonopolyGame {
   void Land(int f);
   void ChargeRent(int f, int p);
   void DrawCard();
-  void PassTurn();
   int FacilitiesOf(int owner) const;
 
   shell::RandomSource& random_;
@@ -136,6 +146,7 @@ class MonopolyGame {
   int rollsThisTurn_ = 0;
   int diceTotal_ = 0;
   bool gameRunning_ = false;
+  bool gameOver_ = false;
   bool rollShown_ = false;
   bool nextShown_ = false;
   // The token's move: where it set out from, the field it has reached, and whether the 200 for

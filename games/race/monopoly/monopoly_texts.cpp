@@ -19,8 +19,40 @@ constexpr std::array<Pair, 7> kSaid{{
     {{" Pay 100 for a luxury tax.", " Plaćate porez na luksuz u iznosu 100."}},
 }};
 
+constexpr std::array<Pair, 30> kCaptions{{
+    {{"Buy the property", "Kupi teren"}},
+    {{"Buy a building from the bank", "Kupnja objekta od banke"}},
+    {{"Sell a building to the bank", "Prodaja objekta banci"}},
+    {{"Mortgage", "Hipoteka"}},
+    {{"Bankrupt", "Bankrot"}},
+    {{"Exit from the jail", "Izlazak iz zatvora"}},
+    {{"Unmortgage", "Skini hipoteku"}},
+    {{" Cash", " Gotovina"}},
+    {{" Debt", " Dug"}},
+    {{"Choose the business:", "Odaberite posao:"}},
+    {{"On the property", "Na terenu"}},
+    {{"OK", "OK"}},
+    {{"Rent for a current or water 20, for both 100!", "Renta za struju ili vodu 20, a za oboje 100!"}},
+    {{" Facility", " Sredstvo"}},
+    {{"Rents", "Rente"}},
+    {{"Depend on the facilities:", "Ovise o broju sredstava:"}},
+    {{" for 1", " za 1"}},
+    {{" for 2", " za 2"}},
+    {{" for 3", " za 3"}},
+    {{" for 4", " za 4"}},
+    {{"Rents in a country:", "Rente u državi:"}},
+    {{" Property", " Teren"}},
+    {{" Group", " Grupa"}},
+    {{" 1 house", " 1 kuća"}},
+    {{" 2 houses", " 2 kuće"}},
+    {{" 3 houses", " 3 kuće"}},
+    {{" 4 houses", " 4 kuće"}},
+    {{"Cost in a country:", "Kupnja u državi:"}},
+    {{" House", " Kuća"}},
+    {{" Hotel", " Hotel"}},
+}};
+
 int Index(int language) { return language == kCroatian ? 1 : 0; }
-std::string Number(Money n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 // One message of pieces between which the numbers and the name stand, in each language.
 template <std::size_t N>
@@ -32,13 +64,23 @@ std::string Compose(int language, const std::array<Pair, N>& pieces, const std::
 
 }  // namespace
 
+std::string NumberText(Money n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
 const char* Said(Says what, int language) { return kSaid[static_cast<int>(what)].text[Index(language)]; }
+
+const char* Captioned(Caption what, int language) { return kCaptions[static_cast<int>(what)].text[Index(language)]; }
+
+std::string GameOverMessage(int language, const std::string& winner) {
+  static constexpr std::array<Pair, 2> pieces{{{{" Game Over. The winner is player ", " Igra završena. Pobjednik je igrač "}},
+                                               {{".", "."}}}};
+  return Compose(language, pieces, {winner});
+}
 
 std::string RentMessage(int language, Money rent, const std::string& owner) {
   static constexpr std::array<Pair, 3> pieces{{{{" Pay a rent of", " Plaćate rentu od"}},
                                                {{" to the player ", " igraču "}},
                                                {{".", "."}}}};
-  return Compose(language, pieces, {Number(rent), owner});
+  return Compose(language, pieces, {NumberText(rent), owner});
 }
 
 std::string FacilityMessage(int language, Money charge, int facilities, const std::string& owner) {
@@ -46,14 +88,14 @@ std::string FacilityMessage(int language, Money charge, int facilities, const st
                                                {{" has charged", " naplaćuje"}},
                                                {{" for", " za"}},
                                                {{" facilities.", " sredstva."}}}};
-  return Compose(language, pieces, {owner, Number(charge), Number(facilities)});
+  return Compose(language, pieces, {owner, NumberText(charge), NumberText(facilities)});
 }
 
 std::string UtilityMessage(int language, Money amount, const std::string& owner) {
   static constexpr std::array<Pair, 3> pieces{{{{" Pay", " Plaćate"}},
                                                {{" for the water and/or electricity to the player ", " vodu i/ili struju igraču "}},
                                                {{".", "."}}}};
-  return Compose(language, pieces, {Number(amount), owner});
+  return Compose(language, pieces, {NumberText(amount), owner});
 }
 
 std::string LeaveJailFirstMessage(int language, const std::string& player) {
