@@ -2,8 +2,8 @@
 // game has always had it. Each seed lays out the black car and a random set of other vehicles;
 // of all the layouts those vehicles can reach, the one farthest from the exit is a puzzle, and
 // the seed climbs from it to harder ones by moving one vehicle at a time. Level n asks for a solution of about 13 + 78 (n - 1) / 37 moves, so that the lengths
-// grow from 13 to 91; it takes the first seed whose puzzle has exactly that length, else the
-// next longer one's, else the longest puzzle found.
+// grow from 13 to 91; it takes the first seed whose puzzle has exactly that length, else a layout of that
+// length among the next longer one's, else the longest puzzle found.
 //   bruzzel_levels <folder> [seeds]   writes <folder>/levels.inc and <folder>/solutions.inc
 #include <algorithm>
 #include <chrono>
@@ -125,7 +125,10 @@ int main(int argc, char** argv) {
   solutions << "// level 1: " << ReadSteps(kSolution1).size() << " moves\n\"" << kSolution1 << "\",\n";
   int floor = kShortest;
   for (int n = 2; n <= kLevelCount; ++n) {
-    const int wanted = kShortest + ((kLongest - kShortest) * (n - 1) + (kLevelCount - 1) / 2) / (kLevelCount - 1);
+    // Below the longest found, one move a level, when the search fell short of 91.
+    const int wanted = std::min(
+        kShortest + ((kLongest - kShortest) * (n - 1) + (kLevelCount - 1) / 2) / (kLevelCount - 1),
+        longest - (kLevelCount - n));
     // Each puzzle once, and never shorter than the level before.
     auto found = byLength.lower_bound(std::max(wanted, floor));
     if (found == byLength.end() && !byLength.empty()) found = std::prev(byLength.end());
@@ -133,8 +136,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "level %d: too few puzzles; search more seeds\n", n);
       return 1;
     }
-    const Puzzle puzzle = found->second;
-    byLength.erase(found);
+    Puzzle puzzle = found->second;
+    if (found->first > std::max(wanted, floor)) {
+      // No puzzle near the length wanted: a layout of that many moves among the longer one's.
+      puzzle.farthest = FarthestLayout(puzzle.farthest.layout, std::max(wanted, floor));
+    } else {
+      byLength.erase(found);
+    }
     floor = puzzle.farthest.length;
     const auto shortest = ShortestSolution(puzzle.farthest.layout);
     if (static_cast<int>(shortest.steps.size()) != puzzle.farthest.length) {

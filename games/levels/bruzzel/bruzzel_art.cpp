@@ -25,7 +25,7 @@ QImage EmptyCell() {
 
 // A whole vehicle seen from above, lying left to right with its front on the left, over empty
 // cells.
-QImage Vehicle(int cells, QColor body, bool stripe) {
+QImage VehicleImage(int cells, QColor body, bool stripe) {
   QImage image(kCellPixels * cells, kCellPixels, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
   const QImage cell = EmptyCell();
@@ -80,11 +80,11 @@ const std::array<QImage, kPictureCount>& BruzzelPictures() {
   static const std::array<QImage, kPictureCount> pictures = [] {
     std::array<QImage, kPictureCount> made;
     made[0] = EmptyCell();
-    AddCells(made, 1, Vehicle(2, kCarColour, false), false);
-    AddCells(made, 3, Vehicle(2, kCarColour, false), true);
-    AddCells(made, 5, Vehicle(2, kBlackCar, true), true);
-    AddCells(made, 7, Vehicle(3, kTruckColour, false), false);
-    AddCells(made, 10, Vehicle(3, kTruckColour, false), true);
+    AddCells(made, 1, VehicleImage(2, kCarColour, false), false);
+    AddCells(made, 3, VehicleImage(2, kCarColour, false), true);
+    AddCells(made, 5, VehicleImage(2, kBlackCar, true), true);
+    AddCells(made, 7, VehicleImage(3, kTruckColour, false), false);
+    AddCells(made, 10, VehicleImage(3, kTruckColour, false), true);
     return made;
   }();
   return pictures;

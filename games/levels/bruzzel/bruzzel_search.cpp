@@ -95,7 +95,7 @@ SearchResult ShortestSolution(const std::vector<Vehicle>& start) {
   return result;
 }
 
-Farthest FarthestLayout(const std::vector<Vehicle>& start) {
+Farthest FarthestLayout(const std::vector<Vehicle>& start, int cap) {
   const Shapes shapes(start);
   // Every layout the vehicles reach (each move can be taken back), then the distances from the
   // solved ones among them.
@@ -120,7 +120,7 @@ Farthest FarthestLayout(const std::vector<Vehicle>& start) {
       seen = d + 1;
       frontier.push_back(next);
     });
-    if (d > distance[last]) last = code;
+    if (d > distance[last] && d <= cap) last = code;
   }
   farthest.layout = shapes.decode(last);
   farthest.length = distance[last];

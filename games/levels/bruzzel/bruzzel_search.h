@@ -22,12 +22,12 @@ struct SearchResult {
 SearchResult ShortestSolution(const std::vector<Vehicle>& start);
 
 // The layout, among all those its vehicles can reach from `start`, whose shortest solution is
-// the longest, and that length; 0 when none of them can be solved.
+// the longest up to `cap` moves, and that length; 0 when none of them can be solved.
 struct Farthest {
   std::vector<Vehicle> layout;
   int length = 0;
 };
-Farthest FarthestLayout(const std::vector<Vehicle>& start);
+Farthest FarthestLayout(const std::vector<Vehicle>& start, int cap = 1 << 30);
 
 // What is wrong with a level text (the black car, the other vehicles' count, lengths, ends and
 // overlaps); empty when it is sound.

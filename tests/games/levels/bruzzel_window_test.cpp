@@ -56,9 +56,11 @@ TEST_F(BruzzelWindowTest, LevelOneIsPlayedByClicks) {
   EXPECT_EQ(played(shell::SND_CLICK), 1);
   EXPECT_EQ(w->game().board().occupantAt(5, 5), 8);
   // The moved car shows at its new cells, and its old left cell is empty.
-  const QImage& board = w->picBoard()->image();
-  EXPECT_EQ(board.copy(kCellPixels * 5, kCellPixels * 5, kCellPixels, kCellPixels), BruzzelPictures()[2]);
-  EXPECT_EQ(board.copy(kCellPixels * 3, kCellPixels * 5, kCellPixels, kCellPixels), BruzzelPictures()[0]);
+  const auto cell = [w](int x, int y) {
+    return w->picBoard()->image().copy(kCellPixels * x, kCellPixels * y, kCellPixels, kCellPixels).convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(cell(5, 5), BruzzelPictures()[2].convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(cell(3, 5), BruzzelPictures()[0].convertToFormat(QImage::Format_RGB32));
 
   // Back, then the stored solution as clicks on each step's other end.
   clickCell(w, 4, 5);
