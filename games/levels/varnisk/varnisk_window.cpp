@@ -49,7 +49,7 @@ constexpr HelpEntry kHelp1[] = {
      "Angled Splitter / Merger. Similar to a splitter except that the split makes 2 new beams firing off at 45 degree "
      "angles. Unlike the splitter this piece allows you to merge the beams together."},
     {6, "OW_3", "One Way. It allows a beam to go through it in one direction."},
-    {7, "PO_1", "Polarizer. Light can only pass through these in the direction of the slit. "},
+    {7, "PO_1:1", "Polarizer. Light can only pass through these in the direction of the slit. "},
     {8, "FT_5",
      "Filter. It fliters out all but certain colors. A yellow filter filters out blue allowing red and green (or "
      "yellow) to pass through it."},

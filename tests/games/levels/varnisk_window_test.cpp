@@ -59,7 +59,7 @@ TEST_F(VarniskWindowTest, ALevelIsSolvedFromTheTrayByDraggingAndTurning) {
   goTo(w, 1);
   w->glTimer_Timer();
   ASSERT_EQ(w->game().levelNumber, 1);
-  shell_test::SaveShot(w, "varnisk_level1");
+  shell_test::SaveShot(w, "varnisk_level1.png");
   shell_test::DragAlong(w->picBoard(), {Cell(1, 23), Cell(2, 22), Cell(5, 8)});
   EXPECT_EQ(At(w, 5, 8).code, "MR_1");
   shell_test::Click(w->picBoard(), Cell(5, 8), Qt::LeftButton);
@@ -91,7 +91,7 @@ TEST_F(VarniskWindowTest, ADragInProgressDrawsThePieceAtTheMouse) {
   for (int dy = -8; dy <= 8; ++dy)
     for (int dx = -8; dx <= 8; ++dx) lit += shown.pixelColor(mouse + QPoint(dx, dy)).lightness() > 60;
   EXPECT_GT(lit, 20);
-  shell_test::SaveShot(w, "varnisk_drag");
+  shell_test::SaveShot(w, "varnisk_drag.png");
 }
 
 TEST_F(VarniskWindowTest, CommandsAreRequestsTheNextFrameCarriesOut) {
@@ -124,12 +124,12 @@ TEST_F(VarniskWindowTest, TheHelpPanelsCoverTheWindowWhileTheGameRunsOn) {
   auto* caption = w->picHelp()->findChild<QLabel*>(QStringLiteral("lblZero8"));
   ASSERT_TRUE(caption);
   EXPECT_TRUE(caption->text().contains(QStringLiteral("fliters")));
-  shell_test::SaveShot(w, "varnisk_help1");
+  shell_test::SaveShot(w, "varnisk_help1.png");
   action("ah2")->trigger();
   EXPECT_TRUE(w->picHelp()->isHidden());
   EXPECT_FALSE(w->picHelp2()->isHidden());
   EXPECT_TRUE(w->picHelp2()->findChild<QLabel*>(QStringLiteral("lblZero20"))->text().contains(QStringLiteral("seperate")));
-  shell_test::SaveShot(w, "varnisk_help2");
+  shell_test::SaveShot(w, "varnisk_help2.png");
   action("lew0")->trigger();
   w->glTimer_Timer();
   EXPECT_EQ(w->game().levelNumber, 1) << "commands are taken under a panel";
