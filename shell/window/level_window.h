@@ -27,8 +27,9 @@ class LevelWindow : public GameWindow {
 
   // The load's level: a random one, started at once.
   void startFirstLevel();
-  // A level command as its menu item gives it; GoTo names its level (1 to N).
-  void levelCommand(LevelCommand which, int level = 0);
+  // A level command as its menu item gives it; GoTo names its level (1 to N). A game whose
+  // model takes the commands itself routes them there.
+  virtual void levelCommand(LevelCommand which, int level = 0);
 
   // A move of the player's: ignored while another command runs and after the level's end;
   // what it reports is dropped when a level command, let in by its waits, started a level.

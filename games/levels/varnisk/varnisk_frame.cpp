@@ -19,8 +19,6 @@ bool AnySideLit(const BeamCell& beams) {
 // The nearest whole number, an exact half to the even one (the default rounding mode).
 int Nearest(double value) { return int(std::nearbyint(value)); }
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 }  // namespace
 
 std::uint8_t AnimationProgress(int f, int frames) {
@@ -296,8 +294,8 @@ void VarniskGame::drawCursor(FrameCanvas* canvas) {
 
 void VarniskGame::dropDragged(int x, int y) {
   if (draggedCode.empty()) return;
-  const int column = std::clamp(FloorDiv(x, kCellPixels), 0, kColumns - 1);
-  const int row = std::clamp(FloorDiv(y, kCellPixels), 0, kRows - 1);
+  const int column = std::clamp(CellIndex(x), 0, kColumns - 1);
+  const int row = std::clamp(CellIndex(y), 0, kRows - 1);
   VarniskCell& origin = cell(cursorColumn, cursorRow);
   VarniskCell& target = cell(column, row);
   if (!target.code.empty()) {

@@ -23,6 +23,12 @@ inline constexpr int kMineStripWidth = 4 * kCellPixels;
 inline constexpr Colour kPulseLow = 0x7F7F7F, kPulseHigh = 0xFFFFFF, kPulseStep = 0x101010;
 inline constexpr Colour kCursorColour = 0x00FFFF;  // yellow
 
+// The cell a buffer pixel lies in, also left of or above the grid.
+inline int CellIndex(int pixel) { return pixel >= 0 ? pixel / kCellPixels : -((-pixel + kCellPixels - 1) / kCellPixels); }
+
+// Mouse buttons as the handlers number them.
+inline constexpr int kLeftButton = 1, kRightButton = 2;
+
 // An animation with frame time ms advances at most once every ms + 6 milliseconds.
 inline bool TimePassed(std::int64_t last, std::int64_t ms, std::int64_t now) { return now - last >= ms + 6; }
 
@@ -72,9 +78,23 @@ class VarniskGame {
   // A level command: the next frame builds that level (1 to the level count).
   void requestLevel(int number);
 
+  // The level commands: each only asks, and the next frame starts the level. A "next" asked
+  // while an earlier one waits does nothing, so two before a frame advance one level.
+  void nextLevel();
+  void randomLevel();
+  void retryLevel() { reloadRequested = true; }
+
   // The piece in the air drops at buffer pixel (x, y): into an empty cell, else back where
   // it came from.
   void dropDragged(int x, int y);
+
+  // The mouse, in buffer pixels: the left button lifts a tray piece once the mouse leaves its
+  // cell and drops it where it is let go; a press and release of either button over a piece
+  // that turns turns it, the left button one way and the right the other. Ignored while the
+  // level is frozen or waiting for its mines.
+  void mouseDown(int button, int x, int y);
+  void mouseMove(int x, int y);
+  void mouseUp(int button, int x, int y);
 
   VarniskBoard board;
   int levelNumber = 1;
@@ -83,6 +103,8 @@ class VarniskGame {
   std::string draggedCode;  // the piece in the air, "" when none
   int mouseX = 0, mouseY = 0;
   bool leftHeld = false;
+  bool pressOutside = false;  // the last press missed the board and tray
+  bool dragStarted = false;   // a piece was lifted during the current press
 
   bool frameBusy = false;
   std::int64_t frameStart = 0;
@@ -113,6 +135,7 @@ class VarniskGame {
   void stepCountdown();
   void drawCursor(FrameCanvas* canvas);
   void carryOutCommands(FrameCanvas* canvas);
+  void turn(VarniskCell& piece, int button);
 
   std::span<const LevelText> levels_;
   shell::RandomSource& random_;
