@@ -68,7 +68,7 @@ void EmberlinGame::layOut(int level) {
 }
 
 Effects EmberlinGame::PlayArrowCell(int x, int y) {
-  if (ended() || !board_.IsFreeCell(x, y) || x >= board_.boardSize || y >= board_.boardSize) return {};
+  if (ended() || !board_.IsFreeCell(x, y)) return {};
   if (!board_.placed()) {
     // Placing never ends the level, even where it leaves nothing to fill or no way out.
     board_.Place(x, y);
