@@ -1,6 +1,7 @@
 #include "games/levels/levels_windows.h"
 
 #include "games/levels/bruzzel/bruzzel_window.h"
+#include "games/levels/emberlin/emberlin_window.h"
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "shell/window/game_registry.h"
@@ -12,6 +13,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<sokoban::frmSokoban>();
   shell::RegisterGameWindows<falvrin::frmFalvrin>();
   shell::RegisterGameWindows<bruzzel::frmBruzzel>();
+  shell::RegisterGameWindows<emberlin::frmEmberlin>();
 }
 
 }  // namespace levels
