@@ -1,6 +1,7 @@
 #include "games/levels/levels_windows.h"
 
 #include "games/levels/falvrin/falvrin_window.h"
+#include "games/levels/hurlane/hurlane_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "shell/window/game_registry.h"
 
@@ -10,6 +11,7 @@ void RegisterLevelsWindows() {
   // One window a line, so that a new game adds a line of its own.
   shell::RegisterGameWindows<sokoban::frmSokoban>();
   shell::RegisterGameWindows<falvrin::frmFalvrin>();
+  shell::RegisterGameWindows<hurlane::frmHurlane>();
 }
 
 }  // namespace levels
