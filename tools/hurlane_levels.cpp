@@ -25,8 +25,11 @@ namespace {
 using hurlane::kSide;
 using hurlane_search::Slide;
 
-constexpr std::size_t kSearchCap = 150000;
-constexpr int kBoardsPerLevel = 4;
+constexpr std::size_t kSearchCap = 100000;
+// Past this many atoms the search never settles under its cap.
+constexpr std::size_t kMostSearchedAtoms = 6;
+// Small molecules are searched in full, so more of their boards are tried for a hard one.
+int BoardsFor(int level) { return level <= 14 ? 12 : 4; }
 // The levels whose text ends without its last "!".
 const std::set<int> kUnmarkedEnd = {24, 36};
 
@@ -235,6 +238,7 @@ bool MakeLevel(int level, unsigned seed, Level& out) {
     out.witness.push_back(*s);
   }
   if (!game.IsSolved()) return false;
+  if (hurlane_search::PositionKey(game.board()).size() / 2 > kMostSearchedAtoms) return true;
   const hurlane_search::Result best =
       hurlane_search::Shortest(hurlane_search::Loaded(out.text).board(), game.strSolution(), kSearchCap);
   out.shortest = best.solvable;
@@ -285,11 +289,16 @@ int main(int argc, char** argv) {
   for (int level = 2; level <= hurlane::kLevelCount; ++level) {
     Level best;
     unsigned bestSeed = 0;
-    for (int made = 0; made < kBoardsPerLevel; ++seed) {
+    // A proved shortest witness measures a board's difficulty; a scatter's length only bounds
+    // it, so a proved board goes before any board that is not.
+    const auto harder = [](const Level& a, const Level& b) {
+      return a.shortest != b.shortest ? a.shortest : a.witness.size() > b.witness.size();
+    };
+    for (int made = 0; made < BoardsFor(level); ++seed) {
       Level candidate;
       if (!MakeLevel(level, seed, candidate)) continue;
       ++made;
-      if (candidate.witness.size() > best.witness.size()) best = candidate, bestSeed = seed;
+      if (best.text.empty() || harder(candidate, best)) best = candidate, bestSeed = seed;
     }
     levels << "// Level " << level << " (seed " << bestSeed << ")\n" << Picture(best.text) << Quoted(best.text) << ",\n";
     solutions << '"' << hurlane_search::SlidesText(best.witness) << "\",  // level " << level

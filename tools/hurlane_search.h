@@ -7,6 +7,7 @@
 // from the play.
 #include <algorithm>
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,13 +37,9 @@ inline std::string SlidesText(const std::vector<Slide>& slides) {
 
 inline std::vector<Slide> SlidesOf(const std::string& text) {
   std::vector<Slide> slides;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    if (end > at + 1) slides.push_back({std::stoi(text.substr(at, end - at - 1)), text[end - 1]});
-    at = end + 1;
-  }
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    if (word.size() > 1) slides.push_back({std::stoi(word.substr(0, word.size() - 1)), word.back()});
   return slides;
 }
 

@@ -21,7 +21,7 @@ using hurlane_check::LevelFault;
 const std::vector<std::string> kWitnesses = {
 #include "data/hurlane/solutions.inc"
 };
-const std::vector<int> kSearchedLevels = {1, 2, 3, 4, 6, 7, 10};
+const std::vector<int> kSearchedLevels = {1, 2, 3, 4, 5, 6, 8, 15};
 
 // A level of the given items, then board rows (padded with "." to 15 cells, missing rows
 // empty), then the target rows.
