@@ -3,6 +3,7 @@
 #include "games/levels/bruzzel/bruzzel_window.h"
 #include "games/levels/emberlin/emberlin_window.h"
 #include "games/levels/falvrin/falvrin_window.h"
+#include "games/levels/hurlane/hurlane_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "shell/window/game_registry.h"
 
@@ -14,6 +15,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<falvrin::frmFalvrin>();
   shell::RegisterGameWindows<bruzzel::frmBruzzel>();
   shell::RegisterGameWindows<emberlin::frmEmberlin>();
+  shell::RegisterGameWindows<hurlane::frmHurlane>();
 }
 
 }  // namespace levels

@@ -7,6 +7,7 @@
 #include "shell/window/game_registry.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
+#include "tools/hurlane_search.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -126,6 +127,40 @@ TEST_F(HurlaneWindowTest, NumbersBlinkAndAPathSolvedMidwayEndsWithoutAClick) {
   EXPECT_EQ(status(), QStringLiteral("L 2"));
   EXPECT_EQ(w->game().rules().selected(), Cell(2, 1));
   EXPECT_TRUE(w->timer1().isActive());
+}
+
+// The shipped levels, one from each group of ten, played through the window by clicks on
+// each atom and then on its arrow, as the stored witnesses go.
+class HurlaneShippedLevelsTest : public HurlaneWindowTest {
+ protected:
+  void SetUp() override {
+    shell::RegisterGameWindow(
+        QStringLiteral("frmHurlane"), [](QWidget* parent) { return new frmHurlane(parent); }, frmHurlane::kSize);
+  }
+};
+
+TEST_F(HurlaneShippedLevelsTest, ALevelOfEachTenIsBuiltByClicks) {
+  const std::vector<std::string> witnesses = {
+#include "data/hurlane/solutions.inc"
+  };
+  frmHurlane* w = open();
+  ASSERT_NE(w, nullptr);
+  for (int level : {5, 14, 24, 36, 47, 55, 63}) {
+    goTo(level);
+    const QString n = QString::number(level);
+    ASSERT_EQ(status(), QStringLiteral("L ") + n);
+    shell_test::SaveShot(w, ("hurlane_level_" + std::to_string(level) + ".png").c_str());
+    const auto slides = hurlane_search::SlidesOf(witnesses[static_cast<std::size_t>(level - 1)]);
+    for (const hurlane_search::Slide& slide : slides) {
+      ASSERT_NE(status(), QStringLiteral("L ") + n + QStringLiteral(" :-)")) << "level " << level << " solved early";
+      const int arrow = slide.cell + StepOf(slide.direction);
+      clickCell(w, (slide.cell - 1) / kSide, (slide.cell - 1) % kSide);
+      ASSERT_EQ(w->game().rules().selected(), slide.cell) << "level " << level;
+      clickCell(w, (arrow - 1) / kSide, (arrow - 1) % kSide);
+    }
+    EXPECT_EQ(status(), QStringLiteral("L ") + n + QStringLiteral(" :-)")) << "level " << level;
+    shell_test::SaveShot(w, ("hurlane_level_" + std::to_string(level) + "_solved.png").c_str());
+  }
 }
 
 }  // namespace
