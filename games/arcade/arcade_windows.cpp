@@ -6,6 +6,7 @@
 #include "games/arcade/grevin/grevin_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
+#include "games/arcade/tozzard/tozzard_window.h"
 #include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "shell/window/game_registry.h"
 
@@ -20,7 +21,8 @@ void RegisterArcadeWindows() {
       drmario::frmMario,
       jorvalt::frmJorvalt,
       ulmarsk::frmUlmarsk,
-      bekkaro::frmBekkaro>();
+      bekkaro::frmBekkaro,
+      tozzard::frmTozzard>();
 }
 
 }  // namespace arcade
