@@ -4,6 +4,7 @@
 #include "games/arcade/depon/depon_window.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
+#include "games/arcade/harvesk/harvesk_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
 #include "games/arcade/tozzard/tozzard_window.h"
@@ -22,7 +23,8 @@ void RegisterArcadeWindows() {
       jorvalt::frmJorvalt,
       ulmarsk::frmUlmarsk,
       bekkaro::frmBekkaro,
-      tozzard::frmTozzard>();
+      tozzard::frmTozzard,
+      harvesk::frmHarvesk>();
 }
 
 }  // namespace arcade
