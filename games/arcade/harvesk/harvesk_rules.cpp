@@ -134,20 +134,13 @@ Effects HarveskGame::start() {
   if (!continueOffered()) return {};
   serve();
   phase_ = Phase::Running;
-  // A frame is shown once its time has passed.
-  gameMs_ = 0;
-  dueMs_ = kFrameMs;
+  clock_.restart(kFrameMs);
   return {};
 }
 
 Effects HarveskGame::step(int ms) {
   Effects effects;
-  if (!playing() || ms <= 0) return effects;
-  gameMs_ += ms;
-  while (playing() && gameMs_ >= dueMs_) {
-    frame(effects);
-    dueMs_ += kFrameMs;
-  }
+  clock_.advance(ms, [this] { return playing(); }, [this, &effects] { frame(effects); });
   return effects;
 }
 
@@ -158,7 +151,7 @@ void HarveskGame::pause() {
 void HarveskGame::resume() {
   if (!paused()) return;
   phase_ = Phase::Running;
-  dueMs_ = gameMs_ + kFrameMs;
+  clock_.resume();
 }
 
 void HarveskGame::keyDown(int key) {

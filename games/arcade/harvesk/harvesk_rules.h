@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "games/arcade/common/frame_clock.h"
 #include "games/arcade/common/held_keys.h"
 #include "shell/core/effects.h"
 
@@ -155,8 +156,7 @@ class HarveskGame {
   int score_ = 0;
   bool won_ = false;
   arcade::HeldKeys keys_;
-  long long gameMs_ = 0;
-  long long dueMs_ = 0;
+  arcade::FrameClock clock_;
 };
 
 }  // namespace harvesk

@@ -49,20 +49,13 @@ Effects TozzardGame::reset() {
 Effects TozzardGame::start() {
   if (phase_ != Phase::Waiting) return {};
   phase_ = Phase::Running;
-  // A frame is shown once its time has passed.
-  gameMs_ = 0;
-  dueMs_ = params_.frameMs;
+  clock_.restart(params_.frameMs);
   return {};
 }
 
 Effects TozzardGame::step(int ms) {
   Effects effects;
-  if (!playing() || ms <= 0) return effects;
-  gameMs_ += ms;
-  while (playing() && gameMs_ >= dueMs_) {
-    frame(effects);
-    dueMs_ += params_.frameMs;
-  }
+  clock_.advance(ms, [this] { return playing(); }, [this, &effects] { frame(effects); });
   return effects;
 }
 
@@ -73,7 +66,7 @@ void TozzardGame::pause() {
 void TozzardGame::resume() {
   if (!paused()) return;
   phase_ = Phase::Running;
-  dueMs_ = gameMs_ + params_.frameMs;
+  clock_.resume();
 }
 
 void TozzardGame::keyDown(int key) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "games/arcade/common/frame_clock.h"
 #include "games/arcade/common/held_keys.h"
 #include "games/arcade/common/sprite_strip.h"
 #include "shell/core/effects.h"
@@ -108,8 +109,7 @@ class TozzardGame {
   int fallPhase_ = 0;
   int score_ = 0;
   arcade::HeldKeys keys_;
-  long long gameMs_ = 0;
-  long long dueMs_ = 0;
+  arcade::FrameClock clock_;
 };
 
 }  // namespace tozzard

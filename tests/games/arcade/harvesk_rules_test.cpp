@@ -11,7 +11,6 @@
 
 #include "games/arcade/common/keyboard_keys.h"
 #include "games/arcade/scripted_draws.h"
-#include "shell/core/random.h"
 
 namespace harvesk {
 
@@ -283,11 +282,7 @@ TEST(HarveskComputer, ItMovesTowardsABallItMustHitAndNeverIntoTheWalls) {
   }
 }
 
-struct Seeded {
-  explicit Seeded(std::uint32_t seed) : source(std::make_shared<shell::RandomSource>(seed)) {}
-  std::shared_ptr<shell::RandomSource> source;
-  int operator()(int n) const { return source->below(n); }
-};
+using Seeded = arcade_test::SeededDraws;
 
 TEST(HarveskTime, AnyStepSizePlaysTheSameGameAndPausedNothingMoves) {
   HarveskGame fine(Seeded(5)), coarse(Seeded(5));

@@ -289,7 +289,8 @@ TEST_F(TozzardWindowTest, TheSquarePassingTheBottomEndsTheGameWithTheScoreInTheC
     for (int row = 2; row < 14; ++row)
       for (int column = 0; column < tozzard::kCells; column += 2)
         grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = 1 + (row + column / 2) % 4;
-    w->game().placeFalling({tozzard::kLast, 3});
+    w->game().placeFalling({tozzard::kLast - 1, 3});
+    shell_test::SaveShot(w, "tozzard_full.png");
   }));
   ASSERT_TRUE(w->game().over());
   EXPECT_EQ(status(), "S 0 - Game Over");

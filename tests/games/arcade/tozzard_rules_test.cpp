@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "games/arcade/common/keyboard_keys.h"
-#include "shell/core/random.h"
 #include "games/arcade/scripted_draws.h"
 
 namespace tozzard {
@@ -208,11 +207,7 @@ TEST(TozzardEnd, TheSquarePassingTheBottomRowEndsTheGameBesideThePlayer) {
   EXPECT_TRUE(p.game.playing());
 }
 
-struct Seeded {
-  explicit Seeded(std::uint32_t seed) : source(std::make_shared<shell::RandomSource>(seed)) {}
-  std::shared_ptr<shell::RandomSource> source;
-  int operator()(int n) const { return source->below(n); }
-};
+using Seeded = arcade_test::SeededDraws;
 
 // A walk that turns every so often, keyed on game time so that both games see it alike.
 void Walk(TozzardGame& game, int ms) {
