@@ -296,6 +296,9 @@ TEST_F(TozzardWindowTest, TheSquarePassingTheBottomEndsTheGameWithTheScoreInTheC
   EXPECT_EQ(status(), "S 0 - Game Over");
   EXPECT_EQ(sounds->played.back(), shell::SND_BOMB);
   shell_test::SaveShot(w, "tozzard_over.png");
+  // The empty cells between the items show the field's picture.
+  const QImage& field = w->display()->image();
+  EXPECT_EQ(field.pixel(24, 40), shell::ArtPicture("main/picTozzardBck").pixel(24, 40));
   Press(w, Qt::Key_Escape);
   EXPECT_FALSE(w->paused()) << "Esc after the end does nothing";
   EXPECT_FALSE(child("cmdCont")->isVisible());
