@@ -57,8 +57,11 @@ frmHarvesk::frmHarvesk(QWidget* parent) : KeyboardWindow(parent, kLayout) {
   picSquares_ = shell::PictureBox(this, QStringLiteral("picSquares"), QRect(-1, -1, 339, 18));
   PanelLabel(this, QStringLiteral("lblZero1"), QStringLiteral("Squares:"), QRect(352, 96, 56, 17));
   lblSquares_ = PanelLabel(this, QStringLiteral("lblSquares"), {}, QRect(408, 96, 80, 17));
+  // The bold captions run up to the values' left edges.
+  lblSquares_->setIndent(4);
   PanelLabel(this, QStringLiteral("lblZero2"), QStringLiteral("Score:"), QRect(352, 216, 44, 17));
   lblScore_ = PanelLabel(this, QStringLiteral("lblScore"), {}, QRect(395, 216, 90, 17));
+  lblScore_->setIndent(4);
   for (int i = 0; i < kBalls; ++i) {
     lopte_[static_cast<std::size_t>(i)] = BallImage(this, QStringLiteral("lopte_%1").arg(i), {kPanelX[i], 136});
     lopte2_[static_cast<std::size_t>(i)] = BallImage(this, QStringLiteral("lopte2_%1").arg(i), {kPanelX[i], 168});
