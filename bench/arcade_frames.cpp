@@ -7,8 +7,10 @@
 #include "games/arcade/depon/depon_window.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
+#include "games/arcade/harvesk/harvesk_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
+#include "games/arcade/tozzard/tozzard_window.h"
 #include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/game_table.h"
@@ -171,6 +173,73 @@ void BenchBekkaro() {
   Print("Bekkaro, Hard, 32 objects of each kind falling", Summarise(frames), arcade::RealTimeWindow::kFrameMs);
 }
 
+// Tozzard on Hard: every cell of the grid holds an item, the square falling through them; the
+// game starts again with a full grid when the square gets through.
+struct TozzardBench : tozzard::frmTozzard {
+  using frmTozzard::redraw;
+  using frmTozzard::stepGame;
+};
+
+void BenchTozzard() {
+  shell::gCurForm = QStringLiteral("frmTozzard");
+  TozzardBench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  tozzard::TozzardGame& game = window.game();
+  game.chooseSkill(tozzard::kHard);
+  const int frameMs = tozzard::kSkills[tozzard::kHard].frameMs;
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    game.reset();
+    for (auto& row : game.gridForTest())
+      for (std::size_t column = 0; column < row.size(); ++column) row[column] = 1 + static_cast<int>(column % 4);
+    game.start();
+    while (game.playing() && frames.size() < 5000) {
+      clock.start();
+      window.stepGame(frameMs);
+      window.redraw();
+      window.display()->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Tozzard, Hard, every cell of the grid full", Summarise(frames), frameMs);
+}
+
+// Harvesk with all eight flowers and bumpers swollen by a hit in every frame, the player
+// rushing to and fro; a fallen ball is served again.
+struct HarveskBench : harvesk::frmHarvesk {
+  using frmHarvesk::redraw;
+  using frmHarvesk::stepGame;
+};
+
+void BenchHarvesk() {
+  shell::gCurForm = QStringLiteral("frmHarvesk");
+  HarveskBench window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  harvesk::HarveskGame& game = window.game();
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    if (!game.continueOffered()) game.newGame();
+    game.start();
+    while (game.playing() && frames.size() < 5000) {
+      for (harvesk::Obstacle& o : game.obstaclesForTest()) o.flash = harvesk::kFlash;
+      game.keyUp((frames.size() / 40) % 2 ? arcade::kKeyL : arcade::kKeyK);
+      game.keyDown((frames.size() / 40) % 2 ? arcade::kKeyK : arcade::kKeyL);
+      clock.start();
+      window.stepGame(harvesk::kFrameMs);
+      window.redraw();
+      window.display()->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Harvesk, all obstacles flashing", Summarise(frames), harvesk::kFrameMs);
+}
+
 // The windows of the two falling-shape games with their frame step and drawing in reach.
 struct TetrisBench : tetris::frmTetris {
   using frmTetris::redraw;
@@ -324,6 +393,8 @@ int main(int argc, char** argv) {
   BenchGrevin();
   BenchUlmarsk();
   BenchBekkaro();
+  BenchTozzard();
+  BenchHarvesk();
   BenchTetris();
   BenchJorvalt();
   BenchDePon();

@@ -4,8 +4,10 @@
 #include "games/arcade/depon/depon_window.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
+#include "games/arcade/harvesk/harvesk_window.h"
 #include "games/arcade/jorvalt/jorvalt_window.h"
 #include "games/arcade/tetris/tetris_window.h"
+#include "games/arcade/tozzard/tozzard_window.h"
 #include "games/arcade/ulmarsk/ulmarsk_window.h"
 #include "shell/window/game_registry.h"
 
@@ -20,7 +22,9 @@ void RegisterArcadeWindows() {
       drmario::frmMario,
       jorvalt::frmJorvalt,
       ulmarsk::frmUlmarsk,
-      bekkaro::frmBekkaro>();
+      bekkaro::frmBekkaro,
+      tozzard::frmTozzard,
+      harvesk::frmHarvesk>();
 }
 
 }  // namespace arcade

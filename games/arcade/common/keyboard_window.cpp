@@ -9,15 +9,14 @@
 
 namespace arcade {
 
-KeyboardWindow::KeyboardWindow(QWidget* parent) : RealTimeWindow(parent) {
-  resize(kKeyboardWindowSize);
-  picDisplay_ = shell::PictureBox(this, QStringLiteral("picDisplay"), QRect(0, 0, kKeyboardField, kKeyboardField));
-  lblPaused_ = shell::TextLabel(this, QStringLiteral("lblPaused"), QStringLiteral("Paused"), QRect(0, 64, 481, 17), 9,
-                                true);
+KeyboardWindow::KeyboardWindow(QWidget* parent, const KeyboardLayout& layout) : RealTimeWindow(parent) {
+  resize(layout.window);
+  picDisplay_ = shell::PictureBox(this, QStringLiteral("picDisplay"), layout.display);
+  lblPaused_ = shell::TextLabel(this, QStringLiteral("lblPaused"), QStringLiteral("Paused"), layout.paused, 9, true);
   lblPaused_->setAlignment(Qt::AlignCenter);
   lblPaused_->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 150);"));
   setPausedLabel(lblPaused_);
-  cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), QRect(192, 224, 97, 24));
+  cmdCont_ = shell::SkinButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"), layout.cont);
 }
 
 void KeyboardWindow::addKeyboardMenu(std::function<Effects()> newGame, std::function<void(int)> chooseSkill,

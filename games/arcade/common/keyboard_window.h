@@ -11,6 +11,9 @@
 //     setContinueButton(cmdCont(), [this] { return game_.start(); });
 //   }
 //   Effects pauseGame() override { return game_.pause(); }   // plus resumeGame, keyDown, keyUp
+#include <QRect>
+#include <QSize>
+
 #include <functional>
 
 #include "games/arcade/common/realtime_window.h"
@@ -26,6 +29,16 @@ namespace arcade {
 inline constexpr QSize kKeyboardWindowSize{480, 478};
 inline constexpr int kKeyboardField = 480;
 
+// Where the frame's parts lie, for a game whose field is not the common 480 x 480.
+struct KeyboardLayout {
+  QSize window;
+  QRect display;
+  QRect paused;
+  QRect cont;
+};
+inline constexpr KeyboardLayout kKeyboardLayout{kKeyboardWindowSize, QRect(0, 0, kKeyboardField, kKeyboardField),
+                                                QRect(0, 64, 481, 17), QRect(192, 224, 97, 24)};
+
 class KeyboardWindow : public RealTimeWindow {
   Q_OBJECT
  public:
@@ -34,7 +47,7 @@ class KeyboardWindow : public RealTimeWindow {
   QLabel* pausedLabel() const { return lblPaused_; }
 
  protected:
-  explicit KeyboardWindow(QWidget* parent);
+  explicit KeyboardWindow(QWidget* parent, const KeyboardLayout& layout = kKeyboardLayout);
 
   // newGame and the skill items reset the game and show "Continue"; chooseSkill stores the
   // skill first, and skill tells the menu which item to check.

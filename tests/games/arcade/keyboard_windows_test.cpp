@@ -1,11 +1,14 @@
-// The keyboard arcade windows, Ulmarsk and Bekkaro, on their shared frame: the field,
+// The keyboard arcade windows, Ulmarsk, Bekkaro, Tozzard and Harvesk, on their shared frame: the field,
 // "Continue", "Paused" and the menu; Esc pausing and resuming only a running game; "Options"
 // open only while stopped; nothing running when paused, over or closed; and each game played
 // in its frame loop to its end.
 #include "games/arcade/arcade_windows.h"
 #include "games/arcade/bekkaro/bekkaro_window.h"
 #include "games/arcade/common/keyboard_keys.h"
+#include "games/arcade/harvesk/harvesk_window.h"
+#include "games/arcade/tozzard/tozzard_window.h"
 #include "games/arcade/ulmarsk/ulmarsk_window.h"
+#include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
@@ -16,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
@@ -37,6 +41,7 @@ struct UlmarskTraits {
   using Window = ulmarsk::frmUlmarsk;
   static constexpr const char* kTitle = "Ulmarsk";
   static constexpr const char* kHelpStart = "Collect all the food";
+  static constexpr QRect kDisplay = kKeyboardLayout.display;
   static int skill(Window* w) { return w->game().skill(); }
   // Where the game stands, to see that nothing moves.
   static std::vector<int> state(Window* w) {
@@ -50,11 +55,36 @@ struct BekkaroTraits {
   using Window = bekkaro::frmBekkaro;
   static constexpr const char* kTitle = "Bekkaro";
   static constexpr const char* kHelpStart = "Use the keys K for left";
+  static constexpr QRect kDisplay = kKeyboardLayout.display;
   static int skill(Window* w) { return w->game().skill(); }
   static std::vector<int> state(Window* w) {
     std::vector<int> s{w->game().playerX(), w->game().tick()};
     for (const auto& o : w->game().objects()) s.insert(s.end(), {o.symbol.y, o.a.y, o.b.y});
     return s;
+  }
+};
+
+struct TozzardTraits {
+  using Window = tozzard::frmTozzard;
+  static constexpr const char* kTitle = "Tozzard";
+  static constexpr const char* kHelpStart = "Prevent the falling squares";
+  static constexpr QRect kDisplay = tozzard::kLayout.display;
+  static int skill(Window* w) { return w->game().skill(); }
+  static std::vector<int> state(Window* w) {
+    const auto& game = w->game();
+    return {game.player().row, game.player().column, game.falling().row, game.falling().column, game.fallPhase()};
+  }
+};
+
+struct HarveskTraits {
+  using Window = harvesk::frmHarvesk;
+  static constexpr const char* kTitle = "Harvesk";
+  static constexpr const char* kHelpStart = "Harvesk is a ball game";
+  static constexpr QRect kDisplay = harvesk::kLayout.display;
+  static int skill(Window* w) { return w->game().skill(); }
+  static std::vector<int> state(Window* w) {
+    const auto& game = w->game();
+    return {game.ball().x, game.ball().y, game.computer().x, game.computer().y, game.obstacles()[0].x};
   }
 };
 
@@ -92,14 +122,14 @@ class KeyboardWindowTest : public shell_test::GameWindowTest {
   }
 };
 
-using Windows = ::testing::Types<UlmarskTraits, BekkaroTraits>;
+using Windows = ::testing::Types<UlmarskTraits, BekkaroTraits, TozzardTraits, HarveskTraits>;
 TYPED_TEST_SUITE(KeyboardWindowTest, Windows);
 
 TYPED_TEST(KeyboardWindowTest, OpensWithTheFieldContinueAndTheSkillMenu) {
   auto* w = this->openIt();
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->size(), kKeyboardWindowSize);
-  EXPECT_EQ(this->child("picDisplay")->geometry(), QRect(0, 0, 480, 480));
+  EXPECT_EQ(w->size(), TypeParam::Window::kSize);
+  EXPECT_EQ(this->child("picDisplay")->geometry(), TypeParam::kDisplay);
   EXPECT_TRUE(this->child("cmdCont")->isVisible());
   EXPECT_EQ(this->template child<shell::ctrl_SkinableButton>("cmdCont")->Caption(), "Continue");
   EXPECT_FALSE(this->child("lblPaused")->isVisible());
@@ -174,6 +204,8 @@ TYPED_TEST(KeyboardWindowTest, NewGameDuringPlayStopsTheLoopAndOpensOptions) {
 
 using UlmarskWindowTest = KeyboardWindowTest<UlmarskTraits>;
 using BekkaroWindowTest = KeyboardWindowTest<BekkaroTraits>;
+using TozzardWindowTest = KeyboardWindowTest<TozzardTraits>;
+using HarveskWindowTest = KeyboardWindowTest<HarveskTraits>;
 
 TEST_F(UlmarskWindowTest, KeysSetTheFlagsAndAllFoodEatenShowsTheTimeAndTheOvation) {
   auto* w = openIt();
@@ -245,6 +277,68 @@ TEST_F(BekkaroWindowTest, KeysMoveThePlayerAndAHitShowsGameOverWithTheBomb) {
   action("newg")->trigger();
   EXPECT_EQ(w->game().playerX(), bekkaro::kStartX);
   EXPECT_TRUE(optionsOpen());
+}
+
+TEST_F(TozzardWindowTest, TheSquarePassingTheBottomEndsTheGameWithTheScoreInTheCaption) {
+  auto* w = openIt();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(whilePlaying(w, [&] {
+    Press(child("picDisplay"), Qt::Key_W);
+    // A field of everything the game draws, and the square about to get through.
+    tozzard::Grid& grid = w->game().gridForTest();
+    for (int row = 2; row < 14; ++row)
+      for (int column = 0; column < tozzard::kCells; column += 2)
+        grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = 1 + (row + column / 2) % 4;
+    w->game().placeFalling({tozzard::kLast - 1, 3});
+    shell_test::SaveShot(w, "tozzard_full.png");
+  }));
+  ASSERT_TRUE(w->game().over());
+  EXPECT_EQ(status(), "S 0 - Game Over");
+  EXPECT_EQ(sounds->played.back(), shell::SND_BOMB);
+  shell_test::SaveShot(w, "tozzard_over.png");
+  // The empty cells between the items show the field's picture.
+  const QImage& field = w->display()->image();
+  EXPECT_EQ(field.pixel(24, 40), shell::ArtPicture("main/picTozzardBck").pixel(24, 40));
+  Press(w, Qt::Key_Escape);
+  EXPECT_FALSE(w->paused()) << "Esc after the end does nothing";
+  EXPECT_FALSE(child("cmdCont")->isVisible());
+  expectIdle(w);
+  action("newg")->trigger();
+  EXPECT_EQ(status(), "");
+  EXPECT_EQ(w->game().player(), (tozzard::Cell{tozzard::kStartRow, tozzard::kStartColumn}));
+  EXPECT_TRUE(child("cmdCont")->isVisible());
+}
+
+TEST_F(HarveskWindowTest, AFallenBallShowsFireAndContinueServesAgain) {
+  auto* w = openIt();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(child<QLabel>("lblSquares")->text(), "0/15");
+  EXPECT_EQ(child<QLabel>("lblZero1")->text(), "Squares:");
+  EXPECT_EQ(child<QLabel>("lblScore")->text(), "0");
+  EXPECT_EQ(child("picSquares")->geometry(), QRect(-1, -1, 339, 18));
+  EXPECT_TRUE(whilePlaying(w, [&] {
+    shell_test::SaveShot(w, "harvesk_playing.png");
+    w->game().squaresForTest()[4] = harvesk::kYellow;
+    w->game().squaresForTest()[5] = harvesk::kHalf;
+    w->game().ballForTest() = harvesk::Ball{10, 316, 1, 1, 8, 8};
+  }));
+  EXPECT_EQ(w->game().phase(), harvesk::HarveskGame::Phase::Fallen);
+  EXPECT_EQ(sounds->played.back(), shell::SND_BOMB);
+  EXPECT_TRUE(child("cmdCont")->isVisible()) << "both sides still have balls";
+  EXPECT_EQ(child<QLabel>("lblSquares")->text(), "2/15");
+  const QImage fire = QPixmap::fromImage(shell::ArtPicture("main/imgFire")).toImage();
+  EXPECT_EQ(child<QLabel>("lopte2_0")->pixmap().toImage(), fire) << "the player's first ball lost";
+  EXPECT_NE(child<QLabel>("lopte2_1")->pixmap().toImage(), fire);
+  EXPECT_NE(child<QLabel>("lopte_0")->pixmap().toImage(), fire);
+  shell_test::SaveShot(w, "harvesk_fallen.png");
+  Press(w, Qt::Key_Escape);
+  EXPECT_FALSE(w->paused()) << "Esc while Continue shows does nothing";
+  expectIdle(w);
+  EXPECT_TRUE(whilePlaying(w, [w] {
+    EXPECT_EQ(w->game().owner(), harvesk::kPlayerTurn) << "served again";
+    Press(w, Qt::Key_Escape);
+  }));
+  EXPECT_TRUE(w->paused());
 }
 
 }  // namespace
