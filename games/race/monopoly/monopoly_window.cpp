@@ -486,6 +486,12 @@ void frmMonopoly::refreshPanels() {
 }
 
 void frmMonopoly::redraw() {
+  // Each step of a glide moves the one token; the capital may change on passing the start.
+  if (gliding_) {
+    placeToken(game_.currentPlayer(), tokenAt_[game_.currentPlayer()]);
+    refreshPanels();
+    return;
+  }
   const bool running = game_.gameRunning();
   shapeBack_->setVisible(running);
   turnPanel_->setVisible(running);

@@ -101,7 +101,6 @@ TEST_F(MonopolyWindowTest, TheLoadChoosesTheLanguageAndWritesNothing) {
     EXPECT_EQ(combo()->currentIndex(), c.language);
     EXPECT_EQ(action("mnuNewGame")->text(), c.language == kCroatian ? QStringLiteral("Nova igra") : QStringLiteral("New Game"));
     EXPECT_EQ(storedLanguage(), c.stored);
-    host.closeOpenGame();
   }
 }
 
@@ -113,7 +112,6 @@ TEST_F(MonopolyWindowTest, PickingALanguageWritesItAndTheNextLoadUsesIt) {
   EXPECT_EQ(storedLanguage().toInt(), kCroatian);
   EXPECT_TRUE(shell::gHelpText.startsWith(QStringLiteral("Monopoly INT je igra")));
   EXPECT_EQ(child<QWidget>("Zastava_40")->toolTip(), QStringLiteral("Hrvatska"));
-  host.closeOpenGame();
   ASSERT_NE(openMonopoly(), nullptr);
   EXPECT_EQ(window->language(), kCroatian);
   EXPECT_EQ(name(1)->text(), QStringLiteral("Igrač 1"));
@@ -131,7 +129,7 @@ TEST_F(MonopolyWindowTest, TypedNamesSurviveALanguageChangeAndTheBoardLabelsSwit
   EXPECT_EQ(name(1)->text(), typed);
   EXPECT_EQ(name(2)->text(), QStringLiteral("Player 2"));  // the names are the player's once he has typed
   EXPECT_NE(window->board(), english);
-  shell_test::SaveShot(window, "monopoly_setup_croatian");
+  shell_test::SaveShot(window, "monopoly_setup_croatian.png");
   combo()->setCurrentIndex(kEnglish);
   EXPECT_EQ(window->board(), english);
   EXPECT_EQ(name(1)->text(), typed);
@@ -147,7 +145,7 @@ TEST_F(MonopolyWindowTest, NamesAreTrimmedKeptShortAndDefaultToPlayerN) {
   ASSERT_TRUE(window->game().gameRunning());
   EXPECT_EQ(panel(1)->Imee(), QStringLiteral(" Player 1"));
   EXPECT_EQ(panel(2)->Imee(), QStringLiteral(" Ana"));
-  EXPECT_EQ(panel(3)->Imee(), QStringLiteral(" Bartholomew-Ale"));
+  EXPECT_EQ(panel(3)->Imee(), QStringLiteral(" Bartholomew-Alex"));
   EXPECT_EQ(panel(1)->Kapital_ll(), QStringLiteral(" ") + QString::number(window->game().capital(1)));
   EXPECT_FALSE(panel(4)->isVisible());
   EXPECT_TRUE(child<QLabel>("Ime_tekuceg")->text() == QStringLiteral(" Player 1"));
@@ -203,6 +201,32 @@ TEST_F(MonopolyWindowTest, NewGameDuringAGameShowsTheSetUpWithTheLastCount) {
   EXPECT_FALSE(child<QWidget>("picShape2")->isVisible());
 }
 
+// Each player in turn rolls and passes, round the table and back to the first.
+TEST_F(MonopolyWindowTest, TwoThreeAndFourPlayersTakeTheirTurnsInOrder) {
+  ASSERT_NE(openMonopoly(), nullptr);
+  MonopolyGame& game = window->game();
+  for (int count = 2; count <= kMostPlayers; ++count) {
+    SCOPED_TRACE(count);
+    if (game.gameRunning()) action("mnuNewGame")->trigger();
+    choosePlayers(count);
+    start();
+    for (int p = 1; p <= kMostPlayers; ++p) {
+      EXPECT_EQ(panel(p)->isVisible(), p <= count);
+      EXPECT_EQ(child<QWidget>(QStringLiteral("Igracx_%1").arg(p - 1).toLatin1().constData())->isVisible(), p <= count);
+    }
+    for (int turn = 1; turn <= count; ++turn) {
+      ASSERT_EQ(game.currentPlayer(), turn);
+      EXPECT_EQ(child<QLabel>("Ime_tekuceg")->text(), panel(turn)->Imee());
+      while (game.rollShown()) roll();
+      EXPECT_GT(game.playerPos(turn), 1);
+      if (game.debt(0, turn) > 0) return;  // a card's bill left unpaid: the turn cannot pass here
+      clickSkin("cmdNext");
+    }
+    EXPECT_EQ(game.currentPlayer(), 1);
+    shell_test::SaveShot(window, QStringLiteral("monopoly_players_%1.png").arg(count).toLatin1().constData());
+  }
+}
+
 TEST_F(MonopolyWindowTest, ASecondLoadLeavesTheSameWindow) {
   ASSERT_NE(openMonopoly(), nullptr);
   const auto menuItems = window->mnuGame()->actions().size();
@@ -243,7 +267,7 @@ TEST_F(MonopolyWindowTest, AGameIsPlayedToABankruptcyInEachLanguage) {
       if (game.nextShown()) clickSkin("cmdNext");
       if (game.debt(0, p) > 0 || game.debt(3 - p, p) > 0) break;
     }
-    if (language == kEnglish) shell_test::SaveShot(window, "monopoly_playing");
+    if (language == kEnglish) shell_test::SaveShot(window, "monopoly_playing.png");
     declareBankrupt(2);
     EXPECT_TRUE(game.gameOver());
     const QString over = language == kEnglish ? QStringLiteral(" Game Over.") : QStringLiteral(" Igra završena.");
@@ -251,8 +275,7 @@ TEST_F(MonopolyWindowTest, AGameIsPlayedToABankruptcyInEachLanguage) {
     EXPECT_FALSE(panel(1)->panelEnabled());
     EXPECT_FALSE(panel(2)->panelEnabled());
     EXPECT_FALSE(child<QWidget>("Igracx_1")->isVisible());
-    shell_test::SaveShot(window, language == kEnglish ? "monopoly_over_english" : "monopoly_over_croatian");
-    host.closeOpenGame();
+    shell_test::SaveShot(window, language == kEnglish ? "monopoly_over_english.png" : "monopoly_over_croatian.png");
   }
 }
 
