@@ -273,10 +273,6 @@ QImage Tile(int f, int language) {
     p.drawText(QRect(1, 5, kTile.width() - 2, 11), Qt::AlignCenter, name);
     p.setFont(shell::PackFont(5.5, false));
     p.drawText(QRect(1, 15, kTile.width() - 2, 10), Qt::AlignCenter, QString::number(BoardField(f).price));
-    if (group >= 1 && group <= 8)
-      p.drawImage(kFlagInTile, FlagPicture(f));
-    else
-      PaintSign(p, f, QRectF(kFlagInTile).adjusted(6, 0, -6, 0));
   } else {
     p.drawText(QRect(1, 3, kTile.width() - 2, 20), Qt::AlignCenter | Qt::TextWordWrap, name);
     if (BoardField(f).kind == FieldKind::Card) {
@@ -355,6 +351,15 @@ QImage BoardFrame(int language) {
     }
     p.drawImage(place, Tile(f, language).transformed(QTransform().rotate(kCornerAngles[EdgeOf(f)])));
   }
+  // Flags and signs stand upright on every edge, as large as their place allows.
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (int f = 1; f <= kFields; ++f) {
+    if (!ForSale(f)) continue;
+    const QRect place = FlagPlace(f);
+    const QImage emblem = FlagPicture(f);
+    const QSize fitted = emblem.size().scaled(place.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRect(place.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted), emblem);
+  }
   p.setCompositionMode(QPainter::CompositionMode_Clear);
   p.fillRect(QRect(kEdge + 1, kEdge + 1, 9 * kFieldWidth - 1, 9 * kFieldWidth - 1), Qt::transparent);
   return frame;
@@ -366,6 +371,10 @@ QImage FlagPicture(int f) {
   QPainter p(&flag);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r(1, 1, kFlagSize.width() - 3, kFlagSize.height() - 3);
+  if (fieldGroup(f) > 8) {
+    PaintSign(p, f, r.adjusted(6, 0, -6, 0));
+    return flag;
+  }
   for (const FlagRow& row : Flags()) {
     if (row.field != f) continue;
     const int n = int(row.stripes.size());

@@ -19,6 +19,7 @@ QRect FieldPlace(int f);
 QRect FlagPlace(int f);
 // The frame of the board in the language (kEnglish, kCroatian); the centre is left transparent.
 QImage BoardFrame(int language);
+// The flag of a country, or the sign of a facility or a utility.
 QImage FlagPicture(int f);
 // The smiley of player 1 to 4.
 QImage TokenPicture(int player);
