@@ -1,5 +1,6 @@
 #include "games/race/monopoly/monopoly_panels_view.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPushButton>
 
@@ -7,6 +8,14 @@
 #include "shell/window/window_parts.h"
 
 namespace monopoly {
+
+QFrame* StyledFrame(QWidget* parent, const char* name, QRect place, const QString& style) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setGeometry(place);
+  frame->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(frame->objectName(), style));
+  return frame;
+}
 
 Dio::Dio(QWidget* parent, const QString& name, QColor backColor) : QWidget(parent), back_(backColor) {
   setObjectName(name);

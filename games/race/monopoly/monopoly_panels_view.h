@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QWidget>
 
+class QFrame;
 class QPushButton;
 
 namespace monopoly {
+
+// A named frame at its place, drawn by the style sheet rules given for it alone.
+QFrame* StyledFrame(QWidget* parent, const char* name, QRect place, const QString& style);
 
 class Dio : public QWidget {
   Q_OBJECT

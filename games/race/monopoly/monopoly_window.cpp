@@ -164,14 +164,6 @@ QRegion RoundedRegion(QSize size) {
   return shell::RegionFromBitmap(bitmap, shell::PackRgb(255, 255, 255), false).value_or(QRegion(QRect(QPoint(), size)));
 }
 
-QFrame* Shape(QWidget* parent, const char* name, QRect place, const QString& style) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  frame->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(frame->objectName(), style));
-  return frame;
-}
-
 const QString kInkStyle = QStringLiteral("color: rgb(24, 30, 48); background: transparent;");
 
 }  // namespace
@@ -187,12 +179,12 @@ frmMonopoly::frmMonopoly(QWidget* parent) : GameWindow(parent) {
   resize(kSize);
   setFont(shell::PackFont(8, false));
 
-  podloga_ = Shape(this, "Podloga", {kPodlogaAt, QSize(kPodlogaSide, kPodlogaSide)},
+  podloga_ = StyledFrame(this, "Podloga", {kPodlogaAt, QSize(kPodlogaSide, kPodlogaSide)},
                    QStringLiteral("background: qradialgradient(cx:0.3, cy:0.25, radius:1.1, fx:0.3, fy:0.25,"
                                   " stop:0 rgb(206, 232, 196), stop:1 rgb(150, 196, 140));"));
   buildTurnPanel(podloga_);
 
-  messageShape_ = Shape(podloga_, "Poruke", {6, 224, 533, 40},
+  messageShape_ = StyledFrame(podloga_, "Poruke", {6, 224, 533, 40},
                         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(214, 214, 212),"
                                        " stop:1 rgb(184, 184, 182)); border: 1px solid rgb(110, 110, 110);"
                                        " border-radius: 6px;"));
@@ -235,9 +227,9 @@ frmMonopoly::frmMonopoly(QWidget* parent) : GameWindow(parent) {
 frmMonopoly::~frmMonopoly() = default;
 
 void frmMonopoly::buildTurnPanel(QWidget* podloga) {
-  shapeBack_ = Shape(podloga, "picShape1", {6, 46, 165, 111}, QStringLiteral("background: black;"));
+  shapeBack_ = StyledFrame(podloga, "picShape1", {6, 46, 165, 111}, QStringLiteral("background: black;"));
   shapeBack_->setMask(RoundedRegion(shapeBack_->size()));
-  turnPanel_ = Shape(podloga, "picShape2", {7, 47, 163, 109},
+  turnPanel_ = StyledFrame(podloga, "picShape2", {7, 47, 163, 109},
                      QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0.3, y2:1, stop:0 rgb(238, 240, 232),"
                                     " stop:1 rgb(196, 204, 190));"));
   turnPanel_->setMask(RoundedRegion(turnPanel_->size()));
@@ -257,7 +249,7 @@ void frmMonopoly::buildTurnPanel(QWidget* podloga) {
 }
 
 void frmMonopoly::buildSetUp(QWidget* podloga) {
-  setUp_ = Shape(podloga, "Picture3", {47, 46, 237, 141},
+  setUp_ = StyledFrame(podloga, "Picture3", {47, 46, 237, 141},
                  QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0.3, y2:1, stop:0 rgb(240, 242, 236),"
                                 " stop:1 rgb(204, 210, 198)); border: 1px solid rgb(90, 100, 90); border-radius: 6px;"));
   combo_ = new QComboBox(setUp_);
