@@ -3,6 +3,7 @@
 #include "games/race/backgammon/backgammon_window.h"
 #include "games/race/ludo/ludo_window.h"
 #include "games/race/mancala/mancala_window.h"
+#include "games/race/monopoly/monopoly_window.h"
 #include "games/race/senet/senet_window.h"
 #include "games/race/snakes/snakes_window.h"
 #include "shell/window/game_registry.h"
@@ -16,7 +17,8 @@ void RegisterRaceWindows() {
       mancala::frmMancala,
       ludo::frmLudo,
       snakes::frmSnakes,
-      backgammon::frmBackgammon>();
+      backgammon::frmBackgammon,
+      monopoly::frmMonopoly>();
 }
 
 }  // namespace race

@@ -72,6 +72,8 @@ class BusinessMenu {
   // The OK button.
   Effects AcceptBusiness();
   void ShowFieldInfo(int f);
+  // A new game shows no card until a flag is clicked again.
+  void HideCard() { cardShown_ = false; }
 
   bool open() const { return open_; }
   int language() const { return game_.language(); }

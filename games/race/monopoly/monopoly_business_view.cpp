@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "games/race/monopoly/monopoly_art.h"
+#include "games/race/monopoly/monopoly_panels_view.h"
 #include "shell/art/pack_fonts.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/window_parts.h"
@@ -45,14 +46,6 @@ QGroupBox* Frame(QWidget* parent, const QString& name, QRect place) {
       "QGroupBox { color: %1; border: 1px solid rgb(150, 150, 150); border-radius: 4px; margin-top: 7px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
                            .arg(kInk));
-  return frame;
-}
-
-QFrame* Panel(QWidget* parent, const char* name, QRect place, const QString& style) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  frame->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(frame->objectName(), style));
   return frame;
 }
 
@@ -224,7 +217,7 @@ FieldCards::FieldCards(const BusinessMenu& menu, QWidget* parent, QPoint cardAt,
 
 QFrame* FieldCards::Card(QWidget* parent, const char* name, QRect place, const char* nameLabel, const char* ownerLabel,
                          const char* mortgageLabel, Marks& marks) {
-  QFrame* card = Panel(parent, name, place,
+  QFrame* card = StyledFrame(parent, name, place,
                        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0.3, y2:1, stop:0 rgb(255, 253, 244),"
                                       " stop:1 rgb(236, 230, 210)); border: 1px solid rgb(90, 84, 70); border-radius: 5px;"));
   marks.name = Label(card, QString::fromLatin1(nameLabel), {1, 1, place.width() - 2, 24}, true, 10);
