@@ -66,6 +66,8 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
   EXPECT_EQ(w->port().connection().ServerMode, 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().JoinedGameServer; }, 10000));
   EXPECT_TRUE(w->port().connection().IsHost);
+  menu->adjustSize();
+  shell_test::SaveShot(menu, "corvane_game_server_menu.png");
 
   net_test::ChannelSide guest(net::ServerMenuKind::Card);
   guest.session.cgs2(0);
