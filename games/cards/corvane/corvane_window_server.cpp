@@ -1,7 +1,6 @@
 #include "games/cards/corvane/corvane_window_server.h"
 
 #include "games/cards/corvane/corvane_window.h"
-#include "shell/media/xpbox.h"
 
 namespace corvane {
 namespace {
@@ -13,21 +12,13 @@ constexpr int kFourPlayerMode = 2;
 }  // namespace
 
 CorvaneServerSide::CorvaneServerSide(frmCorvane& window)
-    : session(net::ServerMenuKind::Card, *this), channels(session, *this), window_(window) {
-  window_.port().attachGameServer({[this](const QString& text) { channels.QueueServerMessage(text); },
-                                   [this](int index) { session.cgs2(index); }, [this] { session.WindowClosing(); }});
+    : GameServerPlay(net::ServerMenuKind::Card, window), window_(window) {
+  window_.port().attachGameServer(Hooks());
 }
 
 CorvaneServerSide::~CorvaneServerSide() { window_.port().attachGameServer({}); }
 
-void CorvaneServerSide::ShowGameMsg(const QString& text) { shell::ShowGameMsg(text); }
-
 void CorvaneServerSide::Beep() { window_.Beep(); }
-
-QString CorvaneServerSide::AskText(const QString& prompt, const QString& title) {
-  const QPoint corner = window_.mapToGlobal(QPoint(0, 0));
-  return shell::InputBoxXP(prompt, title, corner.x() * 15, corner.y() * 15);
-}
 
 void CorvaneServerSide::ResetForNewGame(int connectionMode) {
   channels.Stop();

@@ -1,7 +1,6 @@
 #include "games/yamb/yamb/yamb_window_server.h"
 
 #include "games/yamb/yamb/yamb_window.h"
-#include "shell/media/xpbox.h"
 #include "shell/media/pack_sounds.h"
 
 #include <algorithm>
@@ -9,7 +8,7 @@
 namespace yamb {
 
 YambServerSide::YambServerSide(frmYamb& window)
-    : session(net::ServerMenuKind::Yamb, *this), channels(session, *this), window_(window) {}
+    : GameServerPlay(net::ServerMenuKind::Yamb, window), window_(window) {}
 
 YambServerSide::~YambServerSide() {
   if (port()) port()->attachGameServer({});
@@ -18,18 +17,10 @@ YambServerSide::~YambServerSide() {
 net::YambNetPort* YambServerSide::port() const { return window_.port_.get(); }
 
 void YambServerSide::AttachPort() {
-  port()->attachGameServer({[this](const QString& text) { channels.QueueServerMessage(text); },
-                            [this](int index) { session.cgs2(index); }, [this] { session.WindowClosing(); }});
+  port()->attachGameServer(Hooks());
 }
-
-void YambServerSide::ShowGameMsg(const QString& text) { shell::ShowGameMsg(text); }
 
 void YambServerSide::Beep() { shell::BeepIfSound(); }
-
-QString YambServerSide::AskText(const QString& prompt, const QString& title) {
-  const QPoint corner = window_.mapToGlobal(QPoint(0, 0));
-  return shell::InputBoxXP(prompt, title, corner.x() * 15, corner.y() * 15);
-}
 
 void YambServerSide::ResetForNewGame(int connectionMode) {
   channels.Stop();

@@ -1,28 +1,22 @@
 #pragma once
-// The Yamb window on the game server: its session and channels, answering for the window.
+// The Yamb window on the game server: what the session and channels ask of the window.
 // The port's sends while on the server go into the channels, and what the channels receive
 // goes to the port's dispatcher, as from a socket.
-#include "net/game_server_channels.h"
+#include "net/game_server_play.h"
 
 namespace yamb {
 
 class frmYamb;
 
-class YambServerSide final : public net::ServerChannelWindow {
+class YambServerSide final : public net::GameServerPlay {
  public:
   explicit YambServerSide(frmYamb& window);
   ~YambServerSide() override;
 
-  net::GameServerSession session;
-  net::GameServerChannels channels;
-  const QString& status() const { return status_; }
   // The window's port is made at load; the server play reaches it from then on.
   void AttachPort();
 
-  void ShowGameMsg(const QString& text) override;
   void Beep() override;
-  QString AskText(const QString& prompt, const QString& title) override;
-  void SetStatus(const QString& text) override { status_ = text; }
   void ResetForNewGame(int connectionMode) override;
   QString PlayerName() const override;
   void SetPlayerName(const QString& name) override;
@@ -40,7 +34,6 @@ class YambServerSide final : public net::ServerChannelWindow {
  private:
   net::YambNetPort* port() const;
   frmYamb& window_;
-  QString status_;
 };
 
 }  // namespace yamb

@@ -4,7 +4,6 @@
 #include "games/yamb/yamb/yamb_window.h"
 #include "games/yamb/yamb_windows.h"
 #include "net/yamb_socket_port.h"
-#include "support/loopback_net_config.h"
 #include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
 #include "support/window_test.h"
@@ -19,14 +18,6 @@
 namespace {
 
 using yamb::frmYamb;
-
-net::NetConfig ServerConfig(const QString& listUrl) {
-  net::NetConfig config = shell_test::LoopbackNetConfig();
-  config.gameServerListUrl = [listUrl] { return listUrl; };
-  // Long enough a leave deadline for the quit post on a busy machine.
-  config.timingScale = 0.1;
-  return config;
-}
 
 class YambServerTest : public shell_test::GameWindowTest {
  protected:
@@ -43,7 +34,8 @@ class YambServerTest : public shell_test::GameWindowTest {
   }
 
   net_test::GameServerFixture server;
-  shell_test::ScopedNetConfig netConfig{ServerConfig(server.ListUrl())};
+  // Waits a tenth as long: the leave deadline stays long enough for the quit post on a busy machine.
+  shell_test::ScopedNetConfig netConfig{net_test::WithServerList(server.ListUrl(), 0.1)};
 };
 
 TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {

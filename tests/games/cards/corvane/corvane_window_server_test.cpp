@@ -3,7 +3,6 @@
 // posts the quit line.
 #include "games/cards/cards_windows.h"
 #include "games/cards/corvane/corvane_window.h"
-#include "support/loopback_net_config.h"
 #include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
 #include "support/net/recording_socket_ports.h"
@@ -18,14 +17,6 @@
 namespace {
 
 using corvane::frmCorvane;
-
-net::NetConfig ServerConfig(const QString& listUrl) {
-  net::NetConfig config = shell_test::LoopbackNetConfig();
-  config.gameServerListUrl = [listUrl] { return listUrl; };
-  // Long enough a leave deadline for the quit post on a busy machine.
-  config.timingScale = 0.1;
-  return config;
-}
 
 class CorvaneServerTest : public shell_test::GameWindowTest {
  protected:
@@ -44,7 +35,8 @@ class CorvaneServerTest : public shell_test::GameWindowTest {
   }
 
   net_test::GameServerFixture server;
-  shell_test::ScopedNetConfig netConfig{ServerConfig(server.ListUrl())};
+  // Waits a tenth as long: the leave deadline stays long enough for the quit post on a busy machine.
+  shell_test::ScopedNetConfig netConfig{net_test::WithServerList(server.ListUrl(), 0.1)};
 };
 
 TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
