@@ -2,13 +2,19 @@
 // (mixed lengths, Croatian letters) at once. Every program checks that every other program's
 // lines arrived exactly once and in the order sent. Prints the time and the lines per second.
 //   bench_net_relay [lines per program, default 1000]
+// The server mode puts five Yamb programs on the pack's game server on 127.0.0.1 instead, at
+// timing scale 0.02, and prints the server's round trips per message as well.
+//   bench_net_relay --server [messages per program, default 200]
+#include "net/game_server_channels.h"
 #include "net/net_config.h"
 #include "net/yamb_direct_port.h"
 #include "net/yamb_net_side.h"
+#include "tools/game_server/game_server_http.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -63,12 +69,14 @@ bool RunUntil(const std::function<bool()>& done, int deadlineMs) {
   return true;
 }
 
-// What one program received from the others: each sender's lines once, in order.
-bool CheckReceived(int receiver, const QStringList& lines, int perProgram) {
+// What one program received from the others: each sender's lines once, in order, each cut
+// to `longest` characters when the transport cuts them.
+bool CheckReceived(int receiver, const QStringList& lines, int perProgram, qsizetype longest = -1) {
   std::array<int, kPrograms> next{};
   for (const QString& line : lines) {
     const int sender = line.mid(1, line.indexOf('#') - 1).toInt();
-    if (sender < 0 || sender >= kPrograms || sender == receiver || line != Line(sender, next[sender])) {
+    if (sender < 0 || sender >= kPrograms || sender == receiver ||
+        line != Line(sender, next[sender]).left(longest)) {
       std::printf("program %d: unexpected line from %d: %s\n", receiver, sender, qPrintable(line.left(40)));
       return false;
     }
@@ -83,11 +91,93 @@ bool CheckReceived(int receiver, const QStringList& lines, int perProgram) {
   return true;
 }
 
+// A Yamb program on the game server that keeps the lines relayed to it.
+class ServerProgram final : public net::ServerChannelWindow {
+ public:
+  void ShowGameMsg(const QString& text) override { status = text; }
+  void Beep() override {}
+  QString AskText(const QString&, const QString&) override { return {}; }
+  void SetStatus(const QString& text) override { status = text; }
+  void ResetForNewGame(int) override { channels.Stop(); }
+  QString PlayerName() const override { return name; }
+  void SetPlayerName(const QString& text) override { name = text; }
+  int PlayerCount() const override { return kPrograms; }
+  void AddChatLine(const QString&) override {}
+  void JoinedGameServer() override { channels.CompleteJoin(); }
+  void DeliverServerMessage(int, const QString& message) override {
+    if (message.startsWith(u'P')) lines << message.chopped(1);
+  }
+
+  QString name, status;
+  QStringList lines;
+  net::GameServerSession session{net::ServerMenuKind::Yamb, *this};
+  net::GameServerChannels channels{session, *this};
+};
+
+int RunOnGameServer(int perProgram) {
+  game_server::GameServerHttp server;
+  server.logRequests = true;
+  if (!server.Listen(QHostAddress::LocalHost, 0)) {
+    std::printf("no port for the game server\n");
+    return 1;
+  }
+  net::NetConfig config = net::ProductionNetConfig();
+  config.timingScale = 0.02;
+  const QString listUrl = QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(game_server::kListPath);
+  config.gameServerListUrl = [listUrl] { return listUrl; };
+  net::InstallNetConfig(config);
+
+  std::vector<std::unique_ptr<ServerProgram>> programs;
+  for (int index = 0; index < kPrograms; ++index) {
+    programs.push_back(std::make_unique<ServerProgram>());
+    ServerProgram& program = *programs.back();
+    program.session.cgs2(0);
+    if (!RunUntil([&] { return program.channels.running(); }, 30000)) {
+      std::printf("program %d did not join: %s\n", index, qPrintable(program.status));
+      return 1;
+    }
+  }
+  // The names and play signals of the join go first.
+  RunUntil(
+      [&] {
+        return std::all_of(programs.begin(), programs.end(), [](const auto& program) {
+          return program->channels.acknowledged() == program->channels.queued();
+        });
+      },
+      10000);
+  server.requestLog.clear();
+
+  QElapsedTimer timer;
+  timer.start();
+  for (int number = 0; number < perProgram; ++number) {
+    for (int index = 0; index < kPrograms; ++index) programs[index]->channels.QueueServerMessage(Line(index, number) + "|");
+  }
+  const qsizetype expected = (kPrograms - 1) * perProgram;
+  const bool arrived = RunUntil(
+      [&] {
+        return std::all_of(programs.begin(), programs.end(),
+                           [&](const auto& program) { return program->lines.size() >= expected; });
+      },
+      120000);
+  const double seconds = timer.nsecsElapsed() / 1e9;
+  bool sound = arrived;
+  // A post carries the first 200 characters of a message.
+  for (int index = 0; index < kPrograms; ++index) {
+    sound = CheckReceived(index, programs[index]->lines, perProgram, 200) && sound;
+  }
+  const int messages = kPrograms * perProgram;
+  std::printf("%d programs on the game server, %d messages each: delivered in %.3f s, %.1f round trips per message, %s\n",
+              kPrograms, perProgram, seconds, static_cast<double>(server.requestLog.size()) / messages,
+              sound ? "none lost, duplicated or reordered" : "FAULTY");
+  return sound ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc > 1 && QByteArray(argv[1]) == "--server") return RunOnGameServer(argc > 2 ? std::max(1, std::atoi(argv[2])) : 200);
   const int perProgram = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   net::NetConfig config = net::ProductionNetConfig();
   config.listenAddress = QHostAddress(QHostAddress::LocalHost);

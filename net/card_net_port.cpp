@@ -39,7 +39,14 @@ void CardNetPort::SendToSocket4P(int index, const QString& text) {
 
 void CardNetPort::QueueServerMessage(const QString& text) {
   if (!connection_.JoinedGameServer || connection_.ServerMode == 0) return;
+  if (serverHooks_.queue) return serverHooks_.queue(text);
   queueOnServer(ForServerQueue(text));
+}
+
+void CardNetPort::setGameServerState(int serverMode, bool joined, bool host) {
+  connection_.ServerMode = serverMode;
+  connection_.JoinedGameServer = serverMode != 0 && joined;
+  if (serverMode != 0) connection_.IsHost = host;
 }
 
 void CardNetPort::AnnounceLine(const QString& text) {

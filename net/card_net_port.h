@@ -10,6 +10,7 @@
 // since no peer ever reports, no step gate opens.
 #include "net/card_step_flags.h"
 #include "net/connection_status.h"
+#include "net/game_server_hooks.h"
 #include "net/net_panels.h"
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
@@ -120,11 +121,21 @@ class CardNetPort {
   // commands are not taken for repeats.
   virtual void ForgetRepeats() {}
 
+  // The window's game-server play: set by the window; the state follows its session.
+  void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
+  void setGameServerState(int serverMode, bool joined, bool host);
+  // A message relayed by the game server from the player at `source` (the host is 0).
+  virtual void DeliverServerMessage(int /*source*/, const QString& /*message*/) {}
+
   // Connections and lobby. The "Game Server" menu's item 8 leaves the game server.
-  virtual void cgs2(int /*index*/) {}
+  virtual void cgs2(int index) {
+    if (serverHooks_.click) serverHooks_.click(index);
+  }
   // A line in the chat window's text box.
   virtual void AddChatLine(const QString& text);
-  virtual void LeaveGameServer() {}
+  virtual void LeaveGameServer() {
+    if (serverHooks_.leave) serverHooks_.leave();
+  }
   virtual void DropClient(int /*index*/) {}
   virtual void BroadcastConnectedCount() {}
   virtual void AddLobbyPlayer(int /*seat*/, const QString& /*name*/) {}
@@ -173,6 +184,7 @@ class CardNetPort {
   CardChatWindow chat_;
   NetPanels panels_;
   QString playerName_;
+  GameServerHooks serverHooks_;
   bool gameServerStopping_ = false;
 };
 

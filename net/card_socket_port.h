@@ -32,6 +32,10 @@ class CardSocketPort : public CardNetPort {
   void DispatchPeerMessages2P(const QString& text);
   void DispatchPeerMessages4P(int index, const QString& text);
   void ForgetRepeats() override;
+  void DeliverServerMessage(int source, const QString& message) override {
+    if (connection().ServerMode == 2) return DispatchPeerMessages4P(source, message);
+    DispatchPeerMessages2P(message);
+  }
 
   void DropClient(int index) override;
   void BroadcastConnectedCount() override;

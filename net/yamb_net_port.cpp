@@ -34,6 +34,12 @@ int YambNetPort::kolikospojen() const {
   return counted ? status.count : 1;
 }
 
+void YambNetPort::setGameServerState(bool onServer, bool allJoined, bool host) {
+  connection_.netMode = onServer ? 2 : 0;
+  connection_.AllJoined = onServer && allJoined;
+  if (onServer) connection_.IsHost = host;
+}
+
 void YambNetPort::AddChatLine(const QString& text) { chatLines_.append(text); }
 
 void YambNetPort::ShowDirectNetPanel() {

@@ -7,6 +7,7 @@
 // or the tests' fake) moves the texts and fills in the connection. This base class is the
 // port of a window with no network: it sends nothing and counts only its own program.
 #include "net/connection_status.h"
+#include "net/game_server_hooks.h"
 #include "net/net_panels.h"
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
@@ -75,9 +76,18 @@ class YambNetPort {
   const QString& playerName() const { return playerName_; }
   // The window closes: quit lines, leaving the game server, the sockets closed.
   virtual void QuitNetworkOnUnload() {}
+  // The window's game-server play: set by the window; the state follows its session.
+  void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
+  void setGameServerState(bool onServer, bool allJoined, bool host);
+  // A message relayed by the game server from the player at `source` (the host is 0).
+  virtual void DeliverServerMessage(int /*source*/, const QString& /*message*/) {}
   // The "Game Server" menu's item 4 disconnects from the game server.
-  virtual void cgs2(int /*index*/) {}
-  virtual void LeaveGameServer() {}
+  virtual void cgs2(int index) {
+    if (serverHooks_.click) serverHooks_.click(index);
+  }
+  virtual void LeaveGameServer() {
+    if (serverHooks_.leave) serverHooks_.leave();
+  }
   virtual void DropClient(int /*index*/) {}
   // The direct host tells its clients how many are connected.
   virtual void BroadcastConnectedCount() {}
@@ -93,7 +103,9 @@ class YambNetPort {
   YambConnection& connectionState() { return connection_; }
   // The transport: to the peers in direct play, into the game server's queue.
   virtual void sendToPeers(const QString& /*text*/) {}
-  virtual void sendToGameServer(const QString& /*text*/) {}
+  virtual void sendToGameServer(const QString& text) {
+    if (serverHooks_.queue) serverHooks_.queue(text);
+  }
 
  private:
   YambNetSide& side_;
@@ -101,6 +113,7 @@ class YambNetPort {
   NetPanels panels_;
   QStringList chatLines_;
   QString playerName_;
+  GameServerHooks serverHooks_;
 };
 
 // The port for a Yamb window: the installed network's, or one without a network.

@@ -36,6 +36,7 @@ class YambSocketPort : public YambNetPort {
   // A batch of whole messages from a source: the socket's element, or on the game server
   // the sender's player number minus 1.
   void DispatchPeerMessages(int index, const QString& text);
+  void DeliverServerMessage(int source, const QString& message) override { DispatchPeerMessages(source, message); }
   // One client socket (1 to 4), when it is connected; on the game server into its queue.
   // Never waits: each client's messages go out in order, and a control message (":sys1...",
   // "...quit|") only once the previous control message has been sent whole. A client that

@@ -5,6 +5,7 @@
 #include "net/net_config.h"
 #include "socket_test_support.h"
 #include "support/net/channel_side.h"
+#include "support/net/fake_web_server.h"
 #include "support/net/game_server_fixture.h"
 
 #include <memory>
@@ -74,6 +75,21 @@ TEST_F(GameServerChannelsTest, TwoCardPlayersGreetEachOtherAndExchangeMessagesIn
   EXPECT_EQ(host->delivered.last(), "0:back|");
   ASSERT_TRUE(WaitUntil([&] { return host->channels.acknowledged() == host->channels.queued(); }));
   EXPECT_EQ(host->session.join().playerNumber, 1);
+}
+
+// A list naming the server in mode "H": every post and poll goes through the web fetch.
+TEST_F(GameServerChannelsTest, InWebFetchModeThePostsAndPollsAreFetches) {
+  net_test::FakeWebServer lists;
+  lists.Route(kServerListPath, {200, "CorvaneGS2PShttp://127.0.0.1:" + QByteArray::number(server.port()) +
+                                         "$/GS/corvane2p!H1.1@\n|", {}, false});
+  shell_test::ScopedNetConfig listed{WithList(lists.Url(kServerListPath))};
+  auto [host, guest] = Pair();
+  host->channels.QueueServerMessage(QStringLiteral("m čć|"));
+  ASSERT_TRUE(WaitUntil([&] { return guest->delivered.size() == 2; }));
+  EXPECT_EQ(guest->delivered.last(), QStringLiteral("0:m čć|"));
+  EXPECT_GE(Requests("GET /GS/corvane2p?put_move=1_2&game_code="), 1);
+  EXPECT_GE(Requests("GET /GS/corvane2p?get_move=1_2_"), 1);
+  EXPECT_EQ(Requests("POST "), 0);
 }
 
 TEST_F(GameServerChannelsTest, AMissingAcknowledgementPostsTheSameSequenceNumberAgain) {

@@ -3,6 +3,7 @@
 #include "games/cards/corvane/corvane_card_view.h"
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window_net.h"
+#include "games/cards/corvane/corvane_window_server.h"
 #include "games/cards/corvane/corvane_window_settings.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
@@ -106,6 +107,7 @@ frmCorvane::frmCorvane(QWidget* parent)
       table_(*this, random_),
       netEntry_(std::make_unique<CorvaneNetEntry>(*this)),
       port_(net::CreateCardNetPort(*netEntry_)),
+      server_(std::make_unique<CorvaneServerSide>(*this)),
       deck_({QCoreApplication::applicationDirPath() + QStringLiteral("/Decks"),
              [](const QString& text) { shell::ShowGameMsg(text); }, [this] { return table_.Croatian; }}) {
   resize(kSize);
@@ -122,6 +124,7 @@ frmCorvane::frmCorvane(QWidget* parent)
 frmCorvane::~frmCorvane() {
   // Closing may never have run (a window that only lent its pictures); the port goes first.
   table_.StopRequested = true;
+  server_.reset();
   port_.reset();
 }
 

@@ -29,6 +29,7 @@ class QRadioButton;
 namespace corvane {
 
 class CorvaneNetEntry;
+class CorvaneServerSide;
 class ctrl_Karte;
 class ctrl_ListObject;
 class ctrl_Panel;
@@ -94,6 +95,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
  private:
   // ---- what the network play's entry points run (corvane_window_net.cpp)
   friend class CorvaneNetEntry;
+  friend class CorvaneServerSide;
   int playerModeIndex() const;
   void newGameFromPeer();
   void setOptionFromPeer(int option, int flag);
@@ -182,6 +184,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   CardTable table_;
   std::unique_ptr<CorvaneNetEntry> netEntry_;
   std::unique_ptr<net::CardNetPort> port_;
+  std::unique_ptr<CorvaneServerSide> server_;  // the Game Server menu's play
   CorvaneDeck deck_;
   QString playerName_;
   std::array<QImage, 42> shown_;  // the deck's pictures with the mask applied

@@ -3,7 +3,9 @@
 #include "games/cards/corvane/corvane_options.h"
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
+#include "games/cards/corvane/corvane_window_server.h"
 #include "games/cards/corvane/corvane_window_settings.h"
+#include "net/game_server_menu_view.h"
 #include "shell/main/locale_test.h"
 #include "shell/main/screen_modes.h"
 #include "shell/window/caption_status.h"
@@ -123,6 +125,7 @@ void frmCorvane::buildMenus() {
             {QStringLiteral("Small window"), QStringLiteral("Medium window"), QStringLiteral("Large window"),
              QStringLiteral("Very large window"), QStringLiteral("Extra large window")},
             this, [this](int i) { rezol_Click(i); });
+  net::FillGameServerMenu(menu.submenu(QStringLiteral("cgs2"), QStringLiteral("Game Server")), server_->session);
   QMenu* language = menu.submenu(QStringLiteral("eeek"), QStringLiteral("Language"));
   MarkGroup(language, lang, QStringLiteral("lang"), {QStringLiteral("Hrvatski"), QStringLiteral("English")}, this,
             [this](int i) {
@@ -275,6 +278,7 @@ void frmCorvane::applyLanguage(int stored) {
   lang[1]->setChecked(!croatian);
   table_.Croatian = croatian;
   net().setChatLanguage(croatian);
+  server_->session.setCroatian(croatian);
   table_.SetSuitNames();
 }
 

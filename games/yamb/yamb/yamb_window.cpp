@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include "games/yamb/yamb/yamb_art.h"
+#include "games/yamb/yamb/yamb_window_server.h"
+#include "net/game_server_menu_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_dice.h"
 #include "shell/art/gradients.h"
@@ -70,7 +72,7 @@ QString Num(int value) { return value < 0 ? QString::number(value) : QStringLite
 
 }  // namespace
 
-frmYamb::frmYamb(QWidget* parent) : GameWindow(parent) {
+frmYamb::frmYamb(QWidget* parent) : GameWindow(parent), server_(std::make_unique<YambServerSide>(*this)) {
   resize(kSize);
   BuildControls();
   BuildMenus();
@@ -197,6 +199,7 @@ void frmYamb::BuildMenus() {
   menu.choice(language, {{0, "English", "lang0"}, {1, "Hrvatski", "lang1"}},
               [this](int item) {
                 turns_.croatian = item == 1;
+                server_->session.setCroatian(turns_.croatian);
                 redraw();
               })
       .follow([this] { return turns_.croatian ? 1 : 0; });
@@ -211,6 +214,7 @@ void frmYamb::BuildMenus() {
                              },
                              {}, options);
   menu.enableWhen(networkPlay_, setUp);
+  net::FillGameServerMenu(menu.submenu(QStringLiteral("cgs2"), QStringLiteral("Game Server")), server_->session);
 
   QMenu* view = menu.submenu(QStringLiteral("mnuView"), QStringLiteral("View table"));
   menu.enableWhen(view, [this] { return turns_.started; });
@@ -233,6 +237,8 @@ void frmYamb::formLoad() {
   palette.setColor(QPalette::Window, QColor(214, 226, 230));
   Frame1_->setPalette(palette);
   port_ = net::CreateYambNetPort(*this);
+  server_->AttachPort();
+  server_->session.setCroatian(turns_.croatian);
   port_->placePanel(net::YambPanel::Network, this, {kSize.width(), 0, kNetSize.width() - kSize.width(), kNetSize.height()});
   port_->placePanel(net::YambPanel::Chat, this, {0, kSize.height(), kSize.width(), kNetSize.height() - kSize.height()});
   port_->showPanel(net::YambPanel::Network, false);
@@ -248,6 +254,7 @@ void frmYamb::exitGame() {
   turns_.stopAutoRoll = true;
   ++serial_;
   if (port_) port_->QuitNetworkOnUnload();
+  server_->session.WindowClosing();
 }
 
 // --- the set-up

@@ -24,6 +24,8 @@ class PictureSurface;
 
 namespace yamb {
 
+class YambServerSide;
+
 class frmYamb : public shell::GameWindow, public net::YambNetSide {
   Q_OBJECT
  public:
@@ -107,6 +109,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void playOwnEffect(const shell::Effect& effect) override;
 
  private:
+  friend class YambServerSide;
   void BuildMenus();
   void BuildControls();
   void PlayStep(YambTurns::Step step, int serial);
@@ -128,6 +131,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
 
   YambTurns turns_;
   std::unique_ptr<net::YambNetPort> port_;
+  std::unique_ptr<YambServerSide> server_;  // the Game Server menu's play; made before the menus
   shell::RandomSource* random_ = nullptr;
   std::function<std::int64_t()> micros_;
   int serial_ = 0;  // counts new games, so that a chain of throws knows it was overtaken

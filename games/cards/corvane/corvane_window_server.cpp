@@ -1,0 +1,60 @@
+#include "games/cards/corvane/corvane_window_server.h"
+
+#include "games/cards/corvane/corvane_window.h"
+
+namespace corvane {
+namespace {
+
+// The player-mode list's entries of the two server games.
+constexpr int kTwoPlayerMode = 1;
+constexpr int kFourPlayerMode = 2;
+
+}  // namespace
+
+CorvaneServerSide::CorvaneServerSide(frmCorvane& window)
+    : GameServerPlay(net::ServerMenuKind::Card, window), window_(window) {
+  window_.port().attachGameServer(Hooks());
+}
+
+CorvaneServerSide::~CorvaneServerSide() { window_.port().attachGameServer({}); }
+
+void CorvaneServerSide::Beep() { window_.Beep(); }
+
+void CorvaneServerSide::ResetForNewGame(int connectionMode) {
+  channels.Stop();
+  const bool wasOnServer = window_.port().connection().ServerMode != 0;
+  window_.port().setGameServerState(connectionMode, false, false);
+  if (connectionMode != 0) window_.pm->setChosen(connectionMode == 1 ? kTwoPlayerMode : kFourPlayerMode);
+  if (wasOnServer && connectionMode == 0) return window_.leftGameServer();
+  window_.ResetForNewGame();
+}
+
+QString CorvaneServerSide::PlayerName() const { return window_.playerName_; }
+
+void CorvaneServerSide::SetPlayerName(const QString& name) {
+  window_.playerName_ = name;
+  window_.port().setPlayerName(name);
+}
+
+void CorvaneServerSide::AddChatLine(const QString& text) { window_.port().AddChatLine(text); }
+
+void CorvaneServerSide::JoinedGameServer() {
+  const net::CardConnection& c = window_.port().connection();
+  window_.port().setGameServerState(c.ServerMode, true, session.join().playerNumber == 1);
+  channels.CompleteJoin();
+}
+
+void CorvaneServerSide::DeliverServerMessage(int source, const QString& message) {
+  window_.port().DeliverServerMessage(source, message);
+}
+
+void CorvaneServerSide::SetServerPlayer(bool host) {
+  const net::CardConnection& c = window_.port().connection();
+  window_.port().setGameServerState(c.ServerMode, c.JoinedGameServer, host);
+}
+
+bool CorvaneServerSide::IsServerPlayer() const { return window_.port().connection().IsHost; }
+
+void CorvaneServerSide::ShowChatBeside() { window_.port().showChatWindow(); }
+
+}  // namespace corvane
