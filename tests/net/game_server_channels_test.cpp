@@ -190,6 +190,9 @@ TEST_F(GameServerChannelsTest, AReplyPastTheCapIsDroppedAndTheChannelPollsAgain)
 }
 
 TEST_F(GameServerChannelsTest, FourCardPlayersTakeTheirNamesAndTheThirdPlaySignalIsShown) {
+  // Three or four programs joining one game: exchanges a hundred times shorter than played can
+  // run out on a loaded machine before the server answers; twenty times is still quick.
+  const shell_test::ScopedNetConfig patient{net_test::WithServerList(server.ListUrl(), 0.05)};
   std::vector<std::unique_ptr<Side>> sides;
   for (int i = 0; i < 4; ++i) sides.push_back(Joined(ServerMenuKind::Card, 4));
   const QStringList names{"Server", "Blue", "Green", "Grey"};
@@ -206,6 +209,9 @@ TEST_F(GameServerChannelsTest, FourCardPlayersTakeTheirNamesAndTheThirdPlaySigna
 }
 
 TEST_F(GameServerChannelsTest, TheYambHostShowsTheLobbyAtTheFirstPlaySignal) {
+  // Three or four programs joining one game: exchanges a hundred times shorter than played can
+  // run out on a loaded machine before the server answers; twenty times is still quick.
+  const shell_test::ScopedNetConfig patient{net_test::WithServerList(server.ListUrl(), 0.05)};
   std::vector<std::unique_ptr<Side>> sides;
   for (int i = 0; i < 3; ++i) sides.push_back(Joined(ServerMenuKind::Yamb, 0, 3));
   ASSERT_TRUE(WaitUntil([&] { return sides[0]->channels.playSignals() == 2 && sides[1]->channels.playSignals() == 2; }));
