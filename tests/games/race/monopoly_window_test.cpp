@@ -218,7 +218,8 @@ TEST_F(MonopolyWindowTest, TwoThreeAndFourPlayersTakeTheirTurnsInOrder) {
       ASSERT_EQ(game.currentPlayer(), turn);
       EXPECT_EQ(child<QLabel>("Ime_tekuceg")->text(), panel(turn)->Imee());
       while (game.rollShown()) roll();
-      EXPECT_GT(game.playerPos(turn), 1);
+      // The dice were thrown (the token may still stand on the start: a card can send it there).
+      EXPECT_GE(game.diceTotal(), 2);
       if (game.debt(0, turn) > 0) return;  // a card's bill left unpaid: the turn cannot pass here
       clickSkin("cmdNext");
     }
