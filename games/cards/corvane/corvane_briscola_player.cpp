@@ -1,11 +1,9 @@
 // The Briscola cascade. Terms: a plain card is no trump; a load is an Ace (Strength 9) or a
 // Three (Strength 8); "beats" is BeatsCurrentBest, false for every card when leading; our top
 // trump is the card in TopTrumpSlot, and a rule that speaks of it is passed over without one.
-// Candidates are scanned in slot order and a later one replaces the kept one only when
-// strictly better, so ties go to the lower slot.
 #include "games/cards/corvane/corvane_briscola_player.h"
 
-#include "games/cards/corvane/corvane_table.h"
+#include "games/cards/corvane/corvane_cascade.h"
 
 #include <algorithm>
 #include <array>
@@ -84,21 +82,18 @@ CardAnalysis AnalyseBriscola(const CardTable& table) {
 
 namespace {
 
-class Cascade {
+class Cascade : HandPicker {
  public:
   Cascade(const CardTable& table, shell::RandomSource& random)
-      : t_(table), random_(random), a_(AnalyseBriscola(table)) {}
+      : HandPicker(table), random_(random), a_(AnalyseBriscola(table)) {}
 
   BriscolaChoice Run();
 
  private:
   using Rule = int (Cascade::*)();
   // ---- Cards and the situation.
-  Card At(int slot) const { return HandCard(t_, slot); }
   bool Trump(Card c) const { return t_.IsTrump(c); }
   bool Plain(Card c) const { return IsCard(c) && !t_.IsTrump(c); }
-  int Pts(Card c) const { return IsCard(c) ? t_.Points[c] : 0; }
-  int Str(Card c) const { return IsCard(c) ? t_.Strength[c] : -1; }
   bool Ace(Card c) const { return Str(c) == 9; }
   bool Three(Card c) const { return Str(c) == 8; }
   bool Load(Card c) const { return Str(c) > 7; }
@@ -123,34 +118,6 @@ class Cascade {
   Card Led() const { return Tc() > 0 ? t_.TableCards[0] : kNoCard; }
   int Draw(int n) { return random_.below(n); }
 
-  // ---- Picking among the hand's cards.
-  template <class Wanted>
-  int First(Wanted wanted) const {
-    for (int slot = 0; slot < HandSlots(t_); ++slot) {
-      if (IsCard(At(slot)) && wanted(At(slot))) return slot;
-    }
-    return kNoSlot;
-  }
-  // The candidate whose measure is greatest (more = true) or least.
-  template <class Wanted, class Measure>
-  int Best(Wanted wanted, Measure measure, bool more) const {
-    int kept = kNoSlot;
-    for (int slot = 0; slot < HandSlots(t_); ++slot) {
-      const Card c = At(slot);
-      if (!IsCard(c) || !wanted(c)) continue;
-      if (kept == kNoSlot || (more ? measure(c) > measure(At(kept)) : measure(c) < measure(At(kept)))) kept = slot;
-    }
-    return kept;
-  }
-  template <class Wanted>
-  int MostPoints(Wanted wanted) const { return Best(wanted, [this](Card c) { return Pts(c); }, true); }
-  template <class Wanted>
-  int FewestPoints(Wanted wanted) const { return Best(wanted, [this](Card c) { return Pts(c); }, false); }
-  template <class Wanted>
-  int Strongest(Wanted wanted) const { return Best(wanted, [this](Card c) { return Str(c); }, true); }
-  template <class Wanted>
-  int Weakest(Wanted wanted) const { return Best(wanted, [this](Card c) { return Str(c); }, false); }
-
   // Shared parts of several rules.
   int LeadOrAnswerWithPlainForTrump();
   bool LoadRidesOnTopTrump() const;
@@ -173,7 +140,6 @@ class Cascade {
   // The rules in their order: 1 to 38 answer a trick, 39 to 48 lead, 49 to 60 serve both.
   static const std::array<Rule, 60> kRules;
 
-  const CardTable& t_;
   shell::RandomSource& random_;
   const CardAnalysis a_;
 };

@@ -2,6 +2,7 @@
 
 #include "games/cards/corvane/corvane_briscola_player.h"
 #include "games/cards/corvane/corvane_table.h"
+#include "games/cards/corvane/corvane_tressette_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,7 @@ void FillTrickState(const CardTable& table, CardAnalysis& analysis) {
 
 CardAnalysis AnalyseHands(const CardTable& table) {
   if (table.Game == CardGame::Briscola) return AnalyseBriscola(table);
+  if (table.Game == CardGame::Tressette) return AnalyseTressette(table);
   CardAnalysis analysis;
   FillTrickState(table, analysis);
   return analysis;
@@ -104,7 +106,8 @@ int CardTable::ComputerMove() {
     for (int slot = 0; slot < HandSlots(*this); ++slot) any |= IsCard(HandCard(*this, slot));
     if (!any) return kNoSlot;
     if (Game == CardGame::Briscola) return ChooseBriscolaCard(*this, random_);
-    return kNoSlot;  // the ten-card games play through the caller's fallback
+    if (Game == CardGame::Tressette) return ChooseTressetteCard(*this, random_);
+    return kNoSlot;  // Madrasso plays through the caller's fallback
   };
   return PacedMove(host_, host_.ComputerMovePaceMs(), StopRequested, choose);
 }
