@@ -5,7 +5,6 @@
 // pointing inwards, and keeps, of the boards the search settles under its cap, the one whose
 // shortest way out comes nearest above a length that grows with the level. Level 1 is written by hand in the game; its key
 // list is searched here too.
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -43,7 +42,7 @@ bool Better(std::size_t keys, std::size_t best, std::size_t target) {
 }
 
 std::string MakeBoard(int level, std::mt19937& random) {
-  const double density = 0.30 + 0.01 * std::min(level, 10);
+  const double density = 0.30 + 0.015 * level;
   const std::vector<int> weights = WeightsFor(level);
   std::discrete_distribution<int> code(weights.begin(), weights.end());
   std::bernoulli_distribution filled(density);
