@@ -62,6 +62,23 @@ CellKind KindAt(int x, int y) {
   return oddX ? CellKind::SignP : CellKind::SignQ;
 }
 
+namespace {
+// The sign held at cell (x, y), or null for a cell that holds none.
+int* SignSlot(Signs& s, int x, int y) {
+  if (x < 0 || y < 0 || x >= kSide || y >= kSide) return nullptr;
+  switch (KindAt(x, y)) {
+    case CellKind::SignP: return &s.p[(x - 1) / 2][y / 2 - 1];
+    case CellKind::SignQ: return &s.q[x / 2 - 1][(y - 1) / 2];
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+int SignAt(const Signs& s, int x, int y) {
+  const int* slot = SignSlot(const_cast<Signs&>(s), x, y);
+  return slot ? *slot : kNoSign;
+}
+
 std::array<int, kLines> LineSums(const Digits& d, const Signs& s) {
   std::array<int, kLines> sums{};
   for (int i = 0; i < N; ++i) {
@@ -191,20 +208,12 @@ void GorvennaGame::layOut(const Digits& digits, const Signs& solution) {
   finished_ = false;
 }
 
-int GorvennaGame::signAt(int x, int y) const {
-  switch (KindAt(x, y)) {
-    case CellKind::SignP: return signs_.p[(x - 1) / 2][y / 2 - 1];
-    case CellKind::SignQ: return signs_.q[x / 2 - 1][(y - 1) / 2];
-    default: return kNoSign;
-  }
-}
+int GorvennaGame::signAt(int x, int y) const { return SignAt(signs_, x, y); }
 
 Effects GorvennaGame::click(int x, int y) {
-  if (finished_ || x < 0 || y < 0 || x >= kSide || y >= kSide) return {};
-  const CellKind kind = KindAt(x, y);
-  if (kind != CellKind::SignP && kind != CellKind::SignQ) return {};
-  int& sign = kind == CellKind::SignP ? signs_.p[(x - 1) / 2][y / 2 - 1] : signs_.q[x / 2 - 1][(y - 1) / 2];
-  sign = (sign + 2) % 3 - 1;  // empty -> plus -> minus -> empty
+  int* sign = finished_ ? nullptr : SignSlot(signs_, x, y);
+  if (!sign) return {};
+  *sign = (*sign + 2) % 3 - 1;  // empty -> plus -> minus -> empty
   Effects effects{shell::WaitingSoundEffect(shell::SND_CLICK)};
   if (CheckGorvenna()) {
     effects.push_back(shell::CaptionEffect(":-)"));

@@ -45,6 +45,9 @@ struct Signs {
   bool operator==(const Signs&) const = default;
 };
 
+// The sign of a set at sign cell (x, y); kNoSign at any other cell.
+int SignAt(const Signs& s, int x, int y);
+
 // The fourteen sums: the small grid's rows 0 to 3 and columns 0 to 3, then the large grid's
 // inner rows 1 to 3 and inner columns 1 to 3. A missing sign subtracts, as a minus would.
 std::array<int, kLines> LineSums(const Digits& d, const Signs& s);

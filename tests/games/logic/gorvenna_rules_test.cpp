@@ -76,7 +76,7 @@ Effects ClickTo(GorvennaGame& game, const Signs& want, int skipX = -1, int skipY
     for (int y = 0; y < kSide; ++y) {
       const CellKind kind = KindAt(x, y);
       if ((kind != CellKind::SignP && kind != CellKind::SignQ) || (x == skipX && y == skipY)) continue;
-      const int sign = kind == CellKind::SignP ? want.p[(x - 1) / 2][y / 2 - 1] : want.q[x / 2 - 1][(y - 1) / 2];
+      const int sign = SignAt(want, x, y);
       for (int clicks = sign == kPlus ? 1 : 2; clicks > 0; --clicks) last = game.click(x, y);
     }
   return last;
