@@ -2,6 +2,7 @@
 
 #include "games/logic/battleships/battleships_window.h"
 #include "games/logic/dorvane/dorvane_window.h"
+#include "games/logic/gorvenna/gorvenna_window.h"
 #include "games/logic/hangman/hangman_window.h"
 #include "games/logic/hasprel/hasprel_window.h"
 #include "games/logic/kakuro/kakuro_window.h"
@@ -36,6 +37,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<dorvane::frmDorvane>();
   shell::RegisterGameWindows<kalvost::frmKalvost>();
   shell::RegisterGameWindows<sallowen::frmSallowen>();
+  shell::RegisterGameWindows<gorvenna::frmGorvenna>();
 }
 
 }  // namespace logic

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -49,42 +50,51 @@ std::vector<Mask> RowPatterns(int n, bool noTriple) {
   return patterns;
 }
 
-// Row by row over the patterns that keep each row's fixed pieces, with the columns' counts and
-// triples checked as the rows go down.
+// Row by row over the patterns that keep each row's fixed pieces. Each column is held to the
+// prefixes of its own possible lines (balanced, its fixed pieces kept, triple-free with the
+// option) as the rows go down, which checks its counts, its triples and its fixed pieces further
+// down at once.
 class RowSearch {
  public:
   RowSearch(const Board& b, const Options& o, shell::RandomSource* shuffle) : b_(b), noTriple_(o.maxTwoAdjacent) {
-    const std::vector<Mask> all = RowPatterns(b.n, noTriple_);
-    for (int k = 0; k < b.n; ++k) {
-      Mask fixedCells = 0;
-      Mask fixedBlack = 0;
-      for (int j = 0; j < b.n; ++j)
-        if (b.fixed[j + k * b.n]) {
-          fixedCells |= 1u << j;
-          if (b.at(k, j) == kBlack) fixedBlack |= 1u << j;
+    const int n = b.n;
+    const std::vector<Mask> all = RowPatterns(n, noTriple_);
+    std::array<Mask, kMaxSize> rowFixed{}, rowBlack{}, columnFixed{}, columnBlack{};
+    for (int k = 0; k < n; ++k)
+      for (int j = 0; j < n; ++j)
+        if (b.fixed[j + k * n]) {
+          rowFixed[k] |= 1u << j;
+          columnFixed[j] |= 1u << k;
+          if (b.at(k, j) == kBlack) {
+            rowBlack[k] |= 1u << j;
+            columnBlack[j] |= 1u << k;
+          }
         }
-      for (int j = 0; j < b.n; ++j)
-        for (int above = 0; above < k; ++above) {
-          fixedBlackBelow_[above][j] += (fixedBlack >> j) & 1;
-          fixedWhiteBelow_[above][j] += ((fixedCells & ~fixedBlack) >> j) & 1;
-        }
+    for (int k = 0; k < n; ++k) {
       std::vector<Mask>& fits = fits_[k];
       for (Mask m : all)
-        if ((m & fixedCells) == fixedBlack) fits.push_back(m);
+        if ((m & rowFixed[k]) == rowBlack[k]) fits.push_back(m);
       if (shuffle) ShuffleEntries(fits.begin(), static_cast<int>(fits.size()), *shuffle);
     }
+    for (int j = 0; j < n; ++j)
+      for (Mask m : all)
+        if ((m & columnFixed[j]) == columnBlack[j])
+          for (int length = 1; length <= n; ++length) prefixes_[j].set(Prefix(m, length));
   }
 
   bool run() { return place(0); }
   const std::array<Mask, kMaxSize>& rows() const { return rows_; }
 
  private:
+  // The first `length` cells of a line, a leading bit marking how many they are.
+  static unsigned Prefix(Mask line, int length) { return (line & ((1u << length) - 1)) | (1u << length); }
+
   // A state that failed once fails again: the rows still to come see only the columns' counts
   // and, for triples, the last two rows.
   std::uint64_t stateKey(int k) const {
     std::uint64_t key = static_cast<std::uint64_t>(k);
     if (noTriple_ && k >= 2) key |= (static_cast<std::uint64_t>(rows_[k - 1]) << 4) | (static_cast<std::uint64_t>(rows_[k - 2]) << 14);
-    for (int j = 0; j < b_.n; ++j) key = key * 6 + static_cast<std::uint64_t>(blackInColumn_[j]);
+    for (int j = 0; j < b_.n; ++j) key = key * 6 + static_cast<std::uint64_t>(std::popcount(columns_[j]));
     return key;
   }
 
@@ -96,37 +106,26 @@ class RowSearch {
     for (Mask m : fits_[k]) {
       if (!columnsAllow(k, m)) continue;
       rows_[k] = m;
-      for (int j = 0; j < n; ++j) blackInColumn_[j] += (m >> j) & 1;
+      for (int j = 0; j < n; ++j) columns_[j] |= ((m >> j) & 1) << k;
       if (place(k + 1)) return true;
-      for (int j = 0; j < n; ++j) blackInColumn_[j] -= (m >> j) & 1;
+      for (int j = 0; j < n; ++j) columns_[j] &= ~(1u << k);
     }
     failed_.insert(key);
     return false;
   }
 
   bool columnsAllow(int k, Mask m) const {
-    const int n = b_.n;
-    for (int j = 0; j < n; ++j) {
-      // The column's fixed pieces further down must still fit the counts it has left.
-      const int black = blackInColumn_[j] + ((m >> j) & 1);
-      if (black + fixedBlackBelow_[k][j] > n / 2 || (k + 1 - black) + fixedWhiteBelow_[k][j] > n / 2) return false;
-    }
-    if (noTriple_ && k >= 2) {
-      const Mask full = (1u << n) - 1;
-      const Mask a = rows_[k - 2], c = rows_[k - 1];
-      if ((a & c & m) != 0 || (~a & ~c & ~m & full) != 0) return false;
-    }
+    for (int j = 0; j < b_.n; ++j)
+      if (!prefixes_[j].test(Prefix(columns_[j] | ((m >> j) & 1) << k, k + 1))) return false;
     return true;
   }
 
   const Board& b_;
   bool noTriple_;
   std::array<std::vector<Mask>, kMaxSize> fits_;
+  std::array<std::bitset<2u << kMaxSize>, kMaxSize> prefixes_;
   std::array<Mask, kMaxSize> rows_{};
-  std::array<int, kMaxSize> blackInColumn_{};
-  // [k][j]: the fixed pieces of column j in the rows below row k.
-  std::array<std::array<int, kMaxSize>, kMaxSize> fixedBlackBelow_{};
-  std::array<std::array<int, kMaxSize>, kMaxSize> fixedWhiteBelow_{};
+  std::array<Mask, kMaxSize> columns_{};  // bit k set when row k of the column holds black
   std::unordered_set<std::uint64_t> failed_;
 };
 

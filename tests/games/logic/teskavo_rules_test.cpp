@@ -119,6 +119,44 @@ TEST(TeskavoDeal, TheGamesSolverRefusesAFixedSetNoArrangementCompletes) {
   EXPECT_FALSE(CellSearch(b, false).run());
 }
 
+// Random fixed pieces, the limits ignored, so that many boards have no solution: the game's
+// search must agree with the test's on every one, refusing none that can be solved.
+TEST(TeskavoDeal, TheGamesSolverAgreesWithTheTestsOnRandomFixedPieces) {
+  int solvable = 0, unsolvable = 0;
+  for (const Options& o : {Options{true, true}, Options{false, true}})
+    for (int n : {4, 6, 8}) {
+      shell::RandomSource random(static_cast<std::uint32_t>(7 * n + o.maxTwoAdjacent));
+      for (int trial = 0; trial < 100; ++trial) {
+        Board b;
+        b.n = n;
+        b.pieces.fill(kEmpty);
+        for (int placed = 0; placed < n * n / 4;) {
+          const int cell = random.below(n * n);
+          if (b.fixed[cell]) continue;
+          b.fixed[cell] = true;
+          b.pieces[cell] = random.below(2);
+          ++placed;
+        }
+        const bool expected = CellSearch(b, o.maxTwoAdjacent).run();
+        ASSERT_EQ(Solvable(b, o), expected) << "n " << n << " adjacency " << o.maxTwoAdjacent << " trial " << trial;
+        Board solution;
+        if (o.maxTwoAdjacent && expected) {
+          ASSERT_TRUE(Solvable(b, o, &solution));
+          for (int c = 0; c < n * n; ++c) {
+            if (b.fixed[c]) {
+              EXPECT_EQ(solution.pieces[c], b.pieces[c]) << "fixed cell " << c;
+            }
+          }
+          solution.fixed.fill(true);
+          EXPECT_TRUE(CellSearch(solution, true).run()) << "the arrangement given is itself a solution";
+        }
+        (expected ? solvable : unsolvable) += 1;
+      }
+    }
+  EXPECT_GT(solvable, 60);
+  EXPECT_GT(unsolvable, 60);
+}
+
 // One row of 8 laid out over an otherwise balanced, triple-free board.
 Board WithFirstRow(const char* row) {
   Board b;
