@@ -13,6 +13,8 @@ const QColor kPaper(255, 255, 255);
 const QColor kPaperShade(226, 230, 238);
 const QColor kEdge(120, 124, 136);
 const QColor kInk(20, 24, 40);
+const QColor kCoal(58, 60, 70);
+const QColor kCoalShade(8, 8, 12);
 
 }  // namespace
 
@@ -59,6 +61,17 @@ void DrawLetterCell(QPainter& p, QRect cell, const QString& text, const QFont& f
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawText(QPoint(x, y), letter);
   }
+  p.restore();
+}
+
+void DrawDarkLetterCell(QPainter& p, QRect cell) {
+  p.save();
+  QLinearGradient coal(cell.topLeft(), cell.bottomRight());
+  coal.setColorAt(0, kCoal);
+  coal.setColorAt(1, kCoalShade);
+  p.fillRect(cell, coal);
+  p.setPen(kEdge);
+  p.drawRect(cell.adjusted(0, 0, -1, -1));
   p.restore();
 }
 
