@@ -16,6 +16,16 @@ const QColor kInk(20, 24, 40);
 const QColor kCoal(58, 60, 70);
 const QColor kCoalShade(8, 8, 12);
 
+// The cell's face lit from the upper left, with a fine edge so that neighbouring cells part.
+void FillCell(QPainter& p, QRect cell, QColor lit, QColor shaded) {
+  QLinearGradient face(cell.topLeft(), cell.bottomRight());
+  face.setColorAt(0, lit);
+  face.setColorAt(1, shaded);
+  p.fillRect(cell, face);
+  p.setPen(kEdge);
+  p.drawRect(cell.adjusted(0, 0, -1, -1));
+}
+
 }  // namespace
 
 QRect LetterCellRect(int x, int y) {
@@ -44,13 +54,7 @@ QFont LetterCellFont() {
 void DrawLetterCell(QPainter& p, QRect cell, const QString& text, const QFont& font) {
   if (text == QLatin1String("0")) return;
   p.save();
-  // White paper lit from the upper left, with a fine edge so that neighbouring cells part.
-  QLinearGradient paper(cell.topLeft(), cell.bottomRight());
-  paper.setColorAt(0, kPaper);
-  paper.setColorAt(1, kPaperShade);
-  p.fillRect(cell, paper);
-  p.setPen(kEdge);
-  p.drawRect(cell.adjusted(0, 0, -1, -1));
+  FillCell(p, cell, kPaper, kPaperShade);
   if (text != QLatin1String("_")) {
     const QString letter = text.toUpper();
     const QFontMetrics metrics(font);
@@ -66,12 +70,7 @@ void DrawLetterCell(QPainter& p, QRect cell, const QString& text, const QFont& f
 
 void DrawDarkLetterCell(QPainter& p, QRect cell) {
   p.save();
-  QLinearGradient coal(cell.topLeft(), cell.bottomRight());
-  coal.setColorAt(0, kCoal);
-  coal.setColorAt(1, kCoalShade);
-  p.fillRect(cell, coal);
-  p.setPen(kEdge);
-  p.drawRect(cell.adjusted(0, 0, -1, -1));
+  FillCell(p, cell, kCoal, kCoalShade);
   p.restore();
 }
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "orvenna_test_support.h"
+
 namespace orvenna {
 namespace {
 
+using orvenna_test::Cell;
+using orvenna_test::CellsSpelling;
 using shell::Effects;
-
-struct Cell {
-  int x, y;
-};
 
 // The grid as a 9-character picture, row by row: the letter, '_' for taken, '.' for empty.
 std::string Picture(const OrvennaGame& g) {
@@ -23,20 +23,6 @@ std::string Picture(const OrvennaGame& g) {
   for (int y = 0; y < kGridSize; ++y)
     for (int x = 0; x < kGridSize; ++x) picture += g.cell(x, y).empty() ? '.' : g.cell(x, y)[0];
   return picture;
-}
-
-// The cell of each letter of the spelling, in order (each letter's first untaken cell).
-std::vector<Cell> CellsSpelling(const OrvennaGame& g, const std::string& spelling) {
-  std::vector<Cell> cells;
-  std::vector<bool> used(kCells);
-  for (char letter : spelling)
-    for (int i = 0; i < kCells; ++i)
-      if (!used[static_cast<std::size_t>(i)] && g.cell(i % 3, i / 3) == std::string(1, letter)) {
-        used[static_cast<std::size_t>(i)] = true;
-        cells.push_back({i % 3, i / 3});
-        break;
-      }
-  return cells;
 }
 
 Effects Click(OrvennaGame& g, const std::vector<Cell>& cells) {

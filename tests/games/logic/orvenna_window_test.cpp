@@ -10,6 +10,7 @@
 
 #include "games/logic/logic_windows.h"
 #include "letter_grid_window_test_support.h"
+#include "orvenna_test_support.h"
 #include "shell/window/globals.h"
 #include "support/window_test.h"
 
@@ -17,11 +18,9 @@ namespace orvenna {
 namespace {
 
 using letter_grid_test::Look;
+using orvenna_test::Cell;
+using orvenna_test::CellsSpelling;
 using letter_grid_test::Seen;
-
-struct Cell {
-  int x, y;
-};
 
 class OrvennaWindowTest : public shell_test::GameWindowTest {
  protected:
@@ -31,19 +30,7 @@ class OrvennaWindowTest : public shell_test::GameWindowTest {
     return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), sound));
   }
   static void Press(frmOrvenna* w, Cell c) { shell_test::Click(w->picBox(c.x, c.y), QPoint(13, 13)); }
-  // The cells that spell the hidden word, in order.
-  static std::vector<Cell> CellsOfTheWord(frmOrvenna* w) {
-    std::vector<Cell> cells;
-    std::vector<bool> used(kCells);
-    for (char letter : w->game().hiddenWord())
-      for (int i = 0; i < kCells; ++i)
-        if (!used[static_cast<std::size_t>(i)] && w->game().cell(i % 3, i / 3) == std::string(1, letter)) {
-          used[static_cast<std::size_t>(i)] = true;
-          cells.push_back({i % 3, i / 3});
-          break;
-        }
-    return cells;
-  }
+  static std::vector<Cell> CellsOfTheWord(frmOrvenna* w) { return CellsSpelling(w->game(), w->game().hiddenWord()); }
   static std::vector<Seen> Looks(frmOrvenna* w) {
     std::vector<Seen> looks;
     for (int i = 0; i < kCells; ++i) looks.push_back(Look(w, i % 3, i / 3));
