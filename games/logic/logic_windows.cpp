@@ -1,6 +1,7 @@
 #include "games/logic/logic_windows.h"
 
 #include "games/logic/battleships/battleships_window.h"
+#include "games/logic/brindock/brindock_window.h"
 #include "games/logic/dorvane/dorvane_window.h"
 #include "games/logic/gorvenna/gorvenna_window.h"
 #include "games/logic/hangman/hangman_window.h"
@@ -8,6 +9,7 @@
 #include "games/logic/kakuro/kakuro_window.h"
 #include "games/logic/kalvost/kalvost_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
+#include "games/logic/orvenna/orvenna_window.h"
 #include "games/logic/quennick/quennick_window.h"
 #include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
@@ -38,6 +40,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<kalvost::frmKalvost>();
   shell::RegisterGameWindows<sallowen::frmSallowen>();
   shell::RegisterGameWindows<gorvenna::frmGorvenna>();
+  shell::RegisterGameWindows<brindock::frmBrindock>();
+  shell::RegisterGameWindows<orvenna::frmOrvenna>();
 }
 
 }  // namespace logic

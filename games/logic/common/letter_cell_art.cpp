@@ -13,6 +13,18 @@ const QColor kPaper(255, 255, 255);
 const QColor kPaperShade(226, 230, 238);
 const QColor kEdge(120, 124, 136);
 const QColor kInk(20, 24, 40);
+const QColor kCoal(58, 60, 70);
+const QColor kCoalShade(8, 8, 12);
+
+// The cell's face lit from the upper left, with a fine edge so that neighbouring cells part.
+void FillCell(QPainter& p, QRect cell, QColor lit, QColor shaded) {
+  QLinearGradient face(cell.topLeft(), cell.bottomRight());
+  face.setColorAt(0, lit);
+  face.setColorAt(1, shaded);
+  p.fillRect(cell, face);
+  p.setPen(kEdge);
+  p.drawRect(cell.adjusted(0, 0, -1, -1));
+}
 
 }  // namespace
 
@@ -42,13 +54,7 @@ QFont LetterCellFont() {
 void DrawLetterCell(QPainter& p, QRect cell, const QString& text, const QFont& font) {
   if (text == QLatin1String("0")) return;
   p.save();
-  // White paper lit from the upper left, with a fine edge so that neighbouring cells part.
-  QLinearGradient paper(cell.topLeft(), cell.bottomRight());
-  paper.setColorAt(0, kPaper);
-  paper.setColorAt(1, kPaperShade);
-  p.fillRect(cell, paper);
-  p.setPen(kEdge);
-  p.drawRect(cell.adjusted(0, 0, -1, -1));
+  FillCell(p, cell, kPaper, kPaperShade);
   if (text != QLatin1String("_")) {
     const QString letter = text.toUpper();
     const QFontMetrics metrics(font);
@@ -59,6 +65,12 @@ void DrawLetterCell(QPainter& p, QRect cell, const QString& text, const QFont& f
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawText(QPoint(x, y), letter);
   }
+  p.restore();
+}
+
+void DrawDarkLetterCell(QPainter& p, QRect cell) {
+  p.save();
+  FillCell(p, cell, kCoal, kCoalShade);
   p.restore();
 }
 

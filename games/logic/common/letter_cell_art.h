@@ -24,5 +24,7 @@ QFont LetterCellFont();
 // Draws the cell for text: "0" draws nothing (the background shows through), "_" an empty
 // white cell, anything else its upper case centred in the white cell, in whole pixels.
 void DrawLetterCell(QPainter& p, QRect cell, const QString& text, const QFont& font);
+// Draws the cell as a plain black box: a letter used up.
+void DrawDarkLetterCell(QPainter& p, QRect cell);
 
 }  // namespace logic

@@ -40,4 +40,10 @@ std::vector<std::string> BuiltInWords(int shortest, int longest) {
   return kept;
 }
 
+std::string UpperCaseWord(std::string word) {
+  for (char& ch : word)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return word;
+}
+
 }  // namespace logic

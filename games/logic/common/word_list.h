@@ -18,4 +18,7 @@ std::vector<std::string> ReadWordList(std::string_view resource);
 // The words of the built-in list that have shortest to longest letters, in list order.
 std::vector<std::string> BuiltInWords(int shortest, int longest);
 
+// The word with its letters 'a' to 'z' in upper case, as the word games show and compare it.
+std::string UpperCaseWord(std::string word);
+
 }  // namespace logic
