@@ -13,6 +13,8 @@ using Card = std::int16_t;
 inline constexpr Card kNoCard = 255;
 inline constexpr int kDeckSize = 40;
 inline constexpr std::int16_t kNoTrump = 255;
+// A Madrasso match is won by the side whose total goes above this.
+inline constexpr int kMadrassoMatchAbove = 400;
 
 // The game list and the player-mode list of the start screen, in their order.
 enum class CardGame { Briscola = 0, Tressette = 1, Madrasso = 2 };

@@ -1,6 +1,7 @@
 #include "games/cards/corvane/corvane_computer.h"
 
 #include "games/cards/corvane/corvane_briscola_player.h"
+#include "games/cards/corvane/corvane_madrasso_player.h"
 #include "games/cards/corvane/corvane_table.h"
 #include "games/cards/corvane/corvane_tressette_player.h"
 
@@ -48,9 +49,7 @@ void FillTrickState(const CardTable& table, CardAnalysis& analysis) {
 CardAnalysis AnalyseHands(const CardTable& table) {
   if (table.Game == CardGame::Briscola) return AnalyseBriscola(table);
   if (table.Game == CardGame::Tressette) return AnalyseTressette(table);
-  CardAnalysis analysis;
-  FillTrickState(table, analysis);
-  return analysis;
+  return AnalyseMadrasso(table);
 }
 
 bool BeatsCurrentBest(const CardTable& table, const CardAnalysis& analysis, int card) {
@@ -107,7 +106,7 @@ int CardTable::ComputerMove() {
     if (!any) return kNoSlot;
     if (Game == CardGame::Briscola) return ChooseBriscolaCard(*this, random_);
     if (Game == CardGame::Tressette) return ChooseTressetteCard(*this, random_);
-    return kNoSlot;  // Madrasso plays through the caller's fallback
+    return ChooseMadrassoCard(*this, random_);
   };
   return PacedMove(host_, host_.ComputerMovePaceMs(), StopRequested, choose);
 }

@@ -49,7 +49,7 @@ Card HandCard(const CardTable& table, int slot);
 
 // The trick as it lies: the best card so far, its points and who holds it.
 void FillTrickState(const CardTable& table, CardAnalysis& analysis);
-// The pass of the chosen game (Briscola's or Tressette's; only the trick state for Madrasso).
+// The pass of the chosen game.
 CardAnalysis AnalyseHands(const CardTable& table);
 
 // Would the card take the trick from the best card on the table? Never on an empty table.

@@ -9,7 +9,6 @@ namespace corvane {
 namespace {
 
 constexpr int kBriscolaHandsToWin = 4;
-constexpr int kMadrassoMatchAbove = 400;
 
 }  // namespace
 
