@@ -106,7 +106,9 @@ std::string Padded(const std::string& field) {
 }
 
 LevelText TextOf(const Codes& board, const std::vector<std::string>& tray, int level) {
-  const auto [first, last] = Columns(level, int(tray.size()));
+  // Rows run to column 23 even where the tray covers it, as every stored level's do.
+  const auto [first, regionEnd] = Columns(level, int(tray.size()));
+  const int last = level == 12 || level == 14 ? regionEnd : kTrayColumn;
   LevelText text;
   for (int row = 1; row <= 16; ++row) {
     std::string line = level == 14 ? "." : "";

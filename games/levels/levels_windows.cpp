@@ -5,6 +5,7 @@
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/hurlane/hurlane_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
+#include "games/levels/varnisk/varnisk_window.h"
 #include "shell/window/game_registry.h"
 
 namespace levels {
@@ -16,6 +17,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<bruzzel::frmBruzzel>();
   shell::RegisterGameWindows<emberlin::frmEmberlin>();
   shell::RegisterGameWindows<hurlane::frmHurlane>();
+  shell::RegisterGameWindows<varnisk::frmVarnisk>();
 }
 
 }  // namespace levels

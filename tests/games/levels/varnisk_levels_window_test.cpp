@@ -1,0 +1,52 @@
+// Varnisk's stored levels in the window, played as a player would: the witness dragged and
+// clicked onto the board with the real mouse until the level shows itself solved.
+#include <gtest/gtest.h>
+
+#include "games/levels/varnisk/varnisk_window.h"
+#include "games/levels/varnisk_witnesses.h"
+#include "support/window_test.h"
+
+namespace varnisk {
+namespace {
+
+
+class VarniskStoredLevelsTest : public shell_test::GameWindowTest {
+ protected:
+  static QPoint Middle(int row, int column) {
+    return {column * kCellPixels + 16 - kViewLeft, row * kCellPixels + 16 - kViewTop};
+  }
+  static const std::string& CodeAt(frmVarnisk* w, int row, int column) {
+    return w->game().board.cells[std::size_t(row)][std::size_t(column)].code;
+  }
+};
+
+TEST_F(VarniskStoredLevelsTest, EveryLevelIsSolvedWithTheMouseFromItsStart) {
+  frmVarnisk* w = open<frmVarnisk>(QStringLiteral("Varnisk"));
+  ASSERT_TRUE(w);
+  for (int level = 1; level <= kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    const LevelWitness& witness = kWitnesses[level - 1];
+    const char* groups[] = {"lew", "lew2", "lew3"};
+    action(QStringLiteral("%1%2").arg(groups[(level - 1) / 10]).arg(level - 1).toLatin1().constData())->trigger();
+    w->glTimer_Timer();
+    ASSERT_EQ(w->game().levelNumber, level);
+    if (level == 3 || level == 8 || level == 17)
+      shell_test::SaveShot(w, ("varnisk_level" + std::to_string(level) + "_start.png").c_str());
+    if (witness.empty()) continue;
+    for (std::size_t i = 0; i < witness.targets.size(); ++i) {
+      const auto [row, column] = TrayPlace(i);
+      const auto [toRow, toColumn] = witness.targets[i];
+      shell_test::DragAlong(w->picBoard(), {Middle(row, column), Middle(toRow, toColumn)});
+    }
+    for (const WitnessTurn& turn : witness.turns)
+      for (int click = 0; click < 8 && CodeAt(w, turn.row, turn.column) != turn.code; ++click)
+        shell_test::Click(w->picBoard(), Middle(turn.row, turn.column), Qt::RightButton);
+    for (int frame = 0; frame < 60 && !w->game().solved; ++frame) w->glTimer_Timer();
+    EXPECT_TRUE(w->game().solved);
+    if (level == 3 || level == 8 || level == 17)
+      shell_test::SaveShot(w, ("varnisk_level" + std::to_string(level) + "_solved.png").c_str());
+  }
+}
+
+}  // namespace
+}  // namespace varnisk
