@@ -300,7 +300,8 @@ void Maker::scatter(Design& design) {
     const PieceCode code = ParseCode(piece.code);
     const int turns = OrientationCount(code.head);
     piece.inTray = i < recipe_.tray;
-    piece.turned = turns > 0 && (piece.inTray || i < recipe_.tray + recipe_.turned);
+    // A board field holds six characters, too few for a turning polarizer ("PO_1:5=r").
+    piece.turned = turns > 0 && (piece.inTray || (i < recipe_.tray + recipe_.turned && code.head != "PO"));
     piece.shown = piece.code;
     if (!piece.turned) continue;
     const int away = 1 + (code.number - 1 + 1 + pick(turns - 1)) % turns;
