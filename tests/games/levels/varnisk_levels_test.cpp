@@ -15,7 +15,6 @@
 namespace varnisk {
 namespace {
 
-
 const char kTellingRow[] =
     "      .      .MR_8=r.      .      .      .      .      .CO_7  .      .CO_5  .      .      .      .RF_3=r.      .      .LR_3:2.      .      .      .      .      ";
 

@@ -2,6 +2,7 @@
 // clicked onto the board with the real mouse until the level shows itself solved.
 #include <gtest/gtest.h>
 
+#include "games/levels/levels_windows.h"
 #include "games/levels/varnisk/varnisk_window.h"
 #include "games/levels/varnisk_witnesses.h"
 #include "support/window_test.h"
@@ -9,9 +10,9 @@
 namespace varnisk {
 namespace {
 
-
 class VarniskStoredLevelsTest : public shell_test::GameWindowTest {
  protected:
+  void SetUp() override { levels::RegisterLevelsWindows(); }
   static QPoint Middle(int row, int column) {
     return {column * kCellPixels + 16 - kViewLeft, row * kCellPixels + 16 - kViewTop};
   }
