@@ -6,11 +6,12 @@
 // layout is the witness. Then the pieces that the most coins depend on go into the tray, a
 // few of the rest are turned away and marked rotatable, and the level is kept only when the
 // start layout is not already solved and lights no barrel. Level 3 is given; its witness is
-// found by a climbing search over the orientations of its pieces.
+// found by a search over the orientations of its pieces that follows the light.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -394,57 +395,85 @@ bool Maker::make(Design& design) {
   return Solved(witnessGrid) && !Solved(startGrid) && !AnyBarrelLit(startGrid);
 }
 
-// Level 3: orientations of its rotatable pieces, found by climbing towards more spinning
-// coins from random starts.
+// Whether a beam stops just before the cell: a neighbour's side facing it is lit.
+bool Reached(const BeamMap& beams, const Place& cell) {
+  for (int d = 1; d <= kDirections; ++d) {
+    const auto [dc, dr] = DirectionStep(d);
+    const int row = cell.first - dr, column = cell.second - dc;
+    if (row >= 0 && row < kRows && column >= 0 && column < kColumns &&
+        beams[std::size_t(row)][std::size_t(column)].colour[std::size_t(d)] > 0)
+      return true;
+  }
+  return false;
+}
+
+// Whether light already ruins the board for good. Beams only grow as more pieces are set, so a
+// lit black coin or barrel stays lit; and a coin with a side of a foreign colour, or lit on
+// more than two sides, is taken as lost (a coin lit on three right sides and one wrong would
+// still spin, but no board here needs that).
+bool Spoilt(const Grid& grid, const BeamMap& beams) {
+  for (int row = 1; row <= 16; ++row)
+    for (int column = 1; column <= 23; ++column) {
+      const PieceCode code = ParseCode(grid[std::size_t(row)][std::size_t(column)].code);
+      const BeamCell& beam = beams[std::size_t(row)][std::size_t(column)];
+      if ((code.head == "CB" || code.head == "BA") && Lit(beam)) return true;
+      if (code.head != "CO") continue;
+      int sides = 0;
+      for (int side = 1; side <= kDirections; ++side)
+        if (const Colour c = beam.colour[std::size_t(side)]; c > 0) {
+          ++sides;
+          if ((c & ~PaletteColour(code.number)) != 0) return true;
+        }
+      if (sides > 2) return true;
+    }
+  return false;
+}
+
+// Level 3: orientations of its rotatable pieces, by a depth-first search that follows the
+// light. A piece not yet set stands in as a wall, so beams stop before it; the lasers are set
+// first, then whichever unset piece a beam reaches first is tried in each orientation. Pieces
+// no beam reaches keep their orientation.
 std::map<Place, std::string> SolveLevel3() {
   const Grid given = GridOf(kLevel3);
-  std::vector<Place> turning;
-  for (int row = 1; row <= 16; ++row)
-    for (int column = 1; column <= 23; ++column)
-      if (given[std::size_t(row)][std::size_t(column)].rotatable) turning.push_back({row, column});
-  auto score = [&](const Grid& grid) {
-    const BeamMap beams = Trace(grid);
-    int lit = 0;
+  std::vector<Place> turning;  // lasers first
+  for (int pass = 0; pass < 2; ++pass)
     for (int row = 1; row <= 16; ++row)
       for (int column = 1; column <= 23; ++column) {
-        const PieceCode code = ParseCode(grid[std::size_t(row)][std::size_t(column)].code);
-        if (code.head == "CO") lit += CoinScore(beams[std::size_t(row)][std::size_t(column)], code.number) == 2;
+        const VarniskCell& cell = given[std::size_t(row)][std::size_t(column)];
+        if (cell.rotatable && cell.code.starts_with("L") == (pass == 0)) turning.push_back({row, column});
       }
-    return lit;
+  Grid grid = given;
+  std::set<Place> unset(turning.begin(), turning.end());
+  auto codeAt = [&grid](const Place& p) -> std::string& { return grid[std::size_t(p.first)][std::size_t(p.second)].code; };
+  for (const Place& p : turning) codeAt(p) = "WL_1";
+  std::map<Place, std::string> found;
+  std::function<bool()> search = [&]() {
+    const BeamMap beams = Trace(grid);
+    if (Spoilt(grid, beams)) return false;
+    const auto next = std::find_if(turning.begin(), turning.end(), [&](const Place& p) {
+      const bool laser = given[std::size_t(p.first)][std::size_t(p.second)].code.starts_with("L");
+      return unset.contains(p) && (laser || Reached(beams, p));
+    });
+    if (next == turning.end()) {
+      Grid whole = grid;
+      for (const Place& p : unset) whole[std::size_t(p.first)][std::size_t(p.second)] = given[std::size_t(p.first)][std::size_t(p.second)];
+      if (!Solved(whole)) return false;
+      for (const Place& p : turning) found[p] = whole[std::size_t(p.first)][std::size_t(p.second)].code;
+      return true;
+    }
+    const Place at = *next;
+    const PieceCode code = ParseCode(given[std::size_t(at.first)][std::size_t(at.second)].code);
+    unset.erase(at);
+    for (int k = 1; k <= OrientationCount(code.head); ++k) {
+      codeAt(at) = code.head + "_" + std::to_string(k) + (code.colourIndex ? ":" + std::to_string(code.colourIndex) : "");
+      if (search()) return true;
+    }
+    codeAt(at) = "WL_1";
+    unset.insert(at);
+    return false;
   };
-  auto turnTo = [](VarniskCell& cell, int k) {
-    const PieceCode code = ParseCode(cell.code);
-    cell.code = code.head + "_" + std::to_string(k) + (code.colourIndex ? ":" + std::to_string(code.colourIndex) : "");
-  };
-  std::mt19937 rng(3);
-  for (int restart = 0; restart < 4000; ++restart) {
-    Grid grid = given;
-    for (const Place& p : turning) {
-      VarniskCell& cell = grid[std::size_t(p.first)][std::size_t(p.second)];
-      turnTo(cell, 1 + int(rng() % OrientationCount(ParseCode(cell.code).head)));
-    }
-    int best = score(grid);
-    for (bool better = true; better;) {
-      better = false;
-      for (const Place& p : turning) {
-        VarniskCell& cell = grid[std::size_t(p.first)][std::size_t(p.second)];
-        const std::string was = cell.code;
-        for (int k = 1; k <= OrientationCount(ParseCode(cell.code).head); ++k) {
-          const std::string keep = cell.code;
-          turnTo(cell, k);
-          if (const int s = score(grid); s > best) best = s, better = true;
-          else cell.code = keep;
-        }
-        (void)was;
-      }
-    }
-    if (best == 6 && Solved(grid)) {
-      std::map<Place, std::string> found;
-      for (const Place& p : turning) found[p] = grid[std::size_t(p.first)][std::size_t(p.second)].code;
-      return found;
-    }
-  }
-  return {};
+  search();
+  return found;
 }
 
 std::string Picture(const LevelText& text, int level) {
