@@ -127,10 +127,7 @@ struct LevelPlay {
 TEST(VarniskLevels, EveryWitnessSolvesItsLevelAndTheStartDoesNot) {
   for (int level = 1; level <= kLevelCount; ++level) {
     SCOPED_TRACE(level);
-    if (kWitnesses[level - 1].empty()) {
-      EXPECT_EQ(level, 3) << "only level 3, given as it is, may lack a witness";
-      continue;
-    }
+    ASSERT_FALSE(kWitnesses[level - 1].empty());
     LevelPlay play(level);
     play.frames(2);
     EXPECT_FALSE(play.game.frozen) << "solved or failed before any move";

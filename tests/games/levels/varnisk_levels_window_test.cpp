@@ -33,7 +33,7 @@ TEST_F(VarniskStoredLevelsTest, EveryLevelIsSolvedWithTheMouseFromItsStart) {
     ASSERT_EQ(w->game().levelNumber, level);
     if (level == 3 || level == 8 || level == 17)
       shell_test::SaveShot(w, ("varnisk_level" + std::to_string(level) + "_start.png").c_str());
-    if (witness.empty()) continue;
+    ASSERT_FALSE(witness.empty());
     for (std::size_t i = 0; i < witness.targets.size(); ++i) {
       const auto [row, column] = TrayPlace(i);
       const auto [toRow, toColumn] = witness.targets[i];
@@ -42,8 +42,15 @@ TEST_F(VarniskStoredLevelsTest, EveryLevelIsSolvedWithTheMouseFromItsStart) {
     for (const WitnessTurn& turn : witness.turns)
       for (int click = 0; click < 8 && CodeAt(w, turn.row, turn.column) != turn.code; ++click)
         shell_test::Click(w->picBoard(), Middle(turn.row, turn.column), Qt::RightButton);
-    for (int frame = 0; frame < 60 && !w->game().solved; ++frame) w->glTimer_Timer();
-    EXPECT_TRUE(w->game().solved);
+    for (int frame = 0; frame < 60 && !w->game().solved && w->game().countdown == -1; ++frame) w->glTimer_Timer();
+    // The window runs on the real clock, so a level with mines is left counting down here; the
+    // rules tests run the five seconds out on a fake clock.
+    if (w->game().board.mines.empty()) {
+      EXPECT_TRUE(w->game().solved);
+    } else {
+      EXPECT_EQ(w->game().countdown, 5);
+      EXPECT_FALSE(w->game().failPending || w->game().failShown);
+    }
     if (level == 3 || level == 8 || level == 17)
       shell_test::SaveShot(w, ("varnisk_level" + std::to_string(level) + "_solved.png").c_str());
   }
