@@ -64,7 +64,8 @@ const std::vector<std::string> kLevel3 = {
 struct Recipe {
   int lasers, pieces, tray, turned, coins, blackCoins, barrels, walls;
   std::vector<std::string> kinds;
-  bool white;  // lasers shine white (for prisms and filters)
+  bool white;          // lasers shine white (for prisms and filters)
+  bool merge = false;  // two of the lasers meet in an angled splitter, whose beam mixes them
 };
 
 const std::map<int, Recipe> kRecipes = {
@@ -79,14 +80,14 @@ const std::map<int, Recipe> kRecipes = {
     {10, {2, 6, 4, 2, 5, 2, 1, 6, {"AS", "MR", "MD"}, false}},
     {11, {2, 7, 5, 2, 5, 2, 1, 6, {"OW", "MR", "RF", "MS"}, false}},
     {12, {2, 7, 5, 2, 6, 2, 1, 6, {"PO", "MR", "RF", "AS"}, true}},
-    {13, {2, 8, 5, 3, 6, 2, 2, 6, {"CC", "MR", "RF", "MD"}, false}},
+    {13, {2, 8, 5, 3, 6, 2, 2, 6, {"CC", "MR", "RF", "MD"}, false, true}},
     {14, {2, 8, 6, 3, 6, 2, 2, 6, {"PR", "CC", "MR", "RF", "FT"}, true}},
-    {15, {3, 9, 6, 3, 7, 2, 2, 7, {"SP", "AS", "MR", "RF", "OW"}, false}},
+    {15, {3, 9, 6, 3, 7, 2, 2, 7, {"SP", "AS", "MR", "RF", "OW"}, false, true}},
     {16, {3, 10, 7, 3, 7, 2, 2, 7, {"PO", "PR", "MR", "MD", "RF"}, true}},
     {17, {3, 20, 18, 2, 8, 2, 2, 6, {"MR", "RF", "MD", "MS", "AS", "SP"}, false}},
     {18, {3, 11, 8, 3, 8, 3, 2, 7, {"CC", "PR", "MR", "RF", "AS"}, true}},
     {19, {3, 12, 9, 3, 8, 3, 2, 7, {"FT", "SP", "MR", "MD", "OW"}, true}},
-    {20, {3, 13, 10, 3, 9, 3, 3, 7, {"MS", "PO", "MR", "RF", "CC"}, true}},
+    {20, {3, 13, 10, 3, 9, 3, 3, 7, {"MS", "PO", "MR", "RF", "CC"}, true, true}},
     {21, {3, 14, 11, 3, 9, 3, 3, 7, {"PR", "AS", "MR", "RF", "MD", "OW"}, true}},
     {22, {4, 15, 12, 3, 10, 3, 3, 7, {"SP", "CC", "MR", "RF", "PO", "MS"}, true}},
     {23, {4, 16, 13, 4, 10, 4, 3, 8, {"PR", "CC", "PO", "FT", "MR", "RF", "AS", "SP"}, true}},
@@ -202,6 +203,8 @@ class Maker {
   std::vector<Place> emptyCells(const Design& design) const;
   std::string randomPiece(const std::string& head);
   bool placeLasers(Design& design);
+  bool placeMerge(Design& design);
+  bool mergeHolds(const Design& design) const;
   bool placePieces(Design& design);
   bool placeCoins(Design& design, const BeamMap& start);
   void scatter(Design& design);
@@ -211,6 +214,8 @@ class Maker {
   Recipe recipe_;
   std::mt19937 rng_;
   int first_ = 1, last_ = 21;
+  Place merger_{0, 0};  // the angled splitter that mixes two beams, if the level has one
+  int mixed_ = 0;       // the palette index of its beam
 };
 
 Codes Maker::witnessCodes(const Design& design) const {
@@ -246,13 +251,15 @@ bool Maker::placeLasers(Design& design) {
       for (int column = 15; column <= 19; ++column)
         design.fixed[{row, column}] = row == 11 || row == 15 || column == 15 || column == 19 ? "WL_7" : "  ";
   if (level_ == 8) design.fixed[{13, 17}] = "MN_*";
-  for (int laser = 0; laser < recipe_.lasers; ++laser) {
+  if (recipe_.merge && !placeMerge(design)) return false;
+  const int firstLaser = recipe_.merge ? 2 : 0;
+  for (int laser = firstLaser; laser < recipe_.lasers; ++laser) {
     for (int attempt = 0;; ++attempt) {
       if (attempt > 200) return false;
       const auto empty = emptyCells(design);
       const Place at = empty[std::size_t(pick(int(empty.size())))];
       const int direction = 1 + 2 * pick(4) + (level_ > 9 && pick(3) == 0 ? 1 : 0);
-      const int colour = recipe_.white && laser == 0 ? 1 : 2 + pick(6);
+      const int colour = recipe_.white && laser == firstLaser ? 1 : 2 + pick(6);
       const std::string head = level_ >= 5 && pick(2) == 0 ? "LR" : "LS";
       design.pieces[at].code = head + "_" + std::to_string(direction) + ":" + std::to_string(colour);
       // The beam should run some way before it meets the frame.
@@ -262,6 +269,57 @@ bool Maker::placeLasers(Design& design) {
       if (lit >= 5 * (laser + 1)) break;
       design.pieces.erase(at);
     }
+  }
+  return true;
+}
+
+// Two lasers of different primaries shine into the back sides of an angled splitter, which
+// sends them on as one beam of the mixed colour. Its orientation 1 sends a beam entering
+// through side 4 or 6 out through side 1; each further orientation turns that by one side.
+bool Maker::placeMerge(Design& design) {
+  static constexpr std::array<std::array<int, 3>, 3> kMixes = {{{2, 3, 5}, {3, 4, 6}, {2, 4, 7}}};
+  auto turned = [](int side, int orientation) { return (side + orientation - 2) % kDirections + 1; };
+  for (int attempt = 0; attempt < 300; ++attempt) {
+    const auto empty = emptyCells(design);
+    const Place at = empty[std::size_t(pick(int(empty.size())))];
+    const int orientation = 1 + pick(8);
+    const auto& mix = kMixes[std::size_t(pick(3))];
+    Design trial = design;
+    trial.pieces[at].code = "AS_" + std::to_string(orientation);
+    bool fits = true;
+    for (int i = 0; i < 2 && fits; ++i) {
+      const int side = turned(i == 0 ? 4 : 6, orientation);
+      const auto [dc, dr] = DirectionStep(side);
+      const int distance = 2 + pick(4);
+      for (int step = 1; step <= distance && fits; ++step) {
+        const Place cell{at.first + dr * step, at.second + dc * step};
+        fits = cell.first >= 1 && cell.first <= 16 && cell.second >= first_ && cell.second <= last_ &&
+               !witnessCodes(trial).contains(cell);
+      }
+      if (!fits) break;
+      const std::string head = pick(2) == 0 ? "LR" : "LS";
+      trial.pieces[{at.first + dr * distance, at.second + dc * distance}].code =
+          head + "_" + std::to_string(OppositeSide(side)) + ":" + std::to_string(mix[std::size_t(i)]);
+    }
+    merger_ = at, mixed_ = mix[2];
+    if (fits && mergeHolds(trial)) {
+      design = trial;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the merger's beam still leaves it in the mixed colour and runs on a few cells.
+bool Maker::mergeHolds(const Design& design) const {
+  const BeamMap beams = Trace(GridOf(witnessText(design)));
+  const int out = ParseCode(design.pieces.at(merger_).code).number;
+  const auto [dc, dr] = DirectionStep(out);
+  for (int step = 0; step <= 2; ++step) {
+    const int row = merger_.first + dr * step, column = merger_.second + dc * step;
+    if (row < 1 || row > 16 || column < 1 || column > 23 ||
+        beams[std::size_t(row)][std::size_t(column)].colour[std::size_t(out)] != PaletteColour(mixed_))
+      return false;
   }
   return true;
 }
@@ -296,6 +354,8 @@ void Maker::scatter(Design& design) {
   for (const auto& [place, piece] : design.pieces)
     if (!piece.code.starts_with("L")) optical.push_back(place);
   std::shuffle(optical.begin(), optical.end(), rng_);
+  // The merger is the tray's first piece: the level is about finding where it goes.
+  if (recipe_.merge) std::iter_swap(optical.begin(), std::find(optical.begin(), optical.end(), merger_));
   for (int i = 0; i < int(optical.size()); ++i) {
     Piece& piece = design.pieces[optical[std::size_t(i)]];
     const PieceCode code = ParseCode(piece.code);
@@ -345,6 +405,8 @@ bool Maker::placeCoins(Design& design, const BeamMap& start) {
   }
   if (int(coins.size()) < recipe_.coins) return false;
   std::shuffle(coins.begin(), coins.end(), rng_);
+  // Coins of the mixed colour first, so the merged beam has one to light.
+  std::stable_partition(coins.begin(), coins.end(), [&](const auto& coin) { return mixed_ > 0 && coin.second == mixed_; });
   // Coins spread out: no two side by side.
   std::vector<std::pair<Place, int>> chosen;
   for (const auto& coin : coins) {
@@ -385,6 +447,7 @@ bool Maker::placeCoins(Design& design, const BeamMap& start) {
 bool Maker::make(Design& design) {
   design = {};
   if (!placeLasers(design) || !placePieces(design)) return false;
+  if (recipe_.merge && !mergeHolds(design)) return false;
   scatter(design);
   const BeamMap start = Trace(GridOf(startText(design)));
   if (!placeCoins(design, start)) return false;

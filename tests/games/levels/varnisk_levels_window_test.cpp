@@ -31,7 +31,8 @@ TEST_F(VarniskStoredLevelsTest, EveryLevelIsSolvedWithTheMouseFromItsStart) {
     action(QStringLiteral("%1%2").arg(groups[(level - 1) / 10]).arg(level - 1).toLatin1().constData())->trigger();
     w->glTimer_Timer();
     ASSERT_EQ(w->game().levelNumber, level);
-    if (level == 3 || level == 8 || level == 17)
+    w->glTimer_Timer();  // the frame that loads the level draws the next one
+    if (level == 3 || level == 8 || level == 13 || level == 17)
       shell_test::SaveShot(w, ("varnisk_level" + std::to_string(level) + "_start.png").c_str());
     ASSERT_FALSE(witness.empty());
     for (std::size_t i = 0; i < witness.targets.size(); ++i) {
@@ -51,7 +52,7 @@ TEST_F(VarniskStoredLevelsTest, EveryLevelIsSolvedWithTheMouseFromItsStart) {
       EXPECT_EQ(w->game().countdown, 5);
       EXPECT_FALSE(w->game().failPending || w->game().failShown);
     }
-    if (level == 3 || level == 8 || level == 17)
+    if (level == 3 || level == 8 || level == 13 || level == 17)
       shell_test::SaveShot(w, ("varnisk_level" + std::to_string(level) + "_solved.png").c_str());
   }
 }
