@@ -5,8 +5,8 @@
 // palette colour crosses, and black coins, barrels and walls where no light falls. That
 // layout is the witness. Then pieces picked at random (a level's merger first) go into the
 // tray, a few of the rest are turned away and marked rotatable, and the level is kept only
-// when the start layout is not already solved and lights no barrel. Level 3 is given; its witness is
-// found by a search over the orientations of its pieces that follows the light.
+// when the start layout is not already solved and lights no barrel. Level 3 is given; its
+// witness is found by a search over the orientations of its pieces that follows the light.
 #include <algorithm>
 #include <array>
 #include <cstdio>
