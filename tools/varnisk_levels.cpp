@@ -101,6 +101,11 @@ std::pair<int, int> Columns(int level, int tray) {
   return {1, tray == 0 ? 23 : tray <= 16 ? 21 : 20};
 }
 
+// The piece's code turned to orientation k, its colour kept.
+std::string Oriented(const PieceCode& code, int k) {
+  return code.head + "_" + std::to_string(k) + (code.colourIndex ? ":" + std::to_string(code.colourIndex) : "");
+}
+
 std::string Padded(const std::string& field) {
   std::string out = field;
   if (out.size() < 6) out.resize(6, ' ');
@@ -366,8 +371,7 @@ void Maker::scatter(Design& design) {
     piece.shown = piece.code;
     if (!piece.turned) continue;
     const int away = 1 + (code.number - 1 + 1 + pick(turns - 1)) % turns;
-    piece.shown = code.head + "_" + std::to_string(away) +
-                  (code.colourIndex ? ":" + std::to_string(code.colourIndex) : "") + "=r";
+    piece.shown = Oriented(code, away) + "=r";
   }
   // Rotatable lasers are turned away too.
   for (auto& [place, piece] : design.pieces) {
@@ -406,7 +410,8 @@ bool Maker::placeCoins(Design& design, const BeamMap& start) {
   if (int(coins.size()) < recipe_.coins) return false;
   std::shuffle(coins.begin(), coins.end(), rng_);
   // Coins of the mixed colour first, so the merged beam has one to light.
-  std::stable_partition(coins.begin(), coins.end(), [&](const auto& coin) { return mixed_ > 0 && coin.second == mixed_; });
+  std::stable_partition(coins.begin(), coins.end(),
+                        [&](const auto& coin) { return mixed_ > 0 && coin.second == mixed_; });
   // Coins spread out: no two side by side.
   std::vector<std::pair<Place, int>> chosen;
   for (const auto& coin : coins) {
@@ -458,6 +463,9 @@ bool Maker::make(Design& design) {
   return Solved(witnessGrid) && !Solved(startGrid) && !AnyBarrelLit(startGrid);
 }
 
+VarniskCell& At(Grid& grid, const Place& p) { return grid[std::size_t(p.first)][std::size_t(p.second)]; }
+const VarniskCell& At(const Grid& grid, const Place& p) { return grid[std::size_t(p.first)][std::size_t(p.second)]; }
+
 // Whether a beam stops just before the cell: a neighbour's side facing it is lit.
 bool Reached(const BeamMap& beams, const Place& cell) {
   for (int d = 1; d <= kDirections; ++d) {
@@ -507,31 +515,29 @@ std::map<Place, std::string> SolveLevel3() {
       }
   Grid grid = given;
   std::set<Place> unset(turning.begin(), turning.end());
-  auto codeAt = [&grid](const Place& p) -> std::string& { return grid[std::size_t(p.first)][std::size_t(p.second)].code; };
-  for (const Place& p : turning) codeAt(p) = "WL_1";
+  for (const Place& p : turning) At(grid, p).code = "WL_1";
   std::map<Place, std::string> found;
   std::function<bool()> search = [&]() {
     const BeamMap beams = Trace(grid);
     if (Spoilt(grid, beams)) return false;
     const auto next = std::find_if(turning.begin(), turning.end(), [&](const Place& p) {
-      const bool laser = given[std::size_t(p.first)][std::size_t(p.second)].code.starts_with("L");
-      return unset.contains(p) && (laser || Reached(beams, p));
+      return unset.contains(p) && (At(given, p).code.starts_with("L") || Reached(beams, p));
     });
     if (next == turning.end()) {
       Grid whole = grid;
-      for (const Place& p : unset) whole[std::size_t(p.first)][std::size_t(p.second)] = given[std::size_t(p.first)][std::size_t(p.second)];
+      for (const Place& p : unset) At(whole, p) = At(given, p);
       if (!Solved(whole)) return false;
-      for (const Place& p : turning) found[p] = whole[std::size_t(p.first)][std::size_t(p.second)].code;
+      for (const Place& p : turning) found[p] = At(whole, p).code;
       return true;
     }
     const Place at = *next;
-    const PieceCode code = ParseCode(given[std::size_t(at.first)][std::size_t(at.second)].code);
+    const PieceCode code = ParseCode(At(given, at).code);
     unset.erase(at);
     for (int k = 1; k <= OrientationCount(code.head); ++k) {
-      codeAt(at) = code.head + "_" + std::to_string(k) + (code.colourIndex ? ":" + std::to_string(code.colourIndex) : "");
+      At(grid, at).code = Oriented(code, k);
       if (search()) return true;
     }
-    codeAt(at) = "WL_1";
+    At(grid, at).code = "WL_1";
     unset.insert(at);
     return false;
   };
