@@ -1,5 +1,7 @@
-// Varnisk's stored levels in the window, played as a player would: the witness dragged and
-// clicked onto the board with the real mouse until the level shows itself solved.
+// Varnisk's stored levels in the window, played as a new player would: the game opened from
+// "Main", each level chosen from its menu, and the witness dragged and clicked onto the board
+// with the real mouse until the level shows itself solved.
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include "games/levels/levels_windows.h"
@@ -10,7 +12,7 @@
 namespace varnisk {
 namespace {
 
-class VarniskStoredLevelsTest : public shell_test::GameWindowTest {
+class VarniskStoredLevelsTest : public shell_test::MainMenuTest {
  protected:
   void SetUp() override { levels::RegisterLevelsWindows(); }
   static QPoint Middle(int row, int column) {
@@ -22,13 +24,13 @@ class VarniskStoredLevelsTest : public shell_test::GameWindowTest {
 };
 
 TEST_F(VarniskStoredLevelsTest, EveryLevelIsSolvedWithTheMouseFromItsStart) {
-  frmVarnisk* w = open<frmVarnisk>(QStringLiteral("Varnisk"));
+  auto* w = openFromMainMenu<frmVarnisk>(QStringLiteral("Varnisk"));
   ASSERT_TRUE(w);
   for (int level = 1; level <= kLevelCount; ++level) {
     SCOPED_TRACE(level);
     const LevelWitness& witness = kWitnesses[level - 1];
     const char* groups[] = {"lew", "lew2", "lew3"};
-    action(QStringLiteral("%1%2").arg(groups[(level - 1) / 10]).arg(level - 1).toLatin1().constData())->trigger();
+    w->findChild<QAction*>(QStringLiteral("%1%2").arg(groups[(level - 1) / 10]).arg(level - 1))->trigger();
     w->glTimer_Timer();
     ASSERT_EQ(w->game().levelNumber, level);
     w->glTimer_Timer();  // the frame that loads the level draws the next one
