@@ -6,6 +6,7 @@
 #include "games/levels/hurlane/hurlane_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "games/levels/tomsvell/tomsvell_window.h"
+#include "games/levels/varnisk/varnisk_window.h"
 #include "shell/window/game_registry.h"
 
 namespace levels {
@@ -18,6 +19,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<emberlin::frmEmberlin>();
   shell::RegisterGameWindows<hurlane::frmHurlane>();
   shell::RegisterGameWindows<tomsvell::frmTomsvell>();
+  shell::RegisterGameWindows<varnisk::frmVarnisk>();
 }
 
 }  // namespace levels
