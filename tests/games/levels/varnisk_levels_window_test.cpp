@@ -7,6 +7,7 @@
 #include "games/levels/levels_windows.h"
 #include "games/levels/varnisk/varnisk_window.h"
 #include "games/levels/varnisk_witnesses.h"
+#include "shell/art/picture_surface.h"
 #include "support/window_test.h"
 
 namespace varnisk {
