@@ -5,7 +5,8 @@
 // tool takes the ones least like those already taken, some of them symmetric. For each outline
 // it then finds every way to fill it with the four pieces, and the level lists the signatures of
 // all of them, in every turn and mirror of the whole shape, as the model reads them.
-//   tangram_levels <folder>   writes <folder>/levels.inc and <folder>/arrangements.inc
+//   tangram_levels <folder> [--quick]   writes <folder>/levels.inc and <folder>/arrangements.inc;
+//   --quick lists only each seed's own signatures
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -444,8 +445,9 @@ std::string ArrangementLine(const Arrangement& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tangram_levels <folder>\n");
+  const bool quick = argc == 3 && std::string(argv[2]) == "--quick";
+  if (argc != 2 && !quick) {
+    std::fprintf(stderr, "usage: tangram_levels <folder> [--quick]\n");
     return 2;
   }
   std::vector<std::string> texts;
@@ -503,7 +505,8 @@ int main(int argc, char** argv) {
     if (best < 0) best = 0;
     const Candidate c = pool[best];
     pool.erase(pool.begin() + best);
-    const std::vector<Layout> fillings = Fillings(c.layout, c.mask);
+    // Quick: the seed alone, for a fast look at the outlines.
+    const std::vector<Layout> fillings = quick ? std::vector<Layout>{c.layout} : Fillings(c.layout, c.mask);
     const std::set<std::string> signatures = Signatures(fillings);
     if (signatures.size() > 99 || bestDistance < 4) continue;
     taken.push_back(c.thumb);

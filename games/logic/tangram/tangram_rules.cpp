@@ -102,7 +102,8 @@ std::string Signature(const Outlines& outlines) {
 
 std::optional<Point> SnapOffset(const Outlines& outlines, int selected) {
   std::optional<Point> best;
-  double bestDistance = kTouch;
+  // Every touching pair may snap, 7 pixels off on both axes too: the nearest one wins.
+  double bestDistance = 1e9;
   for (Point mine : outlines[selected])
     for (int other = 0; other < kPieceCount; ++other) {
       if (other == selected) continue;

@@ -58,8 +58,8 @@ bool Touch(Point a, Point b);
 // its vertices, the first vertex of each later piece b that touches it.
 std::string Signature(const Outlines& outlines);
 
-// How far the selected piece moves so that its vertex nearest another piece's vertex (closer
-// than kTouch on both axes and in distance) lands on it; none when no pair is that close.
+// How far the selected piece moves so that, of its vertices touching another piece's vertex,
+// the nearest pair meets; none when no pair touches.
 std::optional<Point> SnapOffset(const Outlines& outlines, int selected);
 
 // A level text: the count in two characters (a blank before one digit), a comma, and that

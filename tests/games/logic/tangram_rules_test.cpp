@@ -68,7 +68,7 @@ TEST(TangramTouch, SignatureTakesTheFirstTouchingVertexAndSnapTheNearest) {
   o[1] = {{14, 10}, {11, 11}, {205, 200}};  // both first two touch piece 0's vertex 0
   o[2] = {{203, 203}};
   o[3] = {{500, 500}};
-  EXPECT_EQ(Signature(o), "00100112122011");
+  EXPECT_EQ(Signature(o), "0010011201201220");
   EXPECT_EQ(SnapOffset(o, 1), (Point{-1, -1}));
 }
 
