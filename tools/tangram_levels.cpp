@@ -72,31 +72,43 @@ bool Inside(const std::vector<Vec>& poly, double x, double y) {
 }
 
 // The samples a set of pieces covers. Samples sit off the half pixel, so that no edge at a
-// multiple of 45 degrees runs through one.
+// multiple of 45 degrees runs through one. A piece's mask knows the rows it covers, and work
+// between a piece and a larger mask stays within those rows.
+constexpr int kRowWords = kFrame / 64;
 struct Mask {
   int x0 = 0, y0 = 0, x1 = kFrame - 1, y1 = kFrame - 1;  // where its samples can be
-  std::vector<std::uint64_t> bits = std::vector<std::uint64_t>(kFrame * kFrame / 64);
+  int samples = 0;
+  std::vector<std::uint64_t> bits = std::vector<std::uint64_t>(kFrame * kRowWords);
   bool at(int x, int y) const {
     return x >= 0 && y >= 0 && x < kFrame && y < kFrame && (bits[(y * kFrame + x) / 64] >> (x % 64) & 1);
   }
-  void set(int x, int y) { bits[(y * kFrame + x) / 64] |= std::uint64_t(1) << (x % 64); }
-  int count() const {
-    int n = 0;
-    for (auto b : bits) n += __builtin_popcountll(b);
-    return n;
+  void set(int x, int y) {
+    std::uint64_t& word = bits[(y * kFrame + x) / 64];
+    const std::uint64_t bit = std::uint64_t(1) << (x % 64);
+    samples += !(word & bit);
+    word |= bit;
   }
-  bool meets(const Mask& o) const {
-    for (size_t i = 0; i < bits.size(); ++i)
-      if (bits[i] & o.bits[i]) return true;
+  int count() const { return samples; }
+  // Whether the piece's samples meet these.
+  bool meets(const Mask& piece) const {
+    for (int i = piece.y0 * kRowWords; i < (piece.y1 + 1) * kRowWords; ++i)
+      if (bits[i] & piece.bits[i]) return true;
     return false;
   }
-  bool within(const Mask& o) const {
-    for (size_t i = 0; i < bits.size(); ++i)
-      if (bits[i] & ~o.bits[i]) return false;
+  // Whether every sample of this piece lies among the outline's.
+  bool within(const Mask& outline) const {
+    for (int i = y0 * kRowWords; i < (y1 + 1) * kRowWords; ++i)
+      if (bits[i] & ~outline.bits[i]) return false;
     return true;
   }
-  void add(const Mask& o) {
-    for (size_t i = 0; i < bits.size(); ++i) bits[i] |= o.bits[i];
+  void add(const Mask& piece) {
+    for (int i = piece.y0 * kRowWords; i < (piece.y1 + 1) * kRowWords; ++i) bits[i] |= piece.bits[i];
+    samples += piece.samples;
+  }
+  // Takes back a piece added before; the two never share a sample.
+  void remove(const Mask& piece) {
+    for (int i = piece.y0 * kRowWords; i < (piece.y1 + 1) * kRowWords; ++i) bits[i] &= ~piece.bits[i];
+    samples -= piece.samples;
   }
 };
 
@@ -216,6 +228,26 @@ float Distance(const Thumb& a, const Thumb& b) {
   return d;
 }
 
+// How far an outline is from its nearest mirror image: across the upright, the level or either
+// diagonal axis of its box.
+float MirrorGap(const Thumb& t) {
+  float gap = 1e9;
+  for (int axis = 0; axis < 4; ++axis) {
+    Thumb m{};
+    for (int r = 0; r < 16; ++r)
+      for (int c = 0; c < 16; ++c) {
+        const int rr = axis == 1 ? 15 - r : axis == 2 ? c : axis == 3 ? 15 - c : r;
+        const int cc = axis == 0 ? 15 - c : axis == 2 ? r : axis == 3 ? 15 - r : c;
+        m[16 * rr + cc] = t[16 * r + c];
+      }
+    gap = std::min(gap, Distance(t, m));
+  }
+  return gap;
+}
+// Pieces this unlike rarely lie in a strictly symmetric outline: this near is symmetric enough
+// for the eye at the target's size.
+constexpr float kSymmetricGap = 24;
+
 struct Candidate {
   Layout layout;
   Mask mask;
@@ -223,12 +255,26 @@ struct Candidate {
   bool symmetric = false;
 };
 
+// Points well inside a piece: its reference point and the midpoints between it and each vertex
+// (every piece is star-shaped about its reference point). A piece whose points miss the outline
+// or land on a placed piece cannot fit, and costs no samples.
+std::vector<Vec> InnerPoints(const Pose& p) {
+  std::vector<Vec> out{p.at};
+  for (Vec v : Corners(p)) out.push_back({(v.x + p.at.x) / 2, (v.y + p.at.y) / 2});
+  return out;
+}
+bool Covers(const Mask& m, const std::vector<Vec>& points, bool all) {
+  for (Vec v : points)
+    if (m.at(int(std::floor(v.x)), int(std::floor(v.y))) != all) return !all;
+  return all;
+}
+
 // Every way the seed's outline can be filled, pieces in order, each with a vertex on a vertex of
 // the seed or of a piece placed before it.
 std::vector<Layout> Fillings(const Layout& seed, const Mask& target) {
-  std::vector<Vec> seedPoints;
+  std::vector<Vec> points;
   for (const Pose& p : seed)
-    for (Vec v : Corners(p)) seedPoints.push_back(v);
+    for (Vec v : Corners(p)) points.push_back(v);
   const int area = target.count();
   std::vector<Layout> found;
   const auto known = [&](const Layout& l) {
@@ -241,38 +287,38 @@ std::vector<Layout> Fillings(const Layout& seed, const Mask& target) {
     }
     return false;
   };
-  std::array<int, kPieceCount> order{0, 1, 2, 3};
-  do {
-    Layout layout;
-    std::function<void(int, const Mask&, std::vector<Vec>)> place = [&](int k, const Mask& taken, std::vector<Vec> points) {
-      if (k == kPieceCount) {
-        if (taken.count() == area && !known(layout)) found.push_back(layout);
-        return;
-      }
-      const int piece = order[k];
-      std::set<std::array<long, 4>> tried;
-      for (int turn = 0; turn < 8; ++turn)
-        for (int mirror : {1, -1})
-          for (int v = 0; v < int(PieceShapes()[piece].vertices.size()); ++v) {
-            const Vec o = Offset(piece, v, turn, mirror);
-            for (Vec w : points) {
-              const Pose p{piece, turn, mirror, {w.x - o.x, w.y - o.y}};
-              if (!tried.insert({long(turn), long(mirror), std::lround(p.at.x * 1000), std::lround(p.at.y * 1000)}).second ||
-                  !Probe(target, p) || Probe(taken, p))
-                continue;
-              const auto m = PieceMask(p);
-              if (!m || !m->within(target) || m->meets(taken)) continue;
-              Mask next = taken;
-              next.add(*m);
-              std::vector<Vec> more = points;
-              for (Vec c : Corners(p)) more.push_back(c);
-              layout[piece] = p;
-              place(k + 1, next, more);
-            }
+  Layout layout;
+  Mask taken;
+  taken.bits.assign(taken.bits.size(), 0);
+  std::function<void(int)> place = [&](int piece) {
+    if (piece == kPieceCount) {
+      if (taken.count() == area && !known(layout)) found.push_back(layout);
+      return;
+    }
+    std::set<std::array<long, 4>> tried;
+    const size_t anchors = points.size();
+    for (int turn = 0; turn < 8; ++turn)
+      for (int mirror : {1, -1})
+        for (int v = 0; v < int(PieceShapes()[piece].vertices.size()); ++v) {
+          const Vec o = Offset(piece, v, turn, mirror);
+          for (size_t w = 0; w < anchors; ++w) {
+            const Pose p{piece, turn, mirror, {points[w].x - o.x, points[w].y - o.y}};
+            if (!tried.insert({long(turn), long(mirror), std::lround(p.at.x * 1000), std::lround(p.at.y * 1000)}).second)
+              continue;
+            const std::vector<Vec> inner = InnerPoints(p);
+            if (!Covers(target, inner, true) || Covers(taken, inner, false)) continue;
+            const auto m = PieceMask(p);
+            if (!m || !m->within(target) || taken.meets(*m)) continue;
+            taken.add(*m);
+            for (Vec c : Corners(p)) points.push_back(c);
+            layout[piece] = p;
+            place(piece + 1);
+            points.resize(anchors);
+            taken.remove(*m);
           }
-    };
-    place(0, Mask{}, seedPoints);
-  } while (false);
+        }
+  };
+  place(0);
   return found;
 }
 
@@ -477,7 +523,7 @@ int main(int argc, char** argv) {
 
   std::mt19937 random(1);
   std::vector<Candidate> pool;
-  for (int seed = 0; seed < 1500; ++seed) {
+  for (int seed = 0; seed < 3000; ++seed) {
     const auto layout = RandomLayout(random);
     if (!layout) continue;
     Candidate c{*layout, LayoutMask(*layout), {}, false};
@@ -485,24 +531,30 @@ int main(int argc, char** argv) {
     const int w = b.x1 - b.x0 + 1, h = b.y1 - b.y0 + 1;
     if (std::max(w, h) > 2.4 * std::min(w, h) || c.mask.count() < 0.42 * w * h || !NoHoles(c.mask)) continue;
     c.thumb = ThumbOf(c.mask, b, false);
-    c.symmetric = Distance(c.thumb, ThumbOf(c.mask, b, true)) < 6;
+    c.symmetric = MirrorGap(c.thumb) < kSymmetricGap;
     pool.push_back(c);
   }
-  std::fprintf(stderr, "%zu compact outlines\n", pool.size());
+  std::fprintf(stderr, "%zu compact outlines, %d symmetric\n", pool.size(),
+               int(std::count_if(pool.begin(), pool.end(), [](const Candidate& c) { return c.symmetric; })));
 
   int symmetric = 0;
   while (texts.size() < kLevelCount) {
     // The outline farthest from every one taken; every fourth pick a symmetric one.
-    const bool wantSymmetric = symmetric < 8 && texts.size() % 4 == 0;
+    if (pool.empty()) {
+      std::fprintf(stderr, "ran out of outlines at level %zu\n", texts.size() + 1);
+      return 1;
+    }
     int best = -1;
     float bestDistance = -1;
-    for (int i = 0; i < int(pool.size()); ++i) {
-      if (wantSymmetric && !pool[i].symmetric) continue;
-      float d = 1e9;
-      for (const Thumb& t : taken) d = std::min(d, Distance(t, pool[i].thumb));
-      if (d > bestDistance) bestDistance = d, best = i;
+    for (bool wantSymmetric : {symmetric < 8 && texts.size() % 4 == 0, false}) {
+      for (int i = 0; i < int(pool.size()); ++i) {
+        if (wantSymmetric && !pool[i].symmetric) continue;
+        float d = 1e9;
+        for (const Thumb& t : taken) d = std::min(d, Distance(t, pool[i].thumb));
+        if (d > bestDistance) bestDistance = d, best = i;
+      }
+      if (best >= 0) break;
     }
-    if (best < 0) best = 0;
     const Candidate c = pool[best];
     pool.erase(pool.begin() + best);
     // Quick: the seed alone, for a fast look at the outlines.
