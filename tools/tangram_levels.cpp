@@ -248,6 +248,27 @@ float MirrorGap(const Thumb& t) {
 // for the eye at the target's size.
 constexpr float kSymmetricGap = 24;
 
+// The outline grown by `by` samples every way: a crack narrower than twice that closes, so a
+// hole it leads to counts as a hole, as it does in the small target picture.
+Mask Widened(const Mask& m, const Box& b, int by) {
+  Mask across, out;
+  for (int y = b.y0; y <= b.y1; ++y)
+    for (int x = std::max(b.x0 - by, 0); x <= std::min(b.x1 + by, kFrame - 1); ++x)
+      for (int d = -by; d <= by; ++d)
+        if (m.at(x + d, y)) {
+          across.set(x, y);
+          break;
+        }
+  for (int y = std::max(b.y0 - by, 0); y <= std::min(b.y1 + by, kFrame - 1); ++y)
+    for (int x = std::max(b.x0 - by, 0); x <= std::min(b.x1 + by, kFrame - 1); ++x)
+      for (int d = -by; d <= by; ++d)
+        if (across.at(x, y + d)) {
+          out.set(x, y);
+          break;
+        }
+  return out;
+}
+
 struct Candidate {
   Layout layout;
   Mask mask;
@@ -529,7 +550,8 @@ int main(int argc, char** argv) {
     Candidate c{*layout, LayoutMask(*layout), {}, false};
     const Box b = BoxOf(c.mask);
     const int w = b.x1 - b.x0 + 1, h = b.y1 - b.y0 + 1;
-    if (std::max(w, h) > 2.4 * std::min(w, h) || c.mask.count() < 0.42 * w * h || !NoHoles(c.mask)) continue;
+    if (std::max(w, h) > 2.4 * std::min(w, h) || c.mask.count() < 0.42 * w * h || !NoHoles(Widened(c.mask, b, 3)))
+      continue;
     c.thumb = ThumbOf(c.mask, b, false);
     c.symmetric = MirrorGap(c.thumb) < kSymmetricGap;
     pool.push_back(c);
