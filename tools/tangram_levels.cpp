@@ -550,7 +550,7 @@ int main(int argc, char** argv) {
     Candidate c{*layout, LayoutMask(*layout), {}, false};
     const Box b = BoxOf(c.mask);
     const int w = b.x1 - b.x0 + 1, h = b.y1 - b.y0 + 1;
-    if (std::max(w, h) > 2.4 * std::min(w, h) || c.mask.count() < 0.42 * w * h || !NoHoles(Widened(c.mask, b, 3)))
+    if (std::max(w, h) > 2.4 * std::min(w, h) || c.mask.count() < 0.42 * w * h || !NoHoles(Widened(c.mask, b, 6)))
       continue;
     c.thumb = ThumbOf(c.mask, b, false);
     c.symmetric = MirrorGap(c.thumb) < kSymmetricGap;
