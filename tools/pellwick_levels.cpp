@@ -112,12 +112,35 @@ bool LiftsTheBox(const std::string& text, const Result& result) {
   return false;
 }
 
+// Whether the actions solve the level at their last one, each changing the position.
+bool Solves(const std::string& text, const std::vector<pellwick_search::Action>& actions) {
+  pellwick::PellwickGame game = pellwick_search::Loaded(text);
+  for (const pellwick_search::Action& a : actions) {
+    if (game.ended()) return false;
+    const pellwick::PellwickGame::Position before = game.position();
+    pellwick_search::Play(game, a);
+    if (game.position() == before) return false;
+  }
+  return game.solved();
+}
+
+// The eager search wanders: every action it took that the solution does without goes.
+void Shorten(const std::string& text, std::vector<pellwick_search::Action>& actions) {
+  for (std::size_t k = actions.size(); k-- > 0;) {
+    std::vector<pellwick_search::Action> without = actions;
+    without.erase(without.begin() + static_cast<std::ptrdiff_t>(k));
+    if (Solves(text, without)) actions = without;
+  }
+}
+
 // Whether the board solves, its solution a shortest one where the search settles.
 bool Fit(const std::string& text, Level& level) {
   if (!pellwick_check::LevelFault(text).empty()) return false;
   level.result = pellwick_search::Shortest(text, kSearchCap);
   level.shortest = level.result.solvable;
-  if (!level.result.settled) level.result = pellwick_search::Search(text, kEagerCap, pellwick_search::Order::Eager);
+  if (level.result.settled) return level.result.solvable;
+  level.result = pellwick_search::Search(text, kEagerCap, pellwick_search::Order::Eager);
+  if (level.result.solvable) Shorten(text, level.result.actions);
   return level.result.solvable;
 }
 
