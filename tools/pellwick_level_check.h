@@ -8,6 +8,14 @@
 
 namespace pellwick_check {
 
+// Level 15 as it was first given: ten cells short, the missing cells read as "A". Its pieces
+// lie so that no way solves it; the shipped level 15 lays the same pieces out afresh.
+inline std::string FifteenAsGiven() {
+  std::string text = std::string("                        #******") + " CCKAAECCDDHJLLLMML*JNN";
+  text.resize(pellwick::kSide * pellwick::kSide, 'A');
+  return text;
+}
+
 inline std::string LevelFault(const std::string& level) {
   using namespace pellwick;
   if (level.size() != static_cast<std::size_t>(kSide * kSide))

@@ -35,7 +35,6 @@ constexpr int kWorkers = 3;
 constexpr std::size_t kFullCap = 20000000;
 
 const std::string kLevelOne = "                                              #*  *****A***DB***";
-const std::string kLevelFifteen = std::string("                        #******") + " CCKAAECCDDHJLLLMML*JNN";
 
 struct Recipe {
   std::string pieces;  // level characters, one a piece
@@ -68,12 +67,9 @@ const std::map<int, Recipe> kRecipes = {
     {20, {"ABCDEFGHJKLMNPRSTUVXY#**********", 7, true, 2000, 2}},
 };
 
-// Level 15's pieces as first given, its missing cells read as "A".
 std::string FifteenPieces() {
-  std::string text = kLevelFifteen;
-  text.resize(kSide * kSide, 'A');
   std::string pieces;
-  for (char c : text)
+  for (char c : pellwick_check::FifteenAsGiven())
     if (c != ' ') pieces += c;
   return pieces;
 }
@@ -193,8 +189,7 @@ int main(int argc, char** argv) {
   levels[0] = {kLevelOne, "as the game has always had it", pellwick_search::Shortest(kLevelOne, kSearchCap), true};
   std::vector<std::pair<int, Recipe>> work(kRecipes.begin(), kRecipes.end());
 
-  std::string fifteen = kLevelFifteen;
-  fifteen.resize(kSide * kSide, 'A');
+  const std::string fifteen = pellwick_check::FifteenAsGiven();
   const auto began = std::chrono::steady_clock::now();
   const Result given = pellwick_search::Shortest(fifteen, kFullCap);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

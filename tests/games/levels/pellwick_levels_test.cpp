@@ -65,8 +65,7 @@ TEST(PellwickLevels, EveryLevelIsSoundAndTheGivenOnesAreKept) {
   for (int n = 1; n <= kLevelCount; ++n) EXPECT_EQ(LevelFault(Shipped(n)), "") << "level " << n;
   EXPECT_EQ(Shipped(1), "                                              #*  *****A***DB***");
   // Level 15 as first given has no solution; it is laid out afresh from the same pieces.
-  std::string given = std::string("                        #******") + " CCKAAECCDDHJLLLMML*JNN";
-  given.resize(kSide * kSide, 'A');
+  const std::string given = pellwick_check::FifteenAsGiven();
   EXPECT_NE(Shipped(15), given);
   EXPECT_EQ(Sorted(Shipped(15)), Sorted(given));
 }
