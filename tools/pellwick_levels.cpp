@@ -3,9 +3,9 @@
 // Level 1 is kept as the game has always had it. Every other level lays a recipe of pieces
 // (letters to collect, boxes, bombs) into columns of random heights, resting under gravity,
 // and keeps it only when a search solves it under its cap; of a few boards per level the one
-// with the longest solution is kept. Where a recipe asks for it, the solution must lift the box. Level 15 as it was first given is
-// searched in full first: it stays when a solution exists, and is otherwise laid out afresh
-// from its own pieces.
+// with the longest solution is kept, one whose solution lifts the box first where the recipe
+// wants the box used. Level 15 as it was first given is searched in full first: it stays when
+// a solution exists, and is otherwise laid out afresh from its own pieces.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -39,13 +39,13 @@ const std::string kLevelOne = "                                              #* 
 struct Recipe {
   std::string pieces;  // level characters, one a piece
   int tallest;         // the highest column
-  bool needsBox;
+  bool wantsBox;        // a board whose solution lifts the box is preferred
   unsigned seed;
   int boards;  // how many solvable boards are compared
 };
 
 // Levels 2 to 20 grow from two letters and a bomb to many letters under piles of bombs, with
-// the box needed more and more often to pin a piece for a pull.
+// the box wanted more and more often to pin a piece for a pull.
 const std::map<int, Recipe> kRecipes = {
     {2, {"AB*", 2, false, 200, 6}},
     {3, {"ABC**", 3, false, 300, 6}},
@@ -152,7 +152,7 @@ Level Make(int n, const Recipe& r) {
     Level level;
     if (text.empty() || !Fit(text, level)) continue;
     ++found;
-    const int score = (r.needsBox && LiftsTheBox(text, level.result) ? 1000 : 0) + static_cast<int>(level.result.actions.size());
+    const int score = (r.wantsBox && LiftsTheBox(text, level.result) ? 1000 : 0) + static_cast<int>(level.result.actions.size());
     if (score > bestScore) {
       bestScore = score;
       best = level;
