@@ -4,6 +4,7 @@
 #include "games/levels/emberlin/emberlin_window.h"
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/hurlane/hurlane_window.h"
+#include "games/levels/pellwick/pellwick_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "games/levels/tomsvell/tomsvell_window.h"
 #include "games/levels/varnisk/varnisk_window.h"
@@ -20,6 +21,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<hurlane::frmHurlane>();
   shell::RegisterGameWindows<tomsvell::frmTomsvell>();
   shell::RegisterGameWindows<varnisk::frmVarnisk>();
+  shell::RegisterGameWindows<pellwick::frmPellwick>();
 }
 
 }  // namespace levels

@@ -2,15 +2,11 @@
 
 namespace pellwick {
 
-// Levels 1 and 15 as the game has always had them; level 15's text is ten cells short, and
-// those cells read as "A". The levels between are not made yet.
+// Made by tools/pellwick_levels; level 1 is the game's own of old.
 const LevelTable& PellwickLevels() {
-  static const LevelTable levels = [] {
-    LevelTable table(kLevelCount);
-    table[0] = "                                              #*  *****A***DB***";
-    table[14] = "                        #******" " CCKAAECCDDHJLLLMML*JNN";
-    return table;
-  }();
+  static const LevelTable levels = {
+#include "data/pellwick/levels.inc"
+  };
   return levels;
 }
 

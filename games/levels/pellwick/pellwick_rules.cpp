@@ -55,6 +55,17 @@ void PellwickGame::layOut(int level) {
   nextWanted();
 }
 
+void PellwickGame::resume(const Position& p) {
+  board_ = p.board;
+  carried_ = p.carried;
+  wanted_ = p.wanted;
+  wantedLeft_ = p.wantedLeft;
+  idle_ = true;
+  pulling_ = false;
+  pull_ = {};
+  clearEnd();
+}
+
 int PellwickGame::topRow(int column) const {
   for (int row = 1; row <= kSide; ++row)
     if (at(column, row) != kEmpty) return row;

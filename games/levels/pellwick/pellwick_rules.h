@@ -89,6 +89,17 @@ class PellwickGame : public shell::LevelGame {
   static constexpr int kWall = 0, kTopMagnet = 26, kLeftMagnet = 27, kRightMagnet = 28;
   int shownAt(int gridRow, int gridColumn) const;
 
+  // What a search of the level needs to know between clicks. The magnets' places are left
+  // out: moving them is free, and a delivery is a move the search asks for by itself.
+  struct Position {
+    Board board{};
+    int carried = kEmpty, wanted = 0, wantedLeft = 0;
+    bool operator==(const Position&) const = default;
+  };
+  Position position() const { return {board_, carried_, wanted_, wantedLeft_}; }
+  // Plays on from a position of this level, the magnets where they stand.
+  void resume(const Position& p);
+
  private:
   void layOut(int level) override;
   bool refuses(shell::LevelCommand) const override { return pulling_; }

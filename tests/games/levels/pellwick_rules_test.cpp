@@ -76,15 +76,15 @@ TEST_F(PellwickRulesTest, LevelTextsReadEachCharacterAsItsCode) {
   EXPECT_EQ(g.sideRow(), kStartRow);
   EXPECT_EQ(g.carried(), kEmpty);
 
-  g.goToLevel(15);
-  EXPECT_EQ(g.level(), 15);
+  // A text ten cells short, as the game's level 15 once was: the missing cells read as "A".
+  PellwickGame& shorter = start({"                        #******" " CCKAAECCDDHJLLLMML*JNN"});
   int as = 0;
   for (int c = 1; c <= kSide; ++c)
-    for (int r = 1; r <= kSide; ++r) as += g.at(c, r) == 1;
+    for (int r = 1; r <= kSide; ++r) as += shorter.at(c, r) == 1;
   EXPECT_EQ(as, 12);
   EXPECT_EQ(row(8), "AAAAAAAA") << "the cells past the short text";
   EXPECT_EQ(row(7).substr(6), "AA");
-  EXPECT_EQ(g.wantedLeft(), 12);
+  EXPECT_EQ(shorter.wantedLeft(), 12);
 }
 
 TEST_F(PellwickRulesTest, TheGridsRegionsAndWhatTheyShow) {

@@ -1,7 +1,8 @@
 // The Pellwick window played as a new player would: opened on a random level, its grid drawn
 // from the lent and own pictures, the indicators' tool tip, level 1 solved by hand with the
 // magnets, a bomb lost, a pull in progress shown and refusing level commands, a level command
-// inside a top magnet's click sound refused, and a window closed mid-pull left alone.
+// inside a top magnet's click sound refused, a window closed mid-pull left alone, and
+// shipped levels played by their stored solutions.
 #include "games/levels/pellwick/pellwick_window.h"
 
 #include "games/levels/pellwick/pellwick_art.h"
@@ -12,6 +13,7 @@
 #include "shell/window/globals.h"
 #include "support/held_sound_sink.h"
 #include "support/window_test.h"
+#include "tools/pellwick_search.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +91,11 @@ TEST_F(PellwickWindowTest, OpensOnARandomLevelWithItsGridDrawn) {
   }
   goTo(15);
   EXPECT_EQ(status(), QStringLiteral("L 15"));
-  EXPECT_EQ(cell(w, 11, 3), pictures[0]) << "the A the short text leaves";
+  const std::string& fifteen = PellwickLevels()[14];
+  const std::size_t letter = fifteen.find_first_of("ABCDEFGHJKLMNPRSTUVXY", kSide * (kSide - 1));
+  ASSERT_NE(letter, std::string::npos);
+  EXPECT_EQ(cell(w, 11, static_cast<int>(letter) % kSide + 3), pictures[static_cast<std::size_t>(CodeOf(fifteen[letter]) - 1)])
+      << "level 15's first letter of the bottom row";
   shell_test::SaveShot(w, "pellwick_level15.png");
 
   for (const auto& [r, c, tip] : {std::tuple{2, 0, false}, {6, 6, false}, {1, 0, true}, {1, 13, true}}) {
@@ -219,6 +225,31 @@ TEST_F(PellwickWindowTest, AWindowClosedMidPullGetsNoFurtherStep) {
   EXPECT_TRUE(alive->isRetired());
   EXPECT_EQ(alive->game().pull().steps, stepsWhenClosed);
   EXPECT_TRUE(alive->game().pulling());
+}
+
+// Shipped levels played by clicks on the magnets, as their stored solutions go: no click
+// ever lifts a bomb, and the last one solves the level. (Every solution replays through the
+// model in the levels' test; a pull here takes its real time.)
+TEST_F(PellwickWindowTest, StoredSolutionsPlayThroughTheWindow) {
+  const std::vector<std::string> solutions = {
+#include "data/pellwick/solutions.inc"
+  };
+  frmPellwick* w = open();
+  ASSERT_NE(w, nullptr);
+  for (int level : {1, 10}) {
+    goTo(level);
+    const QString n = QStringLiteral("L %1").arg(level);
+    ASSERT_EQ(status(), n);
+    for (const pellwick_search::Action& a : pellwick_search::ActionsOf(solutions[static_cast<std::size_t>(level - 1)])) {
+      ASSERT_EQ(status(), n) << "level " << level << " ended early";
+      pellwick_search::ClickAction(w->game(), a, [w](int row, int column) { clickCell(w, row, column); });
+      ASSERT_FALSE(w->game().pulling());
+      ASSERT_NE(w->game().carried(), kBomb) << "level " << level;
+    }
+    EXPECT_EQ(status(), n + QStringLiteral(" :-)"));
+  }
+  goTo(20);
+  shell_test::SaveShot(w, "pellwick_level20.png");
 }
 
 }  // namespace
