@@ -28,12 +28,12 @@ constexpr int CentreDistance(int sq) {
 // Square tables for White, built from a few shapes: pawns gain by advancing, minor pieces
 // and the queen like the centre, rooks the seventh rank, the king its corner in the middle
 // game and the centre in the end game.
-struct Tables {
+struct SquareTables {
   Score square[6][64];
 };
 
-constexpr Tables BuildTables() {
-  Tables t{};
+constexpr SquareTables BuildSquareTables() {
+  SquareTables t{};
   for (int sq = 0; sq < 64; ++sq) {
     const int f = FileOf(sq), r = RankOf(sq), c = CentreDistance(sq);
     const bool centreFile = f == 3 || f == 4;
@@ -51,10 +51,9 @@ constexpr Tables BuildTables() {
   return t;
 }
 
-constexpr Tables kTables = BuildTables();
+constexpr SquareTables kSquareTables = BuildSquareTables();
 constexpr int kPassedBonusMg[8] = {0, 5, 10, 15, 25, 40, 60, 0};
 constexpr int kPassedBonusEg[8] = {0, 10, 20, 35, 60, 100, 150, 0};
-constexpr Bitboard kFileA = 0x0101010101010101ull;
 
 Bitboard FileMask(int f) { return kFileA << f; }
 Bitboard AdjacentFiles(int f) {
@@ -115,7 +114,7 @@ Score EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& ter
       const int sq = PopLsb(pieces);
       const int rel = us == kWhite ? sq : sq ^ 56;
       s += Score{kMaterialMg[type], kMaterialEg[type]};
-      s += kTables.square[type][rel];
+      s += kSquareTables.square[type][rel];
       phase += kPhaseWeight[type];
       switch (type) {
         case kPawn: {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Bitboard kRank1 = 0xFFull, kRank8 = 0xFFull << 56;
 constexpr Bitboard kRank3 = 0xFFull << 16, kRank6 = 0xFFull << 40;
-constexpr Bitboard kFileA = 0x0101010101010101ull, kFileH = kFileA << 7;
+constexpr Bitboard kFileH = kFileA << 7;
 
 // What restricts the moves of the side to move: the squares a non-king move must reach (all
 // when not in check; the checker and the squares between when in single check; none when in

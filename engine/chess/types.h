@@ -23,6 +23,7 @@ constexpr int FileOf(int square) { return square & 7; }
 constexpr int RankOf(int square) { return square >> 3; }
 constexpr int MakeSquare(int file, int rank) { return rank * 8 + file; }
 constexpr Bitboard Bit(int square) { return Bitboard{1} << square; }
+constexpr Bitboard kFileA = 0x0101010101010101ull;
 
 inline int Lsb(Bitboard b) { return std::countr_zero(b); }
 inline int Msb(Bitboard b) { return 63 - std::countl_zero(b); }

@@ -14,8 +14,8 @@
 namespace tiles {
 namespace {
 
-constexpr QColor kSilver(192, 192, 192);
-constexpr QColor kGrey(128, 128, 128);
+constexpr QColor kBoardSilver(192, 192, 192);
+constexpr QColor kBoardGrey(128, 128, 128);
 // The cells sit in the middle of the board: the grid is 336 pixels of its 358.
 constexpr int kGridAt = 11;
 
@@ -23,7 +23,7 @@ QImage BoardBackground() {
   constexpr int size = ShiftBoard10::kBoardSize;
   QImage back(size, size, shell::kSurfaceFormat);
   QPainter p(&back);
-  shell::art::LightTile(p, back.rect(), kSilver);
+  shell::art::LightTile(p, back.rect(), kBoardSilver);
   DrawBoardRim(p, size, Rim::Raised);
   return back;
 }
@@ -31,9 +31,9 @@ QImage BoardBackground() {
 // An empty cell: a grey hollow, shaded from its upper left edge.
 void DrawHollow(QPainter& p, const QRect& inside) {
   QLinearGradient hollow(inside.topLeft(), inside.bottomRight());
-  hollow.setColorAt(0, kGrey.darker(125));
-  hollow.setColorAt(0.35, kGrey);
-  hollow.setColorAt(1, kGrey.lighter(108));
+  hollow.setColorAt(0, kBoardGrey.darker(125));
+  hollow.setColorAt(0.35, kBoardGrey);
+  hollow.setColorAt(1, kBoardGrey.lighter(108));
   p.fillRect(inside, hollow);
 }
 
@@ -48,7 +48,7 @@ ShiftBoard10::ShiftBoard10(QWidget* window, const Board10Design& design, ShiftAr
   QPalette palette = window->palette();
   palette.setColor(QPalette::Window, design.back);
   window->setPalette(palette);
-  picBoard_->setBackColor(kSilver);
+  picBoard_->setBackColor(kBoardSilver);
   picBoard_->setPicture(BoardBackground());
   picBoard_->clear();
   QObject::connect(picBoard_, &shell::PictureSurface::mouseDown, picBoard_,

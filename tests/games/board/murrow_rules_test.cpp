@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 
+// Named, so that its using-declarations stay apart from the other board tests built with it.
+namespace murrow_test {
 namespace {
 
 using draughts::Cell;
@@ -267,3 +269,4 @@ TEST_F(MurrowGameTest, MovingToAndFroRaisesTheNoiseAcrossGames) {
 }
 
 }  // namespace
+}  // namespace murrow_test

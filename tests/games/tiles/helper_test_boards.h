@@ -9,7 +9,7 @@
 
 namespace tiles::test {
 
-inline HelperBoard BoardOf(const std::vector<std::string>& rows) {
+inline HelperBoard HelperBoardOf(const std::vector<std::string>& rows) {
   HelperBoard board{};
   for (int r = 0; r < kHelperSide && r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < kHelperSide && c < static_cast<int>(rows[r].size()); ++c)

@@ -14,7 +14,7 @@
 namespace kinnoa {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::HelperBoardOf;
 using tiles::test::Images;
 using tiles::test::Sound;
 
@@ -22,7 +22,7 @@ struct Fixture {
   explicit Fixture(const std::vector<std::string>& rows, Direction d, Action a, int cash = 0)
       : random(5), game(random) {
     game.newGame();
-    game.setPosition(BoardOf(rows), cash);
+    game.setPosition(HelperBoardOf(rows), cash);
     game.setDirection(d);
     game.setAction(a);
   }
@@ -64,13 +64,13 @@ TEST(KinnoaMoves, EachDirectionWrapsRoundTheBoardsEdges) {
 TEST(KinnoaMoves, MoveNeedsAnEmptyTargetSwapTradesPlacesAndAnEmptyCellDoesNothing) {
   Fixture f({"12........"}, Direction::Right, Action::Move);
   EXPECT_EQ(f.click(0), Sound(shell::SND_O_NO));
-  EXPECT_EQ(f.game.board(), BoardOf({"12........"}));
+  EXPECT_EQ(f.game.board(), HelperBoardOf({"12........"}));
   EXPECT_TRUE(f.click(5).empty());
   f.game.setAction(Action::Swap);
   EXPECT_EQ(f.click(0), Sound(shell::SND_CLICK));
-  EXPECT_EQ(f.game.board(), BoardOf({"21........"}));
+  EXPECT_EQ(f.game.board(), HelperBoardOf({"21........"}));
   EXPECT_EQ(f.click(1), Sound(shell::SND_CLICK)) << "swap with an empty cell moves like move";
-  EXPECT_EQ(f.game.board(), BoardOf({"2.1......."}));
+  EXPECT_EQ(f.game.board(), HelperBoardOf({"2.1......."}));
 }
 
 TEST(KinnoaGroups, AMoveThatJoinsKImagesMakesThemVanishOneGroupAfterAnother) {
@@ -80,7 +80,7 @@ TEST(KinnoaGroups, AMoveThatJoinsKImagesMakesThemVanishOneGroupAfterAnother) {
   EXPECT_EQ(e, (Effects{shell::WaitingSoundEffect(shell::SND_CLICK), shell::WaitingSoundEffect(shell::SND_BOTTLE)}));
   EXPECT_EQ(f.game.score(), 4);
   EXPECT_EQ(f.game.cash(), 4);
-  EXPECT_EQ(f.game.board(), BoardOf({"..........", "..........", "22.2......"}));
+  EXPECT_EQ(f.game.board(), HelperBoardOf({"..........", "..........", "22.2......"}));
 
   // A swap that completes a row of 1s above and a knot of 2s below.
   Fixture two({"1121......", ".212......", "..2......."}, Direction::Up, Action::Swap);

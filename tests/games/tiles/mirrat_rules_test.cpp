@@ -16,7 +16,7 @@ namespace {
 
 using shell::CaptionEffect;
 using shell::WaitingSoundEffect;
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::CellsOf;
 using tiles::test::FlagsAt;
 using tiles::test::Quiet;
@@ -95,7 +95,7 @@ TEST(MirratDeal, ContinueFillsThePurseAndImagesTouchingInTheDealVanishFree) {
 
 // Row 0 holds four 1s, an empty cell at 4 and a fifth 1 at 5; cells 16 and 20 are empty too.
 struct Fixture {
-  tiles::PurseBoard board = BoardOf(Quiet({{0, "1111.12323"}, {1, "546472.989"}, {2, ".lklklklkl"}}));
+  tiles::PurseBoard board = PurseBoardOf(Quiet({{0, "1111.12323"}, {1, "546472.989"}, {2, ".lklklklkl"}}));
   tiles::CellFlags removed = FlagsAt({});
 };
 
@@ -192,7 +192,7 @@ MirratGame LastImageOneSlideAway(int purse) {
   rows[5][9] = '1';
   MirratGame game;
   game.setOption(6);
-  game.setPosition(BoardOf(rows), FlagsAt({}), 49, purse);
+  game.setPosition(PurseBoardOf(rows), FlagsAt({}), 49, purse);
   return game;
 }
 

@@ -16,14 +16,14 @@
 namespace mirrat {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::FlagsAt;
 using tiles::test::ImagePicture;
 using tiles::test::Quiet;
 using tiles::test::UnderCross;
 
 // Four 1s in row 0, the black field at 4 beside the fifth 1 at 5; 16 and 20 are grey.
-PurseBoard FourInARow() { return BoardOf(Quiet({{0, "1111.12323"}, {1, "546472.989"}, {2, ".lklklklkl"}})); }
+PurseBoard FourInARow() { return PurseBoardOf(Quiet({{0, "1111.12323"}, {1, "546472.989"}, {2, ".lklklklkl"}})); }
 
 // Fifty to collect: 49 copies joined in rows 0 to 4 but for the black field at 49, the last
 // copy below it at 59.
@@ -32,7 +32,7 @@ PurseBoard LastCopyBelowTheBlackField() {
   for (int r = 0; r < 5; ++r) rows[static_cast<std::size_t>(r)] = "1111111111";
   rows[4][9] = '.';
   rows[5][9] = '1';
-  return BoardOf(rows);
+  return PurseBoardOf(rows);
 }
 
 class MirratWindowTest : public tiles::test::PurseWindowTest<frmMirrat> {

@@ -13,7 +13,7 @@ namespace {
 
 using shell::CaptionEffect;
 using shell::WaitingSoundEffect;
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::CellsOf;
 using tiles::test::FlagsAt;
 using tiles::test::LastFourBoard;
@@ -107,7 +107,7 @@ TEST(NamselTurns, ATurnRoundAWhiteCentreCostsMoreByTheSkill) {
 // A vanished image, white 6s at 1, 2, 3 and 14, which a left turn round 24 joins again.
 TEST(NamselGroups, WhiteCellsNeverJoinAGroup) {
   NamselGame game;
-  game.setPosition(BoardOf(Quiet({{0, "1666234578"}, {1, "789a6bcdef"}})), FlagsAt({1, 2, 3, 14}), 100);
+  game.setPosition(PurseBoardOf(Quiet({{0, "1666234578"}, {1, "789a6bcdef"}})), FlagsAt({1, 2, 3, 14}), 100);
   EXPECT_EQ(game.press(24, PressButton::Left), kClick);
   EXPECT_EQ(game.settle(), Effects{CaptionEffect("Cash 99$")});
   EXPECT_TRUE(game.removed(13));

@@ -17,7 +17,7 @@
 namespace namsel {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::FlagsAt;
 using tiles::test::ImagePicture;
 using tiles::test::LastFourBoard;

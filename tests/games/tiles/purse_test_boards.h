@@ -12,7 +12,7 @@
 
 namespace tiles::test {
 
-inline PurseBoard BoardOf(const std::vector<std::string>& rows) {
+inline PurseBoard PurseBoardOf(const std::vector<std::string>& rows) {
   PurseBoard board{};
   for (int r = 0; r < kPurseSide; ++r)
     for (int c = 0; c < kPurseSide; ++c) {
@@ -57,7 +57,7 @@ inline CellFlags AllRemovedBut(std::initializer_list<int> cells) {
 
 // The last image left, four 7s at 1, 2, 3 and 14 with every other cell white: a turn that
 // brings 14 to 13 (left round the corner 13, 14, 23, 24, or the ring round 24) completes it.
-inline PurseBoard LastFourBoard() { return BoardOf(Quiet({{0, "k777klklkl"}, {1, "lmnm7mnmnm"}})); }
+inline PurseBoard LastFourBoard() { return PurseBoardOf(Quiet({{0, "k777klklkl"}, {1, "lmnm7mnmnm"}})); }
 inline CellFlags LastFourRemoved() { return AllRemovedBut({1, 2, 3, 14}); }
 
 }  // namespace tiles::test

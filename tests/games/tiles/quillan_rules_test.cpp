@@ -14,7 +14,7 @@ namespace {
 
 using shell::CaptionEffect;
 using shell::WaitingSoundEffect;
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::CellsOf;
 using tiles::test::FlagsAt;
 using tiles::test::Quiet;
@@ -41,7 +41,7 @@ TEST(QuillanDeal, EveryItemDealsKCopiesOfEachImageAndKGreyCellsWithItsPurse) {
 
 // Row 0 holds four 1s, a grey cell at 4 and the fifth 1 at 5; cell 10 is white and 99 grey.
 struct Fixture {
-  PurseBoard board = BoardOf(Quiet({{0, "1111.12323"}, {1, "5464727989"}, {9, "mnmnmnmnm."}}));
+  PurseBoard board = PurseBoardOf(Quiet({{0, "1111.12323"}, {1, "5464727989"}, {9, "mnmnmnmnm."}}));
   CellFlags removed = FlagsAt({10});
 };
 
@@ -136,7 +136,7 @@ TEST(QuillanEnds, TheMoveThatSpendsTheLastDollarOnTheLastImageWins) {
   rows[9][9] = '1';
   QuillanGame game;
   game.setOption(6);
-  game.setPosition(BoardOf(rows), FlagsAt({}), 1);
+  game.setPosition(PurseBoardOf(rows), FlagsAt({}), 1);
   game.dragEnter(99);
   game.drop(49);
   EXPECT_EQ(game.settle(), (Effects{CaptionEffect("Cash 0$"), WaitingSoundEffect(shell::SND_BOTTLE),

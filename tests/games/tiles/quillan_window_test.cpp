@@ -19,13 +19,13 @@
 namespace quillan {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::FlagsAt;
 using tiles::test::ImagePicture;
 using tiles::test::Quiet;
 
 // Four 1s in row 0, a grey cell at 4 and the fifth 1 at 5; cell 10 is white and 99 grey.
-PurseBoard FourInARow() { return BoardOf(Quiet({{0, "1111.12323"}, {1, "5464727989"}, {9, "mnmnmnmnm."}})); }
+PurseBoard FourInARow() { return PurseBoardOf(Quiet({{0, "1111.12323"}, {1, "5464727989"}, {9, "mnmnmnmnm."}})); }
 
 class QuillanWindowTest : public tiles::test::PurseWindowTest<frmQuillan> {
  protected:

@@ -14,7 +14,7 @@
 namespace trembik {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::HelperBoardOf;
 using tiles::test::Images;
 using tiles::test::Sound;
 
@@ -25,7 +25,7 @@ struct Fixture {
     game.setOption(option);
     game.setSkill(skill);
     game.newGame();
-    game.setPosition(BoardOf(rows), cash);
+    game.setPosition(HelperBoardOf(rows), cash);
   }
   // Drags along the cells given, drops on the last one and plays the move to its end.
   Effects drag(const std::vector<int>& cells) {
@@ -48,7 +48,7 @@ struct Fixture {
 };
 
 TEST(TrembikPath, DistancesSpreadOverEmptyCellsOnlyAndNeverWrap) {
-  const Board board = BoardOf({"1.2.......", "..2.......", "222......."});
+  const Board board = HelperBoardOf({"1.2.......", "..2.......", "222......."});
   const Distances d = PathDistances(board, 0);
   EXPECT_EQ(d[0], 0);
   EXPECT_EQ(d[1], 1);
@@ -93,7 +93,7 @@ TEST(TrembikPath, TheTraceTakesAboveBelowLeftRightInThatOrder) {
     EXPECT_EQ(*path, c.path);
   }
   // Around a wall: the only way goes below it.
-  const Board walled = BoardOf({"1.3.......", "..3......."});
+  const Board walled = HelperBoardOf({"1.3.......", "..3......."});
   const auto around = TracePath(PathDistances(walled, 0), 3);
   ASSERT_TRUE(around.has_value());
   EXPECT_EQ(*around, (std::vector<PathStep>{{13, Arrow::Up}, {23, Arrow::Up}, {22, Arrow::Right},

@@ -14,7 +14,7 @@ namespace {
 
 using shell::CaptionEffect;
 using shell::WaitingSoundEffect;
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::CellsOf;
 using tiles::test::FlagsAt;
 using tiles::test::LastFourBoard;
@@ -91,7 +91,7 @@ TEST(ValdrumTurns, TheColourAndTheButtonChooseTheWay) {
       {SquareColor::DarkRed, PressButton::Left, 1},  {SquareColor::DarkRed, PressButton::Right, 1},
       {SquareColor::DarkRed, PressButton::Other, 1},
   };
-  const PurseBoard before = BoardOf(Quiet({{4, "1234567890"}, {5, "abcdefghij"}}));
+  const PurseBoard before = PurseBoardOf(Quiet({{4, "1234567890"}, {5, "abcdefghij"}}));
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "colour " << int(c.color) << " button " << int(c.button));
     ValdrumGame game;
@@ -122,7 +122,7 @@ TEST(ValdrumTurns, TheColourAndTheButtonChooseTheWay) {
 TEST(ValdrumGroups, ATurnThatCompletesTwoGroupsVanishesBothWithOneSound) {
   ValdrumGame game;
   game.setOption(0);
-  game.setPosition(BoardOf(Quiet({{0, "345defghij"}, {1, "65opqrstuv"}, {2, "3wxyz789ab"}})), FlagsAt({}), 100,
+  game.setPosition(PurseBoardOf(Quiet({{0, "345defghij"}, {1, "65opqrstuv"}, {2, "3wxyz789ab"}})), FlagsAt({}), 100,
                    AllOf(SquareColor::Blue));
   EXPECT_EQ(game.press(0, PressButton::Right), kClick);
   EXPECT_EQ(game.step(), (Effects{CaptionEffect("Cash 99$"), WaitingSoundEffect(shell::SND_BOTTLE)}));

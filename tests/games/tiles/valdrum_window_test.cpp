@@ -17,7 +17,7 @@
 namespace valdrum {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::PurseBoardOf;
 using tiles::test::FlagsAt;
 using tiles::test::LastFourBoard;
 using tiles::test::LastFourRemoved;
@@ -103,7 +103,7 @@ TEST_F(ValdrumWindowTest, TheButtonsTurnABlackSquareBothWaysAndAColouredOneItsOw
   emit w->mnuGame()->aboutToShow();
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());
 
-  const PurseBoard start = BoardOf(Quiet({{4, "1234567890"}, {5, "abcdefghij"}}));
+  const PurseBoard start = PurseBoardOf(Quiet({{4, "1234567890"}, {5, "abcdefghij"}}));
   struct Case {
     SquareColor colour;
     Qt::MouseButton button;

@@ -8,20 +8,18 @@
 #include "shell/main/web_sites.h"
 #include "shell/art/window_shape.h"
 #include "support/shell_state.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 using namespace shell;
 
 namespace {
 
-int PositionOfTitle(const QString& title) {
-  return PositionOfGame(static_cast<int>(std::find(gTitles.begin(), gTitles.end(), title) - gTitles.begin()));
-}
+using shell_test::PositionOfTitle;
 
 template <class T>
 auto Stored(const char* key, T fallback) {

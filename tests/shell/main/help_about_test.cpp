@@ -5,10 +5,10 @@
 #include "shell/media/skinable_button.h"
 #include "shell/main/title_bar.h"
 #include "support/shell_state.h"
+#include "support/window_test.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -18,23 +18,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace shell;
 
 namespace {
 
-int PositionOfTitle(const QString& title) {
-  return PositionOfGame(static_cast<int>(std::find(gTitles.begin(), gTitles.end(), title) - gTitles.begin()));
-}
+using shell_test::PositionOfTitle;
 
 void ReleaseDeleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-// Saves what the player sees when QUENDARA_SHOT_DIR names a folder.
-void SaveShot(QWidget& window, const char* name) {
-  const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
-  if (!dir.isEmpty()) window.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-}
 
 class HelpAboutTest : public ::testing::Test {
  protected:
@@ -74,7 +64,7 @@ TEST_F(HelpAboutTest, HelpShowsTheOpenGamesTextOrTheWordsForNoneBesideTheMainWin
     EXPECT_EQ(window().pos(), main_.pos() + QPoint(27, 27));
     EXPECT_EQ(window().size(), QSize(411, 424));
   }
-  SaveShot(window(), "help_window.png");
+  shell_test::SaveShot(&window(), "help_window.png");
 }
 
 TEST(HelpBoxGeometry, StandsWhereItFitsElseMovesAndShrinksIntoTheFrameBelowItsTitleBar) {
@@ -105,7 +95,7 @@ TEST_F(HelpAboutTest, OverASmallGameTheBoxStaysInsideTheMainWindowAndScrollsItsT
   EXPECT_LE(area.geometry().bottom(), window().cmdHelp().y());
   EXPECT_EQ(window().cmdHelp().geometry().bottomRight(), QPoint(411 - 6 - 1, 341 - 5 - 1));
   EXPECT_GT(area.verticalScrollBar()->maximum(), 0) << "the rest of the text is a scroll away";
-  SaveShot(window(), "help_window_small.png");
+  shell_test::SaveShot(&window(), "help_window_small.png");
 
   main_.setGeometry(120, 80, 640, 480);  // a larger game: the box as designed again
   mnuAbout(&main_);
@@ -151,7 +141,7 @@ TEST_F(HelpAboutTest, AboutShowsThePacksTextInBlueAndCopiesItUnderItsTitle) {
   const QScrollArea& area = window().textArea();
   EXPECT_LE(area.geometry().bottom(), window().cmdHelp().y());
   EXPECT_LE(label.heightForWidth(area.viewport()->width()), area.viewport()->height());
-  SaveShot(window(), "about_window.png");
+  shell_test::SaveShot(&window(), "about_window.png");
 
   mnuCopyCB();
   ASSERT_EQ(sandbox_.messages.size(), 1);

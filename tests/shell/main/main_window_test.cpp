@@ -11,6 +11,7 @@
 #include "shell/main/screen_modes.h"
 #include "shell/main/title_bar.h"
 #include "support/shell_state.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,8 +22,6 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace shell;
 
@@ -54,14 +53,7 @@ class ClosingGameWindow : public GameWindow {
   }
 };
 
-int PositionOfTitle(const QString& title) {
-  return PositionOfGame(static_cast<int>(std::find(gTitles.begin(), gTitles.end(), title) - gTitles.begin()));
-}
-
-void SaveShot(QWidget& widget, const char* name) {
-  const QString dir = qEnvironmentVariable("QUENDARA_SHOT_DIR");
-  if (!dir.isEmpty()) widget.grab().save(dir + "/" + name);
-}
+using shell_test::PositionOfTitle;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -134,7 +126,7 @@ TEST_F(MainWindowTest, TheTitleBarButtonsPopTheMainAndGameMenusBelowTheBar) {
   QMenu* gameMenu = game->mnuGame();
   EXPECT_TRUE(gameMenu->isVisible());
   EXPECT_EQ(gameMenu->pos(), main_->mapToGlobal(QPoint(20, 20)));
-  SaveShot(*main_, "main_window_game_menu.png");
+  shell_test::SaveShot(main_.get(), "main_window_game_menu.png");
 
   // "New Game" from the popped menu retires the window the menu belongs to.
   gameMenu->actions().front()->trigger();
@@ -251,7 +243,7 @@ TEST_F(MainWindowTest, TheCaptionLineFollowsTheStatusOfTheOpenGame) {
         EXPECT_EQ(bar.pixel(faceX + x, y), face.pixel(x, y));
       }
   EXPECT_GT(facePixels, 100);
-  SaveShot(*main_, "main_window_caption.png");
+  shell_test::SaveShot(main_.get(), "main_window_caption.png");
 }
 
 // The painter on its own: a bar painted as the main window paints it.

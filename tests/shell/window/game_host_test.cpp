@@ -8,6 +8,7 @@
 #include "shell/window/placeholder_window.h"
 #include "shell/window/waits.h"
 #include "support/shell_state.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 using namespace shell;
@@ -87,9 +87,7 @@ const char* const kTestWindows[] = {"frmMahjong", "frmTandry", "frmMonopoly"};
 
 void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-int PositionOfTitle(const QString& title) {
-  return PositionOfGame(static_cast<int>(std::find(gTitles.begin(), gTitles.end(), title) - gTitles.begin()));
-}
+using shell_test::PositionOfTitle;
 
 class GameHostTest : public ::testing::Test {
  protected:
