@@ -1,10 +1,12 @@
 #include "games/levels/levels_windows.h"
 
 #include "games/levels/bruzzel/bruzzel_window.h"
+#include "games/levels/corlith/corlith_window.h"
 #include "games/levels/emberlin/emberlin_window.h"
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/hurlane/hurlane_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
+#include "games/levels/vessaro/vessaro_window.h"
 #include "shell/window/game_registry.h"
 
 namespace levels {
@@ -16,6 +18,8 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<bruzzel::frmBruzzel>();
   shell::RegisterGameWindows<emberlin::frmEmberlin>();
   shell::RegisterGameWindows<hurlane::frmHurlane>();
+  shell::RegisterGameWindows<vessaro::frmVessaro>();
+  shell::RegisterGameWindows<corlith::frmCorlith>();
 }
 
 }  // namespace levels
