@@ -4,6 +4,7 @@
 // every piece, and the stored orders, clicked, solve each level with their last click.
 #include "games/levels/corlith/corlith_rules.h"
 #include "games/levels/corlith/corlith_search.h"
+#include "support/level_witnesses.h"
 
 #include <gtest/gtest.h>
 
@@ -40,21 +41,22 @@ TEST(CorlithLevels, EveryLevelKeepsTheListRules) {
   for (int cell : {39, 40, 49, 50}) EXPECT_TRUE(std::count(CorlithLevels()[17].begin(), CorlithLevels()[17].end(), cell)) << cell;
 }
 
+std::string Witness(const std::vector<int>& order) {
+  std::string moves;
+  for (int n : order) moves += std::to_string(n) + " ";
+  return moves;
+}
+
 TEST(CorlithLevels, EveryLevelHasAnEatingOrderAndItsStoredOneSolvesIt) {
-  shell::RandomSource random(4);
-  CorlithGame game(random);
-  for (int n = 1; n <= kLevelCount; ++n) {
-    const auto index = static_cast<std::size_t>(n - 1);
-    const LevelCells& level = CorlithLevels()[index];
-    EXPECT_TRUE(EatingOrder(level).has_value()) << "level " << n;
-    const std::vector<int>& order = CorlithSolutions()[index];
-    ASSERT_EQ(order.size() + 1, level.size()) << "level " << n;
-    game.goToLevel(n);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      ASSERT_FALSE(game.click(order[k]).empty()) << "level " << n << " click " << k + 1;
-      EXPECT_EQ(game.solved(), k + 1 == order.size()) << "level " << n << " click " << k + 1;
-    }
-  }
+  std::vector<std::string> witnesses;
+  for (const std::vector<int>& order : CorlithSolutions()) witnesses.push_back(Witness(order));
+  CorlithGame game;
+  EXPECT_TRUE(shell_test::WitnessesSolveEveryLevel<CorlithGame>(
+      game, witnesses,
+      {.validate = [](const CorlithGame&, int level) {
+         return EatingOrder(CorlithLevels()[static_cast<std::size_t>(level - 1)]) ? "" : "no order eats every piece";
+       },
+       .play = [](CorlithGame& g, const std::string& cell) { return g.click(std::stoi(cell)); }}));
   // Level 18's stored order passes from the end of a row to the start of the next.
   std::vector<int> line = {CorlithLevels()[17].front()};
   line.insert(line.end(), CorlithSolutions()[17].begin(), CorlithSolutions()[17].end());

@@ -1,6 +1,7 @@
 // Every shipped Vessaro level keeps the level rules, and its path, clicked through the game's own
 // move rule, eats a piece at every click and solves the level with its last.
 #include "games/levels/vessaro/vessaro_rules.h"
+#include "support/level_witnesses.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +10,30 @@ namespace {
 
 using shell::Effects;
 
+// A level's path as clicks "x,y", each eating the piece there.
+std::string Witness(const std::string& level) {
+  std::string moves;
+  for (Square s : PathCells(ReadPathLevel(level))) moves += std::to_string(s.x) + "," + std::to_string(s.y) + " ";
+  return moves;
+}
+
 TEST(VessaroLevels, EveryLevelIsSoundAndSolvedByItsPath) {
   EXPECT_EQ(VessaroLevels()[2], "4,2,9,0,0,6,7,1,1,8,8,2,3");
-  shell::RandomSource random(3);
-  VessaroGame game(random);
+  std::vector<std::string> witnesses;
   std::size_t before = 0;
-  for (int n = 1; n <= kLevelCount; ++n) {
-    const std::string& text = VessaroLevels()[static_cast<std::size_t>(n - 1)];
-    EXPECT_EQ(CheckPathLevel(text), "") << "level " << n;
-    const std::vector<Square> path = PathCells(ReadPathLevel(text));
-    EXPECT_GE(path.size(), before) << "level " << n << " is shorter than the one before";
-    before = path.size();
-    game.goToLevel(n);
-    EXPECT_EQ(game.blackCount(), static_cast<int>(path.size())) << "level " << n;
-    for (std::size_t k = 0; k < path.size(); ++k) {
-      const Effects effects = game.click(path[k].x, path[k].y);
-      ASSERT_FALSE(effects.empty()) << "level " << n << " step " << k + 1;
-      EXPECT_EQ(game.solved(), k + 1 == path.size()) << "level " << n << " step " << k + 1;
-      if (k + 1 == path.size()) {
-        EXPECT_EQ(effects, (Effects{shell::WaitingSoundEffect(shell::SND_CLICK),
-                                    shell::CaptionEffect("L " + std::to_string(n) + " :-)"),
-                                    shell::WaitingSoundEffect(shell::SND_OVATION)}));
-      }
-    }
+  for (const std::string& level : VessaroLevels()) {
+    witnesses.push_back(Witness(level));
+    const std::size_t steps = ReadPathLevel(level).steps.size();
+    EXPECT_GE(steps, before) << level << " is shorter than the level before";
+    before = steps;
   }
+  VessaroGame game;
+  EXPECT_TRUE(shell_test::WitnessesSolveEveryLevel<VessaroGame>(
+      game, witnesses,
+      {.validate = [](const VessaroGame&, int level) { return CheckPathLevel(VessaroLevels()[static_cast<std::size_t>(level - 1)]); },
+       .play = [](VessaroGame& g, const std::string& cell) {
+         return g.click(std::stoi(cell), std::stoi(cell.substr(cell.find(',') + 1)));
+       }}));
 }
 
 TEST(VessaroLevels, TheValidatorNamesTheFault) {

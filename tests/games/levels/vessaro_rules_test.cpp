@@ -76,6 +76,16 @@ TEST_F(VessaroRules, AClickEatsABlackPieceOneOrTwoCellsAwayInTheRowOrColumn) {
   EXPECT_EQ(game.at(4, 1), kBlack) << "a black piece jumped over stays";
 }
 
+TEST_F(VessaroRules, TheLastClickSoundsBeforeTheSmileyAndTheOvation) {
+  const std::vector<Square> path = PathCells(ReadPathLevel(VessaroLevels()[2]));
+  for (std::size_t k = 0; k + 1 < path.size(); ++k) EXPECT_EQ(game.click(path[k].x, path[k].y), kClick);
+  EXPECT_EQ(game.click(path.back().x, path.back().y),
+            (Effects{shell::WaitingSoundEffect(shell::SND_CLICK), shell::CaptionEffect("L 3 :-)"),
+                     shell::WaitingSoundEffect(shell::SND_OVATION)}));
+  EXPECT_TRUE(game.solved());
+  EXPECT_TRUE(game.click(4, 2).empty()) << "the board takes no clicks after the solve";
+}
+
 TEST_F(VessaroRules, NothingInReachStaysSilentAndRetryRebuildsTheLevel) {
   const std::vector<int> start = board();
   game.click(4, 1);

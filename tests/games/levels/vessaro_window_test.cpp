@@ -5,6 +5,7 @@
 
 #include "games/levels/levels_windows.h"
 #include "shell/art/picture_surface.h"
+#include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"
 #include "support/held_sound_sink.h"
 #include "support/window_test.h"
