@@ -1,6 +1,7 @@
 #include "games/levels/levels_windows.h"
 
 #include "games/levels/bruzzel/bruzzel_window.h"
+#include "games/levels/corlith/corlith_window.h"
 #include "games/levels/emberlin/emberlin_window.h"
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/hurlane/hurlane_window.h"
@@ -8,6 +9,7 @@
 #include "games/levels/sokoban/sokoban_window.h"
 #include "games/levels/tomsvell/tomsvell_window.h"
 #include "games/levels/varnisk/varnisk_window.h"
+#include "games/levels/vessaro/vessaro_window.h"
 #include "shell/window/game_registry.h"
 
 namespace levels {
@@ -22,6 +24,8 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<tomsvell::frmTomsvell>();
   shell::RegisterGameWindows<varnisk::frmVarnisk>();
   shell::RegisterGameWindows<pellwick::frmPellwick>();
+  shell::RegisterGameWindows<vessaro::frmVessaro>();
+  shell::RegisterGameWindows<corlith::frmCorlith>();
 }
 
 }  // namespace levels
