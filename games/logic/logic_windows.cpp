@@ -8,6 +8,7 @@
 #include "games/logic/kalvost/kalvost_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/quennick/quennick_window.h"
+#include "games/logic/safrane/safrane_window.h"
 #include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
@@ -15,6 +16,7 @@
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
+#include "games/logic/zarrow/zarrow_window.h"
 #include "shell/window/game_registry.h"
 
 namespace logic {
@@ -36,6 +38,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<dorvane::frmDorvane>();
   shell::RegisterGameWindows<kalvost::frmKalvost>();
   shell::RegisterGameWindows<sallowen::frmSallowen>();
+  shell::RegisterGameWindows<safrane::frmSafrane>();
+  shell::RegisterGameWindows<zarrow::frmZarrow>();
 }
 
 }  // namespace logic
