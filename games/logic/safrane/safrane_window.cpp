@@ -215,7 +215,7 @@ void frmSafrane::PaintBlock(int k, const QImage& picture) {
         {b.left, {w / 5 + 1, (kB - h) / 2}},
         {b.right, {kB - w - w / 5 - 1, (kB - h) / 2}},
         {b.top, {(kB - w) / 2, h / 10}},
-        {b.bottom, {(kB - w) / 2, kB - h - h / 10}},
+        {b.bottom, {(kB - w) / 2, kB - h + 1}},
     };
     for (const auto& place : places) {
       const QString text = QString::number(place.digit);

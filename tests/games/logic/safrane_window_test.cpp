@@ -59,14 +59,14 @@ TEST_F(SafraneWindowTest, LoadsAShuffledThreeByThreeGridCentredOnTheHole) {
   EXPECT_EQ(w->SquareCorner(0), QPoint(118, 118));
   for (int s = 0; s < 9; ++s) {
     EXPECT_EQ(w->picBlock(w->game().blockOn(s))->pos(), w->SquareCorner(s));
-    EXPECT_TRUE(w->picBlock(s)->isVisible());
+    EXPECT_FALSE(w->picBlock(s)->isHidden());
   }
-  EXPECT_FALSE(w->picBlock(9)->isVisible());
+  EXPECT_TRUE(w->picBlock(9)->isHidden());
   EXPECT_FALSE(w->game().CheckSafraneSolved());
   shell_test::SaveShot(w, "safrane-start.png");
   child<QAction>("dim6")->trigger();
   EXPECT_EQ(w->SquareCorner(0), QPoint(42, 41));
-  EXPECT_TRUE(w->picBlock(35)->isVisible());
+  EXPECT_FALSE(w->picBlock(35)->isHidden());
   shell_test::SaveShot(w, "safrane-6.png");
 }
 
@@ -91,7 +91,7 @@ TEST_F(SafraneWindowTest, AHeldBlockStopsAtTheWindowsEdgesAndComesBackFromOutsid
   const int k = w->game().blockOn(4);
   shell::PictureSurface* block = pressAndMove(w, 4, {QPoint(250, 250), QPoint(-300, -300)});
   EXPECT_EQ(block->pos(), QPoint(0, 0));
-  EXPECT_TRUE(w->picShadow()->isVisible());
+  EXPECT_FALSE(w->picShadow()->isHidden());
   EXPECT_EQ(w->picShadow()->pos(), QPoint(2, 2));
   const QPoint beyond(frmSafrane::kSize.width() + 400, frmSafrane::kSize.height() + 400);
   for (int i = 0; i < 2; ++i) {  // each move is read from where the block was left
@@ -105,7 +105,7 @@ TEST_F(SafraneWindowTest, AHeldBlockStopsAtTheWindowsEdgesAndComesBackFromOutsid
   EXPECT_EQ(block->pos(), w->SquareCorner(4));
   EXPECT_EQ(w->game().blockOn(4), k);
   EXPECT_EQ(w->game().moves(), 0);
-  EXPECT_FALSE(w->picShadow()->isVisible());
+  EXPECT_TRUE(w->picShadow()->isHidden());
 }
 
 TEST_F(SafraneWindowTest, AWinInTwelveMovesScrewsEveryBlockToItsOwnSquare) {
