@@ -89,7 +89,11 @@ TEST_F(SafraneWindowTest, AHeldBlockStopsAtTheWindowsEdgesAndComesBackFromOutsid
   frmSafrane* w = open();
   ASSERT_NE(w, nullptr);
   const int k = w->game().blockOn(4);
-  shell::PictureSurface* block = pressAndMove(w, 4, {QPoint(250, 250), QPoint(-300, -300)});
+  shell::PictureSurface* block = pressAndMove(w, 4, {QPoint(230, 236)});
+  shell_test::SaveShot(w, "safrane-drag.png");
+  const QPointF far(-300 - block->x(), -300 - block->y());
+  QMouseEvent out(QEvent::MouseMove, far, block->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(block, &out);
   EXPECT_EQ(block->pos(), QPoint(0, 0));
   EXPECT_FALSE(w->picShadow()->isHidden());
   EXPECT_EQ(w->picShadow()->pos(), QPoint(2, 2));
