@@ -10,6 +10,7 @@
 #include "shell/art/pack_fonts.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
+#include "shell/window/dimension_menu.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -153,11 +154,10 @@ void frmSafrane::buildMenu() {
     digitItems.push_back({d, QString::number(d), QStringLiteral("dig%1").arg(d)});
   menu.choice(digits, digitItems, [this](int d) { run([this, d] { return game_.setDigits(d); }); }, {}, 9)
       .follow([this] { return game_.digits(); });
-  QMenu* sides = menu.submenu(QStringLiteral("mnuDimensions"), QStringLiteral("Dimensions to solve        "), options);
-  std::vector<shell::GameMenu::ChoiceItem> sideItems;
-  for (int n = kMinSide; n <= kMaxSide; ++n) sideItems.push_back({n, QStringLiteral("%1x%1").arg(n), QStringLiteral("dim%1").arg(n)});
-  menu.choice(sides, sideItems, [this](int n) { run([this, n] { return game_.setSide(n); }); }, {}, 3)
-      .follow([this] { return game_.side(); });
+  shell::DimensionItems sides{kMinSide, kMaxSide, QStringLiteral("mnuDimensions"), QStringLiteral("dim")};
+  sides.caption = QStringLiteral("Dimensions to solve        ");
+  shell::AddDimensionMenu(menu, options, sides, [this](int n) { run([this, n] { return game_.setSide(n); }); },
+                          [this] { return game_.side(); });
 }
 
 void frmSafrane::formLoad() {

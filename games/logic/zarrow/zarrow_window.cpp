@@ -6,6 +6,7 @@
 #include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
+#include "shell/window/dimension_menu.h"
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
@@ -81,13 +82,8 @@ void frmZarrow::buildMenu() {
   menu.enableWhen(solution, [this] { return game_.solutionEnabled(); });
   menu.separator();
   QMenu* options = addOptionsMenu();
-  QMenu* sizes = menu.submenu(QStringLiteral("dimensions"), QStringLiteral("Dimensions to solve"), options);
-  std::vector<shell::GameMenu::ChoiceItem> items;
-  for (int n = kMinSize; n <= kMaxSize; ++n)
-    items.push_back({n, QStringLiteral("%1x%1").arg(n), QStringLiteral("sp%1").arg(n - 4)});
-  shell::GameMenu::Choice& size =
-      menu.choice(sizes, items, [this](int n) { run([this, n] { return game_.setSize(n); }); }, {}, kDefaultSize);
-  size.follow([this] { return game_.size(); });
+  shell::AddDimensionMenu(menu, options, {kMinSize, kMaxSize, QStringLiteral("dimensions"), QStringLiteral("sp")},
+                          [this](int n) { run([this, n] { return game_.setSize(n); }); }, [this] { return game_.size(); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
 }
 

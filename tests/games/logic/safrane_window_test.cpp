@@ -3,6 +3,7 @@
 #include "games/logic/safrane/safrane_window.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -55,7 +56,8 @@ TEST_F(SafraneWindowTest, LoadsAShuffledThreeByThreeGridCentredOnTheHole) {
   EXPECT_EQ(w->size(), frmSafrane::kSize);
   EXPECT_TRUE(shell::gHelpText.startsWith("Match all of the 4 box digits"));
   EXPECT_TRUE(child<QAction>("dig9")->isChecked());
-  EXPECT_TRUE(child<QAction>("dim3")->isChecked());
+  EXPECT_TRUE(child<QAction>("dim1")->isChecked());
+  EXPECT_EQ(child<QMenu>("mnuDimensions")->title(), "Dimensions to solve        ");
   EXPECT_EQ(w->SquareCorner(0), QPoint(118, 118));
   for (int s = 0; s < 9; ++s) {
     EXPECT_EQ(w->picBlock(w->game().blockOn(s))->pos(), w->SquareCorner(s));
@@ -64,7 +66,7 @@ TEST_F(SafraneWindowTest, LoadsAShuffledThreeByThreeGridCentredOnTheHole) {
   EXPECT_TRUE(w->picBlock(9)->isHidden());
   EXPECT_FALSE(w->game().CheckSafraneSolved());
   shell_test::SaveShot(w, "safrane-start.png");
-  child<QAction>("dim6")->trigger();
+  child<QAction>("dim4")->trigger();
   EXPECT_EQ(w->SquareCorner(0), QPoint(42, 41));
   EXPECT_FALSE(w->picBlock(35)->isHidden());
   shell_test::SaveShot(w, "safrane-6.png");
@@ -115,7 +117,7 @@ TEST_F(SafraneWindowTest, AHeldBlockStopsAtTheWindowsEdgesAndComesBackFromOutsid
 TEST_F(SafraneWindowTest, AWinInTwelveMovesScrewsEveryBlockToItsOwnSquare) {
   frmSafrane* w = open();
   ASSERT_NE(w, nullptr);
-  child<QAction>("dim2")->trigger();
+  child<QAction>("dim0")->trigger();
   const std::vector<Block> blocks = {{5, 1, 5, 2}, {1, 6, 6, 3}, {7, 4, 2, 7}, {4, 8, 3, 8}};
   w->run([&] {
     w->game().layOut(blocks, {1, 0, 2, 3});

@@ -36,13 +36,13 @@ TEST_F(ZarrowWindowTest, LoadsASevenBySevenBoardCentredOnTheHole) {
   EXPECT_EQ(w->size(), frmZarrow::kSize);
   EXPECT_EQ(w->picBoard()->geometry(), QRect(76, 76, 241, 241));
   EXPECT_TRUE(shell::gHelpText.startsWith("Visually connect all the pipes"));
-  EXPECT_TRUE(child<QAction>("sp3")->isChecked());
+  EXPECT_TRUE(child<QAction>("sp2")->isChecked());
   EXPECT_EQ(CellBack(w, 4, 4), 0x00ff00u) << "the centre is always reached";
   shell_test::SaveShot(w, "zarrow-start.png");
-  child<QAction>("sp6")->trigger();
+  child<QAction>("sp5")->trigger();
   EXPECT_EQ(w->picBoard()->geometry(), QRect(25, 25, 343, 343));
   shell_test::SaveShot(w, "zarrow-10.png");
-  child<QAction>("sp1")->trigger();
+  child<QAction>("sp0")->trigger();
   EXPECT_EQ(w->picBoard()->geometry(), QRect(110, 110, 173, 173));
 }
 
