@@ -11,6 +11,7 @@
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/orvenna/orvenna_window.h"
 #include "games/logic/quennick/quennick_window.h"
+#include "games/logic/safrane/safrane_window.h"
 #include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
@@ -18,6 +19,7 @@
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
 #include "games/logic/velquist/velquist_window.h"
+#include "games/logic/zarrow/zarrow_window.h"
 #include "shell/window/game_registry.h"
 
 namespace logic {
@@ -42,6 +44,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<gorvenna::frmGorvenna>();
   shell::RegisterGameWindows<brindock::frmBrindock>();
   shell::RegisterGameWindows<orvenna::frmOrvenna>();
+  shell::RegisterGameWindows<safrane::frmSafrane>();
+  shell::RegisterGameWindows<zarrow::frmZarrow>();
 }
 
 }  // namespace logic

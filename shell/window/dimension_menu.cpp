@@ -6,7 +6,7 @@ namespace shell {
 
 GameMenu::Choice& AddDimensionMenu(GameMenu& menu, QMenu* options, const DimensionItems& sides,
                                    std::function<void(int side)> chosen, std::function<int()> current) {
-  QMenu* sizes = menu.submenu(sides.submenuName, QStringLiteral("Dimensions to solve"), options);
+  QMenu* sizes = menu.submenu(sides.submenuName, sides.caption, options);
   std::vector<GameMenu::ChoiceItem> items;
   for (int side = sides.smallest; side <= sides.largest; ++side) {
     const auto index = static_cast<std::size_t>(side - sides.smallest);

@@ -20,6 +20,7 @@ struct DimensionItems {
   QString submenuName;  // the submenu's object name
   QString itemPrefix;   // items are itemPrefix0, itemPrefix1, ...
   std::vector<QString> captions = {};  // the items' captions from the smallest on, when not the bare sizes
+  QString caption = QStringLiteral("Dimensions to solve");  // the submenu's own
 };
 
 GameMenu::Choice& AddDimensionMenu(GameMenu& menu, QMenu* options, const DimensionItems& sides,
