@@ -74,7 +74,7 @@ class HelperBoardGame {
 
   // Buys a helper when the cash covers its price; it acts on the next cell aimed at. Buying
   // another first replaces it, and both are paid.
-  Effects buyHelper(Helper h);
+  virtual Effects buyHelper(Helper h);
   Helper armedHelper() const { return armed_; }
   int price(Helper h) const { return purse_.price(h); }
 
@@ -119,6 +119,10 @@ class HelperBoardGame {
   virtual Effects moveEnded() { return {}; }
   // The values that group: the board itself unless a game groups values by a kind of its own.
   virtual HelperBoard groupingValues() const { return board_; }
+  // The groups a pass takes away: those of groupingValues() unless a game finds its own.
+  virtual std::vector<std::vector<int>> groupsToCollect() { return FindValueGroups(groupingValues(), k()); }
+  // What a vanishing group pays in cash and in score: a point a cell unless a game pays its own.
+  virtual int payForGroup(const std::vector<int>& group) { return static_cast<int>(group.size()); }
   // New values are 1 .. newValueKinds().
   virtual int newValueKinds() const = 0;
 

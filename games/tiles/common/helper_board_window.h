@@ -24,6 +24,7 @@
 #include "shell/window/game_window.h"
 
 class QLabel;
+class QMenu;
 class QPainter;
 
 namespace shell {
@@ -65,6 +66,8 @@ class HelperBoardWindow : public shell::GameWindow {
     std::array<const char*, kSkills> skillCaptions;
     bool chequered;             // light grey and grey cells, else all grey
     bool blinkStretched;        // the upside-down blink look reaches a little past the cell
+    bool collectMenu = true;    // "Options" holds "Images to collect" before "Skill"
+    QString (*bestKey)(int skill, int option) = HelperBestScoreKey;  // the best score's key in the pack store
   };
 
  protected:
@@ -111,6 +114,10 @@ class HelperBoardWindow : public shell::GameWindow {
   virtual void drawOwnMark(QPainter& /*p*/, int /*cell*/, int /*mark*/) {}
   virtual QImage valuePicture(std::int16_t value) const = 0;
   virtual void drawValue(QPainter& p, int cell, std::int16_t value);
+  // A new value's look while it blinks: its picture, upside down on the odd looks.
+  virtual void drawBlink(QPainter& p, const QRect& place, std::int16_t value, bool flipped);
+  // What lblCash shows: the cash in the spaced money form.
+  virtual QString cashText() const;
 
   QColor cellBack(int cell) const;
 
@@ -118,6 +125,7 @@ class HelperBoardWindow : public shell::GameWindow {
   void buildPanels(const Layout& layout);
   void buildHelpers();
   void buildMenu(const Layout& layout);
+  void buildCollectMenu(QMenu* options, const Layout& layout);
   void drawCells();
   void drawCell(QPainter& p, int cell, int look, int mark);
   void onPress(QPointF at);
