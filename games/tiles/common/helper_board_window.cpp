@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
@@ -176,6 +177,11 @@ void HelperBoardWindow::takeCellDrags(CellDrags drags) {
           [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) {
             if (b == Qt::LeftButton) onRelease(QPointF(x, y));
           });
+}
+
+QCursor HelperBoardWindow::DragIconCursor() {
+  const QImage& icon = shell::ArtPicture("main/picDragIcon");
+  return {QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2};
 }
 
 void HelperBoardWindow::onPress(QPointF at) {

@@ -104,6 +104,8 @@ class HelperBoardWindow : public shell::GameWindow {
     return drags;
   }
   void takeCellDrags(CellDrags drags);
+  // The pack's drag pointer, held at its middle, for a piece dragged from cell to cell.
+  static QCursor DragIconCursor();
 
   // Cells whose own marks changed are painted again at the next redraw.
   void forgetShownCells() { shown_.fill(-1); }

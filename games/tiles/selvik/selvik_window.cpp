@@ -1,8 +1,6 @@
 #include "games/tiles/selvik/selvik_window.h"
 
-#include <QCursor>
 #include <QPainter>
-#include <QPixmap>
 
 #include <array>
 
@@ -71,8 +69,7 @@ QImage frmSelvik::PiecePicture(int n) {
 }
 
 frmSelvik::frmSelvik(QWidget* parent) : HelperBoardWindow(game_, SelvikLayout(), parent) {
-  const QImage& icon = shell::ArtPicture("main/picDragIcon");
-  takeCellDrags(DragsOf(game_, QCursor(QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2)));
+  takeCellDrags(DragsOf(game_, DragIconCursor()));
 }
 
 void frmSelvik::formLoad() {
