@@ -181,7 +181,7 @@ void HelperBoardWindow::takeCellDrags(CellDrags drags) {
 
 QCursor HelperBoardWindow::DragIconCursor() {
   const QImage& icon = shell::ArtPicture("main/picDragIcon");
-  return {QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2};
+  return QCursor(QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2);
 }
 
 void HelperBoardWindow::onPress(QPointF at) {

@@ -6,6 +6,7 @@
 
 #include "shell/art/art.h"
 #include "shell/art/art_digit_tokens.h"
+#include "shell/art/picture_surface.h"
 
 namespace selvik {
 namespace {
@@ -45,7 +46,7 @@ const tiles::HelperBoardWindow::Layout& SelvikLayout() {
 
 // A coin drawn 22 x 22 on grey, where the cell's frame would leave it in a 36 x 36 box.
 QImage CoinOnGrey(const QString& art) {
-  QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+  QImage picture(32, 32, shell::kSurfaceFormat);
   picture.fill(kGrey);
   QPainter p(&picture);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
