@@ -1,8 +1,8 @@
 #pragma once
-// What the helper games share (Vintora, Trembik, Kinnoa): a 10 x 10 board with empty cells on
-// which the player's moves bring k or more touching equal values together (left, right, above
-// or below, in any shape); such a group vanishes, one group after another with a pause, and
-// pays 1$ and a point a cell. New values come n at a time and blink. Cash buys the four
+// What the helper games share (Vintora, Trembik, Kinnoa, Selvik): a 10 x 10 board with empty
+// cells on which the player's moves bring k or more touching equal values together (left, right,
+// above or below, in any shape); such a group vanishes, one group after another with a pause, and
+// pays 1$ and a point a cell. (A game may find and pay its groups its own way.) New values come n at a time and blink. Cash buys the four
 // cumulative helpers (bomb, horizontal ladder, vertical ladder, heart), which act on the next
 // cell the player aims at and grow dearer with use. The game has no end of its own.
 //

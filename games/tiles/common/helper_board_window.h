@@ -1,11 +1,11 @@
 #pragma once
-// The window the helper games share (Vintora, Trembik, Kinnoa): teal, the black board of 100
-// cells on the line games' grid with the silver strip beside it, the title banner, the score
-// and cash panel lova with "Save score", the four helpers beside their prices, and "Continue"
-// over the board until play starts; the "Game" menu holds "New Game" and "Options" with
-// "Images to collect" and "Skill". A move's vanishing groups, a helper's blast and the blink of
-// the new values are paced from here. A game window adds its input on the board and how a
-// value and its own marks look.
+// The window the helper games share (Vintora, Trembik, Kinnoa, Selvik): teal, the black board
+// of 100 cells on the line games' grid with the silver strip beside it, the title banner, the
+// score and cash panel lova with "Save score", the four helpers beside their prices, and
+// "Continue" over the board until play starts; the "Game" menu holds "New Game" and "Options"
+// with "Images to collect" (where the game has it) and "Skill". A move's vanishing groups, a
+// helper's blast and the blink of the new values are paced from here. A game window adds its
+// input on the board and how a value and its own marks look.
 #include <QColor>
 #include <QCursor>
 #include <QImage>

@@ -216,7 +216,7 @@ TEST_F(SelvikWindowTest, EachSkillKeepsItsBestScoreAcrossARestart) {
   EXPECT_EQ(stored("Hisc2"), 42);
 }
 
-TEST_F(SelvikWindowTest, NewGameAndTheBoardAreRefusedWithTheBeepWhileADropsPausesRun) {
+TEST_F(SelvikWindowTest, NewGameAndTheBoardAreRefusedWithTheBeepWhileARemovalShows) {
   frmSelvik* w = open();
   ASSERT_NE(w, nullptr);
   clickButton("cmdCont");
@@ -225,7 +225,8 @@ TEST_F(SelvikWindowTest, NewGameAndTheBoardAreRefusedWithTheBeepWhileADropsPause
   QTimer poll;
   poll.setInterval(2);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (tried || !w->game().busy()) return;
+    if (tried || !w->game().removing(0)) return;
+    shell_test::SaveShot(w, "selvik_removal.png");
     tried = true;
     action("newg")->trigger();
     QTest::mousePress(board(), Qt::LeftButton, {}, frmSelvik::CellCentre(99));
