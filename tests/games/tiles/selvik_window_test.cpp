@@ -225,7 +225,7 @@ TEST_F(SelvikWindowTest, NewGameAndTheBoardAreRefusedWithTheBeepWhileARemovalSho
   QTimer poll;
   poll.setInterval(2);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (tried || !w->game().removing(0)) return;
+    if (tried || !w->game().removing(1)) return;
     shell_test::SaveShot(w, "selvik_removal.png");
     tried = true;
     action("newg")->trigger();
