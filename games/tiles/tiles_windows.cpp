@@ -20,6 +20,7 @@
 #include "games/tiles/pormak/pormak_window.h"
 #include "games/tiles/quillan/quillan_window.h"
 #include "games/tiles/sarrevi/sarrevi_window.h"
+#include "games/tiles/selvik/selvik_window.h"
 #include "games/tiles/teshu/teshu_window.h"
 #include "games/tiles/trembik/trembik_window.h"
 #include "games/tiles/ustrim/ustrim_window.h"
@@ -57,7 +58,8 @@ void RegisterTilesWindows() {
                              trembik::frmTrembik,
                              kinnoa::frmKinnoa,
                              dalvern::frmDalvern,
-                             memory::frmMemory>();
+                             memory::frmMemory,
+                             selvik::frmSelvik>();
 }
 
 }  // namespace tiles

@@ -85,7 +85,7 @@ Effects HelperBoardGame::useArmedHelper(int cell) {
 
 void HelperBoardGame::collectAfterMove(AfterPass then) {
   removing_.fill(false);
-  groups_ = FindValueGroups(groupingValues(), k());
+  groups_ = groupsToCollect();
   groupsShown_ = 0;
   then_ = then;
   phase_ = Phase::Collecting;
@@ -119,9 +119,9 @@ Effects HelperBoardGame::collectNextGroup() {
   if (groupsShown_ < groups_.size()) {
     const std::vector<int>& group = groups_[groupsShown_++];
     for (int cell : group) removing_[cell] = true;
-    const int size = static_cast<int>(group.size());
-    purse_.cash += size;
-    score_ += size;
+    const int pay = payForGroup(group);
+    purse_.cash += pay;
+    score_ += pay;
     return {shell::WaitingSoundEffect(shell::SND_BOTTLE)};
   }
   groups_.clear();

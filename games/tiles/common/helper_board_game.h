@@ -1,8 +1,8 @@
 #pragma once
-// What the helper games share (Vintora, Trembik, Kinnoa): a 10 x 10 board with empty cells on
-// which the player's moves bring k or more touching equal values together (left, right, above
-// or below, in any shape); such a group vanishes, one group after another with a pause, and
-// pays 1$ and a point a cell. New values come n at a time and blink. Cash buys the four
+// What the helper games share (Vintora, Trembik, Kinnoa, Selvik): a 10 x 10 board with empty
+// cells on which the player's moves bring k or more touching equal values together (left, right,
+// above or below, in any shape); such a group vanishes, one group after another with a pause, and
+// pays 1$ and a point a cell. (A game may find and pay its groups its own way.) New values come n at a time and blink. Cash buys the four
 // cumulative helpers (bomb, horizontal ladder, vertical ladder, heart), which act on the next
 // cell the player aims at and grow dearer with use. The game has no end of its own.
 //
@@ -74,7 +74,7 @@ class HelperBoardGame {
 
   // Buys a helper when the cash covers its price; it acts on the next cell aimed at. Buying
   // another first replaces it, and both are paid.
-  Effects buyHelper(Helper h);
+  virtual Effects buyHelper(Helper h);
   Helper armedHelper() const { return armed_; }
   int price(Helper h) const { return purse_.price(h); }
 
@@ -119,6 +119,10 @@ class HelperBoardGame {
   virtual Effects moveEnded() { return {}; }
   // The values that group: the board itself unless a game groups values by a kind of its own.
   virtual HelperBoard groupingValues() const { return board_; }
+  // The groups a pass takes away: those of groupingValues() unless a game finds its own.
+  virtual std::vector<std::vector<int>> groupsToCollect() { return FindValueGroups(groupingValues(), k()); }
+  // What a vanishing group pays in cash and in score: a point a cell unless a game pays its own.
+  virtual int payForGroup(const std::vector<int>& group) { return static_cast<int>(group.size()); }
   // New values are 1 .. newValueKinds().
   virtual int newValueKinds() const = 0;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 
 #include "games/tiles/common/money_text.h"
 #include "games/tiles/common/new_image_blink_view.h"
@@ -133,17 +134,7 @@ void HelperBoardWindow::buildMenu(const Layout& layout) {
   menu.standard(shell::GameMenu::Standard::NewGame, [this] { newGame(); }, QStringLiteral("newg"));
   menu.separator();
   QMenu* options = addOptionsMenu();
-  QMenu* collect = menu.submenu(QStringLiteral("nu"), QStringLiteral("Images to collect"), options);
-  std::vector<shell::GameMenu::ChoiceItem> items;
-  const std::array<int, 7>& ks = layout.collectOptions;
-  for (int i = 0; i < static_cast<int>(ks.size()); ++i)
-    items.push_back({i, QString::number(ks[static_cast<std::size_t>(i)]), QStringLiteral("sp%1").arg(i)});
-  shell::GameMenu::Choice& collectChoice = menu.choice(collect, items, [this](int i) {
-    game_.setOption(i);
-    newGame();
-  }, {}, layout.defaultOption);
-  collectChoice.follow([this] { return game_.option(); });
-
+  if (layout.collectMenu) buildCollectMenu(options, layout);
   QMenu* skill = menu.submenu(QStringLiteral("Skill"), QStringLiteral("Skill"), options);
   std::vector<shell::GameMenu::ChoiceItem> skills;
   for (int i = 0; i < kSkills; ++i)
@@ -156,6 +147,20 @@ void HelperBoardWindow::buildMenu(const Layout& layout) {
   skillChoice.follow([this] { return game_.skill(); });
   menu.enableWhen(options, [this] { return game_.optionsEnabled(); });
   menu.enableWhen(skill, [this] { return game_.optionsEnabled(); });
+}
+
+void HelperBoardWindow::buildCollectMenu(QMenu* options, const Layout& layout) {
+  shell::GameMenu& menu = gameMenu();
+  QMenu* collect = menu.submenu(QStringLiteral("nu"), QStringLiteral("Images to collect"), options);
+  std::vector<shell::GameMenu::ChoiceItem> items;
+  const std::array<int, 7>& ks = layout.collectOptions;
+  for (int i = 0; i < static_cast<int>(ks.size()); ++i)
+    items.push_back({i, QString::number(ks[static_cast<std::size_t>(i)]), QStringLiteral("sp%1").arg(i)});
+  shell::GameMenu::Choice& collectChoice = menu.choice(collect, items, [this](int i) {
+    game_.setOption(i);
+    newGame();
+  }, {}, layout.defaultOption);
+  collectChoice.follow([this] { return game_.option(); });
 }
 
 void HelperBoardWindow::takeCellDrags(CellDrags drags) {
@@ -172,6 +177,11 @@ void HelperBoardWindow::takeCellDrags(CellDrags drags) {
           [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) {
             if (b == Qt::LeftButton) onRelease(QPointF(x, y));
           });
+}
+
+QCursor HelperBoardWindow::DragIconCursor() {
+  const QImage& icon = shell::ArtPicture("main/picDragIcon");
+  return QCursor(QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2);
 }
 
 void HelperBoardWindow::onPress(QPointF at) {
@@ -219,7 +229,7 @@ void HelperBoardWindow::loadGame(const QString& helpText) {
 void HelperBoardWindow::newGame() {
   play([this] {
     endDragLook();
-    best_->read(QString::fromLatin1(layout_.owner), HelperBestScoreKey(game_.skill(), game_.option()));
+    best_->read(QString::fromLatin1(layout_.owner), layout_.bestKey(game_.skill(), game_.option()));
     return game_.newGame();
   });
 }
@@ -239,7 +249,7 @@ void HelperBoardWindow::play(const std::function<Effects()>& command, bool waitP
 void HelperBoardWindow::redraw() {
   drawCells();
   lblScore_->setText(QString::number(game_.score()));
-  lblCash_->setText(QString::fromStdString(MoneyText(game_.cash())));
+  lblCash_->setText(cashText());
   for (int k = 0; k < 4; ++k)
     helpers_.prices[k]->setText(QString::fromStdString(MoneyText(game_.price(static_cast<Helper>(k + 1)))));
   for (shell::PictureSurface* picture : helpers_.pictures) picture->setEnabled(game_.helpersEnabled());
@@ -279,6 +289,12 @@ void HelperBoardWindow::drawValue(QPainter& p, int cell, std::int16_t value) {
   p.drawImage(PiecePlace(cell), valuePicture(value));
 }
 
+void HelperBoardWindow::drawBlink(QPainter& p, const QRect& place, std::int16_t value, bool flipped) {
+  DrawBlinkLook(p, place, valuePicture(value), flipped);
+}
+
+QString HelperBoardWindow::cashText() const { return QString::fromStdString(MoneyText(game_.cash())); }
+
 void HelperBoardWindow::drawCell(QPainter& p, int cell, int look, int mark) {
   const QRect square = CellSquare(cell);
   const QRect place = PiecePlace(cell);
@@ -300,7 +316,7 @@ void HelperBoardWindow::drawCell(QPainter& p, int cell, int look, int mark) {
     const auto value = static_cast<std::int16_t>(look - (flipped ? kLookBlinkFlipped : kLookBlinkPlain));
     // Upside down some games stretch the picture a little past the cell, from its lower edge upwards.
     const QRect over = flipped && layout_.blinkStretched ? QRect(place.x(), place.y() - 5, 38, 36) : place;
-    DrawBlinkLook(p, over, valuePicture(value), flipped);
+    drawBlink(p, over, value, flipped);
   } else if (look > kLookEmpty) {
     drawValue(p, cell, static_cast<std::int16_t>(look));
   }

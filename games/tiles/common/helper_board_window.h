@@ -1,11 +1,11 @@
 #pragma once
-// The window the helper games share (Vintora, Trembik, Kinnoa): teal, the black board of 100
-// cells on the line games' grid with the silver strip beside it, the title banner, the score
-// and cash panel lova with "Save score", the four helpers beside their prices, and "Continue"
-// over the board until play starts; the "Game" menu holds "New Game" and "Options" with
-// "Images to collect" and "Skill". A move's vanishing groups, a helper's blast and the blink of
-// the new values are paced from here. A game window adds its input on the board and how a
-// value and its own marks look.
+// The window the helper games share (Vintora, Trembik, Kinnoa, Selvik): teal, the black board
+// of 100 cells on the line games' grid with the silver strip beside it, the title banner, the
+// score and cash panel lova with "Save score", the four helpers beside their prices, and
+// "Continue" over the board until play starts; the "Game" menu holds "New Game" and "Options"
+// with "Images to collect" (where the game has it) and "Skill". A move's vanishing groups, a
+// helper's blast and the blink of the new values are paced from here. A game window adds its
+// input on the board and how a value and its own marks look.
 #include <QColor>
 #include <QCursor>
 #include <QImage>
@@ -24,6 +24,7 @@
 #include "shell/window/game_window.h"
 
 class QLabel;
+class QMenu;
 class QPainter;
 
 namespace shell {
@@ -65,6 +66,8 @@ class HelperBoardWindow : public shell::GameWindow {
     std::array<const char*, kSkills> skillCaptions;
     bool chequered;             // light grey and grey cells, else all grey
     bool blinkStretched;        // the upside-down blink look reaches a little past the cell
+    bool collectMenu = true;    // "Options" holds "Images to collect" before "Skill"
+    QString (*bestKey)(int skill, int option) = HelperBestScoreKey;  // the best score's key in the pack store
   };
 
  protected:
@@ -101,6 +104,8 @@ class HelperBoardWindow : public shell::GameWindow {
     return drags;
   }
   void takeCellDrags(CellDrags drags);
+  // The pack's drag pointer, held at its middle, for a piece dragged from cell to cell.
+  static QCursor DragIconCursor();
 
   // Cells whose own marks changed are painted again at the next redraw.
   void forgetShownCells() { shown_.fill(-1); }
@@ -111,6 +116,10 @@ class HelperBoardWindow : public shell::GameWindow {
   virtual void drawOwnMark(QPainter& /*p*/, int /*cell*/, int /*mark*/) {}
   virtual QImage valuePicture(std::int16_t value) const = 0;
   virtual void drawValue(QPainter& p, int cell, std::int16_t value);
+  // A new value's look while it blinks: its picture, upside down on the odd looks.
+  virtual void drawBlink(QPainter& p, const QRect& place, std::int16_t value, bool flipped);
+  // What lblCash shows: the cash in the spaced money form.
+  virtual QString cashText() const;
 
   QColor cellBack(int cell) const;
 
@@ -118,6 +127,7 @@ class HelperBoardWindow : public shell::GameWindow {
   void buildPanels(const Layout& layout);
   void buildHelpers();
   void buildMenu(const Layout& layout);
+  void buildCollectMenu(QMenu* options, const Layout& layout);
   void drawCells();
   void drawCell(QPainter& p, int cell, int look, int mark);
   void onPress(QPointF at);

@@ -1,8 +1,6 @@
 #include "games/tiles/vintora/vintora_window.h"
 
-#include <QCursor>
 #include <QPainter>
-#include <QPixmap>
 
 #include "shell/art/art.h"
 #include "shell/art/art_chess.h"
@@ -57,8 +55,7 @@ int PieceCode(std::int16_t value) {
 }
 
 frmVintora::frmVintora(QWidget* parent) : HelperBoardWindow(game_, VintoraLayout(), parent) {
-  const QImage& icon = shell::ArtPicture("main/picDragIcon");
-  takeCellDrags(DragsOf(game_, QCursor(QPixmap::fromImage(icon), icon.width() / 2, icon.height() / 2)));
+  takeCellDrags(DragsOf(game_, DragIconCursor()));
 }
 
 void frmVintora::formLoad() {

@@ -31,4 +31,16 @@ inline HelperBoard QuietFullBoard() {
 
 inline shell::Effects Sound(int n) { return {shell::WaitingSoundEffect(n)}; }
 
+// Drags from one cell to another and plays the move to its end, noting every effect.
+template <class Game>
+shell::Effects PlayDrag(Game& game, int from, int to) {
+  game.startDrag(from);
+  shell::Effects all = game.drop(to);
+  while (game.busy()) {
+    const shell::Effects e = game.step();
+    all.insert(all.end(), e.begin(), e.end());
+  }
+  return all;
+}
+
 }  // namespace tiles::test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "helper_test_boards.h"
+
 namespace vintora {
 namespace {
 
@@ -38,16 +40,7 @@ struct Fixture {
     game.newGame();
     game.setPosition(BoardOf(rows), cash);
   }
-  // Drags from one cell to another and plays the move to its end, noting every effect.
-  Effects move(int from, int to) {
-    game.startDrag(from);
-    Effects all = game.drop(to);
-    while (game.busy()) {
-      const Effects e = game.step();
-      all.insert(all.end(), e.begin(), e.end());
-    }
-    return all;
-  }
+  Effects move(int from, int to) { return tiles::test::PlayDrag(game, from, to); }
   shell::RandomSource random;
   VintoraGame game;
 };
