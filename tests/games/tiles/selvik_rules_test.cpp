@@ -15,7 +15,7 @@
 namespace selvik {
 namespace {
 
-using tiles::test::BoardOf;
+using tiles::test::HelperBoardOf;
 using tiles::test::Images;
 using tiles::test::Sound;
 
@@ -26,7 +26,7 @@ struct Fixture {
       : random(seed), game(random) {
     game.setSkill(skill);
     game.newGame();
-    game.setPosition(BoardOf(rows), cash);
+    game.setPosition(HelperBoardOf(rows), cash);
   }
   Effects move(int from, int to) { return tiles::test::PlayDrag(game, from, to); }
   shell::RandomSource random;
@@ -52,7 +52,7 @@ TEST(SelvikRemoval, APieceGoesOnlyWithAsManyNeighboursAsItsNumber) {
       {"an empty cell takes nothing", {".1"}, 0, {}},
   };
   for (const Case& c : cases) {
-    std::vector<int> got = RemovalAt(BoardOf(c.rows), c.cell);
+    std::vector<int> got = RemovalAt(HelperBoardOf(c.rows), c.cell);
     std::vector<int> want = c.removed;
     std::sort(got.begin(), got.end());
     std::sort(want.begin(), want.end());
@@ -214,7 +214,7 @@ TEST(SelvikCash, PlainAfterANewGameAndARemovalSpacedAfterAPurchase) {
   SelvikGame game(random);
   game.newGame();
   EXPECT_EQ(game.cashText(), "0$");
-  game.setPosition(BoardOf({"1.1"}), 7);
+  game.setPosition(HelperBoardOf({"1.1"}), 7);
   game.startDrag(2);
   game.drop(1);
   game.settle();
