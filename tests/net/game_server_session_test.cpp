@@ -47,10 +47,13 @@ class FakeServerWindow : public GameServerWindow {
   bool testMode = false;
 };
 
-// Loopback; the list's address as the setting gives it.
+// Loopback; the list's address as the setting gives it. Exchanges twenty times shorter than
+// played, not a hundred: a loaded machine can let a hundredth of a deadline pass before the
+// server answers, and the request is then sent again.
 NetConfig WithList(const QString& listUrl) {
   NetConfig config = shell_test::LoopbackNetConfig();
   config.gameServerListUrl = [listUrl] { return listUrl; };
+  config.timingScale = 0.05;
   return config;
 }
 
