@@ -362,7 +362,7 @@ QRect frmCorvane::handSlotRect(int side, int index, int) const {
 QRect frmCorvane::tableCardRect(int place) const {
   const bool four = table_.Mode == corvane::PlayerMode::FourPlayers;
   const AnimPoint at = ThrownCardTarget(place, table_.Game == CardGame::Briscola, four, Scale);
-  return {QPoint(static_cast<int>(at.x), static_cast<int>(at.y)), cardSize()};
+  return {QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))), cardSize()};
 }
 
 void frmCorvane::layoutTable() {

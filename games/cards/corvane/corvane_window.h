@@ -87,6 +87,9 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   std::function<void()> onWaitRound;
   int waitRounds() const { return waitRounds_; }
   int framesDrawn() const { return framesDrawn_; }
+  // What is moving or waiting on the table now ("shuffle", "cut", "slide-in", "deal", "throw",
+  // "pick-up", "draw", "computer"), empty when nothing is.
+  const char* animationRunning() const { return phase_; }
   // Something of an animation is still there: a sprite surface, a pile picture, the deck picture.
   bool animationLeftovers() const;
 
@@ -118,7 +121,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void WaitMsUnlessReset(int ms) override;
   // The computer's card shows a second after its turn began, however long it thought.
   int ComputerMovePaceMs() const override { return static_cast<int>(kComputerMoveMs * pace); }
-  void StartPoolTimer(int index) override { waits_->StartPoolTimer(index); }
+  void StartPoolTimer(int index) override;
   double PoolTimerElapsedMs(int index) override { return waits_->PoolTimerElapsedMs(index); }
   void ReturnToStartScreen() override { kreni(); }
   void ShowCutPanel() override;
@@ -291,6 +294,8 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   int waitRounds_ = 0;
   int framesDrawn_ = 0;
   int animating_ = 0;  // a throw, deal or pick-up is flying: card clicks wait for it
+  const char* phase_ = "";
+  const char* nextWaitPhase_ = "";  // the phase the table's next wait belongs to
   std::array<AnimPoint, 40> deckAt_{};  // the squared deck's places in the deck picture
   QLabel* prila = nullptr;              // the deck picture on the table
   QImage WorkSurface;

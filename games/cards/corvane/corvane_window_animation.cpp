@@ -34,6 +34,27 @@ class CounterClock : public AnimationClock {
 constexpr double kWaitRoundMs = 16;
 constexpr int kCardStepPauseMs = 14;
 
+// Names what runs while it lives, and what ran before once it ends; a flight also holds back
+// the card clicks, so no second throw or pick-up starts inside it.
+class Phase {
+ public:
+  Phase(const char*& phase, const char* name, int* flying = nullptr) : phase_(phase), before_(phase), flying_(flying) {
+    phase_ = name;
+    if (flying_) ++*flying_;
+  }
+  ~Phase() {
+    phase_ = before_;
+    if (flying_) --*flying_;
+  }
+  Phase(const Phase&) = delete;
+  Phase& operator=(const Phase&) = delete;
+
+ private:
+  const char*& phase_;
+  const char* before_;
+  int* flying_;
+};
+
 QPoint At(AnimPoint p) { return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}; }
 AnimPoint From(QPoint p) { return {static_cast<double>(p.x()), static_cast<double>(p.y())}; }
 
@@ -72,7 +93,15 @@ bool frmCorvane::animationLeftovers() const {
          animating_ != 0;
 }
 
-void frmCorvane::WaitMsUnlessReset(int ms) { waits_->WaitMsUnlessReset(ms * pace); }
+void frmCorvane::WaitMsUnlessReset(int ms) {
+  const Phase phase(phase_, *phase_ ? phase_ : (*nextWaitPhase_ ? nextWaitPhase_ : "wait"));
+  waits_->WaitMsUnlessReset(ms * pace);
+}
+
+void frmCorvane::StartPoolTimer(int index) {
+  if (index == kComputerMoveTimer) nextWaitPhase_ = "computer";
+  waits_->StartPoolTimer(index);
+}
 
 void frmCorvane::WaitOnPoolTimer(double ms, int index) { waits_->WaitOnPoolTimer(ms * pace, index); }
 
@@ -137,6 +166,7 @@ void frmCorvane::showDeckPicture() {
 }
 
 void frmCorvane::ShuffleAnimation() {
+  const Phase phase(phase_, "shuffle");
   table_.Hands.fill(kNoCard);
   for (ctrl_Karte* card : mj) card->hide();
   const std::vector<DeckFrame> frames = ShuffleFrames(WindowSize, Scale);
@@ -189,6 +219,8 @@ QImage frmCorvane::BuildPilePicture(const std::vector<int>& positions, QPoint& o
 }
 
 void frmCorvane::CutAnimation(int cutAt) {
+  const Phase phase(phase_, "cut");
+  nextWaitPhase_ = "";
   mirror();
   if (animationStopped()) return;
   if (prila->isHidden()) ShowSquaredDeck();
@@ -267,7 +299,8 @@ void frmCorvane::MoveHeldCard(ctrl_Karte* card, AnimPoint start, AnimPoint targe
 
 void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
   if (table_.NoGameRunning || !IsCard(card)) return;
-  ++animating_;
+  const Phase phase(phase_, table_.InitialDeal ? "deal" : "draw", &animating_);
+  nextWaitPhase_ = "";
   const bool briscola = table_.Game == CardGame::Briscola;
   const bool four = table_.Mode == corvane::PlayerMode::FourPlayers;
   if (table_.InitialDeal || briscola) PlayCardSound(16);
@@ -287,7 +320,6 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
     MoveHeldCard(flying, stockStart(), OffTableTarget(side, tableFrame()), OffTableStep(side, Scale));
     flying->hide();
   }
-  --animating_;
   SetHandTooltips();
 }
 
@@ -299,9 +331,11 @@ void frmCorvane::ShowDrawnCard(int side, int slot, int card) {
   drawn->move(At(stockStart()));
   drawn->setVisible(!table_.StopRequested);
   drawn->raise();
+  nextWaitPhase_ = "draw";
 }
 
 void frmCorvane::SlideInStock() {
+  const Phase phase(phase_, "slide-in");
   mirror();
   ctrl_Karte* under = mj[0];
   const int frames = table_.Game == CardGame::Briscola ? 20 : 10;
@@ -321,7 +355,8 @@ void frmCorvane::SlideInStock() {
 
 void frmCorvane::MoveThrownCard(int side, int slot, int card, int place) {
   if (!IsCard(card) || place < 0 || place > 3) return;
-  ++animating_;
+  const Phase phase(phase_, "throw", &animating_);
+  nextWaitPhase_ = "";
   const bool briscola = table_.Game == CardGame::Briscola;
   if (slot >= 0 && slot < 20) slotPicture_[static_cast<std::size_t>(slot)] = -1;
   const QRect target = tableCardRect(place);
@@ -339,11 +374,10 @@ void frmCorvane::MoveThrownCard(int side, int slot, int card, int place) {
   thrown->resize(cardSize());
   thrown->setPicture(shown_[card]);
   MoveHeldCard(thrown, start, From(target.topLeft()), step);
-  --animating_;
 }
 
 void frmCorvane::MoveTrickOff(int winner) {
-  ++animating_;
+  const Phase phase(phase_, "pick-up", &animating_);
   const bool four = table_.Mode == corvane::PlayerMode::FourPlayers;
   const int side = four ? screenSeat(winner) : (winner == 0 ? 2 : 0);
   std::vector<AnimPoint> cards;
@@ -361,7 +395,6 @@ void frmCorvane::MoveTrickOff(int winner) {
   }
   if (!table_.StopRequested)
     for (ctrl_Karte* card : moving) card->hide();
-  --animating_;
 }
 
 }  // namespace corvane

@@ -74,6 +74,7 @@ void frmCorvane::HideTable() {
   for (ctrl_Karte* card : Bacam) card->hide();
   for (ctrl_Karte* card : mj) card->hide();
   prila->hide();
+  FreeSpriteSurfaces(true);
   table_.NextButtonShown = false;
   cmdNext->hide();
   table_.TrickWaiting = false;
