@@ -164,9 +164,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void placeDeckPicture();
   void PrepareSpriteSurfaces();
   void FreeSpriteSurfaces(bool removeTemporaries);
-  QImage tableUnder(const QRect& area) const;
   void composeDeck(const std::array<AnimPoint, 40>& at, const std::vector<int>& order);
-  QImage BuildPilePicture(const std::vector<int>& positions, QPoint& origin) const;
   void showDeckPicture();
   void MoveHeldCard(ctrl_Karte* card, AnimPoint start, AnimPoint target, int step);
   AnimPoint stockStart() const;
@@ -301,7 +299,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   QImage WorkSurface;
   QImage CardMaskSurface;
   QImage StockBackSprite;
-  QImage tableBackdrop_;                // the table as painted, under the animations
+  QImage deckBackdrop_;                 // the table as painted under the deck picture
   std::array<QImage, 6> baferic;        // the cut's pile pictures (1 to 5)
   std::array<QPoint, 6> pileOrigin_{};
   bool CutCardShown = false;

@@ -2,6 +2,7 @@
 // the shuffle and the cut are composed in memory and shown as one picture per frame. Each frame
 // is paced on its own timer of the pool, and a reset or a peer's new game ends it at the next
 // frame, taking every picture of it away.
+#include "games/cards/corvane/corvane_animation_art.h"
 #include "games/cards/corvane/corvane_card_view.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "shell/window/timers.h"
@@ -89,7 +90,7 @@ bool frmCorvane::animationStopped() const { return table_.StopRequested || table
 
 bool frmCorvane::animationLeftovers() const {
   const bool pile = std::any_of(baferic.begin() + 1, baferic.end(), [](const QImage& i) { return !i.isNull(); });
-  return pile || !WorkSurface.isNull() || !CardMaskSurface.isNull() || !StockBackSprite.isNull() || !prila->isHidden() ||
+  return pile || !WorkSurface.isNull() || !deckBackdrop_.isNull() || !CardMaskSurface.isNull() || !StockBackSprite.isNull() || !prila->isHidden() ||
          animating_ != 0;
 }
 
@@ -128,34 +129,29 @@ void frmCorvane::placeDeckPicture() {
   prila->setGeometry(static_cast<int>(50 * Scale), static_cast<int>(120 * Scale), static_cast<int>(400 * Scale),
                      static_cast<int>(220 * Scale));
   table_.DeckPictureShown = true;
-  tableBackdrop_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&tableBackdrop_);
+  QImage table(size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&table);
   paintTable(p, rect());
+  deckBackdrop_ = table.copy(prila->geometry());
 }
-
-QImage frmCorvane::tableUnder(const QRect& area) const { return tableBackdrop_.copy(area); }
 
 void frmCorvane::PrepareSpriteSurfaces() {
   WorkSurface = QImage(prila->size(), QImage::Format_ARGB32_Premultiplied);
   CardMaskSurface = deck_.masker[1];
   // The sideways back shaped by the mask: drawn anywhere, only the card's shape covers the table.
   const QSize sideways(cardSize().height(), cardSize().width());
-  StockBackSprite = MaskedPicture(deck_.CardPictures[41], CardMaskSurface)
-                        .scaled(sideways, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  StockBackSprite = MakeStockBackSprite(deck_.CardPictures[41], CardMaskSurface, sideways);
 }
 
 void frmCorvane::FreeSpriteSurfaces(bool removeTemporaries) {
-  WorkSurface = CardMaskSurface = StockBackSprite = QImage();
+  WorkSurface = CardMaskSurface = StockBackSprite = deckBackdrop_ = QImage();
   baferic[0] = QImage();
   if (removeTemporaries)
     for (std::size_t i = 1; i < baferic.size(); ++i) baferic[i] = QImage();
 }
 
 void frmCorvane::composeDeck(const std::array<AnimPoint, 40>& at, const std::vector<int>& order) {
-  WorkSurface = tableUnder(prila->geometry());
-  QPainter p(&WorkSurface);
-  for (int i : order) p.drawImage(At(at[static_cast<std::size_t>(i)]), StockBackSprite);
+  ComposeDeckFrame(WorkSurface, deckBackdrop_, StockBackSprite, at, order);
 }
 
 void frmCorvane::showDeckPicture() {
@@ -198,24 +194,11 @@ void frmCorvane::ShowSquaredDeck() {
   PrepareSpriteSurfaces();
   std::vector<int> all(40);
   for (int i = 0; i < 40; ++i) all[static_cast<std::size_t>(i)] = i;
-  baferic[1] = BuildPilePicture(all, pileOrigin_[1]);
-  WorkSurface = tableUnder(prila->geometry());
+  baferic[1] = BuildPilePicture(StockBackSprite, deckAt_, all, pileOrigin_[1]);
+  WorkSurface = deckBackdrop_;
   QPainter(&WorkSurface).drawImage(pileOrigin_[1], baferic[1]);
   showDeckPicture();
   FreeSpriteSurfaces(true);
-}
-
-// The deck positions given, as one picture with alpha; origin is where it lies in the deck picture.
-QImage frmCorvane::BuildPilePicture(const std::vector<int>& positions, QPoint& origin) const {
-  if (positions.empty()) return {};
-  QRect bounds;
-  for (int i : positions) bounds |= QRect(At(deckAt_[static_cast<std::size_t>(i)]), StockBackSprite.size());
-  QImage pile(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-  pile.fill(Qt::transparent);
-  QPainter p(&pile);
-  for (int i : positions) p.drawImage(At(deckAt_[static_cast<std::size_t>(i)]) - bounds.topLeft(), StockBackSprite);
-  origin = bounds.topLeft();
-  return pile;
 }
 
 void frmCorvane::CutAnimation(int cutAt) {
@@ -229,8 +212,8 @@ void frmCorvane::CutAnimation(int cutAt) {
   std::vector<int> lower, upper;
   for (int i = 0; i < 40; ++i) (i < cutAt ? lower : upper).push_back(i);
   // The two packets: 2 the positions below the cut, 4 the rest (the pictures carry their masks).
-  baferic[2] = BuildPilePicture(lower, pileOrigin_[2]);
-  baferic[4] = BuildPilePicture(upper, pileOrigin_[4]);
+  baferic[2] = BuildPilePicture(StockBackSprite, deckAt_, lower, pileOrigin_[2]);
+  baferic[4] = BuildPilePicture(StockBackSprite, deckAt_, upper, pileOrigin_[4]);
   for (ctrl_Karte* card : mj) card->hide();
   const auto lift = [this](const DeckFrame& frame, int first) {
     return At(frame.at[static_cast<std::size_t>(first)]) - At(deckAt_[static_cast<std::size_t>(first)]);
@@ -239,7 +222,7 @@ void frmCorvane::CutAnimation(int cutAt) {
     if (animationStopped()) break;
     waits_->StartPoolTimer(frame.timer);
     if (frame.sound) PlayCardSound(frame.sound);
-    WorkSurface = tableUnder(prila->geometry());
+    WorkSurface = deckBackdrop_;
     {
       QPainter p(&WorkSurface);
       const bool lowerOnTop = !frame.order.empty() && frame.order.back() < cutAt;
@@ -304,6 +287,10 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
   const bool briscola = table_.Game == CardGame::Briscola;
   const bool four = table_.Mode == corvane::PlayerMode::FourPlayers;
   if (table_.InitialDeal || briscola) PlayCardSound(16);
+  // The stock one card lower: the pile holds what lies above the face-up card under it.
+  const int left = table_.StockLeft - 1;
+  mj[1]->setPicture(shown_[40]);
+  mj[1]->setVisible(left > (table_.BottomCardShown ? 1 : 0));
   const int hidden = StockPictureHiddenByDeal(table_.StockLeft);
   if (hidden >= 0) mj[static_cast<std::size_t>(hidden)]->hide();
   const int spare = briscola ? 4 : 10;
