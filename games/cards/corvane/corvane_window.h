@@ -164,6 +164,8 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void placeDeckPicture();
   void PrepareSpriteSurfaces();
   void FreeSpriteSurfaces(bool removeTemporaries);
+  bool playDeckFrames(const std::vector<DeckFrame>& frames, const std::function<void(const DeckFrame&)>& compose,
+                      bool removeTemporaries);
   void composeDeck(const std::array<AnimPoint, 40>& at, const std::vector<int>& order);
   void showDeckPicture();
   void MoveHeldCard(ctrl_Karte* card, AnimPoint start, AnimPoint target, int step);

@@ -173,20 +173,25 @@ void frmCorvane::ShuffleAnimation() {
   }
   placeDeckPicture();
   PrepareSpriteSurfaces();
+  playDeckFrames(frames, [this](const DeckFrame& frame) { composeDeck(frame.at, frame.order); }, false);
+}
+
+bool frmCorvane::playDeckFrames(const std::vector<DeckFrame>& frames, const std::function<void(const DeckFrame&)>& compose,
+                                bool removeTemporaries) {
   for (const DeckFrame& frame : frames) {
     if (animationStopped()) break;
     waits_->StartPoolTimer(frame.timer);
     if (frame.sound) PlayCardSound(frame.sound);
-    composeDeck(frame.at, frame.order);
+    compose(frame);
     showDeckPicture();
     ++framesDrawn_;
     WaitOnPoolTimer(frame.pauseMs, frame.timer);
   }
-  FreeSpriteSurfaces(false);
-  if (animationStopped()) {
-    prila->hide();
-    table_.DeckPictureShown = false;
-  }
+  FreeSpriteSurfaces(removeTemporaries);
+  if (!animationStopped()) return true;
+  prila->hide();
+  table_.DeckPictureShown = false;
+  return false;
 }
 
 void frmCorvane::ShowSquaredDeck() {
@@ -204,6 +209,7 @@ void frmCorvane::ShowSquaredDeck() {
 void frmCorvane::CutAnimation(int cutAt) {
   const Phase phase(phase_, "cut");
   nextWaitPhase_ = "";
+  cutAt = std::clamp(cutAt, 0, 39);
   mirror();
   if (animationStopped()) return;
   if (prila->isHidden()) ShowSquaredDeck();
@@ -218,31 +224,18 @@ void frmCorvane::CutAnimation(int cutAt) {
   const auto lift = [this](const DeckFrame& frame, int first) {
     return At(frame.at[static_cast<std::size_t>(first)]) - At(deckAt_[static_cast<std::size_t>(first)]);
   };
-  for (const DeckFrame& frame : CutFrames(deckAt_, cutAt, Scale)) {
-    if (animationStopped()) break;
-    waits_->StartPoolTimer(frame.timer);
-    if (frame.sound) PlayCardSound(frame.sound);
+  const auto compose = [&](const DeckFrame& frame) {
     WorkSurface = deckBackdrop_;
-    {
-      QPainter p(&WorkSurface);
-      const bool lowerOnTop = !frame.order.empty() && frame.order.back() < cutAt;
-      const auto drawLower = [&] {
-        if (!lower.empty()) p.drawImage(pileOrigin_[2] + lift(frame, 0), baferic[2]);
-      };
-      if (!lowerOnTop) drawLower();
-      p.drawImage(pileOrigin_[4] + lift(frame, cutAt), baferic[4]);
-      if (lowerOnTop) drawLower();
-    }
-    showDeckPicture();
-    ++framesDrawn_;
-    WaitOnPoolTimer(frame.pauseMs, frame.timer);
-  }
-  FreeSpriteSurfaces(true);
-  if (animationStopped()) {
-    prila->hide();
-    table_.DeckPictureShown = false;
-    return;
-  }
+    QPainter p(&WorkSurface);
+    const bool lowerOnTop = !frame.order.empty() && frame.order.back() < cutAt;
+    const auto drawLower = [&] {
+      if (!lower.empty()) p.drawImage(pileOrigin_[2] + lift(frame, 0), baferic[2]);
+    };
+    if (!lowerOnTop) drawLower();
+    p.drawImage(pileOrigin_[4] + lift(frame, cutAt), baferic[4]);
+    if (lowerOnTop) drawLower();
+  };
+  if (!playDeckFrames(CutFrames(deckAt_, cutAt, Scale), compose, true)) return;
   ShowCutCard();
 }
 

@@ -113,30 +113,36 @@ TEST_F(CorvaneAnimationTest, TheShuffleDrawsItsFramesOrWithTheAnimationOffOnlyTh
   }
 }
 
-TEST_F(CorvaneAnimationTest, TheDealtCardsLandOnTheirSlotsAndThePickUpTakesTheTrickOff) {
-  frmCorvane* w = openCards();
-  ASSERT_TRUE(w);
-  action("op26")->trigger();  // the computer plays this side too
-  press("cmdStart");
-  ASSERT_TRUE(w->table().TrickWaiting);
-  shell_test::SaveShot(w, "corvane_trick_waiting.png");
-  const QWidget* first = child<QWidget>("Bacam0");
-  EXPECT_EQ(first->pos(), QPoint(static_cast<int>(std::lround(55 * w->Scale)), static_cast<int>(std::lround(138 * w->Scale))));
-  for (int slot = 0; slot < 4; ++slot) {
-    const QWidget* held = child<QWidget>(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData());
-    const corvane::AnimPoint target = corvane::HandSlotTarget(0, slot + 1, true, w->Scale);
-    if (!held->isHidden()) EXPECT_EQ(held->pos(), QPoint(static_cast<int>(target.x), static_cast<int>(target.y))) << slot;
+TEST_F(CorvaneAnimationTest, AtEveryWindowSizeTheCardsLandOnTheirPlacesAndThePickUpTakesTheTrickOff) {
+  for (int size = 0; size < 5; ++size) {
+    SCOPED_TRACE(size);
+    frmCorvane* w = openCards();
+    ASSERT_TRUE(w);
+    w->rezol_Click(size);
+    action("op26")->trigger();  // the computer plays this side too
+    press("cmdStart");
+    ASSERT_TRUE(w->table().TrickWaiting);
+    shell_test::SaveShot(w, QStringLiteral("corvane_trick_size%1.png").arg(size).toLatin1().constData());
+    const QWidget* first = child<QWidget>("Bacam0");
+    EXPECT_EQ(first->pos(), QPoint(static_cast<int>(std::lround(55 * w->Scale)), static_cast<int>(std::lround(138 * w->Scale))));
+    for (int slot = 0; slot < 4; ++slot) {
+      const QWidget* held = child<QWidget>(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData());
+      const corvane::AnimPoint target = corvane::HandSlotTarget(0, slot + 1, true, w->Scale);
+      if (!held->isHidden()) EXPECT_EQ(held->pos(), QPoint(static_cast<int>(target.x), static_cast<int>(target.y))) << slot;
+      EXPECT_LE(held->geometry().bottom(), w->height()) << "the own hand fits the window";
+    }
+    std::vector<QRect> seen;
+    onRound = [&](frmCorvane* window) {
+      if (std::strcmp(window->animationRunning(), "pick-up") == 0) seen.push_back(first->geometry());
+    };
+    press("cmdNext");
+    onRound = nullptr;
+    ASSERT_GT(seen.size(), 10U);
+    const bool ownTrick = w->table().Leader == 0;
+    const QRect last = seen.back();
+    EXPECT_TRUE(ownTrick ? last.top() >= w->height() : last.bottom() < 0) << last.top();
+    host.CloseGame();
   }
-  std::vector<QRect> seen;
-  onRound = [&](frmCorvane* window) {
-    if (std::strcmp(window->animationRunning(), "pick-up") == 0) seen.push_back(first->geometry());
-  };
-  press("cmdNext");
-  onRound = nullptr;
-  ASSERT_GT(seen.size(), 10U);
-  const bool ownTrick = w->table().Leader == 0;
-  const QRect last = seen.back();
-  EXPECT_TRUE(ownTrick ? last.top() >= w->height() : last.bottom() < 0) << last.top();
 }
 
 struct Moment {
