@@ -116,6 +116,7 @@ frmCorvane::frmCorvane(QWidget* parent)
   table_.UseStepFlags(port_->stepFlags());
   slotPicture_.fill(-1);
   buildTable();
+  createAnimations();
   buildStartScreen();
   buildPanels();
   buildMenus();
@@ -179,6 +180,7 @@ void frmCorvane::buildTable() {
     Drzim[i]->setObjectName(QStringLiteral("Drzim%1").arg(i));
     Drzim[i]->hide();
     connect(Drzim[i], &ctrl_Karte::Click, this, [this, i] {
+      if (animating_) return;  // no second throw while a card flies
       run([this, i] {
         table_.Drzim_Click(i);
         return shell::Effects{};
@@ -191,7 +193,7 @@ void frmCorvane::buildTable() {
     Bacam[i]->hide();
     // A click on a card of a complete trick picks it up, as the button does.
     connect(Bacam[i], &ctrl_Karte::Click, this, [this] {
-      if (table_.TrickWaiting) run([this] { table_.cmdNext_Click(); return shell::Effects{}; }, {.insideAnother = true});
+      if (table_.TrickWaiting && !animating_) run([this] { table_.cmdNext_Click(); return shell::Effects{}; }, {.insideAnother = true});
     });
   }
   for (int i = 0; i < 2; ++i) {
@@ -207,7 +209,9 @@ void frmCorvane::buildTable() {
   imgBall->hide();
   cmdNext = TableButton(this, QStringLiteral("cmdNext"), QStringLiteral("Pick up"));
   connect(cmdNext, &QPushButton::clicked, this,
-          [this] { run([this] { table_.cmdNext_Click(); return shell::Effects{}; }, {.insideAnother = true}); });
+          [this] {
+            if (!animating_) run([this] { table_.cmdNext_Click(); return shell::Effects{}; }, {.insideAnother = true});
+          });
   cmdCont = TableButton(this, QStringLiteral("cmdCont"), QStringLiteral("Continue"));
   connect(cmdCont, &QPushButton::clicked, this, [this] { run([this] { cmdCont_Click(); return shell::Effects{}; }); });
   for (int i = 0; i < 2; ++i) {
@@ -350,20 +354,15 @@ QSize frmCorvane::cardSize() const {
   return {static_cast<int>(kCardWidth * factor), static_cast<int>(kCardHeight * factor)};
 }
 
-QRect frmCorvane::handSlotRect(int side, int index, int count) const {
-  const QSize card = cardSize();
-  const int left = static_cast<int>(12 * Scale);
-  const int room = static_cast<int>(370 * Scale) - left - card.width();
-  const int step = count > 1 ? std::min(card.width() + 6, room / (count - 1)) : 0;
-  const int top = side == 0 ? height() - card.height() - 10 : 10;
-  return {left + index * step, top, card.width(), card.height()};
+QRect frmCorvane::handSlotRect(int side, int index, int) const {
+  const AnimPoint at = HandSlotTarget(side, index + 1, table_.Game == CardGame::Briscola, Scale);
+  return {QPoint(static_cast<int>(at.x), static_cast<int>(at.y)), cardSize()};
 }
 
 QRect frmCorvane::tableCardRect(int place) const {
-  const QSize card = cardSize();
-  const int middleX = static_cast<int>(190 * Scale);
-  const int middleY = (height() - card.height()) / 2;
-  return {middleX + (place - 1) * (card.width() / 2 + 12), middleY + (place % 2 ? 8 : -8), card.width(), card.height()};
+  const bool four = table_.Mode == corvane::PlayerMode::FourPlayers;
+  const AnimPoint at = ThrownCardTarget(place, table_.Game == CardGame::Briscola, four, Scale);
+  return {QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))), cardSize()};
 }
 
 void frmCorvane::layoutTable() {
@@ -484,17 +483,21 @@ void frmCorvane::mirrorCards() {
 
 void frmCorvane::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  paintTable(p, rect());
+}
+
+void frmCorvane::paintTable(QPainter& p, const QRect& area) const {
   // The first wood, tiled from the top-left corner; a felt green where it is missing.
   const QImage& wood = shell::ArtPicture(QStringLiteral("main/imgWood/0"));
   if (wood.isNull()) {
     QRadialGradient felt(QPointF(width() * 0.35, height() * 0.3), width());
     felt.setColorAt(0, QColor(40, 120, 66));
     felt.setColorAt(1, QColor(12, 58, 30));
-    p.fillRect(rect(), felt);
+    p.fillRect(area, felt);
     return;
   }
-  for (int y = 0; y < height(); y += wood.height())
-    for (int x = 0; x < width(); x += wood.width()) p.drawImage(x, y, wood);
+  for (int y = 0; y < area.bottom() + 1; y += wood.height())
+    for (int x = 0; x < area.right() + 1; x += wood.width()) p.drawImage(x, y, wood);
 }
 
 void frmCorvane::resizeEvent(QResizeEvent*) {
@@ -504,18 +507,6 @@ void frmCorvane::resizeEvent(QResizeEvent*) {
 }
 
 // ---- What the table shows: every picture follows its fields; the moves take a moment.
-
-void frmCorvane::WaitMsUnlessReset(int ms) {
-  const int total = static_cast<int>(ms * pace);
-  for (int waited = 0; waited < total && !table_.StopRequested && !shell::QuitRequested(); waited += 20)
-    shell::WaitMs(std::min(20, total - waited));
-  if (total <= 0) shell::DoEventsIfInput();
-}
-
-double frmCorvane::PoolTimerElapsedMs(int /*index*/) {
-  computerMoveTimer_.StopTimer();
-  return computerMoveTimer_.TimeElapsed(1000).value_or(0.0);
-}
 
 void frmCorvane::ShowCutPanel() {
   cutOption[kCutTurnTop]->setEnabled(table_.Game != CardGame::Tressette);
@@ -527,20 +518,13 @@ void frmCorvane::ShowCutPanel() {
 
 void frmCorvane::HideCutPanel() { picSplit->hide(); }
 
-void frmCorvane::CutAnimation(int) {
-  mirror();
-  WaitMsUnlessReset(300);
-}
-
 void frmCorvane::BeginDealPictures(bool, bool, bool) {
   slotPicture_.fill(-1);
+  FreeSpriteSurfaces(true);
+  table_.DeckPictureShown = false;
+  prila->hide();
   ShowTrumpLabel();
   mirror();
-}
-
-void frmCorvane::DealOneCard(int, int, int, bool) {
-  mirror();
-  WaitMsUnlessReset(90);
 }
 
 void frmCorvane::ShowHandSlot(int slot, int picture) {
@@ -552,6 +536,8 @@ void frmCorvane::ShowStockCard(int) { mirror(); }
 void frmCorvane::HideStockCard() { mirror(); }
 void frmCorvane::ClearCutPictures() {
   slotPicture_.fill(-1);
+  table_.DeckPictureShown = false;
+  prila->hide();
   mirror();
 }
 
@@ -573,22 +559,6 @@ void frmCorvane::ShowTrumpPanel(const std::array<bool, 4>& enabled) {
 }
 
 void frmCorvane::HideTrumpPanel() { picTrump->hide(); }
-
-void frmCorvane::MoveThrownCard(int, int slot, int, int) {
-  if (slot >= 0 && slot < 20) slotPicture_[static_cast<std::size_t>(slot)] = -1;
-  mirror();
-  WaitMsUnlessReset(250);
-}
-
-void frmCorvane::MoveTrickOff(int) {
-  WaitMsUnlessReset(200);
-  mirror();
-}
-
-void frmCorvane::ShowDrawnCard(int, int, int) {
-  mirror();
-  WaitMsUnlessReset(150);
-}
 
 void frmCorvane::PlayCardSound(int sound) {
   if (!table_.NoGameRunning && !table_.StopRequested && shell::gSoundOn) shell::PlayPackSound(sound, false);

@@ -3,6 +3,7 @@
 // the card table's; the window mirrors its fields into the cards, labels and buttons, shows
 // the start screen with its game and player-mode lists, runs Start, Continue and New game,
 // keeps every option in the pack store, and speaks to the network only through its port.
+#include "games/cards/corvane/corvane_animation.h"
 #include "games/cards/corvane/corvane_computer.h"
 #include "games/cards/corvane/corvane_deck_art.h"
 #include "games/cards/corvane/corvane_table.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -79,6 +81,17 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   const QString& playerName() const { return playerName_; }
   // The pace of the table's waits: 1 as played, 0 for a test that plays through at once.
   double pace = 1.0;
+  // The animations' clock: tests and benches step their own; nullptr restores the real one.
+  void setAnimationClock(AnimationClock* clock);
+  // Runs in every round of every wait (a test presses New game at a frame of its choice).
+  std::function<void()> onWaitRound;
+  int waitRounds() const { return waitRounds_; }
+  int framesDrawn() const { return framesDrawn_; }
+  // What is moving or waiting on the table now ("shuffle", "cut", "slide-in", "deal", "throw",
+  // "pick-up", "draw", "computer"), empty when nothing is.
+  const char* animationRunning() const { return phase_; }
+  // Something of an animation is still there: a sprite surface, a pile picture, the deck picture.
+  bool animationLeftovers() const;
 
   // The window's state beside the table's.
   bool Closing = false;
@@ -108,18 +121,16 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void WaitMsUnlessReset(int ms) override;
   // The computer's card shows a second after its turn began, however long it thought.
   int ComputerMovePaceMs() const override { return static_cast<int>(kComputerMoveMs * pace); }
-  void StartPoolTimer(int /*index*/) override { computerMoveTimer_.StartTimer(); }
-  double PoolTimerElapsedMs(int /*index*/) override;
+  void StartPoolTimer(int index) override;
+  double PoolTimerElapsedMs(int index) override { return waits_->PoolTimerElapsedMs(index); }
   void ReturnToStartScreen() override { kreni(); }
   void ShowCutPanel() override;
   void HideCutPanel() override;
   void CutAnimation(int position) override;
+  void ShowCutCard() override;
   void BeginDealPictures(bool briscola, bool bottomShown, bool bottomSlidesIn) override;
   void DealOneCard(int seat, int slot, int card, bool faceShown) override;
-  void SlideInStock() override {
-    ShowTrumpLabel();
-    mirror();
-  }
+  void SlideInStock() override;
   void ShowHandSlot(int slot, int picture) override;
   void ShowStockCard(int card) override;
   void HideStockCard() override;
@@ -142,6 +153,26 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void StartFirstTrick2P() override;
   void StartFirstTrick4P() override;
   void GameStoppedByPeer(const std::string& message) override;
+
+  // ---- the animations (corvane_window_animation.cpp)
+  void createAnimations();
+  bool animationStopped() const;
+  void WaitOnPoolTimer(double ms, int index);
+  void ClearTable();
+  void ShuffleAnimation();
+  void ShowSquaredDeck();
+  void placeDeckPicture();
+  void PrepareSpriteSurfaces();
+  void FreeSpriteSurfaces(bool removeTemporaries);
+  bool playDeckFrames(const std::vector<DeckFrame>& frames, const std::function<void(const DeckFrame&)>& compose,
+                      bool removeTemporaries);
+  void composeDeck(const std::array<AnimPoint, 40>& at, const std::vector<int>& order);
+  void showDeckPicture();
+  void MoveHeldCard(ctrl_Karte* card, AnimPoint start, AnimPoint target, int step);
+  AnimPoint stockStart() const;
+  TableFrame tableFrame() const;
+  int screenSeat(int seat) const;
+  void paintTable(QPainter& p, const QRect& area) const;
 
   // ---- building (corvane_window.cpp)
   void fillScreenModeHooks();
@@ -255,7 +286,25 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   bool stretch_ = true;
   QString customPicture_;
   int wen_ = 0;
-  shell::PerformanceTimer computerMoveTimer_;
+
+  // The animations' clock, waits and surfaces.
+  std::unique_ptr<AnimationClock> realClock_;
+  AnimationClock* clock_ = nullptr;
+  std::unique_ptr<AnimationWaits> waits_;
+  int waitRounds_ = 0;
+  int framesDrawn_ = 0;
+  int animating_ = 0;  // a throw, deal or pick-up is flying: card clicks wait for it
+  const char* phase_ = "";
+  const char* nextWaitPhase_ = "";  // the phase the table's next wait belongs to
+  std::array<AnimPoint, 40> deckAt_{};  // the squared deck's places in the deck picture
+  QLabel* prila = nullptr;              // the deck picture on the table
+  QImage WorkSurface;
+  QImage CardMaskSurface;
+  QImage StockBackSprite;
+  QImage deckBackdrop_;                 // the table as painted under the deck picture
+  std::array<QImage, 6> baferic;        // the cut's pile pictures (1 to 5)
+  std::array<QPoint, 6> pileOrigin_{};
+  bool CutCardShown = false;
 };
 
 }  // namespace corvane

@@ -73,6 +73,8 @@ void frmCorvane::HideTable() {
   for (ctrl_Karte* card : Drzim) card->hide();
   for (ctrl_Karte* card : Bacam) card->hide();
   for (ctrl_Karte* card : mj) card->hide();
+  prila->hide();
+  FreeSpriteSurfaces(true);
   table_.NextButtonShown = false;
   cmdNext->hide();
   table_.TrickWaiting = false;
@@ -302,6 +304,9 @@ void frmCorvane::cmdCont_Click() {
   partija[1]->show();
   table_.HandScoreShown = false;
   mirror();
+  ClearTable();
+  ShuffleAnimation();
+  if (table_.NoGameRunning || table_.StopRequested) return;
   const bool host = Check1->isChecked() && net().Connected2P();
   if (table_.FirstHandAfterStart && (playerModeIndex() == kSinglePlayer || host)) {
     const int marked = firstPlayerMarks[0];
@@ -334,6 +339,9 @@ void frmCorvane::Continue4P() {
   table_.PlayerMayPlay = false;
   table_.HandScoreShown = false;
   mirror();
+  ClearTable();
+  ShuffleAnimation();
+  if (table_.NoGameRunning || table_.StopRequested) return;
   const bool host = Check1->isChecked();
   if (table_.FirstHandAfterStart && host) {
     const int marked = firstPlayerMarks[1];

@@ -1,0 +1,26 @@
+#pragma once
+// The pictures of the shuffle and the cut: the deck's cards drawn as sprites with alpha (each
+// shaped by the card mask) over the table that lies under the deck picture, one frame at a time.
+#include "games/cards/corvane/corvane_animation.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <array>
+#include <vector>
+
+namespace corvane {
+
+// The sideways back shaped by its mask, at the size the table shows it.
+QImage MakeStockBackSprite(const QImage& back, const QImage& mask, QSize size);
+
+// The frame: the part of the table under the deck picture, with the given positions on it.
+void ComposeDeckFrame(QImage& surface, const QImage& tableUnder, const QImage& sprite,
+                      const std::array<AnimPoint, 40>& at, const std::vector<int>& order);
+
+// The positions given as one picture with alpha; origin is where it lies in the deck picture.
+QImage BuildPilePicture(const QImage& sprite, const std::array<AnimPoint, 40>& at, const std::vector<int>& positions,
+                        QPoint& origin);
+
+}  // namespace corvane
