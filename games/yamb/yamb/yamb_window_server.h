@@ -4,6 +4,10 @@
 // goes to the port's dispatcher, as from a socket.
 #include "net/game_server_play.h"
 
+namespace net {
+class YambNetPort;
+}
+
 namespace yamb {
 
 class frmYamb;
