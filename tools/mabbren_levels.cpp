@@ -3,10 +3,12 @@
 // Each level plants a path from the bottom row to a jewel in the top row: a walk that never
 // touches itself, cut by changers into runs of one colour each. The rest of the level's shape
 // is filled with balls, a few of each run's colour beside it as false trails. From a fixed seed
-// several candidates are drawn for each level and the one whose search meets the most dead ends
-// is kept; the path, the changers and the share of false trails all grow with the level.
+// several candidates are drawn for each level, and the one whose search meets about as many dead
+// ends as the level's number asks for is kept (the search stops at a cap, and a level it cannot
+// solve there counts as hardest); the path, the changers and the false trails grow alike.
 // Level 1 is the game's own; its path is found by the search.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -21,7 +23,7 @@ namespace {
 using namespace mabbren;
 
 constexpr int kCandidates = 40;
-constexpr long kSearchCap = 400000;
+constexpr long kSearchCap = 30000;
 
 struct Made {
   LevelTexts texts;
@@ -157,6 +159,13 @@ Made MakeLevel(shell::RandomSource& random, int number) {
   return made;
 }
 
+// How far a level's search is from the hardness wanted of its number, which grows by half
+// again from level to level until the last ones the search gives up on.
+double Miss(const Made& made, int number) {
+  const double wanted = std::min(20.0 * std::pow(1.55, number - 2), static_cast<double>(kSearchCap));
+  return std::abs(std::log(static_cast<double>(std::max(1L, made.hardness)) / wanted));
+}
+
 bool Replays(const LevelTexts& texts, const std::vector<int>& path) {
   shell::RandomSource random;
   MabbrenGame game(random, {texts});
@@ -196,7 +205,7 @@ int main(int argc, char** argv) {
     for (int k = 0; k < kCandidates; ++k) {
       Made made = MakeLevel(random, number);
       if (made.path.empty() || !CheckLevel(made.texts, number).empty() || !Replays(made.texts, made.path)) continue;
-      if (best.path.empty() || made.hardness > best.hardness) best = made;
+      if (best.path.empty() || Miss(made, number) < Miss(best, number)) best = made;
     }
     if (best.path.empty()) {
       std::fprintf(stderr, "no level %d made\n", number);

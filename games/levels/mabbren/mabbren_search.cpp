@@ -1,14 +1,23 @@
 #include "games/levels/mabbren/mabbren_search.h"
 
 #include <array>
-#include <bitset>
+#include <algorithm>
+#include <cstdlib>
 
 namespace mabbren {
 namespace {
 
 class Search {
  public:
-  Search(const ColourBoard& board, const std::string& sequence, long cap) : board_(board), sequence_(sequence), cap_(cap) {}
+  Search(const ColourBoard& board, const std::string& sequence, long cap) : board_(board), sequence_(sequence), cap_(cap) {
+    for (int cell = 0; cell < kCells; ++cell) {
+      int nearest = kRows + kColumns;
+      for (int j = 0; j < kCells; ++j)
+        if (board[static_cast<std::size_t>(j)] == kJewel)
+          nearest = std::min(nearest, std::max(std::abs(RowOf(j) - RowOf(cell)), std::abs(ColumnOf(j) - ColumnOf(cell))));
+      toJewel_[static_cast<std::size_t>(cell)] = nearest;
+    }
+  }
 
   WaySearch run() {
     for (int start = kBottomRowStart; start < kCells && !found_ && !capped(); ++start)
@@ -39,23 +48,26 @@ class Search {
     path_.push_back(cell);
     if (code == kJewel) return found_ = true;
     const int next = code == kChanger ? seqPos + 1 : seqPos;
-    if (next > kUsableColours || seen_[static_cast<std::size_t>(cell * (kUsableColours + 1) + next)]) {
+    if (next > kUsableColours) {
       path_.pop_back();
       return false;
     }
-    seen_[static_cast<std::size_t>(cell * (kUsableColours + 1) + next)] = true;
     ++nodes_;
     board_[static_cast<std::size_t>(cell)] = kEmpty;
+    // The neighbours nearest a jewel first.
+    std::array<int, 8> ahead{};
+    std::size_t count = 0;
     const int r = RowOf(cell), c = ColumnOf(cell);
-    for (int pass = 0; pass < 2 && !found_; ++pass)  // a jewel at hand first
-      for (int dr = -1; dr <= 1 && !found_ && !capped(); ++dr)
-        for (int dc = -1; dc <= 1 && !found_ && !capped(); ++dc) {
-          const int nr = r + dr, nc = c + dc;
-          if ((dr == 0 && dc == 0) || nr < 0 || nr >= kRows || nc < 0 || nc >= kColumns) continue;
-          const int n = IndexOf(nr, nc);
-          const bool jewel = board_[static_cast<std::size_t>(n)] == kJewel;
-          if (jewel == (pass == 0) && takes(n, next)) step(n, next);
-        }
+    for (int dr = -1; dr <= 1; ++dr)
+      for (int dc = -1; dc <= 1; ++dc) {
+        const int nr = r + dr, nc = c + dc;
+        if ((dr == 0 && dc == 0) || nr < 0 || nr >= kRows || nc < 0 || nc >= kColumns) continue;
+        if (takes(IndexOf(nr, nc), next)) ahead[count++] = IndexOf(nr, nc);
+      }
+    std::stable_sort(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(count), [&](int a, int b) {
+      return toJewel_[static_cast<std::size_t>(a)] < toJewel_[static_cast<std::size_t>(b)];
+    });
+    for (std::size_t k = 0; k < count && !found_ && !capped(); ++k) step(ahead[k], next);
     board_[static_cast<std::size_t>(cell)] = static_cast<std::int8_t>(code);
     if (!found_) path_.pop_back();
     return found_;
@@ -67,7 +79,7 @@ class Search {
   long nodes_ = 0;
   bool found_ = false;
   std::vector<int> path_;
-  std::bitset<kCells*(kUsableColours + 1)> seen_;
+  std::array<int, kCells> toJewel_{};
 };
 
 }  // namespace
