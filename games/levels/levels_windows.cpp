@@ -4,6 +4,7 @@
 #include "games/levels/emberlin/emberlin_window.h"
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/hurlane/hurlane_window.h"
+#include "games/levels/mabbren/mabbren_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "shell/window/game_registry.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<bruzzel::frmBruzzel>();
   shell::RegisterGameWindows<emberlin::frmEmberlin>();
   shell::RegisterGameWindows<hurlane::frmHurlane>();
+  shell::RegisterGameWindows<mabbren::frmMabbren>();
 }
 
 }  // namespace levels
