@@ -6,6 +6,7 @@
 #include "games/levels/falvrin/falvrin_window.h"
 #include "games/levels/hurlane/hurlane_window.h"
 #include "games/levels/pellwick/pellwick_window.h"
+#include "games/levels/mabbren/mabbren_window.h"
 #include "games/levels/sokoban/sokoban_window.h"
 #include "games/levels/tomsvell/tomsvell_window.h"
 #include "games/levels/varnisk/varnisk_window.h"
@@ -26,6 +27,7 @@ void RegisterLevelsWindows() {
   shell::RegisterGameWindows<pellwick::frmPellwick>();
   shell::RegisterGameWindows<vessaro::frmVessaro>();
   shell::RegisterGameWindows<corlith::frmCorlith>();
+  shell::RegisterGameWindows<mabbren::frmMabbren>();
 }
 
 }  // namespace levels
