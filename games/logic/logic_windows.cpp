@@ -14,6 +14,7 @@
 #include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
+#include "games/logic/tangram/tangram_window.h"
 #include "games/logic/teskavo/teskavo_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
@@ -42,6 +43,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<gorvenna::frmGorvenna>();
   shell::RegisterGameWindows<brindock::frmBrindock>();
   shell::RegisterGameWindows<orvenna::frmOrvenna>();
+  shell::RegisterGameWindows<tangram::frmTangram>();
 }
 
 }  // namespace logic
