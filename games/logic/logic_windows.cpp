@@ -15,6 +15,7 @@
 #include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
 #include "games/logic/sudoku/sudoku_window.h"
+#include "games/logic/tangram/tangram_window.h"
 #include "games/logic/teskavo/teskavo_window.h"
 #include "games/logic/trenwyk/trenwyk_window.h"
 #include "games/logic/treskel/treskel_window.h"
@@ -46,6 +47,7 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<orvenna::frmOrvenna>();
   shell::RegisterGameWindows<safrane::frmSafrane>();
   shell::RegisterGameWindows<zarrow::frmZarrow>();
+  shell::RegisterGameWindows<tangram::frmTangram>();
 }
 
 }  // namespace logic
