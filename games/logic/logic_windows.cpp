@@ -7,6 +7,7 @@
 #include "games/logic/kakuro/kakuro_window.h"
 #include "games/logic/kalvost/kalvost_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
+#include "games/logic/nordavel/nordavel_window.h"
 #include "games/logic/quennick/quennick_window.h"
 #include "games/logic/sallowen/sallowen_window.h"
 #include "games/logic/simon/simon_window.h"
@@ -36,6 +37,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<dorvane::frmDorvane>();
   shell::RegisterGameWindows<kalvost::frmKalvost>();
   shell::RegisterGameWindows<sallowen::frmSallowen>();
+  shell::RegisterGameWindows<nordavel::frmNordavel>();
+  shell::RegisterGameWindows<nordavel::frmNordavelTwisted>();
 }
 
 }  // namespace logic
