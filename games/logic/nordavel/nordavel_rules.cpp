@@ -169,7 +169,7 @@ Effects NordavelGame::setEasySkill(bool easy) {
 void NordavelGame::generate() {
   if (cut_ == Cut::Cells) {
     seatCells();
-    growCells();
+    grow(kCellSteps, side_ * side_);
   } else {
     bool withinLimit = false;
     for (int attempt = 0; attempt < kCutAttempts && !withinLimit; ++attempt) {
@@ -212,17 +212,19 @@ void NordavelGame::seatCells() {
   swaps();  // where each piece is shown
 }
 
-void NordavelGame::growCells() {
-  const int all = side_ * side_;
-  for (int pass = 0; pass < kGrowthPasses && Filled(solution_) < all; ++pass)
+// Grows the seeded pieces until every place is filled: each pass reads columns left to right,
+// rows downwards within one, and a piece at a place takes the empty place a drawn step away
+// (a place filled in a pass may grow again later in it). Bounded, then the leftovers join.
+void NordavelGame::grow(const int (&steps)[4][2], int places) {
+  for (int pass = 0; pass < kGrowthPasses && Filled(solution_) < places; ++pass)
     for (int c = 0; c < side_; ++c)
       for (int r = 0; r < side_; ++r) {
         if (solution_.at(r, c) == 0) continue;
-        const auto& s = kCellSteps[pick(4)];
+        const auto& s = steps[pick(4)];
         if (Inside(solution_, r + s[0], c + s[1]) && solution_.at(r + s[0], c + s[1]) == 0)
           solution_.at(r + s[0], c + s[1]) = solution_.at(r, c);
       }
-  JoinLeftovers(solution_, kCellSteps, false);
+  JoinLeftovers(solution_, steps, cut_ == Cut::Sticks);
 }
 
 void NordavelGame::seatSticks() {
@@ -240,16 +242,7 @@ void NordavelGame::seatSticks() {
 // direction than a frame can show. A quarter turn swaps a piece's two counts, so the larger one
 // is what must keep within the limit.
 bool NordavelGame::growSticks() {
-  const int all = 2 * (side_ / 2) * (side_ / 2 + 1);
-  for (int pass = 0; pass < kGrowthPasses && Filled(solution_) < all; ++pass)
-    for (int c = 0; c < side_; ++c)
-      for (int r = 0; r < side_; ++r) {
-        if (solution_.at(r, c) == 0) continue;
-        const auto& s = kStickSteps[pick(4)];
-        if (Inside(solution_, r + s[0], c + s[1]) && solution_.at(r + s[0], c + s[1]) == 0)
-          solution_.at(r + s[0], c + s[1]) = solution_.at(r, c);
-      }
-  JoinLeftovers(solution_, kStickSteps, true);
+  grow(kStickSteps, 2 * (side_ / 2) * (side_ / 2 + 1));
   for (int k = 1; k <= kPieces; ++k) {
     const StickCounts n = CountSticks(solution_, k);
     if (std::max(n.vertical, n.horizontal) > kStickLimit) return false;

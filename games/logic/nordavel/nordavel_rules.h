@@ -108,7 +108,7 @@ class NordavelGame {
   void generate();
   void seatCells();
   void seatSticks();
-  void growCells();
+  void grow(const int (&steps)[4][2], int places);
   bool growSticks();
   void runScramble();
   int slotIndexDraw();

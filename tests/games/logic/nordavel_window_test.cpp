@@ -101,13 +101,13 @@ TEST_F(NordavelWindowTest, PuttingEveryPieceInTheCentreSolvesThePuzzle) {
   for (const char* title : {"Nordavel", "Nordavel Twisted"}) {
     auto* w = open<NordavelWindow>(QString::fromLatin1(title));
     ASSERT_NE(w, nullptr);
-    shell_test::SaveShot(w, title == std::string("Nordavel") ? "nordavel_scrambled" : "twisted_scrambled");
+    shell_test::SaveShot(w, title == std::string("Nordavel") ? "nordavel_scrambled.png" : "twisted_scrambled.png");
     Solve(w);
     EXPECT_TRUE(w->game().locked()) << title;
     EXPECT_EQ(status(), ":-)");
     EXPECT_EQ(sounds->played.back(), shell::SND_OVATION);
     EXPECT_EQ(w->game().shape(kCentreSlot), w->game().solution());
-    shell_test::SaveShot(w, title == std::string("Nordavel") ? "nordavel_solved" : "twisted_solved");
+    shell_test::SaveShot(w, title == std::string("Nordavel") ? "nordavel_solved.png" : "twisted_solved.png");
     sounds->played.clear();
     Press(w->slotBox({0, 0}));
     EXPECT_TRUE(sounds->played.empty()) << "locked";
