@@ -10,6 +10,7 @@
 #include "games/logic/kalvost/kalvost_window.h"
 #include "games/logic/minesweeper/minesweeper_window.h"
 #include "games/logic/orvenna/orvenna_window.h"
+#include "games/logic/nordavel/nordavel_window.h"
 #include "games/logic/quennick/quennick_window.h"
 #include "games/logic/safrane/safrane_window.h"
 #include "games/logic/sallowen/sallowen_window.h"
@@ -48,6 +49,8 @@ void RegisterLogicWindows() {
   shell::RegisterGameWindows<safrane::frmSafrane>();
   shell::RegisterGameWindows<zarrow::frmZarrow>();
   shell::RegisterGameWindows<tangram::frmTangram>();
+  shell::RegisterGameWindows<nordavel::frmNordavel>();
+  shell::RegisterGameWindows<nordavel::frmNordavelTwisted>();
 }
 
 }  // namespace logic
