@@ -54,4 +54,7 @@ std::string CardName(int card, NameStyle style);
 // The lower-case suit words with their leading space (" spade", " pikes", " pik").
 const std::array<std::string, 4>& SuitNamesFor(NameStyle style);
 
+// A card, slot or position 0 to 99 as the two digits the commands carry ("07").
+inline std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
 }  // namespace corvane

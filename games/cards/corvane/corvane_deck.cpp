@@ -3,19 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace corvane {
-namespace {
-
-std::string TwoDigits(int value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
-}  // namespace
 
 template <std::size_t N>
 int CardTable::DrawFreeEntry(const std::array<Card, N>& entries) {

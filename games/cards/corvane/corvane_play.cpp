@@ -5,11 +5,6 @@
 #include "games/cards/corvane/corvane_table.h"
 
 namespace corvane {
-namespace {
-
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
-
-}  // namespace
 
 int CardTable::FallbackSlot(int base, int slots, bool legalOnly) {
   if (legalOnly) ComputeLegalMoves();
