@@ -24,11 +24,11 @@ class frmZuma : public arcade::RealTimeWindow {
 
   void formLoad() override;
   ZumaGame& game() { return game_; }
+  void redraw() override;
 
  protected:
   bool gamePlays() const override { return game_.running(); }
   Effects stepGame(int ms) override { return game_.step(ms); }
-  void redraw() override;
 
  private:
   void buildMenu();

@@ -86,12 +86,13 @@ TEST_F(ZumaWindowTest, PlaysEveryTrackAimedAndShotByTheMouseAndNewGameStopsIt) {
     EXPECT_TRUE(whilePlaying(w, [&] {
       EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled()) << "no track change while a game runs";
       EXPECT_FALSE(child("cmdCont")->isVisible());
-      for (int i = 0; i < 30; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      w->game().step(100 * (40 + 25 * t));  // well into the game, as the frames would
       moveMouse({420, 90});
       EXPECT_TRUE(w->game().shotShown());
+      w->redraw();
+      shell_test::SaveShot(w, QStringLiteral("zuma_track%1.png").arg(t + 1).toLatin1().constData());
       shell_test::Click(child("picBoard"), {420, 90});
       played = w->game().balls()[0].tag > 0;
-      shell_test::SaveShot(w, QStringLiteral("zuma_track%1.png").arg(t + 1).toLatin1().constData());
       action("newg")->trigger();
     }));
     EXPECT_TRUE(played);
