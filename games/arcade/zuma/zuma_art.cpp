@@ -43,6 +43,12 @@ void Stroke(QPainter& p, const QPainterPath& line, QColor color, double width, Q
   p.drawPath(line.translated(offset));
 }
 
+QImage Clear(int side) {
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
 }  // namespace
 
 QImage TrackBackground(int track) {
@@ -77,8 +83,7 @@ QImage TrackBackground(int track) {
 }
 
 QImage GunPicture(int side) {
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  QImage image = Clear(side);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box(1, 1, side - 2, side - 2);
@@ -96,8 +101,7 @@ QImage GunPicture(int side) {
 }
 
 QImage BallPicture(int colour) {
-  QImage image(kBallSide, kBallSide, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  QImage image = Clear(kBallSide);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
