@@ -12,6 +12,7 @@
 #include "games/arcade/tetris/tetris_window.h"
 #include "games/arcade/tozzard/tozzard_window.h"
 #include "games/arcade/ulmarsk/ulmarsk_window.h"
+#include "games/arcade/zuma/zuma_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/window/game_table.h"
 
@@ -385,6 +386,41 @@ void BenchDrMario() {
   Print("Dr. Mario, 56 viruses and a full bottle: tick + draw", Summarise(frames), tickMs);
 }
 
+// Zuma Twisted on its longest track, all 30 balls on it and a removal of the whole chain
+// running: one ball goes every 50 ms while the window draws the chain, the gun and the shot.
+void BenchZuma() {
+  shell::gCurForm = QStringLiteral("frmZuma");
+  zuma::frmZuma window;
+  window.formLoad();
+  window.show();
+  QApplication::processEvents();
+  zuma::ZumaGame& game = window.game();
+  game.chooseTrack(1);
+  game.chooseSkill(1);
+  auto* board = window.findChild<shell::PictureSurface*>(QStringLiteral("picBoard"));
+  constexpr int kFrameMs = arcade::RealTimeWindow::kFrameMs;
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  while (frames.size() < 5000) {
+    game.start();
+    game.step(12000);  // every ball on the track
+    for (int i = 0; i < zuma::kBalls; ++i) game.ball(i).colour = 0;
+    game.ball(0).left = 230;
+    game.ball(0).top = 100;
+    game.setShotColour(0);
+    game.aim(200, 0);
+    game.shoot();
+    while (game.phase() == zuma::ZumaGame::Phase::Removing) {
+      clock.start();
+      game.step(kFrameMs);
+      window.redraw();
+      board->repaint();
+      frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+  }
+  Print("Zuma Twisted, 30 balls on Squares, a removal: step + draw", Summarise(frames), kFrameMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -399,5 +435,6 @@ int main(int argc, char** argv) {
   BenchJorvalt();
   BenchDePon();
   BenchDrMario();
+  BenchZuma();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "games/arcade/tetris/tetris_window.h"
 #include "games/arcade/tozzard/tozzard_window.h"
 #include "games/arcade/ulmarsk/ulmarsk_window.h"
+#include "games/arcade/zuma/zuma_window.h"
 #include "shell/window/game_registry.h"
 
 namespace arcade {
@@ -24,7 +25,8 @@ void RegisterArcadeWindows() {
       ulmarsk::frmUlmarsk,
       bekkaro::frmBekkaro,
       tozzard::frmTozzard,
-      harvesk::frmHarvesk>();
+      harvesk::frmHarvesk,
+      zuma::frmZuma>();
 }
 
 }  // namespace arcade
