@@ -275,7 +275,9 @@ TEST(CambroskLevels, ThreeGridsRaiseTheLevelAndTheFifthWins) {
     }
     EXPECT_EQ(game.level(), level + 1);
     EXPECT_EQ(game.gridsDone(), 0);
-    if (level + 1 < kWinningLevel) EXPECT_EQ(game.colours(), 3 + level);
+    if (level + 1 < kWinningLevel) {
+      EXPECT_EQ(game.colours(), 3 + level);
+    }
   }
   EXPECT_EQ(game.phase(), CambroskGame::Phase::Won);
   EXPECT_EQ(game.points(), kWinningLevel * (kGridsPerLevel * 11 + 30));
