@@ -37,14 +37,11 @@ QByteArray StoredResource(const char* name) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage GridPicture(const Grid& grid) {
-  QImage picture(kGridPixels, kGridPixels, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
+// The grid's cells with its top-left corner at the painter's origin.
+void PaintGrid(QPainter& p, const Grid& grid) {
   for (int r = 0; r < kSide; ++r)
     for (int c = 0; c < kSide; ++c)
       p.drawImage(c * kCell, r * kCell, BallPicture(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-  return picture;
 }
 
 QLabel* ValueLabel(QWidget* parent, const QString& name, const QString& text, QPoint at, const char* colour) {
@@ -91,8 +88,7 @@ void frmCambrosk::buildControls() {
   };
   for (const auto& arrow : arrows) {
     shell::PictureSurface* box = shell::PictureBox(this, QString::fromLatin1(arrow.name), arrow.place);
-    box->setPicture(ArrowPicture(arrow.place.size(), arrow.pointsLeft));
-    box->clear();
+    arrows_.push_back({box, arrow.pointsLeft});
     connect(box, &shell::PictureSurface::mouseDown, this,
             [click = arrow.click](Qt::MouseButton button, Qt::KeyboardModifiers, double, double) {
               if (button == Qt::LeftButton) click();
@@ -162,6 +158,13 @@ void frmCambrosk::formLoad() {
     frame->clear();
   }
   for (int i = 0; i < 4; ++i) memos_[static_cast<std::size_t>(i)]->setPicture(picPNG_->image().copy(kKeptPlaces[i]));
+  for (const auto& [box, pointsLeft] : arrows_) {
+    QImage picture = picPNG_->image().copy(box->geometry());
+    QPainter(&picture).drawImage(0, 0, ArrowPicture(box->size(), pointsLeft));
+    box->setPicture(picture);
+    box->clear();
+    box->refresh();
+  }
   shell::gHelpText = QString::fromLatin1(kHelpText);
   const int reload = shell::gReloadParam;
   game_.reset(reload >= kEasy && reload <= kHard ? reload : kMedium);
@@ -225,9 +228,9 @@ void frmCambrosk::drawGrid() {
   const int step = game_.turnStep();
   if (step < kTurnSteps) {
     box.paintWith([this, step](QPainter& p) {
-      const QImage grid = GridPicture(game_.grid());
       if (step == 0) {
-        p.drawImage(game_.gridLeft(), kGridTop, grid);
+        p.translate(game_.gridLeft(), kGridTop);
+        PaintGrid(p, game_.grid());
         return;
       }
       // A part-turned frame, 120 x 120 around the grid; the last step shows none.
@@ -236,7 +239,8 @@ void frmCambrosk::drawGrid() {
       p.setRenderHint(QPainter::Antialiasing);
       p.translate(game_.gridLeft() + kGridPixels / 2.0, kGridTop + kGridPixels / 2.0);
       p.rotate(sign * kTurnDegrees * step);
-      p.drawImage(QPointF(-kGridPixels / 2.0, -kGridPixels / 2.0), grid);
+      p.translate(-kGridPixels / 2.0, -kGridPixels / 2.0);
+      PaintGrid(p, game_.grid());
     });
   }
   box.refresh();
@@ -248,7 +252,10 @@ void frmCambrosk::drawKept() {
     box.clear();
     box.paintWith([this, i, &box](QPainter& p) {
       p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(QRect(0, 0, box.pixelWidth(), box.pixelHeight()), GridPicture(game_.kept(i)));
+      p.save();
+      p.scale(static_cast<double>(box.pixelWidth()) / kGridPixels, static_cast<double>(box.pixelHeight()) / kGridPixels);
+      PaintGrid(p, game_.kept(i));
+      p.restore();
       if (i != game_.activeKept()) p.drawImage(0, 0, CoverPicture());
     });
     box.refresh();

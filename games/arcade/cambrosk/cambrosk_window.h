@@ -4,6 +4,8 @@
 // with their covers and the frame around the active one, the four arrows, the level and the
 // score; "New Game" reopens the game at the checked skill.
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "games/arcade/cambrosk/cambrosk_rules.h"
 #include "games/arcade/common/realtime_window.h"
@@ -49,6 +51,7 @@ class frmCambrosk : public arcade::RealTimeWindow {
   shell::PictureSurface* tableFrame_ = nullptr;
   shell::PictureSurface* dropFrame_ = nullptr;
   std::array<shell::PictureSurface*, 4> memos_{};
+  std::vector<std::pair<shell::PictureSurface*, bool>> arrows_;  // and whether each points left
   QWidget* sel_ = nullptr;
   QLabel* level_ = nullptr;
   QLabel* score_ = nullptr;
