@@ -2,6 +2,7 @@
 // has: the model's step and the window's drawing of it. One row a game; the later arcade games
 // add theirs.
 #include "games/arcade/bekkaro/bekkaro_window.h"
+#include "games/arcade/cambrosk/cambrosk_window.h"
 #include "games/arcade/common/held_keys.h"
 #include "games/arcade/common/keyboard_keys.h"
 #include "games/arcade/depon/depon_window.h"
@@ -421,6 +422,41 @@ void BenchZuma() {
   Print("Zuma Twisted, 30 balls on Squares, a removal: step + draw", Summarise(frames), kFrameMs);
 }
 
+// Cambrosk with 25 columns waiting: a tick that scrolls the full table, then a turn's first
+// frame stepped, the window's pictures drawn and its two frames painted with the grid shown
+// part-turned, against the 30 ms a turn frame has. The loop is never let in, so the bench
+// alone steps the game.
+struct CambroskBench : cambrosk::frmCambrosk {
+  using frmCambrosk::redraw;
+};
+
+void BenchCambrosk() {
+  shell::gCurForm = QStringLiteral("frmCambrosk");
+  CambroskBench window;
+  window.formLoad();
+  window.show();
+  cambrosk::CambroskGame& game = window.game();
+  const cambrosk::Column mixed{2, 1, 3, 4};
+  const cambrosk::Grid grid{{{2, 3, 4, 5}, {6, 1, 2, 3}, {4, 5, 6, 1}, {2, 3, 4, 5}}};
+  std::vector<double> frames;
+  QElapsedTimer clock;
+  for (int i = 0; i < 2000; ++i) {
+    game.reset(cambrosk::kHard);
+    game.setTable(std::vector<cambrosk::Column>(cambrosk::kMostWaiting, mixed), 12);
+    game.setGrid(grid);
+    game.askScrollRight();
+    clock.start();
+    game.step(cambrosk::kTickMs);
+    game.turn(cambrosk::Turn::Clockwise);
+    game.step(cambrosk::kTurnFrameMs);
+    window.redraw();
+    for (const char* frame : {"pic_TableFrame", "pic_DropFrame"})
+      window.findChild<QWidget*>(QString::fromLatin1(frame))->repaint();
+    frames.push_back(clock.nsecsElapsed() / 1e6);
+  }
+  Print("Cambrosk, 25 columns: a tick + a turning frame drawn", Summarise(frames), cambrosk::kTurnFrameMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -436,5 +472,6 @@ int main(int argc, char** argv) {
   BenchDePon();
   BenchDrMario();
   BenchZuma();
+  BenchCambrosk();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "games/arcade/arcade_windows.h"
 
 #include "games/arcade/bekkaro/bekkaro_window.h"
+#include "games/arcade/cambrosk/cambrosk_window.h"
 #include "games/arcade/depon/depon_window.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "games/arcade/grevin/grevin_window.h"
@@ -26,7 +27,8 @@ void RegisterArcadeWindows() {
       bekkaro::frmBekkaro,
       tozzard::frmTozzard,
       harvesk::frmHarvesk,
-      zuma::frmZuma>();
+      zuma::frmZuma,
+      cambrosk::frmCambrosk>();
 }
 
 }  // namespace arcade
