@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "games/arcade/common/held_keys.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/window_parts.h"
