@@ -47,7 +47,17 @@ class WindowContract : public shell_test::GameWindowTest, public ::testing::With
 
 TEST_P(WindowContract, OpensAtItsSizeWithItsMenuAndHelpAndLeavesNothingRunning) {
   shell::gHelpText.clear();
+  // A real-time game that plays as soon as it opens runs its frame loop inside the opening,
+  // until the game is over; the player's "Pause Game" a moment in ends that loop, so the checks
+  // below look at a paused game instead of waiting out a whole one.
+  QTimer pauseSoon;
+  pauseSoon.setSingleShot(true);
+  QObject::connect(&pauseSoon, &QTimer::timeout, [this] {
+    if (QAction* pause = host.current() ? host.current()->findChild<QAction*>("mnuPause") : nullptr) pause->trigger();
+  });
+  pauseSoon.start(100);
   QPointer<shell::GameWindow> game = openGame(title());
+  pauseSoon.stop();
   ASSERT_TRUE(game);
   EXPECT_EQ(game->objectName(), window());
   EXPECT_EQ(game->size(), shell::GameWindowSize(window()));
