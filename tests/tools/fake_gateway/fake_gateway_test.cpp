@@ -3,7 +3,9 @@
 #include "net/upnp_messages.h"
 #include "tools/fake_gateway/fake_gateway.h"
 
+#include <QNetworkDatagram>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,6 +143,25 @@ TEST_F(FakeGatewayTest, MappingsAreAddedListedAndDeleted) {
   EXPECT_EQ(Value(Send(Request(net::kUpnpDeleteMapping, QStringLiteral("7000"))), "errorCode"), QStringLiteral("714"));
   ASSERT_EQ(gateway.mappings.size(), 2u);
   EXPECT_EQ(gateway.mappings[0].externalPort, 8080);
+}
+
+TEST_F(FakeGatewayTest, OnlyTheTargetsItIsToldAreAnswered) {
+  gateway.answeredTargets = {QStringLiteral("urn:schemas-upnp-org:service:WANPPPConnection:1")};
+  QUdpSocket searcher;
+  ASSERT_TRUE(searcher.bind(QHostAddress::LocalHost, 0));
+  // The unanswered search goes first: its answer, were there one, would come first.
+  for (const char* target : {"upnp:rootdevice", "urn:schemas-upnp-org:service:WANPPPConnection:1"}) {
+    searcher.writeDatagram(net::SsdpSearchDatagram(QString::fromLatin1(target)).toLatin1(), QHostAddress::LocalHost,
+                           gateway.ssdpPort());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return searcher.hasPendingDatagrams(); }, 10000));
+  const QByteArray answer = searcher.receiveDatagram().data();
+  EXPECT_FALSE(searcher.hasPendingDatagrams());
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n"));
+  EXPECT_TRUE(answer.contains("\r\nST: urn:schemas-upnp-org:service:WANPPPConnection:1\r\n"));
+  EXPECT_TRUE(answer.contains("\r\nLOCATION: http://127.0.0.1:" + QByteArray::number(gateway.httpPort()) +
+                              "/rootDesc.xml\r\n"));
+  EXPECT_EQ(gateway.searches.size(), 2);
 }
 
 TEST_F(FakeGatewayTest, ASilentGatewayRecordsAndAnswersNothing) {
