@@ -5,9 +5,18 @@
 
 namespace net {
 
+namespace {
+
+template <std::size_t N>
+void Fill(std::array<QString, N>& texts, const std::array<const char*, N>& from) {
+  for (std::size_t i = 0; i < N; ++i) texts[i] = QString::fromLatin1(from[i]);
+}
+
+}  // namespace
+
 UpnpClient::UpnpClient(QObject* parent) : QObject(parent), socket_(-1, this) {
-  for (std::size_t i = 0; i < ServiceTypes.size(); ++i) ServiceTypes[i] = QString::fromLatin1(kUpnpServiceTypes[i]);
-  for (std::size_t i = 0; i < SearchTargets.size(); ++i) SearchTargets[i] = QString::fromLatin1(kUpnpSearchTargets[i]);
+  Fill(ServiceTypes, kUpnpServiceTypes);
+  Fill(SearchTargets, kUpnpSearchTargets);
   connect(&socket_, &Socket::ConnectEvent, this, &UpnpClient::OnConnect);
   connect(&socket_, &Socket::DataArrival, this, &UpnpClient::OnDataArrival);
   connect(&socket_, &Socket::CloseSckEvent, this, &UpnpClient::UpnpReplyDue);
@@ -22,7 +31,7 @@ void UpnpClient::UpnpSearch() {
     UpnpSendSoap(QString());
     return;
   }
-  for (std::size_t i = 0; i < SearchTargets.size(); ++i) SearchTargets[i] = QString::fromLatin1(kUpnpSearchTargets[i]);
+  Fill(SearchTargets, kUpnpSearchTargets);
   UpnpStep = kUpnpIdle;
   const NetConfig& config = CurrentNetConfig();
   socket_.CloseSck();

@@ -186,7 +186,8 @@ QString FakeGateway::Refusal(const QByteArray& request, qsizetype requestEnd) {
 void FakeGateway::Read(QTcpSocket* client) {
   if (client->property("done").toBool()) {
     // Whatever follows the request is noted with it, and left unanswered.
-    if (QByteArray more = client->readAll(); !more.isEmpty()) requests.at(client->property("record").toInt()).bytes += more;
+    const auto record = static_cast<std::size_t>(client->property("record").toInt());
+    if (QByteArray more = client->readAll(); record < requests.size()) requests[record].bytes += more;
     return;
   }
   const QByteArray pending = client->property("pending").toByteArray() + client->readAll();
