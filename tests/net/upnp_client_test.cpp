@@ -172,9 +172,26 @@ TEST_F(UpnpClientTest, ADescriptionPastTheCapFails) {
     EXPECT_EQ(client.UpnpReplyText.size() > padding, read) << padding;
     EXPECT_EQ(client.ControlUrls[0].isEmpty(), !read) << padding;
     if (!read) {
+      EXPECT_TRUE(client.UpnpReplyText.isEmpty());
       EXPECT_EQ(client.WinsockSOAP().state(), 0);
     }
   }
+}
+
+TEST_F(UpnpClientTest, NothingIsSentWhileTheResetMarkIsSet) {
+  bool reset = false;
+  client.ResetMarkSet = [&reset] { return reset; };
+  FindGateway();
+  ASSERT_EQ(gateway.requests.size(), 1u);
+  reset = true;
+  client.UpnpStep = kUpnpGetExternalAddress;
+  client.UpnpSendSoap(QString());
+  ASSERT_TRUE(WaitUntil([&] { return client.WinsockSOAP().state() == 7; }));
+  // What was sent would still go out after the close, and reach the gateway before it.
+  const int closed = gateway.closedConnections;
+  client.WinsockSOAP().CloseSck();
+  ASSERT_TRUE(WaitUntil([&] { return gateway.closedConnections > closed; }));
+  EXPECT_EQ(gateway.requests.size(), 1u);
 }
 
 }  // namespace

@@ -128,7 +128,10 @@ FakeGateway::FakeGateway() {
     while (QTcpSocket* client = http_.nextPendingConnection()) {
       client->setParent(this);
       connect(client, &QTcpSocket::readyRead, this, [this, client] { Read(client); });
-      connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+      connect(client, &QTcpSocket::disconnected, this, [this, client] {
+        ++closedConnections;
+        client->deleteLater();
+      });
     }
   });
 }

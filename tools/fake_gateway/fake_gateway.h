@@ -71,6 +71,7 @@ class FakeGateway : public QObject {
   // What it saw.
   QList<QByteArray> searches;          // each datagram received
   std::vector<RecordedRequest> requests;
+  int closedConnections = 0;           // connections the client side has closed or lost
   // Runs for each request once it is answered (or, when silent, once it came).
   std::function<void(const RecordedRequest&)> noted;
 
