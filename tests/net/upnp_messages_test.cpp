@@ -81,6 +81,21 @@ TEST(UpnpMessagesTest, LocationIsTrustedOnlyForTheSenderOnTheAllowList) {
   }
 }
 
+TEST(UpnpMessagesTest, TheProgramSearchesByBroadcastAndTrustsOnlyLocalGateways) {
+  const NetConfig config = ProductionNetConfig();
+  EXPECT_EQ(config.ssdpTarget, QHostAddress(QStringLiteral("255.255.255.255")));
+  EXPECT_EQ(config.ssdpPort, 1900);
+  EXPECT_EQ(config.ssdpBindAddress, QHostAddress(QHostAddress::AnyIPv4));
+  const std::pair<const char*, bool> gateways[] = {
+      {"192.168.1.1", true}, {"10.1.2.3", true},   {"172.16.0.1", true},    {"172.31.255.254", true},
+      {"169.254.7.1", true}, {"172.32.0.1", false}, {"127.0.0.1", false},   {"203.0.113.7", false},
+      {"0.0.0.0", false},    {"255.255.255.255", false},
+  };
+  for (const auto& [address, allowed] : gateways) {
+    EXPECT_EQ(config.GatewayAllowed(QHostAddress(QString::fromLatin1(address))), allowed) << address;
+  }
+}
+
 TEST(UpnpMessagesTest, HttpReplyFailed) {
   const std::pair<const char*, int> cases[] = {
       {"HTTP/1.1 200 OK\r\nEXT:\r\n", 0},
