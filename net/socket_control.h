@@ -57,6 +57,9 @@ class Socket : public SocketEvents {
   std::int32_t Protocol() const { return master_.Protocol(); }
   SocketResult SetProtocol(std::int32_t enmProtocol) { return master_.SetProtocol(enmProtocol); }
 
+  std::int32_t ReceiveCap() const { return master_.ReceiveCap(); }
+  void SetReceiveCap(std::int32_t bytes) { master_.SetReceiveCap(bytes); }
+
   SocketResult Accept(std::int32_t requestID) { return master_.Accept(requestID); }
   SocketResult Bind() { return master_.Bind(); }
   SocketResult Bind(PortValue localPort) { return master_.Bind(localPort); }
