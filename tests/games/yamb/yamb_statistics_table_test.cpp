@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace yamb;
 
 TEST(StatisticsTable, TwoPeopleAndOneComputerFoldIntoTheirTotals) {
@@ -32,6 +34,13 @@ TEST(StatisticsTable, AKindWithoutRowsShowsZeros) {
   EXPECT_EQ(ShownTotalsRow("Computer", totals[0]),
             (std::vector<std::string>{"Computer", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0%", "0%", "0%", "0%"}));
   EXPECT_EQ(FoldTotals({})[1].tries, 0);
+  // Counts as large as a file may hold stop at the largest, never wrap round.
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const StatRow huge{"Big", 'C', 1000, 1000, kMost, kMost, 1000, {0, kMost, 0, 0}};
+  const StatRow computer = FoldTotals({huge, huge})[0];
+  EXPECT_EQ(computer.tries, kMost);
+  EXPECT_EQ(computer.bands[1], kMost);
+  EXPECT_EQ(PercentText(computer.bands[1], computer.tries), "100%");
 }
 
 TEST(StatisticsTable, APlayerRowShowsAWholeAverageAndTheShares) {
