@@ -114,6 +114,7 @@ void ReportViewControl::ClearColumns() {
 int ReportViewControl::ColumnWidth(int column) const { return horizontalHeader()->sectionSize(column); }
 
 bool ReportViewControl::ItemAdd(int index, const QString& key, const QString& text) {
+  index = std::max(index, 0);
   const int before = rows_.Count();
   if (index >= before) model_->RowsToCome(before, index);
   rows_.ItemAdd(index, key.toStdString(), text.toStdString());
