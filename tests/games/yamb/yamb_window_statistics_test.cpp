@@ -3,6 +3,7 @@
 #include "games/yamb/yamb/yamb_report_view.h"
 #include "games/yamb/yamb/yamb_window.h"
 #include "games/yamb/yamb_windows.h"
+#include "shell/core/effects.h"
 #include "shell/store/pack_paths.h"
 #include "support/window_test.h"
 
@@ -127,12 +128,25 @@ TEST_F(YambStatisticsTest, AfterASortEachRightClickDeletesTheRowClicked) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].name, "Cid");
 
-  // A No, or a left click, deletes nothing.
+  // A No, or a left click, deletes nothing; the right click sounds.
+  sounds->played.clear();
   deleteShown(0, 7);
   EXPECT_EQ(stored().size(), 2u);
-  const int sounds = int(this->sounds->played.size());
+  EXPECT_EQ(sounds->played, std::vector<int>{shell::SND_WOOSH});
   shell_test::Click(list().viewport(), list().visualRect(list().model()->index(0, 0)).center());
-  EXPECT_EQ(int(this->sounds->played.size()), sounds);
+  EXPECT_EQ(sounds->played.size(), 1u);
+}
+
+TEST_F(YambStatisticsTest, TheMenuWaitsWhileAGameIsUnderWay) {
+  window->brig_Click(0);
+  window->turns().game.playerType[0] = 'H';
+  QMenu* statistics = child<QMenu>("statistika");
+  EXPECT_TRUE(statistics->isEnabled());
+  window->cmdRollDices();
+  ASSERT_TRUE(window->turns().started);
+  EXPECT_FALSE(statistics->isEnabled());
+  action("opcija0")->trigger();
+  EXPECT_TRUE(statistics->isEnabled());
 }
 
 TEST_F(YambStatisticsTest, DeletingTheOnlyRowEmptiesTheListAndDeletesTheFile) {
