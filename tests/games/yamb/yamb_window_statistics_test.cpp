@@ -94,6 +94,7 @@ TEST_F(YambStatisticsTest, OpeningTwiceShowsTheSameMergedRowsWithWholeAverages) 
   EXPECT_DOUBLE_EQ(merged[0].average, 1000.75) << "the file keeps fractions";
   EXPECT_EQ(column(window->ReportView2(), 0), (QStringList{"Computer", "People"}));
   EXPECT_EQ(column(window->ReportView2(), 1), (QStringList{"990", "1000"}));
+  shell_test::SaveShot(window, "yamb_statistics_few.png");
 
   shell_test::Click(child("cmdStat"), {10, 10});
   EXPECT_FALSE(child("picStat")->isVisible());
