@@ -152,6 +152,7 @@ void frmYamb::BuildControls() {
     type->installEventFilter(this);
     Tip_[std::size_t(slot)] = type;
   }
+  BuildStatisticsPanel();
 }
 
 void frmYamb::BuildMenus() {
@@ -168,6 +169,7 @@ void frmYamb::BuildMenus() {
                   localSetUp);
   menu.command(QStringLiteral("scfg"), QStringLiteral("Save configuration"), {}, [this] { SaveConfig(); });
   menu.enableWhen(menu.command(QStringLiteral("rcfg"), QStringLiteral("Reload configuration"), {}, [this] { rcfg(); }), setUp);
+  BuildStatisticsMenu(nullptr);
   QMenu* players = menu.submenu(QStringLiteral("nop"), QStringLiteral("Number of players"), options);
   menu.enableWhen(players, [this, setUp] { return setUp() && !turns_.networkPlay; });
   auto& count = menu.choice(players, {{0, "1", "brig0"}, {1, "2", "brig1"}, {2, "3", "brig2"}, {3, "4", "brig3"}, {4, "5", "brig4"}},
@@ -195,7 +197,7 @@ void frmYamb::BuildMenus() {
                        },
                        {}, options);
   QMenu* language = menu.submenu(QStringLiteral("k34324"), QStringLiteral("Language"), options);
-  menu.enableWhen(language, setUp);
+  menu.enableWhen(language, [this, setUp] { return setUp() && !languageHeld_; });
   menu.choice(language, {{0, "English", "lang0"}, {1, "Hrvatski", "lang1"}},
               [this](int item) {
                 turns_.croatian = item == 1;
@@ -276,6 +278,8 @@ void frmYamb::ResetForNewGame() {
   rolling_ = false;
   announcedShown_ = kNoCell;
   bestShownName_.clear();
+  picStat_->hide();
+  languageHeld_ = false;
   if (port_ && NetworkPlayChecked() && port_->connection().IsHost) port_->BroadcastMessage(QStringLiteral(":sys114120|"));
   turns_.connected = port_ ? port_->kolikospojen() : 1;
   turns_.NewGame();
@@ -518,6 +522,7 @@ void frmYamb::rollFromPeer(const net::YambThrowMessage& roll) {
   turns_.game.TakeEffects();
   Frame1_->hide();
   Picture3_->show();
+  picStat_->hide();
   announcedShown_ = turns_.game.announcedCell;
   redraw();
   PlayEffectsOf({shell::WaitingSoundEffect(shell::SND_ROLL)}, serial_);

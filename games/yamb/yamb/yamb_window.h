@@ -17,14 +17,17 @@
 class QLabel;
 class QLineEdit;
 class QAction;
+class QMenu;
 
 namespace shell {
 class PictureSurface;
+class ctrl_SkinableButton;
 }
 
 namespace yamb {
 
 class YambServerSide;
+class ReportViewControl;
 
 class frmYamb : public shell::GameWindow, public net::YambNetSide {
   Q_OBJECT
@@ -86,6 +89,20 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   std::string statDeleteName;
   char statDeleteType = 'H';
 
+  // --- the statistics panel over the table: a variant's rows, their totals and deletion
+  void stay(int variant);  // opens the panel for the variant
+  void cmdStat();          // "OK": closes it
+  void ShowStatisticsTotals();
+  int CheckedStatisticsVariant() const;
+  void ReportView1ItemClick(int position, int button);
+  void brisati();  // the pop-up's entry: asks, then deletes
+  void brisiredak();
+  ReportViewControl& ReportView1() { return *ReportView1_; }
+  ReportViewControl& ReportView2() { return *ReportView2_; }
+  QAction& brisatiItem() { return *brisati_; }
+  // The variant's caption as the "Statistics" menu and the messages give it.
+  static const char* VariantCaption(int variant, bool croatian);
+
   // --- net::YambNetSide
   bool NetworkPlayChecked() const override;
   bool NoGameRunning() const override;
@@ -128,6 +145,11 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void ApplyConfig(const YambConfig& config);
   // False when the file could not be written; the old one then stays.
   bool WriteOwnFile(const std::string& name, const std::string& text);
+  void BuildStatisticsPanel();
+  void BuildStatisticsMenu(QMenu* in);
+  void SetStatisticsColumns();
+  void ShowStatisticsRows();
+  void ShowStatisticsLists(bool shown);
 
   YambTurns turns_;
   std::unique_ptr<net::YambNetPort> port_;
@@ -162,6 +184,15 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   BestTable yambBest_ = NoBestResults();
   QString bestShownName_;  // the name over a best game shown in the first player's table
   std::vector<StatRow> statistics_;  // the statistics of the variant last loaded
+  shell::PictureSurface* picStat_ = nullptr;
+  QLabel* statHeading_ = nullptr;  // the panel's Label1
+  ReportViewControl* ReportView1_ = nullptr;
+  ReportViewControl* ReportView2_ = nullptr;
+  shell::ctrl_SkinableButton* cmdStat_ = nullptr;
+  QMenu* mnpop_ = nullptr;
+  QAction* brisati_ = nullptr;
+  shell::GameMenu::Choice* stay_ = nullptr;  // the "Statistics" entries, one checked
+  bool languageHeld_ = false;  // opening the panel holds the language until New Game
 };
 
 }  // namespace yamb

@@ -37,6 +37,10 @@ OwnFile ReadOwnFile(const std::string& name, std::int64_t most) {
 
 }  // namespace
 
+const char* frmYamb::VariantCaption(int variant, bool croatian) {
+  return (croatian ? kVariantCaptionsHr : kVariantCaptions)[std::size_t(variant & 3)];
+}
+
 bool frmYamb::WriteOwnFile(const std::string& name, const std::string& text) {
   shell::EnsureDataFolder();
   return !shell::ReplaceStoreFile(PathOf(name), QByteArray::fromStdString(text)).has_value();
@@ -71,10 +75,9 @@ void frmYamb::ShowBestGame(int kind) {
   const std::optional<BestGame> game = file.exists && !file.damaged ? ParseBestGame(file.text) : std::nullopt;
   if (!game) {
     ResetForNewGame();
-    const auto& captions = turns_.croatian ? kVariantCaptionsHr : kVariantCaptions;
     shell::ShowGameMsg(Text("For now, there is no best result for ", "Za sada nema najboljeg rezultata za ") +
                        QString::fromLatin1(kind == 2 ? "(C), " : "(H), ") +
-                       QString::fromUtf8(captions[std::size_t(variant)]) + QStringLiteral("!"));
+                       QString::fromUtf8(VariantCaption(variant, turns_.croatian)) + QStringLiteral("!"));
     return;
   }
   turns_.tableDefinable = false;
