@@ -41,6 +41,8 @@ struct PeerStepFlags {
   int TrickAckCopies = 0;
   int CardCopies = 0;
   int SeatListCopies = 0;
+
+  bool operator==(const PeerStepFlags&) const = default;
 };
 
 struct CardStepFlags {
