@@ -18,6 +18,8 @@ struct LocalStepFlags {
   bool CutPressed4P = false;   // StepGateApplyCut4P
   bool CutApplied2P = false;   // the cut applied on this side: StepGateFirstTrick2P
   bool CutApplied4P = false;   // StepGateFirstTrick4P
+
+  bool operator==(const LocalStepFlags&) const = default;
 };
 
 // What the peers' commands have reported. With four players a report counts once the
