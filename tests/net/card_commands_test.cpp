@@ -272,6 +272,24 @@ TEST(CardCommandsTest, TheHostIgnoresAClientsHostCommands) {
   EXPECT_TRUE(four.peer() == PeerStepFlags{});
 }
 
+// The lobby's commands: an introduction greets the player on the host, the host's count
+// shows on a client, and the fourth seat of the seating shows everyone connected.
+TEST(CardCommandsTest, TheLobbyCommandsShowTheirPlayersAndCounts) {
+  Receiver host(4, true);
+  host.receive(":sys08790 Bo|Cy|", 2);
+  EXPECT_TRUE(host.port.chatWindow().lines.contains("Bo:* connected"));
+  EXPECT_EQ(host.port.chatWindow().lines.size(), 2);  // the greeting and Cy's chat line
+
+  Receiver client(4);
+  client.receive(":sys078983|");
+  EXPECT_EQ(client.port.chatWindow().status, (net::ConnectionStatus{net::ConnectionStatus::Kind::Connected, 3}));
+  for (int k = 0; k < 4; ++k) client.receive(QString(":sys0803802%1Seat %1|").arg(k));
+  EXPECT_EQ(client.side.calls.count("ownSeatFromPeer(2)"), 4);
+  EXPECT_EQ(client.side.calls.count("seatsListedFromPeer"), 1);
+  EXPECT_EQ(client.port.chatWindow().status.kind, net::ConnectionStatus::Kind::AllConnected);
+  EXPECT_EQ(client.port.connection().SeatNames, (std::array<QString, 4>{"Seat 0", "Seat 1", "Seat 2", "Seat 3"}));
+}
+
 TEST(CardCommandsTest, ACutChoiceIsKeptForTheCutAndEndsTheReadyCount) {
   Receiver r(4);
   r.receive(":sys078012|", 1);
