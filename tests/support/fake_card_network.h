@@ -30,6 +30,8 @@ class FakeCardPort final : public net::CardNetPort {
   int seat() const { return seat_; }
   // The connection as the fake set it up; a fixture may change it.
   net::CardConnection& connectionForTest() { return connectionState(); }
+  // The window's entry points, as the network's port calls them.
+  net::CardNetSide& sideForTest() const { return side(); }
   // The network routines that were called, in order ("LeaveGameServer", "DropClient(2)" ...).
   const QStringList& networkCalls() const { return calls_; }
   // One part through the dispatcher, as if it had arrived from that seat.
