@@ -184,14 +184,19 @@ const HandCase kHands[] = {
     {"Madrasso, four, game server", Route::GameServer, 2, {4, 4, 4, 4}, 4, 0},
 };
 
-TEST_F(CardHandsTest, EveryCopyOfTheTableEndsEqualAndNewGameReturnsAllToTheStart) {
+TEST_F(CardHandsTest, InDirectPlayEveryCopyOfTheTableEndsEqualAndNewGameReturnsAllToTheStart) {
   for (const HandCase& c : kHands) {
+    if (c.route != Route::Direct) continue;
     SCOPED_TRACE(c.name);
-    if (c.route == Route::Direct) {
-      PlayDirect(c);
-    } else {
-      PlayOnServer(c);
-    }
+    PlayDirect(c);
+  }
+}
+
+TEST_F(CardHandsTest, OnTheGameServerEveryCopyOfTheTableEndsEqualAndNewGameReturnsAllToTheStart) {
+  for (const HandCase& c : kHands) {
+    if (c.route != Route::GameServer) continue;
+    SCOPED_TRACE(c.name);
+    PlayOnServer(c);
   }
 }
 
