@@ -6,10 +6,11 @@
 // The network's port reads every field against its range and drops a command that does not
 // fit whole (card_command_table.h), so its values arrive in range. The tests' fake network
 // hands values on as a peer wrote them (a missing or non-numeric field as kUnreadable,
-// peer_texts.h), so each entry point still checks its own values before it changes anything. Every text from a peer (a name, a seat
-// entry, a chat line) is shown as plain text (Qt::PlainText), never as rich text, in the chat,
-// the lobby and every label of the window; a peer's name has already been cleaned
-// (CleanPeerName), so it can neither end a message nor begin a command.
+// peer_texts.h), so each entry point still checks its own values before it changes anything.
+// Every text from a peer (a name, a seat entry, a chat line) is shown as plain text
+// (Qt::PlainText), never as rich text, in the chat, the lobby and every label of the window;
+// a peer's name has already been cleaned (CleanPeerName), so it can neither end a message
+// nor begin a command.
 //
 // The card game's own names and the network's for the values both use:
 //   the game-running flag          NoGameRunning (inverted)

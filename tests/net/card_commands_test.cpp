@@ -288,6 +288,15 @@ TEST(CardCommandsTest, TheLobbyCommandsShowTheirPlayersAndCounts) {
   EXPECT_EQ(client.side.calls.count("seatsListedFromPeer"), 1);
   EXPECT_EQ(client.port.chatWindow().status.kind, net::ConnectionStatus::Kind::AllConnected);
   EXPECT_EQ(client.port.connection().SeatNames, (std::array<QString, 4>{"Seat 0", "Seat 1", "Seat 2", "Seat 3"}));
+
+  // A seating that comes while the shuffle runs is shown at the next seat after it.
+  Receiver shuffling(4);
+  shuffling.side.shuffleAnimating = true;
+  for (int k = 0; k < 4; ++k) shuffling.receive(QString(":sys0803802%1Seat %1|").arg(k));
+  EXPECT_EQ(shuffling.side.calls.count("seatsListedFromPeer"), 0);
+  shuffling.side.shuffleAnimating = false;
+  shuffling.receive(":sys080380200Seat 0|");
+  EXPECT_EQ(shuffling.side.calls.count("seatsListedFromPeer"), 1);
 }
 
 TEST(CardCommandsTest, ACutChoiceIsKeptForTheCutAndEndsTheReadyCount) {

@@ -38,7 +38,9 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   std::vector<int> tableCards;
   std::unique_ptr<net::CardNetPort> port;
 
+  bool shuffleAnimating = false;
   int AgreedVersion() const override { return agreedVersion; }
+  bool ShuffleAnimating() const override { return shuffleAnimating; }
   bool OnTable(int card) const override;
 
   bool NoGameRunning() const override { return noGameRunning; }

@@ -17,6 +17,9 @@ bool CorvaneNetEntry::AwaitingCut() const { return window_.table_.AwaitingCut; }
 int CorvaneNetEntry::PlayerMode() const { return window_.playerModeIndex(); }
 int CorvaneNetEntry::AgreedVersion() const { return window_.table_.ProtocolVersion; }
 
+// The shuffle that Continue starts marks the table until the cut is applied.
+bool CorvaneNetEntry::ShuffleAnimating() const { return !window_.table_.NoGameRunning && window_.table_.AwaitingCut; }
+
 bool CorvaneNetEntry::OnTable(int card) const {
   const CardTable& table = window_.table_;
   const auto end = table.TableCards.begin() + std::clamp<int>(table.TableCount, 0, 4);

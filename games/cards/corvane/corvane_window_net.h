@@ -18,6 +18,7 @@ class CorvaneNetEntry final : public net::CardNetSide {
   int PlayerMode() const override;
   int AgreedVersion() const override;
   bool OnTable(int card) const override;
+  bool ShuffleAnimating() const override;
 
   void BeginHand2P() override;
   void BeginHand4P() override;

@@ -52,6 +52,8 @@ TEST_F(CorvaneWindowNetTest, TheHostsSeatingGivesTheClientItsSeatAndGameAndShows
   EXPECT_FALSE(shown("Label14"));
   EXPECT_TRUE(shown("cmdCont"));
 
+  EXPECT_FALSE(entry.ShuffleAnimating());  // Start, but no Continue yet
+
   EXPECT_EQ(entry.AgreedVersion(), 4);
   w->table().ProtocolVersion = 2;
   EXPECT_EQ(entry.AgreedVersion(), 2);
