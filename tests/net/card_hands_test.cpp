@@ -151,6 +151,8 @@ class CardHandsTest : public net_test::SocketTest {
     PlayAndCompare(c, sides);
   }
 
+  void PlayEvery(Route route);
+
   void PlayOnServer(const HandCase& c) {
     net_test::GameServerFixture server;
     const shell_test::ScopedNetConfig scaled{net_test::WithServerList(server.ListUrl(), 0.05)};
@@ -184,20 +186,24 @@ const HandCase kHands[] = {
     {"Madrasso, four, game server", Route::GameServer, 2, {4, 4, 4, 4}, 4, 0},
 };
 
-TEST_F(CardHandsTest, InDirectPlayEveryCopyOfTheTableEndsEqualAndNewGameReturnsAllToTheStart) {
+void CardHandsTest::PlayEvery(Route route) {
   for (const HandCase& c : kHands) {
-    if (c.route != Route::Direct) continue;
+    if (c.route != route) continue;
     SCOPED_TRACE(c.name);
-    PlayDirect(c);
+    if (route == Route::Direct) {
+      PlayDirect(c);
+    } else {
+      PlayOnServer(c);
+    }
   }
 }
 
+TEST_F(CardHandsTest, InDirectPlayEveryCopyOfTheTableEndsEqualAndNewGameReturnsAllToTheStart) {
+  PlayEvery(Route::Direct);
+}
+
 TEST_F(CardHandsTest, OnTheGameServerEveryCopyOfTheTableEndsEqualAndNewGameReturnsAllToTheStart) {
-  for (const HandCase& c : kHands) {
-    if (c.route != Route::GameServer) continue;
-    SCOPED_TRACE(c.name);
-    PlayOnServer(c);
-  }
+  PlayEvery(Route::GameServer);
 }
 
 }  // namespace
