@@ -27,9 +27,9 @@ QString Two(int value) { return QString::number(value).rightJustified(2, u'0'); 
 ScriptedCardSide::ScriptedCardSide(int players, int seat, int game, int version)
     : players_(players), seat_(seat), game_(game), version_(version), agreed_(version), hands_(players) {}
 
-bool ScriptedCardSide::atStart() const {
+bool ScriptedCardSide::atStart() {
   const auto empty = [](const auto& hand) { return hand.empty(); };
-  const net::CardStepFlags& f = const_cast<net::CardNetPort*>(port_)->stepFlags();
+  const net::CardStepFlags& f = port_->stepFlags();
   return noGame_ && !awaitingCut_ && !handOver_ && tricks_.isEmpty() && table_.empty() &&
          std::all_of(hands_.begin(), hands_.end(), empty) && agreed_ == version_ && f.local == net::LocalStepFlags{} &&
          f.peer == net::PeerStepFlags{} && !f.PeerTrickAck && !f.AwaitingTrickAck;
@@ -115,9 +115,9 @@ void ScriptedCardSide::SendOptions() {
   for (const QString& part : parts) send(part + "|");
 }
 
-int ScriptedCardSide::firstSeat() const {
+int ScriptedCardSide::firstSeat() {
   if (host()) return hostFirst_;
-  const int value = const_cast<net::CardNetPort*>(port_)->stepFlags().peer.WhoGoesFirst;
+  const int value = port_->stepFlags().peer.WhoGoesFirst;
   return four() ? value : (value == 0 ? seat_ : 1 - seat_);
 }
 

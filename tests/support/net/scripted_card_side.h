@@ -40,7 +40,7 @@ class ScriptedCardSide final : public net::CardNetSide {
   // The options as the host set them and the others received them.
   const QStringList& options() const { return options_; }
   const std::array<int, 40>& deck() const { return deck_; }
-  bool atStart() const;
+  bool atStart();
 
   bool NoGameRunning() const override { return noGame_; }
   bool StopRequested() const override { return stop_; }
@@ -83,7 +83,7 @@ class ScriptedCardSide final : public net::CardNetSide {
   bool host() const { return seat_ == 0; }
   void send(const QString& text);
   void lowerVersion(const QString& versionText);
-  int firstSeat() const;
+  int firstSeat();
   void BeginHand();
   void SendDeck();
   void SendOptions();
