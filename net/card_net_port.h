@@ -40,6 +40,7 @@ struct CardConnection {
   bool JoinedGameServer = false;          // the game server has paired this side with its players
   bool GameServerGameStarted = false;
   std::array<QString, 4> SeatNames;       // four-player seat entries: an address, a blank, the name
+  int PlayerNumber = 0;                   // on the game server, this program's player number (1 to 4)
 };
 
 // Which of the chat window's Tressette signal pictures show: none, the English three
@@ -108,14 +109,14 @@ class CardNetPort {
   // The step gates. The window sets its local flag and calls the gate; each gate runs its
   // step once every flag it needs is set, clearing its flags first, and otherwise does nothing.
   CardStepFlags& stepFlags() { return stepFlags_; }
-  virtual void StepGateDeal2P() {}
-  virtual void StepGateDeal4P() {}
-  virtual void StepGateCut2P() {}
-  virtual void StepGateCut4P() {}
-  virtual void StepGateApplyCut2P() {}
-  virtual void StepGateApplyCut4P() {}
-  virtual void StepGateFirstTrick2P() {}
-  virtual void StepGateFirstTrick4P() {}
+  virtual void StepGateDeal2P();
+  virtual void StepGateDeal4P();
+  virtual void StepGateCut2P();
+  virtual void StepGateCut4P();
+  virtual void StepGateApplyCut2P();
+  virtual void StepGateApplyCut4P();
+  virtual void StepGateFirstTrick2P();
+  virtual void StepGateFirstTrick4P();
 
   // New game: the repeat filters forget the last commands, so that the next game's first
   // commands are not taken for repeats.
@@ -124,6 +125,7 @@ class CardNetPort {
   // The window's game-server play: set by the window; the state follows its session.
   void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
   void setGameServerState(int serverMode, bool joined, bool host);
+  void setServerPlayerNumber(int number) { connection_.PlayerNumber = number; }
   // A message relayed by the game server from the player at `source` (the host is 0).
   virtual void DeliverServerMessage(int /*source*/, const QString& /*message*/) {}
 

@@ -3,12 +3,14 @@
 // the gates read, the steps that the step gates run, and one entry point for each command a
 // peer sends. The window implements it; its port (card_net_port.h) calls it.
 //
-// Every value arrives as the peer wrote it. A field that is missing or not a number comes
-// as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
-// checks its own values before it changes anything. Every text from a peer (a name, a seat
-// entry, a chat line) is shown as plain text (Qt::PlainText), never as rich text, in the chat,
-// the lobby and every label of the window; a peer's name has already been cleaned
-// (CleanPeerName), so it can neither end a message nor begin a command.
+// The network's port reads every field against its range and drops a command that does not
+// fit whole (card_command_table.h), so its values arrive in range. The tests' fake network
+// hands values on as a peer wrote them (a missing or non-numeric field as kUnreadable,
+// peer_texts.h), so each entry point still checks its own values before it changes anything.
+// Every text from a peer (a name, a seat entry, a chat line) is shown as plain text
+// (Qt::PlainText), never as rich text, in the chat, the lobby and every label of the window;
+// a peer's name has already been cleaned (CleanPeerName), so it can neither end a message
+// nor begin a command.
 //
 // The card game's own names and the network's for the values both use:
 //   the game-running flag          NoGameRunning (inverted)
@@ -35,6 +37,12 @@ class CardNetSide {
   virtual bool StopRequested() const = 0;  // a reset or leave is under way
   virtual bool AwaitingCut() const = 0;    // from Start until the deck has been cut
   virtual int PlayerMode() const = 0;      // the chosen mode: 0 one player, 1 two, 2 four
+  // The agreed protocol version, 0 to 4: below 4 the deck travels card by card.
+  virtual int AgreedVersion() const { return 4; }
+  // True when the card lies on the table of the trick being played.
+  virtual bool OnTable(int /*card*/) const { return false; }
+  // The shuffle animation that Continue starts runs until the cut is applied.
+  virtual bool ShuffleAnimating() const { return false; }
 
   // The steps of a hand that the step gates run.
   virtual void BeginHand2P() = 0;
@@ -79,6 +87,13 @@ class CardNetSide {
   virtual void setOnVictoryBreakFromPeer(int flag) = 0;
   virtual void setViewScoresFromPeer(int flag) = 0;
   virtual void setLearnModeFromPeer(int flag) = 0;
+
+  // The four-player host's seating (":sys08039", ":sys08038"): its game (0 to 2; the game
+  // list shows it, and the top-card cut is offered unless it is Tressette), this program's
+  // seat (0 to 3), and once every seat is listed, the wait label hidden and Continue shown.
+  virtual void hostGameFromPeer(int /*game*/) {}
+  virtual void ownSeatFromPeer(int /*seat*/) {}
+  virtual void seatsListedFromPeer() {}
 
   // A four-player client's host has gone: the seat pictures, turn marks and the host and
   // player-name labels (Label14, igimena, domacin) cleared.

@@ -42,9 +42,10 @@ class CardSocketPort : public CardNetPort {
   void closeSockets() override;
 
  protected:
-  // The command catalogues' actions; `source` as for DispatchPeerMessages4P.
-  virtual void RunPeerCommand2P(const FoundCommand& /*command*/) {}
-  virtual void RunPeerCommand4P(int /*source*/, const FoundCommand& /*command*/) {}
+  // The command catalogues' actions (card_socket_commands.cpp); `source` as for
+  // DispatchPeerMessages4P.
+  virtual void RunPeerCommand2P(const FoundCommand& command);
+  virtual void RunPeerCommand4P(int source, const FoundCommand& command);
   // The peer of two-player direct play left: the socket closed and the status shown.
   virtual void PeerClosed2P();
 
@@ -55,6 +56,10 @@ class CardSocketPort : public CardNetPort {
   void SocketStateChanged(int index);
 
  private:
+  void RunCardCommand(int players, int source, const FoundCommand& command);
+  void DeckCardReceived(int players, int position, int card);
+  void Introduced(int source, const QString& name);
+  void SeatListed(const std::array<int, 3>& values, const QString& entry);
   void ReadWholeMessages(Socket& socket, int index);
   void SocketFailed(int index);
   QString WithAddress(const QString& line, const QString& address) const;

@@ -4,6 +4,8 @@
 // game sets the local flag and calls the gate, a received command sets the peer flag and
 // calls the gate, so whichever comes second runs the step, once. The card window's port
 // holds them; the window reads them and clears them all when it resets its step flags.
+#include <array>
+
 namespace net {
 
 // One flag for each of the eight gates.
@@ -16,6 +18,8 @@ struct LocalStepFlags {
   bool CutPressed4P = false;   // StepGateApplyCut4P
   bool CutApplied2P = false;   // the cut applied on this side: StepGateFirstTrick2P
   bool CutApplied4P = false;   // StepGateFirstTrick4P
+
+  bool operator==(const LocalStepFlags&) const = default;
 };
 
 // What the peers' commands have reported. With four players a report counts once the
@@ -23,7 +27,9 @@ struct LocalStepFlags {
 struct PeerStepFlags {
   bool GameAndVersion = false;  // the game and version commands are in
   bool DeckReceived = false;    // the whole deck order is in
-  int DeckMessageCount = 0;     // deck cards received one by one, 0 to 40
+  int DeckMessageCount = 0;     // deck positions filled by cards received one by one, 0 to 40
+  std::array<bool, 40> DeckPositionFilled{};  // the deck received card by card, so far
+  std::array<bool, 40> DeckCardSeen{};
   int WhoGoesFirst = -1;        // -1 until the host's value is in; 2P 0 this side, 1 the other; 4P a seat
   bool PeerReadyForCut = false;
   bool CutReceived = false;     // the cutter's choice is in
@@ -36,6 +42,9 @@ struct PeerStepFlags {
   int DealDoneCopies = 0;
   int TrickAckCopies = 0;
   int CardCopies = 0;
+  int SeatListCopies = 0;
+
+  bool operator==(const PeerStepFlags&) const = default;
 };
 
 struct CardStepFlags {

@@ -14,8 +14,10 @@ void DispatchPeerBatch(const QString& batch, const PeerDispatchSteps& steps) {
       steps.showChat(part);
       if (steps.isQuit(part)) steps.quit();
     }
-    for (const FoundCommand& command : FindPeerCommands(steps.catalogue, part, steps.origin)) steps.run(command);
+    // The others hear a command before whatever the host answers it with, so that nobody
+    // meets an answer (a deck in the version just agreed) before its cause.
     if (steps.relay) steps.relay(part);
+    for (const FoundCommand& command : FindPeerCommands(steps.catalogue, part, steps.origin)) steps.run(command);
   }
 }
 

@@ -3,70 +3,12 @@
 #include "net/card_net_side.h"
 
 namespace net_test {
-namespace {
-
-// A gate runs its step when this side and the peers are both ready, clearing its flags
-// before the step so that the step may reach the same gate again.
-template <class Clear, class Step>
-void Gate(bool& local, bool peerReady, Clear clear, Step step) {
-  if (!local || !peerReady) return;
-  local = false;
-  clear();
-  step();
-}
-
-}  // namespace
 
 FakeCardPort::FakeCardPort(FakeCardNetwork& network, int seat, net::CardNetSide& side)
     : CardNetPort(side), network_(&network), seat_(seat) {}
 
 FakeCardPort::~FakeCardPort() {
   if (network_) network_->leave(seat_);
-}
-
-void FakeCardPort::StepGateDeal2P() {
-  auto& f = stepFlags();
-  Gate(f.local.Continue2P, f.peer.GameAndVersion, [&] { f.peer.GameAndVersion = false; }, [&] { side().BeginHand2P(); });
-}
-
-void FakeCardPort::StepGateDeal4P() {
-  auto& f = stepFlags();
-  Gate(f.local.Continue4P, f.peer.GameAndVersion, [&] { f.peer.GameAndVersion = false; }, [&] { side().BeginHand4P(); });
-}
-
-void FakeCardPort::StepGateCut2P() {
-  auto& f = stepFlags();
-  Gate(f.local.ReadyForCut2P, f.peer.DeckReceived && f.peer.WhoGoesFirst != -1, [&] { f.peer.DeckReceived = false; },
-       [&] { side().StartCutStep2P(); });
-}
-
-void FakeCardPort::StepGateCut4P() {
-  auto& f = stepFlags();
-  Gate(f.local.ReadyForCut4P, f.peer.DeckReceived && f.peer.WhoGoesFirst != -1, [&] { f.peer.DeckReceived = false; },
-       [&] { side().StartCutStep4P(); });
-}
-
-// The cut choice stays for the cut itself, which clears it.
-void FakeCardPort::StepGateApplyCut2P() {
-  auto& f = stepFlags();
-  Gate(f.local.CutPressed2P, f.peer.PeerReadyForCut || f.peer.CutReceived, [&] { f.peer.PeerReadyForCut = false; },
-       [&] { side().CutDeck2P(); });
-}
-
-void FakeCardPort::StepGateApplyCut4P() {
-  auto& f = stepFlags();
-  Gate(f.local.CutPressed4P, f.peer.PeerReadyForCut || f.peer.CutReceived, [&] { f.peer.PeerReadyForCut = false; },
-       [&] { side().CutDeck4P(); });
-}
-
-void FakeCardPort::StepGateFirstTrick2P() {
-  auto& f = stepFlags();
-  Gate(f.local.CutApplied2P, f.peer.DealDone, [&] { f.peer.DealDone = false; }, [&] { side().StartFirstTrick2P(); });
-}
-
-void FakeCardPort::StepGateFirstTrick4P() {
-  auto& f = stepFlags();
-  Gate(f.local.CutApplied4P, f.peer.DealDone, [&] { f.peer.DealDone = false; }, [&] { side().StartFirstTrick4P(); });
 }
 
 void FakeCardPort::cgs2(int index) {

@@ -2,7 +2,7 @@
 // A fake network for the card window: two or four card windows (or stand-ins) in one
 // process, over the fake wire, with nothing sent over any network. Each seat's port keeps
 // the senders' rules of net::CardNetPort; its dispatcher turns the commands as the windows
-// write them into the windows' entry points, and its eight step gates chain the steps.
+// write them into the windows' entry points, and the port's eight step gates chain the steps.
 // Seat 0 is the host. The fake checks no range and protects no window: a fixture may also
 // put raw texts on the wire (sendAs) or call an entry point with any value.
 //
@@ -30,19 +30,12 @@ class FakeCardPort final : public net::CardNetPort {
   int seat() const { return seat_; }
   // The connection as the fake set it up; a fixture may change it.
   net::CardConnection& connectionForTest() { return connectionState(); }
+  // The window's entry points, as the network's port calls them.
+  net::CardNetSide& sideForTest() const { return side(); }
   // The network routines that were called, in order ("LeaveGameServer", "DropClient(2)" ...).
   const QStringList& networkCalls() const { return calls_; }
   // One part through the dispatcher, as if it had arrived from that seat.
   void receive(int from, const QString& part);
-
-  void StepGateDeal2P() override;
-  void StepGateDeal4P() override;
-  void StepGateCut2P() override;
-  void StepGateCut4P() override;
-  void StepGateApplyCut2P() override;
-  void StepGateApplyCut4P() override;
-  void StepGateFirstTrick2P() override;
-  void StepGateFirstTrick4P() override;
 
   void cgs2(int index) override;
   void LeaveGameServer() override { calls_.append("LeaveGameServer"); }

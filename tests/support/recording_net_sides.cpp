@@ -1,5 +1,7 @@
 #include "support/recording_net_sides.h"
 
+#include <algorithm>
+
 namespace net_test {
 namespace {
 
@@ -54,6 +56,14 @@ void RecordingCardSide::setOnVictoryBreakFromPeer(int flag) { note("setOnVictory
 void RecordingCardSide::setViewScoresFromPeer(int flag) { note("setViewScoresFromPeer", Value(flag)); }
 
 void RecordingCardSide::setLearnModeFromPeer(int flag) { note("setLearnModeFromPeer", Value(flag)); }
+
+bool RecordingCardSide::OnTable(int card) const {
+  return std::find(tableCards.begin(), tableCards.end(), card) != tableCards.end();
+}
+
+void RecordingCardSide::hostGameFromPeer(int game) { note("hostGameFromPeer", Value(game)); }
+
+void RecordingCardSide::ownSeatFromPeer(int seat) { note("ownSeatFromPeer", Value(seat)); }
 
 void RecordingCardSide::jezicic(int language) { note("jezicic", Value(language)); }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace net_test {
 
@@ -33,7 +34,14 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   bool stopRequested = false;
   bool awaitingCut = false;
   int playerMode = 1;
+  int agreedVersion = 4;
+  std::vector<int> tableCards;
   std::unique_ptr<net::CardNetPort> port;
+
+  bool shuffleAnimating = false;
+  int AgreedVersion() const override { return agreedVersion; }
+  bool ShuffleAnimating() const override { return shuffleAnimating; }
+  bool OnTable(int card) const override;
 
   bool NoGameRunning() const override { return noGameRunning; }
   bool StopRequested() const override { return stopRequested; }
@@ -64,6 +72,9 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   void setOnVictoryBreakFromPeer(int flag) override;
   void setViewScoresFromPeer(int flag) override;
   void setLearnModeFromPeer(int flag) override;
+  void hostGameFromPeer(int game) override;
+  void ownSeatFromPeer(int seat) override;
+  void seatsListedFromPeer() override { note("seatsListedFromPeer"); }
   void ClearSeatLabels() override { note("ClearSeatLabels"); }
   void ReenableOptionMenus() override { note("ReenableOptionMenus"); }
   void PeerConnected2P(bool host) override { note("PeerConnected2P", host ? "host" : "client"); }

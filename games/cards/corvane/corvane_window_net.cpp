@@ -7,12 +7,24 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace corvane {
 
 bool CorvaneNetEntry::NoGameRunning() const { return window_.table_.NoGameRunning; }
 bool CorvaneNetEntry::StopRequested() const { return window_.table_.StopRequested; }
 bool CorvaneNetEntry::AwaitingCut() const { return window_.table_.AwaitingCut; }
 int CorvaneNetEntry::PlayerMode() const { return window_.playerModeIndex(); }
+int CorvaneNetEntry::AgreedVersion() const { return window_.table_.ProtocolVersion; }
+
+// The shuffle that Continue starts marks the table until the cut is applied.
+bool CorvaneNetEntry::ShuffleAnimating() const { return !window_.table_.NoGameRunning && window_.table_.AwaitingCut; }
+
+bool CorvaneNetEntry::OnTable(int card) const {
+  const CardTable& table = window_.table_;
+  const auto end = table.TableCards.begin() + std::clamp<int>(table.TableCount, 0, 4);
+  return std::find(table.TableCards.begin(), end, card) != end;
+}
 
 void CorvaneNetEntry::BeginHand2P() { window_.table_.BeginHand2P(); }
 void CorvaneNetEntry::BeginHand4P() { window_.table_.BeginHand4P(); }
@@ -50,6 +62,18 @@ void CorvaneNetEntry::SetVariantFromPeer(int variant) { window_.setOptionFromPee
 void CorvaneNetEntry::setOnVictoryBreakFromPeer(int flag) { window_.setOptionFromPeer(3, flag); }
 void CorvaneNetEntry::setViewScoresFromPeer(int flag) { window_.setOptionFromPeer(4, flag); }
 void CorvaneNetEntry::setLearnModeFromPeer(int flag) { window_.setOptionFromPeer(7, flag); }
+
+void CorvaneNetEntry::hostGameFromPeer(int game) {
+  window_.table_.HostGame4P = static_cast<std::int16_t>(game);
+  window_.Karticke->setChosen(game);
+}
+
+void CorvaneNetEntry::ownSeatFromPeer(int seat) { window_.table_.OwnSeat = static_cast<std::int16_t>(seat); }
+
+void CorvaneNetEntry::seatsListedFromPeer() {
+  window_.Label14->hide();
+  window_.cmdCont->show();
+}
 
 void CorvaneNetEntry::ClearSeatLabels() { window_.ClearSeatLabels(); }
 void CorvaneNetEntry::ClearStopRequest() { window_.table_.StopRequested = false; }

@@ -16,6 +16,9 @@ class CorvaneNetEntry final : public net::CardNetSide {
   bool StopRequested() const override;
   bool AwaitingCut() const override;
   int PlayerMode() const override;
+  int AgreedVersion() const override;
+  bool OnTable(int card) const override;
+  bool ShuffleAnimating() const override;
 
   void BeginHand2P() override;
   void BeginHand4P() override;
@@ -41,6 +44,9 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void setOnVictoryBreakFromPeer(int flag) override;
   void setViewScoresFromPeer(int flag) override;
   void setLearnModeFromPeer(int flag) override;
+  void hostGameFromPeer(int game) override;
+  void ownSeatFromPeer(int seat) override;
+  void seatsListedFromPeer() override;
   void ClearSeatLabels() override;
   void ClearStopRequest() override;
   void ReenableOptionMenus() override;

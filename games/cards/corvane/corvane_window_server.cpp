@@ -42,6 +42,7 @@ void CorvaneServerSide::AddChatLine(const QString& text) { window_.port().AddCha
 void CorvaneServerSide::JoinedGameServer() {
   const net::CardConnection& c = window_.port().connection();
   window_.port().setGameServerState(c.ServerMode, true, session.join().playerNumber == 1);
+  window_.port().setServerPlayerNumber(session.join().playerNumber);
   channels.CompleteJoin();
 }
 
