@@ -92,6 +92,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void SetNoGameRunning(bool none) override;
   net::YambThrowState currentThrow() const override;
   int writtenValue(int cell) const override;
+  int PlayerCount() const override { return turns_.game.gYambPlayers; }
   bool SizeWindowForNetPanel(bool shown) override;
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;
