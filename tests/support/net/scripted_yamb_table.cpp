@@ -187,7 +187,7 @@ int ScriptedYambTable::ValueOf(int cell) const {
     sum += face;
     counted += face == row + 1 ? face : 0;
   }
-  return row < 6 ? counted : sum - 3 * row;
+  return row < 6 ? counted : sum - 4 * row;
 }
 
 bool ScriptedYambTable::WithOthers() const {
