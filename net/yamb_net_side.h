@@ -3,9 +3,11 @@
 // the window routines the network calls, and one entry point for each command a peer sends.
 // The window implements it; its port (yamb_net_port.h) calls it.
 //
-// Every value arrives as the peer wrote it. A field that is missing or not a number comes
-// as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
-// checks its own values before it changes anything. Every text from a peer (a lobby entry,
+// The port reads every field through the command catalogue (yamb_commands.h) and calls an
+// entry point only with values inside their ranges: a command with a field missing, not a
+// number or out of range is ignored whole. What the values mean for the game (a throw out
+// of turn, a cell already written) is still each entry point's to judge, before it changes
+// anything. Every text from a peer (a lobby entry,
 // a name, a chat line) is shown as plain text (Qt::PlainText), never as rich text, in the
 // chat, the lobby and every label of the window; a peer's name has already been cleaned
 // (CleanPeerName), so it can neither end a message nor begin a command.

@@ -76,7 +76,8 @@ TEST(YambCommandsTest, RollsAndWritesRoundTripWithAllSixDice) {
   }
 }
 
-// Every command here has one field wrong; it is ignored whole and the table stays as it was.
+// Every command here has one field wrong and is ignored whole, or names no entry (index 9)
+// and only counts: the table stays as it was.
 TEST(YambCommandsTest, ACommandWithAFieldOutOfRangeOrUnreadableChangesNothing) {
   const char* const commands[] = {
       ":sys1KC4920" "102" "111111111111" "255",      // player 2 of two players
@@ -98,6 +99,7 @@ TEST(YambCommandsTest, ACommandWithAFieldOutOfRangeOrUnreadableChangesNothing) {
       ":sys1KC4920" "1 1" "111111111111" "255",
       ":sys1KC4920" "10",
       ":sys1KC4920",
+      ":sys16358" "193" "3 HAna",                    // no entry: only counted
       ":sys16358" "153" "3 HAna",                    // entry 5
       ":sys16358" "503" "3 HAna",                    // seat 5
       ":sys16358" "130" "3 HAna",                    // no players

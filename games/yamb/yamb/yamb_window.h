@@ -93,6 +93,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   net::YambThrowState currentThrow() const override;
   int writtenValue(int cell) const override;
   int PlayerCount() const override { return turns_.game.gYambPlayers; }
+  bool TestModeWhileGameRuns() const override { return testRounds > 1 && !NoGameRunning(); }
   bool SizeWindowForNetPanel(bool shown) override;
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;
