@@ -104,6 +104,7 @@ TEST_F(YambNetworkGamesTest, DirectGamesOfTwoFourAndFiveEndAlikeOnEveryProgram) 
     host.panel().setHost(true);
     host.panel().setAutoPort(true);
     host.panel().setName("P1");
+    host.setShowAddresses(true);
     host.Start();
     for (int seat = 1; seat < c.players; ++seat) {
       programs.push_back(std::make_unique<DirectProgram>());
@@ -114,11 +115,15 @@ TEST_F(YambNetworkGamesTest, DirectGamesOfTwoFourAndFiveEndAlikeOnEveryProgram) 
       ASSERT_TRUE(client.Start());
       ASSERT_TRUE(WaitUntil([&] { return host.kolikospojen() == seat + 1; }));
     }
-    // Each client hears the count and is introduced on the host.
+    // Each client hears the count and is introduced on the host, which tells the others
+    // without the address.
+    const QString last = "P" + QString::number(c.players) + ":* connected";
     for (int seat = 1; seat < c.players; ++seat) {
       net::YambDirectPort& client = programs[std::size_t(seat)]->port;
       ASSERT_TRUE(WaitUntil([&] { return client.kolikospojen() == c.players; }));
-      ASSERT_TRUE(WaitUntil([&] { return host.chatLines().contains("P" + QString::number(seat + 1) + ":* connected"); }));
+      const QString line = "P" + QString::number(seat + 1) + ":* connected";
+      ASSERT_TRUE(WaitUntil([&] { return host.chatLines().contains("[127.0.0.1] " + line); }));
+      ASSERT_TRUE(WaitUntil([&] { return client.chatLines().contains(last); }));
     }
 
     // The start button: every client gets the five entries with its own seat, and the options.
