@@ -47,8 +47,10 @@ int FilledCells(const ScriptedYambTable& table) {
 }
 
 // Turn by turn: once every program has the same cells, the one program showing Roll throws
-// and writes.
+// and writes. Each program starts with a computer's target cell, which the first throw of
+// another player's turn clears.
 void PlayWholeGame(const std::vector<ScriptedYambTable*>& tables, shell::RandomSource& random) {
+  for (ScriptedYambTable* table : tables) table->state.target = 30;
   for (int turn = 0;; ++turn) {
     ASSERT_TRUE(WaitUntil([&] {
       return std::all_of(tables.begin(), tables.end(), [&](auto* t) { return FilledCells(*t) == turn; });
@@ -75,6 +77,7 @@ void ExpectSameEnd(const std::vector<ScriptedYambTable*>& tables, const GameCase
     EXPECT_EQ(table->state.filled, host.state.filled);
     EXPECT_EQ(table->Winner(), host.Winner());
     EXPECT_FALSE(table->state.rollShown);
+    EXPECT_EQ(table->state.target, ScriptedYambTable::kNoCell);
     for (const auto& player : table->state.values) negative |= std::any_of(player.begin(), player.end(), [](int v) { return v < 0; });
   }
   EXPECT_TRUE(negative || c.rowsInPlay <= 6) << "some written value was below nothing";
