@@ -108,6 +108,8 @@ TEST_F(YambNetworkGamesTest, DirectGamesOfTwoFourAndFiveEndAlikeOnEveryProgram) 
     host.panel().setAutoPort(true);
     host.panel().setName("P1");
     host.setShowAddresses(true);
+    const bool croatian = c.players == 4;
+    host.panel().setCroatian(croatian);
     host.Start();
     for (int seat = 1; seat < c.players; ++seat) {
       programs.push_back(std::make_unique<DirectProgram>());
@@ -120,11 +122,12 @@ TEST_F(YambNetworkGamesTest, DirectGamesOfTwoFourAndFiveEndAlikeOnEveryProgram) 
     }
     // Each client hears the count and is introduced on the host, which tells the others
     // without the address.
-    const QString last = "P" + QString::number(c.players) + ":* connected";
+    const QString connected = croatian ? ":* spojen" : ":* connected";
+    const QString last = "P" + QString::number(c.players) + connected;
     for (int seat = 1; seat < c.players; ++seat) {
       net::YambDirectPort& client = programs[std::size_t(seat)]->port;
       ASSERT_TRUE(WaitUntil([&] { return client.kolikospojen() == c.players; }));
-      const QString line = "P" + QString::number(seat + 1) + ":* connected";
+      const QString line = "P" + QString::number(seat + 1) + connected;
       ASSERT_TRUE(WaitUntil([&] { return host.chatLines().contains("[127.0.0.1] " + line); }));
       ASSERT_TRUE(WaitUntil([&] { return client.chatLines().contains(last); }));
     }
