@@ -122,6 +122,21 @@ TEST(YambCommandsTest, ACommandWithAFieldOutOfRangeOrUnreadableChangesNothing) {
   }
 }
 
+TEST(YambCommandsTest, TheCountAndTheEntriesAreReadAsTheyMayStand) {
+  const std::pair<const char*, std::optional<int>> counts[] = {
+      {"1", 1}, {"5", 5}, {"0", std::nullopt}, {"6", std::nullopt}, {"x", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [fields, count] : counts) EXPECT_EQ(net::ReadYambCount(fields), count) << fields;
+  const std::pair<const char*, const char*> entries[] = {
+      {"", ""},
+      {"1 HAna", "1 HAna"},
+      {"4 CBo Ban", "4 CBo Ban"},
+      {"2 XBo", "2 HBo"},           // any letter but C is a person
+      {"3 C", "3 CPlayer"},         // a name cleaned to nothing
+      {"x1 H<b>A|:b", "1 H<b>Ab"},  // "|" and ":" never stay; the text is shown as plain text
+  };
+  for (const auto& [entry, cleaned] : entries) EXPECT_EQ(net::CleanLobbyEntry(entry), cleaned) << entry;
+}
+
 TEST(YambCommandsTest, ARollAtThrowOneClearsTheTargetAndAnAnnouncedCellIsColoured) {
   Program program(3);
   ScriptedYambTable& table = program.table;
