@@ -6,6 +6,8 @@
 #include "net/yamb_net_side.h"
 #include "shell/media/pack_sounds.h"
 
+#include <QTimer>
+
 namespace net {
 namespace {
 
@@ -16,7 +18,11 @@ bool Is(const FoundCommand& command, const char* tag) { return qstrcmp(command.t
 
 }  // namespace
 
-void YambNetPort::PlayGreeting() { shell::PlayPackSound(kGreetingSound, false); }
+// From the event loop: playing a sound yields to input, and a dispatch never yields, so no
+// later message can be acted on before the rest of this batch.
+void YambNetPort::PlayGreeting() {
+  QTimer::singleShot(0, [] { shell::PlayPackSound(kGreetingSound, false); });
+}
 
 void YambNetPort::RunYambCommand(int source, const FoundCommand& command) {
   if (Is(command, kYambNewGameTag)) {

@@ -4,7 +4,12 @@
 #include "net/yamb_commands.h"
 #include "net/yamb_socket_port.h"
 #include "support/net/scripted_yamb_table.h"
+#include "shell/media/pack_sounds.h"
+#include "shell/window/globals.h"
 #include "support/shell_state.h"  // prints texts in failures
+#include "support/window_test.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +227,28 @@ TEST(YambCommandsTest, OnTheGameServerTheFifthEntryGreetsTheClientOnceUntilItLea
   program.port.setServerPlayerNumber(2);
   deliver();
   EXPECT_EQ(program.port.greetings, 2) << "greeted again after a disconnect";
+}
+
+// The greeting's sound yields to input as it starts, so it plays from the event loop once the
+// batch has been taken to its end.
+TEST(YambCommandsTest, TheGreetingSoundPlaysAfterTheBatch) {
+  shell::LoadPackSounds();
+  auto sounds = std::make_shared<shell_test::SoundRecord>();
+  shell::SetPackAudioSink(std::make_unique<shell_test::RecordingSink>(sounds));
+  const bool soundWasOn = shell::gSoundOn;
+  shell::gSoundOn = true;
+  ScriptedYambTable table;
+  net::YambSocketPort port(table);
+  table.port = &port;
+  port.setGameServerState(true, true, false);
+  port.setServerPlayerNumber(2);
+  port.DeliverServerMessage(0, ":sys16358" "002" "1 HServer|:sys16358" "112" "2 HBlue|:sys16358" "292|"
+                               ":sys16358" "392|:sys16358" "492|");
+  EXPECT_TRUE(sounds->played.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sounds->played, std::vector<int>{14});
+  shell::gSoundOn = soundWasOn;
+  shell::SetPackAudioSink(nullptr);
 }
 
 TEST(YambCommandsTest, TheOptionsApplyDiceThrowsColumnsAndRowsAndLockTheMenus) {
