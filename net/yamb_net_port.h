@@ -122,6 +122,14 @@ class YambNetPort {
   }
 
  private:
+  // The steps of each Yamb command, given what follows its tag.
+  void TakeNewGame(int source, const QString& fields);
+  void TakeThrow(int source, const QString& fields);
+  void TakeLobbyEntry(int source, const QString& fields);
+  void TakeOptions(int source, const QString& fields);
+  void TakeCount(int source, const QString& fields);
+  void TakeIntroduction(int source, const QString& fields);
+
   YambNetSide& side_;
   YambConnection connection_;
   NetPanels panels_;
