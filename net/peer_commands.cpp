@@ -52,15 +52,6 @@ constexpr PeerCommandTag kCard4P[] = {
     {":sys03624", Sender::Host},
 };
 
-constexpr PeerCommandTag kYamb[] = {
-    {":sys114120", Sender::Host},
-    {":sys1KC4920"},
-    {":sys16358", Sender::Host, true},
-    {":sys1SP70", Sender::Host},
-    {":sys14398", Sender::Host},
-    {":sys13428", Sender::Anyone, true},
-};
-
 // The tags the receiver tests: a host stops at the marker.
 std::span<const PeerCommandTag> Tested(std::span<const PeerCommandTag> catalogue, bool receiverIsHost) {
   if (!receiverIsHost) return catalogue;
@@ -108,7 +99,13 @@ std::vector<FoundCommand> AllCommands(std::span<const PeerCommandTag> catalogue,
 
 std::span<const PeerCommandTag> CardCommands2P() { return kCard2P; }
 std::span<const PeerCommandTag> CardCommands4P() { return kCard4P; }
-std::span<const PeerCommandTag> YambCommands() { return kYamb; }
+
+std::span<const FieldLayout> LayoutsOf(std::span<const PeerCommandTag> catalogue, const char* tag) {
+  for (const PeerCommandTag& c : catalogue) {
+    if (c.tag && tag && qstrcmp(c.tag, tag) == 0) return c.layouts;
+  }
+  return {};
+}
 
 bool ForgedHostCommand(std::span<const PeerCommandTag> catalogue, const QString& part, const PartOrigin& origin) {
   if (origin.fromHost) return false;

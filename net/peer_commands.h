@@ -6,6 +6,8 @@
 //
 // A tag is sought only in a part that begins with ":sys"; one part may carry several
 // commands (the host's combined options on the game server), each run in catalogue order.
+#include "net/command_fields.h"
+
 #include <QString>
 
 #include <span>
@@ -23,6 +25,7 @@ struct PeerCommandTag {
   const char* tag;  // nullptr: the host stops here, only a client tests the tags below
   Sender sender = Sender::Anyone;
   bool textField = false;  // the rest of the part is a name or an entry
+  std::span<const FieldLayout> layouts = {};  // how its fields are read, where a table gives them
 };
 
 // The card game with two players, with four players, and Yamb.
@@ -37,6 +40,9 @@ struct FoundCommand {
     return QLatin1StringView(a.tag) == QLatin1StringView(b.tag) && a.fields == b.fields;
   }
 };
+
+// The layouts of a tag in a catalogue; none for a tag it does not hold.
+std::span<const FieldLayout> LayoutsOf(std::span<const PeerCommandTag> catalogue, const char* tag);
 
 // Where a part came from, as the dispatch of the receiving program sees it.
 struct PartOrigin {

@@ -28,6 +28,9 @@ class YambDirectPort : public YambSocketPort {
   // A reset or a close: the pending introduction and label flash end without acting.
   void CancelWaits();
 
+ protected:
+  bool CroatianTexts() const override { return panel_->croatian(); }
+
  private:
   bool Direct() const { return connection().netMode != 2; }
   void RequestStar(std::int32_t requestID);

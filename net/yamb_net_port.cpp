@@ -38,6 +38,10 @@ void YambNetPort::setGameServerState(bool onServer, bool allJoined, bool host) {
   connection_.netMode = onServer ? 2 : 0;
   connection_.AllJoined = onServer && allJoined;
   if (onServer) connection_.IsHost = host;
+  if (!onServer) {
+    connection_.ServerPlayer = 0;
+    greeted_ = false;
+  }
 }
 
 void YambNetPort::AddChatLine(const QString& text) { chatLines_.append(text); }

@@ -9,6 +9,7 @@
 #include "net/connection_status.h"
 #include "net/game_server_hooks.h"
 #include "net/net_panels.h"
+#include "net/peer_commands.h"
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
@@ -32,6 +33,7 @@ struct YambConnection {
   bool IsHost = false;             // "This computer is the server" (player 1 on the game server)
   bool AllJoined = false;          // game server: every player has joined
   int ConnectedClients = 0;        // direct play, on the host: its connected client sockets
+  int ServerPlayer = 0;            // game server: this program's player number, 0 before the join
   ConnectionStatus status;         // the status line: the host's count, "n connected"
 };
 
@@ -79,6 +81,7 @@ class YambNetPort {
   // The window's game-server play: set by the window; the state follows its session.
   void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
   void setGameServerState(bool onServer, bool allJoined, bool host);
+  void setServerPlayerNumber(int number) { connection_.ServerPlayer = number; }
   // A message relayed by the game server from the player at `source` (the host is 0).
   virtual void DeliverServerMessage(int /*source*/, const QString& /*message*/) {}
   // The "Game Server" menu's item 4 disconnects from the game server.
@@ -99,6 +102,17 @@ class YambNetPort {
   bool panelShown(YambPanel panel) const;
 
  protected:
+  // A command a peer sent, found in a part from `source`: its fields read and checked, then
+  // the Yamb side's steps run. A command that does not read whole is ignored.
+  void RunYambCommand(int source, const FoundCommand& command);
+  // A connection to another program is open (the host's clients, a client's host).
+  virtual bool LinkedToPeers() const { return CountConnectedPlayers() > 1; }
+  // What stands before a line from that source in the chat ("[address] ").
+  virtual QString ChatPrefix(int /*source*/) const { return {}; }
+  virtual bool CroatianTexts() const { return false; }
+  // The game-server client's greeting once the lobby is complete: pack sound 14.
+  virtual void PlayGreeting();
+
   YambNetSide& side() const { return side_; }
   YambConnection& connectionState() { return connection_; }
   // The transport: to the peers in direct play, into the game server's queue.
@@ -108,12 +122,22 @@ class YambNetPort {
   }
 
  private:
+  // The steps of each Yamb command, given what follows its tag.
+  void TakeNewGame(int source, const QString& fields);
+  void TakeThrow(int source, const QString& fields);
+  void TakeLobbyEntry(int source, const QString& fields);
+  void TakeOptions(int source, const QString& fields);
+  void TakeCount(int source, const QString& fields);
+  void TakeIntroduction(int source, const QString& fields);
+
   YambNetSide& side_;
   YambConnection connection_;
   NetPanels panels_;
   QStringList chatLines_;
   QString playerName_;
   GameServerHooks serverHooks_;
+  int lobbyEntries_ = 0;  // received since the last complete delivery of five
+  bool greeted_ = false;  // the game-server client's "* Play." since its last disconnect
 };
 
 // The port for a Yamb window: the installed network's, or one without a network.

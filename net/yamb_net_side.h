@@ -3,9 +3,11 @@
 // the window routines the network calls, and one entry point for each command a peer sends.
 // The window implements it; its port (yamb_net_port.h) calls it.
 //
-// Every value arrives as the peer wrote it. A field that is missing or not a number comes
-// as kUnreadable (peer_texts.h), and no range is checked on the way, so each entry point
-// checks its own values before it changes anything. Every text from a peer (a lobby entry,
+// The port reads every field through the command catalogue (yamb_commands.h) and calls an
+// entry point only with values inside their ranges: a command with a field missing, not a
+// number or out of range is ignored whole. What the values mean for the game (a throw out
+// of turn, a cell already written) is still each entry point's to judge, before it changes
+// anything. Every text from a peer (a lobby entry,
 // a name, a chat line) is shown as plain text (Qt::PlainText), never as rich text, in the
 // chat, the lobby and every label of the window; a peer's name has already been cleaned
 // (CleanPeerName), so it can neither end a message nor begin a command.
@@ -42,6 +44,9 @@ struct YambOptionsMessage {
   std::array<int, 14> rows{};        // the row marks Opis 0 to 13
 };
 
+// The seat of a lobby entry that is not this program's own: its seat stays as it is.
+inline constexpr int kNoSeat = -1;
+
 class YambNetSide {
  public:
   virtual ~YambNetSide() = default;
@@ -52,6 +57,10 @@ class YambNetSide {
   virtual void SetNoGameRunning(bool none) = 0;      // leaving the network ends the game
   virtual YambThrowState currentThrow() const = 0;  // the turn's throw, player and dice
   virtual int writtenValue(int cell) const = 0;     // the current player's value in that cell
+  // The players of the game (1 to 5): a peer's player index must lie below it.
+  virtual int PlayerCount() const { return 5; }
+  // The test mode plays while a game runs: the ranking list is left alone.
+  virtual bool TestModeWhileGameRuns() const { return false; }
   // The window's size with (true) or without its network panel; true when it changed.
   virtual bool SizeWindowForNetPanel(bool shown) = 0;
 
@@ -73,11 +82,13 @@ class YambNetSide {
   virtual void writeFromPeer(const YambThrowMessage& write) = 0;
   // The host's options: ApplyDiceOptions and ApplyTableOptions with the received flags.
   virtual void optionsFromPeer(const YambOptionsMessage& options) = 0;
-  // ":sys16358": one of the host's five lobby entries: this program's seat, the entry's
-  // index, the player count and the entry ("<number> <type letter><name>").
+  // ":sys16358": one of the host's five lobby entries: this program's seat (kNoSeat when the
+  // entry is another program's), the entry's index, the player count and the entry
+  // ("<number> <type letter><name>", cleaned). Every value has been checked.
   virtual void lobbyEntryFromPeer(int seat, int index, int count, const QString& entry) = 0;
-  // Once five entries are in: the "Number of players" item (count - 1), then the players,
-  // the View menus and the ranking list from the entries.
+  // Once five entries are in: the "Number of players" item (count - 1), after which the
+  // current player is the last, so that seat 0 throws first; then the players, the View
+  // menus and the ranking list from the entries.
   virtual void brig_Click(int index) = 0;
   virtual void ApplyLobbyPlayers() = 0;
   virtual void UpdatePlayerMenus() = 0;

@@ -46,6 +46,15 @@ bool YambSocketPort::ClientConnected(int index) const {
   return winsock1_->IsLoaded(index) && (*winsock1_)[index].state() == kConnected;
 }
 
+bool YambSocketPort::LinkedToPeers() const {
+  return connection().IsHost ? connection().ConnectedClients > 0 : ClientConnected(1);
+}
+
+QString YambSocketPort::ChatPrefix(int source) const {
+  const bool known = showAddresses_ && connection().netMode != 2 && source >= 0 && winsock1_->IsLoaded(source);
+  return known ? "[" + (*winsock1_)[source].RemoteHostIP() + "] " : QString();
+}
+
 void YambSocketPort::CountClients() {
   int clients = 0;
   for (int index = kFirstClient; index <= kLastClient; ++index) clients += ClientConnected(index) ? 1 : 0;
@@ -74,10 +83,7 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
   PeerDispatchSteps steps;
   steps.catalogue = YambCommands();
   steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
-  steps.showChat = [this, index](const QString& part) {
-    const bool known = showAddresses_ && index >= 0 && winsock1_->IsLoaded(index);
-    AddChatLine(known ? "[" + (*winsock1_)[index].RemoteHostIP() + "] " + part : part);
-  };
+  steps.showChat = [this, index](const QString& part) { AddChatLine(ChatPrefix(index) + part); };
   steps.isQuit = IsQuitLine;
   steps.quit = [this, index] {
     if (connection().netMode == 2) {

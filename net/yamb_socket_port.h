@@ -46,7 +46,9 @@ class YambSocketPort : public YambNetPort {
   void DropClient(int index) override;
 
  protected:
-  virtual void RunPeerCommand(int /*source*/, const FoundCommand& /*command*/) {}
+  virtual void RunPeerCommand(int source, const FoundCommand& command) { RunYambCommand(source, command); }
+  bool LinkedToPeers() const override;
+  QString ChatPrefix(int source) const override;
   void sendToPeers(const QString& text) override;
   bool ClientConnected(int index) const;
   // The clients counted again from the sockets; their state changes arrive later from the

@@ -109,6 +109,8 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void SetNoGameRunning(bool none) override;
   net::YambThrowState currentThrow() const override;
   int writtenValue(int cell) const override;
+  int PlayerCount() const override { return turns_.game.gYambPlayers; }
+  bool TestModeWhileGameRuns() const override { return testRounds > 1 && !NoGameRunning(); }
   bool SizeWindowForNetPanel(bool shown) override;
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;

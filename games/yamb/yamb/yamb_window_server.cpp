@@ -49,7 +49,10 @@ void YambServerSide::AddChatLine(const QString& text) {
 }
 
 void YambServerSide::JoinedGameServer() {
-  if (port()) port()->setGameServerState(true, false, session.join().playerNumber == 1);
+  if (port()) {
+    port()->setGameServerState(true, false, session.join().playerNumber == 1);
+    port()->setServerPlayerNumber(session.join().playerNumber);
+  }
   window_.turns_.myPlayer = session.join().playerNumber - 1;
   channels.CompleteJoin();
 }

@@ -1,0 +1,103 @@
+// What a Yamb program does with a command from another: each field read and checked through
+// the catalogue, then the Yamb side's steps in their order. The lobby's count of entries and
+// the game-server client's greeting are the port's own.
+#include "net/yamb_commands.h"
+#include "net/yamb_net_port.h"
+#include "net/yamb_net_side.h"
+#include "shell/media/pack_sounds.h"
+
+#include <QTimer>
+
+#include <utility>
+
+namespace net {
+namespace {
+
+constexpr int kLobbyEntries = 5;
+constexpr int kGreetingSound = 14;
+
+}  // namespace
+
+// From the event loop: playing a sound yields to input, and a dispatch never yields, so no
+// later message can be acted on before the rest of this batch.
+void YambNetPort::PlayGreeting() {
+  QTimer::singleShot(0, [] { shell::PlayPackSound(kGreetingSound, false); });
+}
+
+void YambNetPort::RunYambCommand(int source, const FoundCommand& command) {
+  using Step = void (YambNetPort::*)(int, const QString&);
+  static constexpr std::pair<const char*, Step> kSteps[] = {
+      {kYambNewGameTag, &YambNetPort::TakeNewGame},     {kYambThrowTag, &YambNetPort::TakeThrow},
+      {kYambLobbyTag, &YambNetPort::TakeLobbyEntry},    {kYambOptionsTag, &YambNetPort::TakeOptions},
+      {kYambCountTag, &YambNetPort::TakeCount},         {kYambIntroduceTag, &YambNetPort::TakeIntroduction},
+  };
+  for (const auto& [tag, step] : kSteps) {
+    if (qstrcmp(command.tag, tag) == 0) return (this->*step)(source, command.fields);
+  }
+}
+
+void YambNetPort::TakeNewGame(int, const QString&) { side_.ResetForNewGame(); }
+
+void YambNetPort::TakeThrow(int, const QString& fields) {
+  // A roll or write that comes while the lobby is shown belongs to no game here.
+  if (panelShown(YambPanel::Network)) return;
+  const std::optional<YambThrowRead> read = ReadYambThrow(fields, side_.PlayerCount());
+  if (!read) return;
+  if (read->write) {
+    side_.writeFromPeer(read->message);
+  } else {
+    side_.rollFromPeer(read->message);
+  }
+}
+
+void YambNetPort::TakeLobbyEntry(int, const QString& fields) {
+  const std::optional<YambLobbyRead> read = ReadYambLobbyEntry(fields);
+  if (!read) return;
+  if (read->index != kNoLobbyEntry) {
+    // On the game server the host sends every program the same five entries; each takes
+    // its seat from the entry of its own player.
+    const bool own = connection_.netMode != 2 || connection_.ServerPlayer == read->index + 1;
+    side_.lobbyEntryFromPeer(own ? read->seat : kNoSeat, read->index, read->count, read->entry);
+  }
+  if (++lobbyEntries_ < kLobbyEntries) return;
+  lobbyEntries_ = 0;
+  side_.brig_Click(read->count - 1);
+  side_.ApplyLobbyPlayers();
+  side_.UpdatePlayerMenus();
+  if (!side_.TestModeWhileGameRuns()) side_.UpdateRankingList();
+  showPanel(YambPanel::Network, false);
+  if (connection_.netMode != 2 || connection_.IsHost) return;
+  if (!greeted_) {
+    greeted_ = true;
+    PlayGreeting();
+    AddChatLine(ChatPrefix(1) + QStringLiteral("* Play."));
+  }
+  ShowLobbyTexts();
+  side_.DirectRoleChosen(false);
+}
+
+void YambNetPort::TakeOptions(int, const QString& fields) {
+  const std::optional<YambOptionsMessage> read = ReadYambOptions(fields);
+  if (!read) return;
+  side_.optionsFromPeer(*read);
+  showPanel(YambPanel::Network, false);
+}
+
+void YambNetPort::TakeCount(int, const QString& fields) {
+  const std::optional<int> count = ReadYambCount(fields);
+  if (count && connection_.netMode == 0 && LinkedToPeers()) {
+    connection_.status = {ConnectionStatus::Kind::Connected, *count};
+  }
+}
+
+void YambNetPort::TakeIntroduction(int source, const QString& fields) {
+  const QString typedName = ReadYambIntroduction(fields);
+  AddLobbyPlayer(source, typedName);
+  if (!connection_.IsHost) return;
+  const bool croatian = CroatianTexts() && connection_.netMode != 2;
+  const QString line = typedName.mid(1) + (croatian ? QStringLiteral(":* spojen") : QStringLiteral(":* connected"));
+  AddChatLine(ChatPrefix(source) + line);
+  BroadcastMessage(line);
+}
+
+}  // namespace net
