@@ -35,6 +35,12 @@ class CardNetSide {
   virtual bool StopRequested() const = 0;  // a reset or leave is under way
   virtual bool AwaitingCut() const = 0;    // from Start until the deck has been cut
   virtual int PlayerMode() const = 0;      // the chosen mode: 0 one player, 1 two, 2 four
+  // Read by the chat: "Computer plays instead of you" (op26) marks the own lines "(C)";
+  // "French card suits" (frc) names the suits of a shown line; "Show IP addresses in the
+  // chat" (ipad) puts a direct peer's address before its lines.
+  virtual bool ComputerInsteadOfYou() const { return false; }
+  virtual bool FrenchSuits() const { return false; }
+  virtual bool ShowAddressesInChat() const { return false; }
 
   // The steps of a hand that the step gates run.
   virtual void BeginHand2P() = 0;

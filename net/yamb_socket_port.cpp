@@ -49,7 +49,7 @@ bool YambSocketPort::ClientConnected(int index) const {
 void YambSocketPort::CountClients() {
   int clients = 0;
   for (int index = kFirstClient; index <= kLastClient; ++index) clients += ClientConnected(index) ? 1 : 0;
-  connectionState().ConnectedClients = connection().IsHost ? clients : 0;
+  connectionState().ConnectedClients = clients;
 }
 
 void YambSocketPort::ReadWholeMessages(int index) {
@@ -75,7 +75,8 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
   steps.catalogue = YambCommands();
   steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
   steps.showChat = [this, index](const QString& part) {
-    const bool known = showAddresses_ && index >= 0 && winsock1_->IsLoaded(index);
+    const bool shown = showAddresses_ || side().ShowAddressesInChat();
+    const bool known = shown && index >= 0 && winsock1_->IsLoaded(index);
     AddChatLine(known ? "[" + (*winsock1_)[index].RemoteHostIP() + "] " + part : part);
   };
   steps.isQuit = IsQuitLine;

@@ -48,6 +48,8 @@ class YambSocketPort : public YambNetPort {
  protected:
   virtual void RunPeerCommand(int /*source*/, const FoundCommand& /*command*/) {}
   void sendToPeers(const QString& text) override;
+  void sendChatToClient(int index, const QString& text) override { SendToClient(index, text); }
+  void closeClientSocket(int index) override { YambSocketPort::DropClient(index); }
   bool ClientConnected(int index) const;
   // The clients counted again from the sockets; their state changes arrive later from the
   // event loop, so whoever accepts or closes calls this at once.

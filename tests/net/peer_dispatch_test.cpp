@@ -43,7 +43,7 @@ TEST_F(FourCardSeats, AClientsChatLineShowsOnTheHostAndReachesTheOthersButNotIts
   ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).size() == 1 && chat(clients[2]).size() == 1; }));
   settle();
   EXPECT_EQ(chat(host), QStringList{"Bob:hello"});
-  EXPECT_EQ(chat(clients[0]), QStringList{"Bob:hello"});  // its own line, once
+  EXPECT_EQ(chat(clients[0]), QStringList{"[] Bob:hello"});  // its own line, once
   EXPECT_EQ(chat(clients[1]), QStringList{"Bob:hello"});
   EXPECT_EQ(chat(clients[2]), QStringList{"Bob:hello"});
 }

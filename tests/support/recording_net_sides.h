@@ -33,12 +33,18 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   bool stopRequested = false;
   bool awaitingCut = false;
   int playerMode = 1;
+  bool computerInsteadOfYou = false;
+  bool frenchSuits = false;
+  bool showAddresses = false;
   std::unique_ptr<net::CardNetPort> port;
 
   bool NoGameRunning() const override { return noGameRunning; }
   bool StopRequested() const override { return stopRequested; }
   bool AwaitingCut() const override { return awaitingCut; }
   int PlayerMode() const override { return playerMode; }
+  bool ComputerInsteadOfYou() const override { return computerInsteadOfYou; }
+  bool FrenchSuits() const override { return frenchSuits; }
+  bool ShowAddressesInChat() const override { return showAddresses; }
 
   void BeginHand2P() override { note("BeginHand2P"); }
   void BeginHand4P() override { note("BeginHand4P"); }

@@ -13,6 +13,9 @@ bool CorvaneNetEntry::NoGameRunning() const { return window_.table_.NoGameRunnin
 bool CorvaneNetEntry::StopRequested() const { return window_.table_.StopRequested; }
 bool CorvaneNetEntry::AwaitingCut() const { return window_.table_.AwaitingCut; }
 int CorvaneNetEntry::PlayerMode() const { return window_.playerModeIndex(); }
+bool CorvaneNetEntry::ComputerInsteadOfYou() const { return window_.computerInsteadOfYou(); }
+bool CorvaneNetEntry::FrenchSuits() const { return window_.frc->isChecked(); }
+bool CorvaneNetEntry::ShowAddressesInChat() const { return window_.ipad->isChecked(); }
 
 void CorvaneNetEntry::BeginHand2P() { window_.table_.BeginHand2P(); }
 void CorvaneNetEntry::BeginHand4P() { window_.table_.BeginHand4P(); }

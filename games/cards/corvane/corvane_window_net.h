@@ -16,6 +16,9 @@ class CorvaneNetEntry final : public net::CardNetSide {
   bool StopRequested() const override;
   bool AwaitingCut() const override;
   int PlayerMode() const override;
+  bool ComputerInsteadOfYou() const override;
+  bool FrenchSuits() const override;
+  bool ShowAddressesInChat() const override;
 
   void BeginHand2P() override;
   void BeginHand4P() override;

@@ -68,7 +68,9 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
 
   w->port().nawi(QStringLiteral("dobar dan"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.delivered.size() >= 2; }, 10000));
-  EXPECT_EQ(guest.delivered.last(), "0:" + w->playerName() + ":dobar dan|");
+  // The two-player game server carries no name: the guest shows "<<" as the sender.
+  EXPECT_EQ(guest.delivered.last(), "0:<< :dobar dan|");
+  EXPECT_TRUE(w->port().chatWindow().lines.contains("[] :dobar dan"));
 
   guest.channels.QueueServerMessage(QStringLiteral("Ana:hvala|"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().chatWindow().lines.contains("Ana:hvala"); }, 10000));
