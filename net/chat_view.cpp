@@ -71,21 +71,23 @@ ChatView::ChatView(Shape shape, QWidget* parent)
     column->addLayout(send);
     return;
   }
+  // The strip is low: the status beside Send, and the input box under them.
+  txtChat->document()->setDocumentMargin(2);
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(3, 3, 3, 3);
+  row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(4);
-  row->addWidget(txtChat, 3);
+  row->addWidget(txtChat, 5);
   auto* side = new QVBoxLayout;
   side->setContentsMargins(0, 0, 0, 0);
-  side->setSpacing(2);
-  side->addWidget(lblStatus);
-  send->addWidget(txtInput, 1);
-  cmdSend->setFixedWidth(48);
+  side->setSpacing(3);
+  send->addWidget(lblStatus, 1);
+  cmdSend->setFixedWidth(56);
   send->addWidget(cmdSend);
   side->addLayout(send);
+  side->addWidget(txtInput);
   side->addStretch(1);
   inputColumn_ = side;
-  row->addLayout(side, 2);
+  row->addLayout(side, 3);
 }
 
 void ChatView::appendLine(const QString& line) {

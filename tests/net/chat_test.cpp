@@ -2,6 +2,7 @@
 // limits of a shown line, the signal pictures and canned phrases, and the kept lines; the
 // chat view and the card game's chat window as a player uses them.
 #include "net/card_chat_window.h"
+#include "net/chat_signal_art.h"
 #include "net/chat_texts.h"
 #include "net/chat_view.h"
 #include "shell/media/pack_sounds.h"
@@ -14,6 +15,8 @@
 #include "support/window_test.h"
 
 #include <QFocusEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -318,6 +321,24 @@ TEST(ChatViewTest, TheBoxKeepsItsLastLinesWithABlankBetween) {
   for (int line = 1; line < net::kChatLineCap; ++line) view.appendLine("x");
   EXPECT_FALSE(view.chatText().contains("first"));
   EXPECT_TRUE(view.chatText().startsWith("second"));
+}
+
+TEST(CardChatWindowTest, EachSignalHasAPictureOfItsOwn) {
+  QImage sheet(6 * 64 + 96, 64, QImage::Format_ARGB32_Premultiplied);
+  sheet.fill(QColor(30, 80, 60));
+  QPainter p(&sheet);
+  for (int index = 0; index < 6; ++index) {
+    const QImage picture = net::SignalPicture(index);
+    ASSERT_EQ(picture.size(), QSize(16, 16)) << index;
+    for (int other = 0; other < index; ++other) EXPECT_NE(picture, net::SignalPicture(other)) << index << other;
+    p.drawImage(QRect(index * 64, 0, 64, 64), picture);
+  }
+  p.drawImage(QRect(6 * 64 + 8, 0, 88, 88), net::ChatEmblem());
+  p.end();
+  QLabel shown;
+  shown.setPixmap(QPixmap::fromImage(sheet));
+  shown.resize(sheet.size());
+  shell_test::SaveShot(&shown, "chat_signals_x4.png");
 }
 
 TEST(CardChatWindowTest, TheWindowShowsThePortsChatAndSendsItsClicks) {

@@ -82,11 +82,13 @@ class RecordingYambSide final : public net::YambNetSide, public RecordingSide {
  public:
   bool networkPlay = true;
   bool noGameRunning = false;
+  bool showAddresses = false;
   net::YambThrowState dice;
   std::map<int, int> values;  // the current player's written values by cell
   std::unique_ptr<net::YambNetPort> port;
 
   bool NetworkPlayChecked() const override { return networkPlay; }
+  bool ShowAddressesInChat() const override { return showAddresses; }
   bool NoGameRunning() const override { return noGameRunning; }
   void SetNoGameRunning(bool none) override { noGameRunning = none; }
   net::YambThrowState currentThrow() const override { return dice; }

@@ -66,6 +66,8 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.delivered.contains("0:* Play.|"); }, 10000));
   EXPECT_EQ(guest.session.join().playerNumber, 2);
 
+  // A chat line goes once the guest's "* Play." has told the host that it came.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().GameServerGameStarted; }, 10000));
   w->port().nawi(QStringLiteral("dobar dan"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.delivered.size() >= 2; }, 10000));
   // The two-player game server carries no name: the guest shows "<<" as the sender.
