@@ -35,21 +35,22 @@ void DrawCard(QPainter& p, const QRectF& box, double angle) {
 }
 
 void DrawKnock(QPainter& p) {
-  // A fist coming down on the table's edge, with two strokes of the knock.
+  // A fist with its knuckles down on the table's edge, and the strokes of the knock.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(120, 78, 44));
-  p.drawRoundedRect(QRectF(1.5, 12.5, 13, 2.5), 1, 1);
+  p.drawRoundedRect(QRectF(1.0, 13.0, 14, 2.5), 1, 1);
   QPainterPath fist;
-  fist.addRoundedRect(QRectF(4.5, 4.5, 7, 7), 2.4, 2.4);
-  p.setBrush(shell::art::LitRound(QRectF(4.5, 4.5, 7, 7), QColor(232, 180, 140), {30, 0.5, 40}, 0.8));
+  fist.addRoundedRect(QRectF(4.0, 3.0, 8.0, 7.0), 2.0, 2.0);
+  for (double x : {5.4, 7.4, 9.4, 11.0}) fist.addEllipse(QPointF(x, 10.6), 1.45, 1.5);
+  fist.setFillRule(Qt::WindingFill);
+  p.setBrush(shell::art::LitRound(QRectF(3.5, 3.0, 9, 9), QColor(228, 176, 132), {30, 0.5, 35}, 0.8));
   p.setPen(QPen(kInk, 0.8));
-  p.drawPath(fist);
+  p.drawPath(fist.simplified());
   p.setPen(QPen(kInk, 0.6));
-  for (double x : {6.8, 8.8}) p.drawLine(QPointF(x, 5.2), QPointF(x, 7.2));
-  p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(2.0, 9.5), QPointF(3.2, 11.0));
-  p.drawLine(QPointF(14.0, 9.5), QPointF(12.8, 11.0));
-  p.drawLine(QPointF(8.0, 1.2), QPointF(8.0, 3.0));
+  p.drawLine(QPointF(4.6, 6.6), QPointF(8.2, 6.6));  // the thumb across the fingers
+  p.setPen(QPen(QColor(200, 40, 30), 1.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(1.4, 9.6), QPointF(2.8, 11.4));
+  p.drawLine(QPointF(14.6, 9.6), QPointF(13.2, 11.4));
 }
 
 void DrawFly(QPainter& p) {
