@@ -237,6 +237,12 @@ void CardDirectPort::AfterFailure() {
   side().ReadVariantMenus();
 }
 
+void CardDirectPort::closeClientSocket(int index) {
+  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  CardSocketPort::closeClientSocket(index);
+}
+
 void CardDirectPort::DropClient(int index) {
   if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
   listHosts_.removeHandle(Winsock1()[index].SocketHandle());

@@ -1,6 +1,9 @@
 #include "net/card_net_port.h"
 
+#include "net/card_chat_window.h"
 #include "net/card_net_side.h"
+#include "net/chat_texts.h"
+#include "shell/media/pack_sounds.h"
 
 #include <algorithm>
 
@@ -8,6 +11,17 @@ namespace net {
 
 CardNetPort::CardNetPort(CardNetSide& side) : side_(side) {}
 CardNetPort::~CardNetPort() = default;
+
+void CardNetPort::attachChatWindow(QWidget* gameWindow) {
+  chatPresenter_ = std::make_unique<CardChatPresenter>(*this, gameWindow);
+  chatWindowChanged();
+}
+
+QWidget* CardNetPort::chatWindowWidget() const { return chatPresenter_ ? chatPresenter_->window() : nullptr; }
+
+void CardNetPort::chatWindowChanged() {
+  if (chatPresenter_) chatPresenter_->show(chat_);
+}
 
 void CardNetPort::SendToPeer2P(const QString& text) {
   if (side_.NoGameRunning() && !PassesWhileNoGame2P(text)) return;
@@ -55,13 +69,75 @@ void CardNetPort::AnnounceLine(const QString& text) {
 }
 
 void CardNetPort::nawi(const QString& text) {
+  const CardConnection& c = connection_;
+  const bool othersPresent = c.JoinedGameServer && c.GameServerGameStarted;
   const QString line = playerName_ + ":" + text;
-  if (side_.PlayerMode() == 2) {
-    BroadcastMessage(line);
-  } else {
+  if (c.ServerMode == 1) {
+    // The two-player game server carries no name: the peer shows "<<" as the sender.
+    if (!othersPresent) return;
+    const QString marked = (side_.ComputerInsteadOfYou() ? "(C):" : ":") + text;
+    QueueServerMessage("<< " + marked + "|");
+    AddChatLine("[] " + marked);
+  } else if (c.ServerMode == 2) {
+    if (!othersPresent) return;
+    QueueServerMessage(line + "|");
+    AddChatLine("[] " + line);
+  } else if (side_.PlayerMode() == 2) {
+    if (CountConnectedPlayers() <= 1) return;
+    AddChatLine("[] " + line);
+    for (int index = 1; index <= 3; ++index) SendToSocket4P(index, line + "|");
+  } else if (c.PeerSocketConnected) {
     SendToPeer2P(line + "|");
+    AddChatLine("[] " + line);
   }
-  AddChatLine(line);
+}
+
+bool CardNetPort::cmdSend_Click(const QString& typed) {
+  QString text = CleanChatInput(typed);
+  const bool placeholder = IsChatPlaceholder(text);
+  if (placeholder) text.clear();
+  if (text.isEmpty()) {
+    shell::BeepIfSound();
+    return placeholder;
+  }
+  const CardConnection& c = connection_;
+  const bool othersPresent = c.JoinedGameServer && c.GameServerGameStarted;
+  if (c.ServerMode == 2 && IsChatQuit(text)) {
+    AddChatLine("[] " + playerName_ + ":" + text);
+    setOthersPresent(false);
+    cgs2(8);
+    return false;
+  }
+  if (c.ServerMode == 2) {
+    if (!othersPresent) return false;
+    nawi(text);
+    return true;
+  }
+  if (side_.PlayerMode() == 2) {
+    if (c.ServerMode != 0 || CountConnectedPlayers() <= 1) return false;
+    nawi(text);
+    if (c.IsHost && text.endsWith(u"quit")) {
+      for (int index = 1; index <= 3; ++index) closeClientSocket(index);
+      BroadcastConnectedCount();
+    }
+    return true;
+  }
+  const QString marker = side_.ComputerInsteadOfYou() ? QStringLiteral("(C)") : QString();
+  if (c.ServerMode == 1) {
+    if (!othersPresent) return false;
+    SendToPeer2P("<< " + marker + ":" + text + "|");
+    AddChatLine("[] " + marker + ":" + text);
+    return true;
+  }
+  if (!c.PeerSocketConnected) return false;
+  const QString line = playerName_ + marker + ":" + text;
+  SendToPeer2P(line + "|");
+  AddChatLine("[] " + line);
+  return true;
+}
+
+void CardNetPort::striso_Click(int index) {
+  if (index >= 0 && index < kSignalCount) nawi("* " + SignalName(index));
 }
 
 int CardNetPort::CountConnectedPlayers() const {
@@ -86,7 +162,13 @@ bool CardNetPort::NoPlayersConnected() const {
 bool CardNetPort::Connected2P() const { return connection_.ServerMode == 1 || connection_.PeerSocketConnected; }
 
 void CardNetPort::AddChatLine(const QString& text) {
-  chat_.lines.append(text);
+  const bool onServer = connection_.ServerMode == 1 || connection_.ServerMode == 2;
+  // After the server's second notice that the game is over, nothing more is shown.
+  if (onServer && serverHooks_.notices && serverHooks_.notices() > 1) return;
+  QString line = ExchangeSuitNames(text, side_.FrenchSuits(), chat_.croatian);
+  if (onServer) line.truncate(kServerChatLineLength);
+  AppendChatLine(chat_.lines, PlainChatText(line));
+  ++chat_.added;
   chatWindowChanged();
 }
 

@@ -29,6 +29,7 @@ class QWidget;
 namespace net {
 
 class CardNetSide;
+class CardChatPresenter;
 
 // How the network reaches the card window; set by the transport.
 struct CardConnection {
@@ -38,7 +39,7 @@ struct CardConnection {
   std::array<bool, 4> ClientConnected{};  // the four-player client sockets 1 to 3 (0 listens)
   bool IsHost = false;                    // "This computer is the server" (player 1 on the game server)
   bool JoinedGameServer = false;          // the game server has paired this side with its players
-  bool GameServerGameStarted = false;
+  bool GameServerGameStarted = false;     // game server: the other players are present
   std::array<QString, 4> SeatNames;       // four-player seat entries: an address, a blank, the name
   int PlayerNumber = 0;                   // on the game server, this program's player number (1 to 4)
 };
@@ -53,7 +54,8 @@ struct CardChatWindow {
   ConnectionStatus status;
   TressetteSignals signalPictures = TressetteSignals::None;
   bool croatian = false;
-  QStringList lines;  // the chat text box
+  QStringList lines;  // the chat text box: its last kChatLineCap lines
+  int added = 0;      // lines ever added, so that a view appends only the new ones
 };
 
 // The panels of the start screen that the network play fills.
@@ -84,8 +86,15 @@ class CardNetPort {
   void QueueServerMessage(const QString& text);
   // "[] " and the text in the own chat, and the text to the other programs.
   void AnnounceLine(const QString& text);
-  // The text as this player's chat line, to the others and in the own chat.
+  // The text as this player's chat line, to the others and in the own chat behind "[] ",
+  // by the current transport; nothing while no other player is there to read it.
   void nawi(const QString& text);
+  // Send under the chat's input box with what it holds: true when the box is to be emptied.
+  // An empty text (or the placeholder) only beeps; "quit" on the four-player game server
+  // leaves it, and a four-player host's text ending in "quit" closes its clients.
+  bool cmdSend_Click(const QString& typed);
+  // A signal picture of the chat window (0 to 5): "* " and its name as a chat line.
+  void striso_Click(int index);
   // The name as typed; it travels cleaned (CleanPeerName).
   void setPlayerName(const QString& name) { playerName_ = CleanPeerName(name); }
   const QString& playerName() const { return playerName_; }
@@ -126,6 +135,8 @@ class CardNetPort {
   void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
   void setGameServerState(int serverMode, bool joined, bool host);
   void setServerPlayerNumber(int number) { connection_.PlayerNumber = number; }
+  // Game server: the other players have come ("* Play"), or gone.
+  void setOthersPresent(bool present) { connection_.GameServerGameStarted = present; }
   // A message relayed by the game server from the player at `source` (the host is 0).
   virtual void DeliverServerMessage(int /*source*/, const QString& /*message*/) {}
 
@@ -161,6 +172,11 @@ class CardNetPort {
   void setTressetteSignals(TressetteSignals shown);
   void setChatLanguage(bool croatian);
   virtual void refreshChat() {}
+  // The card window beside which the chat window shows; it is made at once, hidden, and
+  // becomes a child of the window's parent (the main window) when that is known.
+  void attachChatWindow(QWidget* gameWindow);
+  // The chat window's widget, once attached (tests and screenshots look at it).
+  QWidget* chatWindowWidget() const;
 
   // The start screen's network panels.
   void placePanel(CardPanel panel, QWidget* parent, const QRect& rect);
@@ -176,8 +192,10 @@ class CardNetPort {
   virtual void sendOnPeerSocket(const QString& /*text*/) {}
   virtual void sendOnSocket(int /*index*/, const QString& /*text*/) {}
   virtual void queueOnServer(const ServerQueueText& /*text*/) {}
-  // The chat window's state changed; the network layer shows it.
-  virtual void chatWindowChanged() {}
+  // A four-player host's client socket (1 to 3) closed.
+  virtual void closeClientSocket(int /*index*/) {}
+  // The chat window's state changed: the attached chat window shows it.
+  virtual void chatWindowChanged();
 
  private:
   CardNetSide& side_;
@@ -188,6 +206,7 @@ class CardNetPort {
   QString playerName_;
   GameServerHooks serverHooks_;
   bool gameServerStopping_ = false;
+  std::unique_ptr<CardChatPresenter> chatPresenter_;
 };
 
 // The port for a card window: the installed network's, or one without a network.

@@ -43,6 +43,12 @@ class CardNetSide {
   virtual bool OnTable(int /*card*/) const { return false; }
   // The shuffle animation that Continue starts runs until the cut is applied.
   virtual bool ShuffleAnimating() const { return false; }
+  // Read by the chat: "Computer plays instead of you" (op26) marks the own lines "(C)";
+  // "French card suits" (frc) names the suits of a shown line; "Show IP addresses in the
+  // chat" (ipad) puts a direct peer's address before its lines.
+  virtual bool ComputerInsteadOfYou() const { return false; }
+  virtual bool FrenchSuits() const { return false; }
+  virtual bool ShowAddressesInChat() const { return false; }
 
   // The steps of a hand that the step gates run.
   virtual void BeginHand2P() = 0;

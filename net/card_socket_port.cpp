@@ -69,7 +69,8 @@ void CardSocketPort::SocketStateChanged(int index) {
 }
 
 QString CardSocketPort::WithAddress(const QString& line, const QString& address) const {
-  return showAddresses_ && connection().ServerMode == 0 ? "[" + address + "] " + line : line;
+  const bool shown = showAddresses_ || side().ShowAddressesInChat();
+  return shown && connection().ServerMode == 0 ? "[" + address + "] " + line : line;
 }
 
 void CardSocketPort::DispatchPeerMessages2P(const QString& text) {
@@ -166,5 +167,11 @@ void CardSocketPort::closeSockets() {
 void CardSocketPort::sendOnPeerSocket(const QString& text) { winsock_->SendData(text); }
 
 void CardSocketPort::sendOnSocket(int index, const QString& text) { (*winsock1_)[index].SendData(text); }
+
+void CardSocketPort::closeClientSocket(int index) {
+  if (index < kFirstClient || index > kLastClient || !winsock1_->IsLoaded(index)) return;
+  (*winsock1_)[index].CloseSck();
+  SocketStateChanged(index);
+}
 
 }  // namespace net

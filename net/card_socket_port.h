@@ -51,6 +51,7 @@ class CardSocketPort : public CardNetPort {
 
   void sendOnPeerSocket(const QString& text) override;
   void sendOnSocket(int index, const QString& text) override;
+  void closeClientSocket(int index) override;
   // The connection flags read again from the sockets (-1 the two-player one); their state
   // changes arrive later from the event loop, so whoever accepts or closes calls this at once.
   void SocketStateChanged(int index);

@@ -103,8 +103,8 @@ void GameServerChannels::CompleteJoin() {
   const bool isPublic = checked && session_.menu().actionAt(*checked)->action == ServerAction::Public;
   const char* suffix = game == ServerGame::Card2P ? " (2P)" : game == ServerGame::Card4P ? " (4P)" : "";
   if (game != ServerGame::Yamb) window_.ShowChatBeside();
-  window_.AddChatLine((isPublic ? Say("* Public Game", "* Javna igra") : Say("* Private game", "* Privatna igra")) +
-                      suffix + "\r\n* GameID:" + session_.join().gameId);
+  window_.AddChatLine((isPublic ? Say("* Public Game", "* Javna igra") : Say("* Private game", "* Privatna igra")) + suffix);
+  window_.AddChatLine("* GameID:" + session_.join().gameId);
   if (isPublic && game != ServerGame::Card2P && own >= 1 && own <= 5) {
     const QString name = QString::fromLatin1(kPublicNames[own - 1]);
     window_.SetPlayerName(name);
@@ -247,8 +247,9 @@ void GameServerChannels::EndedByServer(const QString& text) {
                             ? Say("* Other player is offline. Try again.", "* Drugi igrač je offline. Pokušajte ponovno.")
                             : Say("* One of other players is offline. Try again.",
                                   "* Jedan od drugih igrača je offline. Pokušajte ponovno.");
-  Stop();
+  // The chat reads the count while it stands (after a second notice it shows nothing); the stop clears it.
   window_.AddChatLine(shown);
+  Stop();
   if (offline) window_.SetOthersPresent(false);
   // The other side is gone: no quit line follows an offline notice.
   session_.EndedByServer(!offline);

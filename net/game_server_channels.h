@@ -63,6 +63,8 @@ class GameServerChannels : public QObject {
   int maxpon() const { return maxpon_; }
   int pollIntervalMs() const;
   int playSignals() const { return playSignals_; }
+  // The server's notices that the game is over (":sys15Por") since the join.
+  int notices() const { return notices_; }
 
   // A reply on a channel, as the link hands it over (also driven by tests).
   void ReadReply(int channel, const ServerReply& reply);

@@ -12,6 +12,7 @@ struct GameServerHooks {
   std::function<void(const QString&)> queue;  // a whole message, ending with "|"
   std::function<void(int)> click;             // an item of the Game Server menu
   std::function<void()> leave;
+  std::function<int()> notices;               // the server's game-over notices since the join
 };
 
 }  // namespace net

@@ -13,7 +13,7 @@ GameServerPlay::~GameServerPlay() = default;
 
 GameServerHooks GameServerPlay::Hooks() {
   return {[this](const QString& text) { channels.QueueServerMessage(text); }, [this](int index) { session.cgs2(index); },
-          [this] { session.WindowClosing(); }};
+          [this] { session.WindowClosing(); }, [this] { return channels.notices(); }};
 }
 
 void GameServerPlay::ShowGameMsg(const QString& text) { shell::ShowGameMsg(text); }

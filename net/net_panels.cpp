@@ -2,10 +2,11 @@
 
 namespace net {
 
-void NetPanels::place(int panel, const QString& name, QWidget* parent, const QRect& rect) {
+void NetPanels::place(int panel, const QString& name, QWidget* parent, const QRect& rect,
+                      const std::function<QWidget*(QWidget*)>& make) {
   QPointer<QWidget>& widget = widgets_[panel];
   if (!widget) {
-    widget = new QWidget(parent);
+    widget = make ? make(parent) : new QWidget(parent);
     widget->setObjectName(name);
   } else if (widget->parentWidget() != parent) {
     widget->setParent(parent);
@@ -19,6 +20,11 @@ void NetPanels::show(int panel, bool shown) {
   if (const auto found = widgets_.find(panel); found != widgets_.end() && found->second) {
     found->second->setVisible(shown);
   }
+}
+
+QWidget* NetPanels::widget(int panel) const {
+  const auto found = widgets_.find(panel);
+  return found != widgets_.end() ? found->second.data() : nullptr;
 }
 
 bool NetPanels::shown(int panel) const {

@@ -8,14 +8,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 namespace net {
 
 class NetPanels {
  public:
-  // Puts the panel, made on its first placement, on the parent at rect (pixels).
-  void place(int panel, const QString& name, QWidget* parent, const QRect& rect);
+  // Puts the panel, made on its first placement (by make, or as an empty stand-in), on the
+  // parent at rect (pixels).
+  void place(int panel, const QString& name, QWidget* parent, const QRect& rect,
+             const std::function<QWidget*(QWidget*)>& make = {});
+  QWidget* widget(int panel) const;
   void show(int panel, bool shown);
   bool shown(int panel) const;
 

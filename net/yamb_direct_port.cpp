@@ -128,6 +128,12 @@ void YambDirectPort::FailedStar(int index) {
   panel_->setStateText(SocketStateText(9, panel_->croatian()));
 }
 
+void YambDirectPort::closeClientSocket(int index) {
+  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  YambSocketPort::closeClientSocket(index);
+}
+
 void YambDirectPort::DropClient(int index) {
   if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
   listHosts_.removeHandle(Winsock1()[index].SocketHandle());

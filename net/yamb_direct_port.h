@@ -22,6 +22,8 @@ class YambDirectPort : public YambSocketPort {
   // OK (Command5): hosts or joins by the panel; false when a client's fields only beeped.
   bool Start();
   void DropClient(int index) override;
+  // Also the client's lobby entry goes.
+  void closeClientSocket(int index) override;
   void BroadcastConnectedCount() override;
   void ShowNetworkError(int index);
   void ShowDirectNetPanel() override;

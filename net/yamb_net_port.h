@@ -26,13 +26,14 @@ class QWidget;
 namespace net {
 
 class YambNetSide;
+class ChatView;
 
 // How the network reaches the Yamb window; set by the transport.
 struct YambConnection {
   int netMode = 0;                 // 0 local or direct play, 2 game server
   bool IsHost = false;             // "This computer is the server" (player 1 on the game server)
   bool AllJoined = false;          // game server: every player has joined
-  int ConnectedClients = 0;        // direct play, on the host: its connected client sockets
+  int ConnectedClients = 0;        // direct play: the connected sockets 1 to 4 (a client's 1 leads to its host)
   int ServerPlayer = 0;            // game server: this program's player number, 0 before the join
   ConnectionStatus status;         // the status line: the host's count, "n connected"
 };
@@ -63,11 +64,22 @@ class YambNetPort {
   int CountConnectedPlayers() const;
   // 1 to 5. Game server as above; direct: the count of the status line, 1 when it shows none.
   int kolikospojen() const;
-  void setStatus(const ConnectionStatus& status) { connection_.status = status; }
+  void setStatus(const ConnectionStatus& status);
 
-  // The chat box: the text and a blank line after it.
+  // The chat box: the text and a blank line after it; it keeps its last kChatLineCap lines.
   virtual void AddChatLine(const QString& text);
   const QStringList& chatLines() const { return chatLines_; }
+  // The text as this player's chat line, to the others and in the own chat behind "[] ";
+  // nothing while no other player is there to read it.
+  void SendChatText(const QString& text);
+  // Send under the chat's input box with what it holds: true when the box is to be emptied.
+  // An empty text (or the placeholder) only beeps; "quit" on the game server leaves it, and
+  // the direct host's text ending in "quit" closes its clients.
+  bool cmdSend_Click(const QString& typed);
+  // The chat box's texts: English or Croatian.
+  void setChatLanguage(bool croatian);
+  // The chat box, once placed (tests and screenshots look at it).
+  ChatView* chatView() const;
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
@@ -120,6 +132,9 @@ class YambNetPort {
   virtual void sendToGameServer(const QString& text) {
     if (serverHooks_.queue) serverHooks_.queue(text);
   }
+  // One client socket (1 to 4): a chat line to it, and the direct host's socket closed.
+  virtual void sendChatToClient(int /*index*/, const QString& /*text*/) {}
+  virtual void closeClientSocket(int /*index*/) {}
 
  private:
   // The steps of each Yamb command, given what follows its tag.
@@ -133,7 +148,10 @@ class YambNetPort {
   YambNetSide& side_;
   YambConnection connection_;
   NetPanels panels_;
+  void ShowChat();
+
   QStringList chatLines_;
+  bool croatian_ = false;
   QString playerName_;
   GameServerHooks serverHooks_;
   int lobbyEntries_ = 0;  // received since the last complete delivery of five

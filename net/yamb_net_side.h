@@ -53,6 +53,8 @@ class YambNetSide {
 
   // Read by the senders and the panels.
   virtual bool NetworkPlayChecked() const = 0;       // the "Network play" menu (pmod)
+  // "Show IP addresses in the chat" (ipad): a direct peer's address before its lines.
+  virtual bool ShowAddressesInChat() const { return false; }
   virtual bool NoGameRunning() const = 0;
   virtual void SetNoGameRunning(bool none) = 0;      // leaving the network ends the game
   virtual YambThrowState currentThrow() const = 0;  // the turn's throw, player and dice

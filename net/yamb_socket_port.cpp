@@ -51,14 +51,14 @@ bool YambSocketPort::LinkedToPeers() const {
 }
 
 QString YambSocketPort::ChatPrefix(int source) const {
-  const bool known = showAddresses_ && connection().netMode != 2 && source >= 0 && winsock1_->IsLoaded(source);
+  const bool known = (showAddresses_ || side().ShowAddressesInChat()) && connection().netMode != 2 && source >= 0 && winsock1_->IsLoaded(source);
   return known ? "[" + (*winsock1_)[source].RemoteHostIP() + "] " : QString();
 }
 
 void YambSocketPort::CountClients() {
   int clients = 0;
   for (int index = kFirstClient; index <= kLastClient; ++index) clients += ClientConnected(index) ? 1 : 0;
-  connectionState().ConnectedClients = connection().IsHost ? clients : 0;
+  connectionState().ConnectedClients = clients;
 }
 
 void YambSocketPort::ReadWholeMessages(int index) {

@@ -50,6 +50,8 @@ class YambSocketPort : public YambNetPort {
   bool LinkedToPeers() const override;
   QString ChatPrefix(int source) const override;
   void sendToPeers(const QString& text) override;
+  void sendChatToClient(int index, const QString& text) override { SendToClient(index, text); }
+  void closeClientSocket(int index) override { YambSocketPort::DropClient(index); }
   bool ClientConnected(int index) const;
   // The clients counted again from the sockets; their state changes arrive later from the
   // event loop, so whoever accepts or closes calls this at once.

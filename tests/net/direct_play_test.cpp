@@ -205,6 +205,12 @@ TEST_F(DirectPlayTest, TheCardStarCountsIntroducesRefusesTheSurplusAndDrops) {
   ASSERT_TRUE(WaitUntil([&] { return Heard(clients[0]->port.heard, "4P(1) :sys078983"); }));
   ASSERT_TRUE(WaitUntil([&] { return clients[1]->port.chatWindow().status.kind == Kind::Disconnected; }));
 
+  // The host's line ending in "quit" closes its clients and takes their lobby entries.
+  EXPECT_TRUE(host.port.cmdSend_Click("bye, quit"));
+  EXPECT_EQ(host.port.chatWindow().lines.last(), "[] Host:bye, quit");
+  EXPECT_EQ(host.port.listHosts().entries().size(), 1u);
+  EXPECT_EQ(host.port.chatWindow().status, (ConnectionStatus{Kind::Connected, 1}));
+
   // The host goes: every client that is left says so.
   host.port.closeSockets();
   for (int index : {0, 2}) {

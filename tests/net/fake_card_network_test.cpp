@@ -233,8 +233,8 @@ TEST(FakeCardNetworkTest, ChatLinesShowAndAQuitLineEndsThatConnection) {
   EXPECT_TRUE(host.port->Connected2P()) << "a name that begins with quit is only a name";
   client.port->SendToPeer2P("quit|");
   net.flush();
-  EXPECT_EQ(client.port->chatWindow().lines, (QStringList{"quitter:bok", "Ana:* Volo"}));
-  EXPECT_EQ(host.port->chatWindow().lines, (QStringList{"Ana:* Volo", "quitter:bok", "quit"}));
+  EXPECT_EQ(client.port->chatWindow().lines, (QStringList{"[] quitter:bok", "Ana:* Volo"}));
+  EXPECT_EQ(host.port->chatWindow().lines, (QStringList{"[] Ana:* Volo", "quitter:bok", "quit"}));
   EXPECT_FALSE(host.port->Connected2P());
   EXPECT_TRUE(client.port->Connected2P());
 }

@@ -52,10 +52,10 @@ class GameServerChannelsTest : public ::testing::Test {
 
 TEST_F(GameServerChannelsTest, TwoCardPlayersGreetEachOtherAndExchangeMessagesInOrder) {
   auto [host, guest] = Pair();
-  EXPECT_EQ(host->chat.first(), "* Public Game (2P)\r\n* GameID:" + host->session.join().gameId);
-  EXPECT_EQ(host->chat.mid(1), (QStringList{"* You are the server player. Server player controls the options.",
+  EXPECT_EQ(host->chat.mid(0, 2), (QStringList{"* Public Game (2P)", "* GameID:" + host->session.join().gameId}));
+  EXPECT_EQ(host->chat.mid(2), (QStringList{"* You are the server player. Server player controls the options.",
                                             "* Wait for other player to join (signal Play)."}));
-  EXPECT_EQ(guest->chat.mid(1), QStringList{"* You are the client player. Server player controls the options."});
+  EXPECT_EQ(guest->chat.mid(2), QStringList{"* You are the client player. Server player controls the options."});
   EXPECT_TRUE(host->serverPlayer);
   EXPECT_FALSE(guest->serverPlayer);
   EXPECT_EQ(host->status, "Game Server");

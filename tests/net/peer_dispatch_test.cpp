@@ -43,7 +43,7 @@ TEST_F(FourCardSeats, AClientsChatLineShowsOnTheHostAndReachesTheOthersButNotIts
   ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).size() == 1 && chat(clients[2]).size() == 1; }));
   settle();
   EXPECT_EQ(chat(host), QStringList{"Bob:hello"});
-  EXPECT_EQ(chat(clients[0]), QStringList{"Bob:hello"});  // its own line, once
+  EXPECT_EQ(chat(clients[0]), QStringList{"[] Bob:hello"});  // its own line, once
   EXPECT_EQ(chat(clients[1]), QStringList{"Bob:hello"});
   EXPECT_EQ(chat(clients[2]), QStringList{"Bob:hello"});
 }
@@ -155,11 +155,39 @@ TEST_F(TwoCardSeats, ANameBeginningWithQuitIsChatButQuitEndsTheConnection) {
   EXPECT_EQ(seat.port.chatWindow().status.kind, ConnectionStatus::Kind::ConnectionClosed);
 }
 
+TEST_F(TwoCardSeats, TheComputersLinesCarryItsMarkOnTheWire) {
+  seat.port.setPlayerName("Player");
+  seat.side.computerInsteadOfYou = true;
+  EXPECT_TRUE(seat.port.cmdSend_Click("hello"));
+  ASSERT_TRUE(WaitUntil([&] { return peer->BytesReceived() >= 16; }));
+  EXPECT_EQ(arrivedAtPeer(), "Player(C):hello|");
+  EXPECT_EQ(seat.port.chatWindow().lines, QStringList{"[] Player(C):hello"});
+}
+
 TEST_F(TwoCardSeats, APeerOverTheCapIsAFailedConnection) {
   peer->SendData(QByteArray(net::CurrentNetConfig().peerBufferCap + 1024, 'x'));
   ASSERT_TRUE(WaitUntil([&] { return !seat.port.Connected2P(); }));
   EXPECT_EQ(seat.port.chatWindow().status.kind, ConnectionStatus::Kind::NetworkError);
   EXPECT_TRUE(seat.port.chatWindow().lines.isEmpty());
+}
+
+TEST_F(FourCardSeats, TypedLinesAndAnnouncementsReachEverySeatOnce) {
+  EXPECT_TRUE(clients[0].port.cmdSend_Click("a|b"));
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).size() == 1 && chat(clients[2]).size() == 1; }));
+  host.port.AnnounceLine("Ana:* I have 3 for stronger");
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[0]).size() == 2 && chat(clients[2]).size() == 2; }));
+  settle();
+  EXPECT_EQ(chat(clients[0]), (QStringList{"[] Bob:ab", "Ana:* I have 3 for stronger"}));
+  EXPECT_EQ(chat(host), (QStringList{"Bob:ab", "[] Ana:* I have 3 for stronger"}));
+  for (int i : {1, 2}) EXPECT_EQ(chat(clients[i]), (QStringList{"Bob:ab", "Ana:* I have 3 for stronger"}));
+}
+
+TEST_F(FourCardSeats, TheHostsLineEndingInQuitClosesItsClientsAndAnnouncesTheCount) {
+  EXPECT_TRUE(host.port.cmdSend_Click("bye, quit"));
+  EXPECT_EQ(chat(host), QStringList{"[] Ana:bye, quit"});
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 1);
+  EXPECT_EQ(host.port.chatWindow().status, (ConnectionStatus{ConnectionStatus::Kind::Connected, 1}));
+  for (auto& client : clients) EXPECT_TRUE(WaitUntil([&] { return client.port.Winsock1()[1].state() != 7; }));
 }
 
 TEST_F(FourCardSeats, AClientOverTheCapIsDropped) {
@@ -194,6 +222,21 @@ TEST_F(YambSeats, TheHostEndsItsChatLinesAndRelaysAClientsCommand) {
   ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 2; }));
   EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 1010203040506070255"});
   EXPECT_EQ(clients[0].port.commands, QStringList{"Run(1) :sys114120 "});  // not its own back
+}
+
+TEST_F(YambSeats, AClientsTypedLineIsRelayedAndTheHostsQuitClosesItsClients) {
+  clients[0].port.setPlayerName("Bob");
+  host.side.showAddresses = true;
+  EXPECT_TRUE(clients[0].port.cmdSend_Click("hello"));
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.chatLines().size() == 1; }));
+  EXPECT_EQ(clients[0].port.chatLines(), QStringList{"[] Bob:hello"});
+  EXPECT_EQ(host.port.chatLines(), QStringList{"[127.0.0.1] Bob:hello"});
+  EXPECT_EQ(clients[1].port.chatLines(), QStringList{"Bob:hello"});
+
+  EXPECT_TRUE(host.port.cmdSend_Click("quit"));
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 1);
+  EXPECT_TRUE(host.port.calls.contains("BroadcastConnectedCount"));
+  for (auto& client : clients) EXPECT_TRUE(WaitUntil([&] { return client.port.Winsock1()[1].state() != 7; }));
 }
 
 TEST_F(YambSeats, AClientsQuitLineDropsItAndReachesTheOthersWithTheCount) {

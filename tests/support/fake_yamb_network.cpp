@@ -57,6 +57,17 @@ void FakeYambPort::sendToPeers(const QString& text) { sendToOthers("direct", tex
 
 void FakeYambPort::sendToGameServer(const QString& text) { sendToOthers("server", text); }
 
+// The host's socket i leads to seat i; a client's one socket to the host, which relays a
+// chat line to the others as it shows it, so here it reaches them all.
+void FakeYambPort::sendChatToClient(int index, const QString& text) {
+  if (!network_) return;
+  if (seat_ != 0) {
+    if (index == 1) sendToOthers("direct", text);
+  } else if (index < network_->players()) {
+    network_->wire().send(seat_, index, "direct", text);
+  }
+}
+
 void FakeYambPort::sendToOthers(const QString& route, const QString& text) {
   if (!network_) return;
   for (int other = 0; other < network_->players(); ++other) {
@@ -115,7 +126,7 @@ std::unique_ptr<net::YambNetPort> FakeYambNetwork::join(net::YambNetSide& side) 
     c.netMode = 2;
     c.AllJoined = true;
   } else if (players() > 1) {
-    c.ConnectedClients = seat == 0 ? players() - 1 : 0;
+    c.ConnectedClients = seat == 0 ? players() - 1 : 1;
     c.status = {net::ConnectionStatus::Kind::Connected, players()};
   }
   this->seat(port.get());

@@ -37,6 +37,7 @@ class FakeYambPort final : public net::YambNetPort {
  protected:
   void sendToPeers(const QString& text) override;
   void sendToGameServer(const QString& text) override;
+  void sendChatToClient(int index, const QString& text) override;
 
  private:
   void sendToOthers(const QString& route, const QString& text);

@@ -36,6 +36,9 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   int playerMode = 1;
   int agreedVersion = 4;
   std::vector<int> tableCards;
+  bool computerInsteadOfYou = false;
+  bool frenchSuits = false;
+  bool showAddresses = false;
   std::unique_ptr<net::CardNetPort> port;
 
   bool shuffleAnimating = false;
@@ -47,6 +50,9 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   bool StopRequested() const override { return stopRequested; }
   bool AwaitingCut() const override { return awaitingCut; }
   int PlayerMode() const override { return playerMode; }
+  bool ComputerInsteadOfYou() const override { return computerInsteadOfYou; }
+  bool FrenchSuits() const override { return frenchSuits; }
+  bool ShowAddressesInChat() const override { return showAddresses; }
 
   void BeginHand2P() override { note("BeginHand2P"); }
   void BeginHand4P() override { note("BeginHand4P"); }
@@ -87,11 +93,13 @@ class RecordingYambSide final : public net::YambNetSide, public RecordingSide {
  public:
   bool networkPlay = true;
   bool noGameRunning = false;
+  bool showAddresses = false;
   net::YambThrowState dice;
   std::map<int, int> values;  // the current player's written values by cell
   std::unique_ptr<net::YambNetPort> port;
 
   bool NetworkPlayChecked() const override { return networkPlay; }
+  bool ShowAddressesInChat() const override { return showAddresses; }
   bool NoGameRunning() const override { return noGameRunning; }
   void SetNoGameRunning(bool none) override { noGameRunning = none; }
   net::YambThrowState currentThrow() const override { return dice; }

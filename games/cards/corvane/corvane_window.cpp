@@ -141,6 +141,7 @@ void frmCorvane::formLoad() {
   table_.MatchOver = false;
   table_.TrickWaiting = false;
   table_.PlayerMayPlay = false;
+  net().attachChatWindow(this);
   net().hideChatWindow();
   net().openSockets();
   playerName_ = QStringLiteral("Player%1").arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));

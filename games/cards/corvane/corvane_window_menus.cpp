@@ -5,6 +5,7 @@
 #include "games/cards/corvane/corvane_window.h"
 #include "games/cards/corvane/corvane_window_server.h"
 #include "games/cards/corvane/corvane_window_settings.h"
+#include "net/chat_phrase_menu.h"
 #include "net/game_server_menu_view.h"
 #include "shell/main/locale_test.h"
 #include "shell/main/screen_modes.h"
@@ -126,6 +127,10 @@ void frmCorvane::buildMenus() {
              QStringLiteral("Very large window"), QStringLiteral("Extra large window")},
             this, [this](int i) { rezol_Click(i); });
   net::FillGameServerMenu(menu.submenu(QStringLiteral("cgs2"), QStringLiteral("Game Server")), server_->session);
+  for (auto [name, phrases] : {std::pair{"same", net::PhraseMenu::CardEnglish}, std::pair{"same2", net::PhraseMenu::CardCroatian}}) {
+    net::FillPhraseMenu(menu.submenu(QString::fromLatin1(name), net::PhraseMenuCaption(phrases)), phrases,
+                        [this](const QString& text) { net().nawi(text); });
+  }
   QMenu* language = menu.submenu(QStringLiteral("eeek"), QStringLiteral("Language"));
   MarkGroup(language, lang, QStringLiteral("lang"), {QStringLiteral("Hrvatski"), QStringLiteral("English")}, this,
             [this](int i) {

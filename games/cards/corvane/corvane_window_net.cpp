@@ -25,6 +25,9 @@ bool CorvaneNetEntry::OnTable(int card) const {
   const auto end = table.TableCards.begin() + std::clamp<int>(table.TableCount, 0, 4);
   return std::find(table.TableCards.begin(), end, card) != end;
 }
+bool CorvaneNetEntry::ComputerInsteadOfYou() const { return window_.computerInsteadOfYou(); }
+bool CorvaneNetEntry::FrenchSuits() const { return window_.frc->isChecked(); }
+bool CorvaneNetEntry::ShowAddressesInChat() const { return window_.ipad->isChecked(); }
 
 void CorvaneNetEntry::BeginHand2P() { window_.table_.BeginHand2P(); }
 void CorvaneNetEntry::BeginHand4P() { window_.table_.BeginHand4P(); }

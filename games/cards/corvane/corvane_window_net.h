@@ -19,6 +19,9 @@ class CorvaneNetEntry final : public net::CardNetSide {
   int AgreedVersion() const override;
   bool OnTable(int card) const override;
   bool ShuffleAnimating() const override;
+  bool ComputerInsteadOfYou() const override;
+  bool FrenchSuits() const override;
+  bool ShowAddressesInChat() const override;
 
   void BeginHand2P() override;
   void BeginHand4P() override;

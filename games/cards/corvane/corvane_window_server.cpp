@@ -59,4 +59,6 @@ bool CorvaneServerSide::IsServerPlayer() const { return window_.port().connectio
 
 void CorvaneServerSide::ShowChatBeside() { window_.port().showChatWindow(); }
 
+void CorvaneServerSide::SetOthersPresent(bool present) { window_.port().setOthersPresent(present); }
+
 }  // namespace corvane

@@ -22,6 +22,7 @@ class CorvaneServerSide final : public net::GameServerPlay {
   void SetServerPlayer(bool host) override;
   bool IsServerPlayer() const override;
   void ShowChatBeside() override;
+  void SetOthersPresent(bool present) override;
 
  private:
   frmCorvane& window_;

@@ -10,6 +10,7 @@
 
 #include "games/yamb/yamb/yamb_art.h"
 #include "games/yamb/yamb/yamb_window_server.h"
+#include "net/chat_phrase_menu.h"
 #include "net/game_server_menu_view.h"
 #include "shell/art/art.h"
 #include "shell/art/art_dice.h"
@@ -202,6 +203,7 @@ void frmYamb::BuildMenus() {
               [this](int item) {
                 turns_.croatian = item == 1;
                 server_->session.setCroatian(turns_.croatian);
+                if (port_) port_->setChatLanguage(turns_.croatian);
                 redraw();
               })
       .follow([this] { return turns_.croatian ? 1 : 0; });
@@ -217,6 +219,12 @@ void frmYamb::BuildMenus() {
                              {}, options);
   menu.enableWhen(networkPlay_, setUp);
   net::FillGameServerMenu(menu.submenu(QStringLiteral("cgs2"), QStringLiteral("Game Server")), server_->session);
+  for (auto [name, phrases] : {std::pair{"same", net::PhraseMenu::YambEnglish}, std::pair{"same2", net::PhraseMenu::YambCroatian}}) {
+    net::FillPhraseMenu(menu.submenu(QString::fromLatin1(name), net::PhraseMenuCaption(phrases)), phrases,
+                        [this](const QString& text) {
+                          if (port_) port_->SendChatText(text);
+                        });
+  }
 
   QMenu* view = menu.submenu(QStringLiteral("mnuView"), QStringLiteral("View table"));
   menu.enableWhen(view, [this] { return turns_.started; });
@@ -249,6 +257,7 @@ void frmYamb::formLoad() {
   LoadBestResults();
   ResetForNewGame();
   LoadConfig();
+  port_->setChatLanguage(turns_.croatian);
 }
 
 void frmYamb::exitGame() {
@@ -487,6 +496,7 @@ void frmYamb::StopForPeer() {
 // --- from the other programs
 
 bool frmYamb::NetworkPlayChecked() const { return turns_.networkPlay; }
+bool frmYamb::ShowAddressesInChat() const { return ipad_->isChecked(); }
 bool frmYamb::NoGameRunning() const { return !turns_.started || turns_.game.gameOver || turns_.stopped; }
 void frmYamb::SetNoGameRunning(bool none) {
   if (!none) return;

@@ -105,6 +105,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
 
   // --- net::YambNetSide
   bool NetworkPlayChecked() const override;
+  bool ShowAddressesInChat() const override;
   bool NoGameRunning() const override;
   void SetNoGameRunning(bool none) override;
   net::YambThrowState currentThrow() const override;

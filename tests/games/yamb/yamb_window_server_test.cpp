@@ -3,6 +3,7 @@
 // crosses both ways, and closing the window posts the quit line.
 #include "games/yamb/yamb/yamb_window.h"
 #include "games/yamb/yamb_windows.h"
+#include "net/chat_view.h"
 #include "net/yamb_socket_port.h"
 #include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
@@ -31,6 +32,16 @@ class YambServerTest : public shell_test::GameWindowTest {
     return std::any_of(server.requestLog.begin(), server.requestLog.end(), [&](const QByteArray& request) {
       return request.contains(QByteArray("put_move=") + player + "_") && request.contains(part);
     });
+  }
+
+  // Two more players of a game of three, as programs of their own.
+  static std::vector<std::unique_ptr<net_test::ChannelSide>> JoinTwoOthers() {
+    std::vector<std::unique_ptr<net_test::ChannelSide>> others;
+    for (int i = 0; i < 2; ++i) {
+      others.push_back(std::make_unique<net_test::ChannelSide>(net::ServerMenuKind::Yamb, 3));
+      others.back()->session.cgs2(0);
+    }
+    return others;
   }
 
   net_test::GameServerFixture server;
@@ -63,11 +74,7 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
   menu->adjustSize();
   shell_test::SaveShot(menu, "yamb_game_server_menu.png");
 
-  std::vector<std::unique_ptr<net_test::ChannelSide>> others;
-  for (int i = 0; i < 2; ++i) {
-    others.push_back(std::make_unique<net_test::ChannelSide>(net::ServerMenuKind::Yamb, 3));
-    others.back()->session.cgs2(0);
-  }
+  const auto others = JoinTwoOthers();
   ASSERT_TRUE(QTest::qWaitFor([&] { return others[0]->channels.running() && others[1]->channels.running(); }, 10000));
   EXPECT_EQ(others[0]->name, "Blue");
   EXPECT_EQ(others[1]->name, "Green");
@@ -80,6 +87,32 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().chatLines().contains("Green:hvala"); }, 10000));
 
   host.CloseGame();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Posted("1", "Server%3Aquit"); }, 10000));
+}
+
+TEST_F(YambServerTest, ATypedLineReachesTheOthersAndQuitLeavesTheServer) {
+  auto* w = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
+  ASSERT_NE(w, nullptr);
+  action("brig2")->trigger();
+  action("cgs2_0")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().IsHost; }, 10000));
+  const auto others = JoinTwoOthers();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().AllJoined; }, 10000));
+
+  net::ChatView* chat = w->port().chatView();
+  ASSERT_NE(chat, nullptr);
+  chat->setInputText(QStringLiteral("hi|there"));
+  emit chat->sendClicked();
+  EXPECT_TRUE(chat->inputText().isEmpty());
+  EXPECT_TRUE(w->port().chatLines().contains("[] Server:hithere"));
+  for (auto& other : others) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->delivered.contains("0:Server:hithere|"); }, 10000));
+  }
+
+  chat->setInputText(QStringLiteral("quit"));
+  emit chat->sendClicked();
+  EXPECT_EQ(w->port().connection().netMode, 0);
+  EXPECT_TRUE(w->port().chatLines().contains("[] Server:quit"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Posted("1", "Server%3Aquit"); }, 10000));
 }
 

@@ -3,6 +3,8 @@
 // posts the quit line.
 #include "games/cards/cards_windows.h"
 #include "games/cards/corvane/corvane_window.h"
+#include "net/card_chat_window.h"
+#include "net/chat_view.h"
 #include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
 #include "support/net/recording_socket_ports.h"
@@ -13,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -66,9 +70,13 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.delivered.contains("0:* Play.|"); }, 10000));
   EXPECT_EQ(guest.session.join().playerNumber, 2);
 
+  // A chat line goes once the guest's "* Play." has told the host that it came.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().GameServerGameStarted; }, 10000));
   w->port().nawi(QStringLiteral("dobar dan"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.delivered.size() >= 2; }, 10000));
-  EXPECT_EQ(guest.delivered.last(), "0:" + w->playerName() + ":dobar dan|");
+  // The two-player game server carries no name: the guest shows "<<" as the sender.
+  EXPECT_EQ(guest.delivered.last(), "0:<< :dobar dan|");
+  EXPECT_TRUE(w->port().chatWindow().lines.contains("[] :dobar dan"));
 
   guest.channels.QueueServerMessage(QStringLiteral("Ana:hvala|"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().chatWindow().lines.contains("Ana:hvala"); }, 10000));
@@ -89,6 +97,36 @@ TEST_F(CorvaneServerTest, TheDisconnectItemLeavesTheServerAndEnablesTheActionsAg
   EXPECT_FALSE(w->port().connection().JoinedGameServer);
   EXPECT_TRUE(action("cgs2_4")->isEnabled());
   EXPECT_FALSE(action("cgs2_8")->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Posted("&comnd=Server%3Aquit"); }, 10000));
+}
+
+TEST_F(CorvaneServerTest, FourPlayersChatInTheChatWindowAndQuitLeavesTheServer) {
+  main.show();
+  auto* w = open<frmCorvane>(QStringLiteral("Corvane Pro (Net+)"));
+  ASSERT_NE(w, nullptr);
+  action("cgs2_4")->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().JoinedGameServer; }, 10000));
+  std::vector<std::unique_ptr<net_test::ChannelSide>> others;
+  for (int i = 0; i < 3; ++i) {
+    others.push_back(std::make_unique<net_test::ChannelSide>(net::ServerMenuKind::Card, 4));
+    others.back()->session.cgs2(4);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().GameServerGameStarted; }, 10000));
+
+  auto* chat = qobject_cast<net::frmSatelit*>(w->port().chatWindowWidget());
+  ASSERT_NE(chat, nullptr);
+  EXPECT_TRUE(chat->isVisible());
+  chat->view->setInputText(QStringLiteral("hi all"));
+  emit chat->view->sendClicked();
+  EXPECT_TRUE(chat->view->inputText().isEmpty());
+  for (auto& other : others) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->delivered.contains("0:Server:hi all|"); }, 10000));
+  }
+
+  chat->view->setInputText(QStringLiteral("quit"));
+  emit chat->view->sendClicked();
+  EXPECT_EQ(w->port().connection().ServerMode, 0);
+  EXPECT_TRUE(w->port().chatWindow().lines.contains("[] Server:quit"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Posted("&comnd=Server%3Aquit"); }, 10000));
 }
 
