@@ -103,6 +103,7 @@ void TableBackground::SelectBackground(int item) {
 }
 
 void TableBackground::PaintBackground() {
+  ++paints_;
   if (marked_ == kCustomBackground) {
     LoadCustomBackground();
   } else if (const std::optional<Rgb> top = GradientTop(marked_)) {

@@ -43,6 +43,8 @@ class TableBackground {
   Inks inks() const;
   // What the table shows, from its top left corner; as large as the largest window.
   const QImage& surface() const { return surface_; }
+  // How many backgrounds were painted: a size change paints only what depends on the size.
+  int paints() const { return paints_; }
 
   // The window's size and extent; a gradient or the custom picture is painted anew for it.
   void SetWindow(int windowSize, Extent extent);
@@ -69,6 +71,7 @@ class TableBackground {
   int windowSize_ = 2;
   Extent extent_;
   QImage surface_;
+  int paints_ = 0;
 };
 
 }  // namespace corvane
