@@ -75,7 +75,8 @@ QImage SeatInfoPicture() {
   QImage picture = Blank(kSeatInfoSize, kSeatInfoSize);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r(3.5, 3.5, kSeatInfoSize - 7, kSeatInfoSize - 7);
+  // The disc leaves a ring free inside the picture, where the right and bottom seats' marks lie.
+  const QRectF r(8.5, 8.5, kSeatInfoSize - 17, kSeatInfoSize - 17);
   QRadialGradient disc(QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3), r.width() * 0.75);
   disc.setColorAt(0, QColor(170, 212, 255));
   disc.setColorAt(1, QColor(28, 84, 168));
@@ -86,8 +87,8 @@ QImage SeatInfoPicture() {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255));
   const qreal cx = kSeatInfoSize / 2.0;
-  p.drawEllipse(QPointF(cx, 13), 2.6, 2.6);
-  p.drawRoundedRect(QRectF(cx - 2.3, 17.5, 4.6, 12), 1.5, 1.5);
+  p.drawEllipse(QPointF(cx, 15), 2.2, 2.2);
+  p.drawRoundedRect(QRectF(cx - 2, 18.5, 4, 9), 1.3, 1.3);
   return picture;
 }
 

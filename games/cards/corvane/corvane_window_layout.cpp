@@ -153,10 +153,9 @@ void frmCorvane::moveAllForms() {
 }
 
 void frmCorvane::resizeEvent(QResizeEvent*) {
-  if (!loaded || height() == 0) return;
+  if (!loaded || height() == 0 || windowState() != Qt::WindowNoState || minimised()) return;
   placeControls();
   mirror();
-  if (windowState() != Qt::WindowNoState || minimised()) return;
   moveAllForms();
   // A size change ends with moveAllForms again, which shows the chat window where it belongs.
   if (net().chatWindow().visible) {
