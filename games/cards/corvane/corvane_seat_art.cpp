@@ -1,5 +1,7 @@
 #include "games/cards/corvane/corvane_seat_art.h"
 
+#include "shell/art/art_painters.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,12 +25,6 @@ Shades ShadesOf(SeatShade shade) {
   return {QColor(212, 204, 190), QColor(128, 118, 104), QColor(70, 62, 52), QColor(70, 62, 52)};
 }
 
-QImage Blank(int width, int height) {
-  QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
-  return picture;
-}
-
 // A rounded tile lit from the upper left, with a soft highlight along its upper edge.
 void Tile(QPainter& p, const QRectF& r, const Shades& s, qreal radius) {
   QLinearGradient body(r.topLeft(), r.bottomRight());
@@ -48,7 +44,7 @@ void Tile(QPainter& p, const QRectF& r, const Shades& s, qreal radius) {
 }  // namespace
 
 QImage SeatPicture(SeatShade shade, int seat) {
-  QImage picture = Blank(kSeatPictureSize, kSeatPictureSize);
+  QImage picture = shell::art::BlankTransparent(kSeatPictureSize, kSeatPictureSize);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   const Shades s = ShadesOf(shade);
@@ -72,7 +68,7 @@ QImage SeatPicture(SeatShade shade, int seat) {
 }
 
 QImage SeatInfoPicture() {
-  QImage picture = Blank(kSeatInfoSize, kSeatInfoSize);
+  QImage picture = shell::art::BlankTransparent(kSeatInfoSize, kSeatInfoSize);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   // The disc leaves a ring free inside the picture, where the right and bottom seats' marks lie.
@@ -94,7 +90,8 @@ QImage SeatInfoPicture() {
 
 QImage SeatMarkPicture(int position) {
   const bool across = position % 2 == 0;
-  QImage picture = across ? Blank(kSeatMarkLength, kSeatMarkThickness) : Blank(kSeatMarkThickness, kSeatMarkLength);
+  QImage picture = across ? shell::art::BlankTransparent(kSeatMarkLength, kSeatMarkThickness)
+                          : shell::art::BlankTransparent(kSeatMarkThickness, kSeatMarkLength);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(picture.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
