@@ -17,13 +17,6 @@
 #include <QPushButton>
 
 namespace corvane {
-namespace {
-
-constexpr int kSinglePlayer = 0;
-constexpr int kTwoPlayers = 1;
-constexpr int kFourPlayers = 2;
-
-}  // namespace
 
 // ---- The size
 
@@ -121,7 +114,7 @@ void frmCorvane::centerForms() {
 
 void frmCorvane::PlaceChatWindow() {
   const net::CardChatWindow& chat = net().chatWindow();
-  if (minimised() || (playerModeIndex() == kSinglePlayer && !chat.visible)) return;
+  if (minimised() || (static_cast<PlayerMode>(playerModeIndex()) == PlayerMode::Single && !chat.visible)) return;
   const int left = x() + width();
   const int top = y();
   const QSize size(kChatWidth, kChatHeight);
@@ -133,12 +126,12 @@ void frmCorvane::PlaceChatWindow() {
 void frmCorvane::moveAllForms() {
   if (!loaded) return;
   if (!FitFormSize()) PlaceChatWindow();
-  const int mode = playerModeIndex();
+  const auto mode = static_cast<PlayerMode>(playerModeIndex());
   const net::CardConnection& c = net().connection();
   const bool direct = c.ServerMode == 0;
-  const bool hide = mode == kSinglePlayer ||
-                    (mode == kTwoPlayers && direct && !c.PeerSocketConnected && !c.HasConnected) ||
-                    (mode == kFourPlayers && direct && net().CountConnectedPlayers() == 1 && !c.HasConnected);
+  const bool hide = mode == PlayerMode::Single ||
+                    (mode == PlayerMode::TwoPlayers && direct && !c.PeerSocketConnected && !c.HasConnected) ||
+                    (mode == PlayerMode::FourPlayers && direct && net().CountConnectedPlayers() == 1 && !c.HasConnected);
   const bool shown = net().chatWindow().visible;
   if (hide) {
     if (shown) {

@@ -166,6 +166,28 @@ TEST_F(CorvaneLayoutWindowTest, TheChatWindowStandsAtTheCardWindowsRightEdgeAndN
   EXPECT_EQ(w->pos(), QPoint((1200 - 832) / 2, 19));
 }
 
+TEST_F(CorvaneLayoutWindowTest, ATwoPlayerConnectionShowsTheChatWindowBesideTheCentredCardWindow) {
+  main.resize(1200, 900);
+  net_test::FakeCardNetwork net(2);
+  net.install();
+  frmCorvane* w = openCards();
+  net_test::RecordingCardSide peer;
+  peer.port = net.join(peer);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->port().chatWindow().visible) << "no chat in the single-player mode";
+  shell_test::Click(child<QWidget>("pm"), QPoint(child<QWidget>("pm")->width() / 2, 24 + 12));
+  ASSERT_TRUE(w->port().connection().PeerSocketConnected);
+  w->moveAllForms();
+  ASSERT_TRUE(w->port().chatWindow().visible);
+  EXPECT_EQ(w->pos(), QPoint((1200 - 832 - kChatWidth) / 2, 19));
+  EXPECT_EQ(w->port().chatWindow().geometry, QRect(w->x() + w->width(), w->y(), kChatWidth, kChatHeight));
+  // A new size keeps it at the edge.
+  w->rezol_Click(1);
+  EXPECT_TRUE(w->port().chatWindow().visible);
+  EXPECT_EQ(w->port().chatWindow().geometry, QRect(w->x() + w->width(), w->y(), kChatWidth, kChatHeight));
+  EXPECT_EQ(w->x(), (1200 - 604 - kChatWidth) / 2);
+}
+
 TEST_F(CorvaneLayoutWindowTest, TheSeatCompassTurnsWithTheOwnSeatAndTheCounterClockwiseView) {
   net_test::FakeCardNetwork net(4);
   net.install();
