@@ -6,19 +6,23 @@
 #include "games/cards/corvane/corvane_window.h"
 #include "games/cards/corvane/corvane_window_settings.h"
 #include "shell/media/file_dialog.h"
+#include "shell/media/xpbox.h"
 #include "shell/window/globals.h"
 #include "support/fake_card_network.h"
 #include "support/recording_net_sides.h"
 #include "support/window_test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -29,10 +33,19 @@ using corvane::WindowExtent;
 
 const QString kTitle = QStringLiteral("Corvane Pro (Net+)");
 
-// The text of the last message box; static, since its answerer may outlive a test.
-QString& LastBox() {
-  static QString text;
-  return text;
+// Runs the step and closes every message box it shows meanwhile; their texts, in order.
+QStringList BoxesDuring(const std::function<void()>& step) {
+  QStringList texts;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&texts] {
+    if (auto* box = qobject_cast<shell::frmXPbox*>(QApplication::activeModalWidget())) {
+      texts << box->PromptLines().join(' ').simplified();
+      box->done(0);
+    }
+  });
+  poll.start(5);
+  step();
+  return texts;
 }
 
 class CorvaneLayoutWindowTest : public shell_test::GameWindowTest {
@@ -54,12 +67,9 @@ class CorvaneLayoutWindowTest : public shell_test::GameWindowTest {
     shell::gScreenH = height * 15;
     shell::gScreenMode = static_cast<std::int16_t>(mode);
   }
-  // Triggers a menu item, answering the message box it may show; the box's text or empty.
-  QString trigger(const char* item) {
-    LastBox().clear();
-    shell_test::AnswerNextBox(&LastBox());
-    action(item)->trigger();
-    return LastBox();
+  // Triggers a menu item; the texts of the message boxes it showed.
+  QStringList trigger(const char* item) {
+    return BoxesDuring([this, item] { action(item)->trigger(); });
   }
   QPoint at(const char* name) const { return child<QWidget>(name)->pos(); }
   bool shown(const char* name) const { return !child<QWidget>(name)->isHidden(); }
@@ -83,7 +93,8 @@ TEST_F(CorvaneLayoutWindowTest, ASizeTheScreenOrTheScreenModeCannotHoldIsLowered
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1x%2 mode %3 size %4").arg(c.width).arg(c.height).arg(c.mode).arg(c.chosen).toStdString());
     setScreen(c.width, c.height, c.mode);
-    EXPECT_EQ(trigger(QStringLiteral("rezol%1").arg(c.chosen).toLatin1().constData()), c.message);
+    EXPECT_EQ(trigger(QStringLiteral("rezol%1").arg(c.chosen).toLatin1().constData()),
+              c.message.isEmpty() ? QStringList{} : QStringList{c.message});
     EXPECT_EQ(w->WindowSize, c.applied);
     EXPECT_TRUE(action(QStringLiteral("rezol%1").arg(c.applied).toLatin1().constData())->isChecked());
     EXPECT_EQ(QSize(w->width(), w->height()), QSize(WindowExtent(c.applied).width, WindowExtent(c.applied).height));
@@ -92,12 +103,9 @@ TEST_F(CorvaneLayoutWindowTest, ASizeTheScreenOrTheScreenModeCannotHoldIsLowered
   // A size saved for a larger screen is lowered when the window opens.
   host.CloseGame();
   setScreen(800, 600, 0);
-  LastBox().clear();
-  shell_test::AnswerNextBox(&LastBox());
   corvane::SaveIntSetting(QStringLiteral("ResolutionP4"), 4);
-  w = openCards();
+  EXPECT_EQ(BoxesDuring([&] { w = openCards(); }), QStringList{tooSmall});
   ASSERT_TRUE(w);
-  EXPECT_EQ(LastBox(), tooSmall);
   EXPECT_EQ(w->WindowSize, 1);
 }
 
@@ -263,7 +271,7 @@ TEST_F(CorvaneLayoutWindowTest, TheBackgroundMenuPaintsTheTableAndColoursItsLabe
   EXPECT_EQ(w->grab().toImage().pixel(10, 0), qRgb(42, 132, 161));
 
   // "Set" takes the picture shipped beside the program; "Bright" lights every label.
-  EXPECT_EQ(trigger("sdc"), QString());
+  EXPECT_EQ(trigger("sdc"), QStringList{});
   EXPECT_TRUE(action("wood6")->isChecked());
   trigger("brf");
   EXPECT_EQ(ink("Label2"), QStringLiteral("color: rgb(255, 255, 255);"));
@@ -276,7 +284,7 @@ TEST_F(CorvaneLayoutWindowTest, TheBackgroundMenuPaintsTheTableAndColoursItsLabe
     dialog.selectFile(QStringLiteral("corvane-no-such-picture.png"));
     return int(QDialog::Accepted);
   });
-  EXPECT_EQ(trigger("ins"), QStringLiteral("Error loading a custom background!"));
+  EXPECT_EQ(trigger("ins"), QStringList{QStringLiteral("Error loading a custom background!")});
   shell::SetFileDialogRunner(nullptr);
   EXPECT_TRUE(action("wood0")->isChecked());
   EXPECT_EQ(ink("Label2"), QStringLiteral("color: rgb(0, 0, 0);"));
@@ -285,6 +293,10 @@ TEST_F(CorvaneLayoutWindowTest, TheBackgroundMenuPaintsTheTableAndColoursItsLabe
 TEST_F(CorvaneLayoutWindowTest, PicturesOfEveryBackgroundAtTheSmallLargeAndExtraLargeSizes) {
   frmCorvane* w = openCards();
   ASSERT_TRUE(w);
+  // The window is drawn once, as on the screen, before the shipped JPEG is first decoded: in
+  // the other order the leak checker of the sanitizer build loses track of the JPEG library's
+  // thread storage and crashes as the program ends.
+  w->grab();
   action("sdc")->trigger();
   for (int size : {0, 2, 4}) {
     w->rezol_Click(size);
