@@ -2,6 +2,7 @@
 // The card window's deck: the 40 faces, the back and the masks, from the built-in deck or from
 // a deck installed under "Decks/<folder>/" beside the program, scaled to the window size.
 #include "games/cards/corvane/corvane_deck_list.h"
+#include "games/cards/corvane/corvane_layout.h"
 #include "shell/store/game_settings.h"
 
 #include <QByteArray>
@@ -19,8 +20,6 @@ class ctrl_Karte;
 
 inline constexpr int kCardWidth = 153;
 inline constexpr int kCardHeight = 279;
-inline constexpr int kLargestWindowSize = 4;
-inline constexpr std::array<double, 5> kWindowScales = {1.0, 1.22, 1.68, 1.91, 2.2727273};
 // The built-in deck's pictures by resource number.
 inline constexpr std::int16_t kFacesResource = 1045;
 inline constexpr std::int16_t kBlankResource = 1046;

@@ -63,10 +63,12 @@ void CardTable::NextTurn4P() {
   PlayerMayPlay = false;
   if (TableCount >= 4) {
     // The three copies of the trick's last card are in: it waits for the pick-up.
+    host_.ShowSeatMarks(-1);
     WaitForPickUp();
     return;
   }
   ToMove = static_cast<std::int16_t>((Leader + TableCount) % 4);
+  host_.ShowSeatMarks(ToMove);
   if (ToMove == OwnSeat && !NoGameRunning) {
     HandBase = 0;
     if (Game == CardGame::Madrasso) MadrassoPairs(ToMove);
@@ -95,6 +97,7 @@ void CardTable::StartFirstTrick4P() {
   peer.DealDoneCopies = peer.ReadyForCutCopies = 0;
   if (StopRequested) return;
   host_.RefreshLabels();
+  host_.ShowSeatMarks(ToMove);
   if (ToMove == OwnSeat) NextTurn();
   if (StopRequested) host_.ReturnToStartScreen();
   host_.StartFirstTrick4P();

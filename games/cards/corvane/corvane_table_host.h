@@ -100,6 +100,9 @@ class CardTableHost {
   virtual void ShowDrawnCard(int /*side*/, int /*slot*/, int /*card*/) {}
   // Four players: the thrower's seat picture and "... has thrown the card."
   virtual void ShowThrower4P(int /*seat*/) {}
+  // Four players: the next-player mark moves to the seat and the seat list names its turn;
+  // -1 when the trick is complete and no seat plays.
+  virtual void ShowSeatMarks(int /*seat*/) {}
   virtual void PlayCardSound(int /*sound*/) {}
   virtual void Beep() {}
   // The labels, buttons and turn marker the table holds in its fields changed.

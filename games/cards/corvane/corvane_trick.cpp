@@ -140,6 +140,7 @@ void CardTable::PickUpTrick4P() {
   const int best = TrickWinnerIndex();
   TableCount = 0;
   Leader = static_cast<std::int16_t>((Leader + best) % 4);
+  host_.ShowSeatMarks(Leader);
   TrickWinnerSide = static_cast<std::int16_t>(SideOfSeat(Leader));
   if (!TakeTrick(TrickWinnerSide, 4)) return;
   EarlyEnds(true);

@@ -7,7 +7,6 @@
 #include "games/cards/corvane/corvane_window_settings.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
-#include "shell/art/art.h"
 #include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"
@@ -49,7 +48,6 @@ constexpr const char* kHelpParagraphs[] = {
     "the signal Play with hello sound. Then negotiate about type of game helping with prepared messages and play.",
 };
 
-constexpr int kTableWidth = 495;  // the table's design width; every size scales it
 constexpr int kIslandWidth = 250;
 constexpr int kIslandHeight = 318;
 constexpr int kListBoxHeight = 3 * 24 + 20 + 22;  // the heading, then the list in its panel
@@ -109,13 +107,15 @@ frmCorvane::frmCorvane(QWidget* parent)
       port_(net::CreateCardNetPort(*netEntry_)),
       server_(std::make_unique<CorvaneServerSide>(*this)),
       deck_({QCoreApplication::applicationDirPath() + QStringLiteral("/Decks"),
-             [](const QString& text) { shell::ShowGameMsg(text); }, [this] { return table_.Croatian; }}) {
+             [](const QString& text) { shell::ShowGameMsg(text); }, [this] { return table_.Croatian; }}),
+      background_({[](const QString& text) { shell::ShowGameMsg(text); }, [this] { return lang[0] && lang[0]->isChecked(); }}) {
   resize(kSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setPort(port_.get());
   table_.UseStepFlags(port_->stepFlags());
   slotPicture_.fill(-1);
   buildTable();
+  buildSeatDisplay();
   createAnimations();
   buildStartScreen();
   buildPanels();
@@ -366,46 +366,6 @@ QRect frmCorvane::tableCardRect(int place) const {
   return {QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))), cardSize()};
 }
 
-void frmCorvane::layoutTable() {
-  const int W = width();
-  const int H = height();
-  const double s = Scale;
-  const auto centred = [&](QWidget* w, double topFactor = 1.0) {
-    w->move((W - w->width()) / 2 - 2, static_cast<int>(topFactor * (H - w->height()) / 2));
-  };
-  centred(picSplit, 0.85);
-  lblTrump->move(static_cast<int>(408 * s), static_cast<int>(111 * s));
-  centred(picTrump);
-  gameover->move(static_cast<int>(5 * s), static_cast<int>(226 * s));
-  Label4->move(static_cast<int>(5 * s), static_cast<int>(160 * s));
-  Label1->adjustSize();
-  Label2->adjustSize();
-  Label1->move(static_cast<int>(395 * s), 7);
-  Label2->move(static_cast<int>(395 * s), H - 26);
-  Label3->move(static_cast<int>(408 * s), static_cast<int>(72 * s));
-  imgBall->move(static_cast<int>(464 * s), H - 54);
-  cmdNext->adjustSize();
-  cmdNext->move(static_cast<int>(407 * s), static_cast<int>(304 * s));
-  punti[1]->move(Label1->x() + Label1->width() + 1, 7);
-  punti[0]->move(Label2->x() + Label2->width() + 1, H - 26);
-  partija[1]->move(static_cast<int>(416 * s), 24);
-  partija[0]->move(static_cast<int>(416 * s), H - 52);
-  centred(picIsland);
-  cmdCont->adjustSize();
-  centred(cmdCont);
-  for (QLabel* wait : {lblWait, Label14}) {
-    wait->adjustSize();
-    wait->move((W - wait->width()) / 2 - 2, H - wait->height() - 5);
-  }
-  const QSize card = cardSize();
-  mj[1]->setGeometry(static_cast<int>(405 * s), (H - card.height()) / 2, card.width(), card.height());
-  mj[0]->setGeometry(mj[1]->x() - card.height() / 3, (H - card.width()) / 2, card.height(), card.width());
-  zadnja->move(mj[1]->x(), mj[1]->y() + card.height() + 2);
-  // Below the window's own controls: address, port and the connect button.
-  net().placePanel(net::CardPanel::Connect, Frame3, QRect(16, 200, kIslandWidth - 32, kIslandHeight - 216));
-  net().placePanel(net::CardPanel::Seating, this, QRect((W - 320) / 2, (H - 240) / 2, 320, 240));
-}
-
 void frmCorvane::loadDeck() {
   deck_.LoadDeck(deck_.ChosenDeck, WindowSize);
   for (std::size_t i = 0; i < shown_.size(); ++i)
@@ -488,23 +448,8 @@ void frmCorvane::paintEvent(QPaintEvent*) {
 }
 
 void frmCorvane::paintTable(QPainter& p, const QRect& area) const {
-  // The first wood, tiled from the top-left corner; a felt green where it is missing.
-  const QImage& wood = shell::ArtPicture(QStringLiteral("main/imgWood/0"));
-  if (wood.isNull()) {
-    QRadialGradient felt(QPointF(width() * 0.35, height() * 0.3), width());
-    felt.setColorAt(0, QColor(40, 120, 66));
-    felt.setColorAt(1, QColor(12, 58, 30));
-    p.fillRect(area, felt);
-    return;
-  }
-  for (int y = 0; y < area.bottom() + 1; y += wood.height())
-    for (int x = 0; x < area.right() + 1; x += wood.width()) p.drawImage(x, y, wood);
-}
-
-void frmCorvane::resizeEvent(QResizeEvent*) {
-  if (!loaded) return;
-  layoutTable();
-  mirror();
+  // The surface keeps the background as it was painted.
+  p.drawImage(area.topLeft(), background_.surface(), area);
 }
 
 // ---- What the table shows: every picture follows its fields; the moves take a moment.

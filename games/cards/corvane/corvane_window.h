@@ -4,6 +4,7 @@
 // the start screen with its game and player-mode lists, runs Start, Continue and New game,
 // keeps every option in the pack store, and speaks to the network only through its port.
 #include "games/cards/corvane/corvane_animation.h"
+#include "games/cards/corvane/corvane_background_art.h"
 #include "games/cards/corvane/corvane_computer.h"
 #include "games/cards/corvane/corvane_deck_art.h"
 #include "games/cards/corvane/corvane_table.h"
@@ -61,7 +62,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void rezol_Click(int index);
   bool optionsEnabled() const { return OptionsEnabled; }
   bool largeWindow() const { return WindowSize >= 3; }
-  int backgroundChoice() const { return background_; }
+  int backgroundChoice() const { return background_.marked(); }
 
   // --- the player's commands
   void cmdStart_Click();
@@ -112,7 +113,6 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   int playerModeIndex() const;
   void newGameFromPeer();
   void setOptionFromPeer(int option, int flag);
-  void ClearSeatLabels();
   void PeerConnected2P(bool host);
   void StarConnected(bool host);
   void leftGameServer();
@@ -153,6 +153,34 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void StartFirstTrick2P() override;
   void StartFirstTrick4P() override;
   void GameStoppedByPeer(const std::string& message) override;
+  void ShowThrower4P(int seat) override;
+  void ShowSeatMarks(int seat) override;
+
+  // ---- sizes, places and the seat display (corvane_window_layout.cpp)
+ public:
+  // What the network side calls as connections come and go.
+  void moveAllForms();
+  void PlaceChatWindow();
+  void ClearSeatLabels();
+
+ private:
+  void ApplyWindowSize(int& size);
+  bool FitFormSize();
+  int LargestWindowSize() const;
+  void RelayoutControls();
+  void placeControls();
+  bool minimised() const;
+  bool croatianMarked() const;
+  void buildSeatDisplay();
+  void ShowSeatNames(int seat);
+  void SetSeatPictures();
+  QString seatPlayerName(int seat) const;
+
+  // ---- the backgrounds (corvane_window_background.cpp)
+  void buildBackgroundMenu(QMenu* details);
+  void syncBackgroundMenu();
+  void applyInks();
+  void afterBackgroundCommand();
 
   // ---- the animations (corvane_window_animation.cpp)
   void createAnimations();
@@ -179,7 +207,6 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void buildTable();
   void buildStartScreen();
   void buildPanels();
-  void layoutTable();
   void mirror();  // every card, label and button from the table's fields
   void mirrorCards();
   void loadDeck();
@@ -191,7 +218,6 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void buildMenus();
   void restoreSettings();
   void applyLanguage(int stored);
-  void applyWindowSize(int size);
   bool variantMark(int game, int item) const;
   void markVariant(int game, int item);
   bool computerInsteadOfYou() const;
@@ -240,6 +266,9 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   QLabel* lblTrump = nullptr;
   QLabel* lblWait = nullptr;
   QLabel* domacin = nullptr;
+  QLabel* igimena = nullptr;
+  std::array<QLabel*, 5> stolica{};  // the seat pictures by screen position, 4 the information
+  std::array<QLabel*, 4> Koga{};     // the next-player marks by screen position
   QFrame* picSplit = nullptr;
   std::array<QRadioButton*, 3> cutOption{};
   QPushButton* cmdSplit = nullptr;
@@ -280,12 +309,18 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   std::array<QAction*, 5> rezol{};
   std::array<QAction*, 2> lang{};
   QMenu* graphicsModes_ = nullptr;
-  // Kept for the background menus that are still to come.
-  int background_ = 0;
-  bool bright_ = false;
-  bool stretch_ = true;
-  QString customPicture_;
+  QMenu* pdg = nullptr;
+  std::array<QAction*, 6> wood{};  // in the order of kBackgroundItems
+  QAction* ins = nullptr;
+  QAction* sdc = nullptr;
+  QAction* brf = nullptr;
+  QAction* sre = nullptr;
+  TableBackground background_;
   int wen_ = 0;
+  // Where the chat window was last placed, in the main window's pixels.
+  int LastChatLeft = -1;
+  int LastChatTop = -1;
+  bool centring_ = false;
 
   // The animations' clock, waits and surfaces.
   std::unique_ptr<AnimationClock> realClock_;

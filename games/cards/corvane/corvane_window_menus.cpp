@@ -20,8 +20,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::array<int, 5> kWindowHeightsTwips = {6300, 7600, 10365, 11725, 13900};
-constexpr int kTwipsPerPixel = 15;
 constexpr int kBriscola = 0;
 
 QAction* Checkable(QMenu* menu, const QString& name, const QString& caption) {
@@ -118,6 +116,7 @@ void frmCorvane::buildMenus() {
   connect(ipad, &QAction::triggered, this, [](bool on) { SaveCheck(QStringLiteral("Ipad"), on); });
   tpnp = Checkable(details, QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"));
   connect(tpnp, &QAction::triggered, this, [](bool on) { SaveCheck(QStringLiteral("Tpnp2"), on); });
+  buildBackgroundMenu(details);
 
   graphicsModes_ = menu.submenu(QStringLiteral("mnuGraphics"), QStringLiteral("Graphics modes"));
   menu.enableWhen(graphicsModes_, [this] { return OptionsEnabled; });
@@ -162,8 +161,6 @@ void frmCorvane::syncTableOptions() {
 
 void frmCorvane::restoreSettings() {
   wen_ = GetIntSetting(QStringLiteral("Wen"), 0);
-  bright_ = GetCheckSetting(QStringLiteral("Brightf2"), 0);
-  stretch_ = GetCheckSetting(QStringLiteral("Stre"), -1);
   tpnp->setChecked(GetCheckSetting(QStringLiteral("Tpnp2"), -1));
   markVariant(kBriscola, GetChoiceSetting(QStringLiteral("Briscola_type"), 0));
   markVariant(1, GetChoiceSetting(QStringLiteral("Tressette_type"), 0));
@@ -179,9 +176,11 @@ void frmCorvane::restoreSettings() {
   op24->setChecked(GetCheckSetting(QStringLiteral("View_scores"), 0));
   table_.ViewScores = op24->isChecked();
   deck_.RestoreDeckChoice();
-  applyWindowSize(size);
-  background_ = GetChoiceSetting(QStringLiteral("BackgroundP"), 0);
-  customPicture_ = GetTextSetting(QStringLiteral("Custompic"), DefaultCustomPicture());
+  int applied = size;
+  ApplyWindowSize(applied);
+  background_.Restore();
+  background_.SelectBackground(background_.marked());
+  afterBackgroundCommand();
   ReadVariantMenus();
 }
 
@@ -254,27 +253,6 @@ void frmCorvane::ShowLearnModeLabel() {
   state.stopRequested = table_.StopRequested;
   state.connectedTwoPlayers = net().connection().PeerSocketConnected || net().connection().ServerMode == 1;
   if (const auto shown = LearnModeLabelShown(state)) Label3->setVisible(*shown);
-}
-
-void frmCorvane::applyWindowSize(int size) {
-  size = std::clamp(size, 0, kLargestWindowSize);
-  for (int i = 0; i < 5; ++i) rezol[static_cast<std::size_t>(i)]->setChecked(i == size);
-  WindowSize = size;
-  Scale = kWindowScales[static_cast<std::size_t>(size)];
-  const int w = static_cast<int>(std::lround(495 * Scale));
-  const int h = static_cast<int>(std::lround((kWindowHeightsTwips[static_cast<std::size_t>(size)] - 300) /
-                                             static_cast<double>(kTwipsPerPixel)));
-  resize(w, h);
-  if (loaded) shell::ResizeMainToGame(0);
-  layoutTable();
-  loadDeck();
-  mirror();
-  if (!Closing && loaded) shell::SetCaptionStatus(QString());
-}
-
-void frmCorvane::rezol_Click(int index) {
-  applyWindowSize(index);
-  SaveIntSetting(QStringLiteral("ResolutionP4"), static_cast<std::int16_t>(WindowSize));
 }
 
 void frmCorvane::applyLanguage(int stored) {

@@ -112,6 +112,7 @@ void frmCorvane::kreni() {
   pm->Refresh();
   cmdStart->show();
   cmdStart->setEnabled(c.ServerMode == 0);
+  moveAllForms();
   const bool noConnection = mode == kSinglePlayer ||
                             (mode == kTwoPlayers && !c.PeerSocketConnected && c.ServerMode == 0) ||
                             (mode == kFourPlayers && net().NoPlayersConnected() && c.ServerMode == 0);
@@ -229,6 +230,7 @@ void frmCorvane::cmdStart_Click() {
   table_.ThisComputerIsServer = mode == kSinglePlayer || Check1->isChecked();
   loadDeck();
   OptionsEnabled = false;
+  moveAllForms();
   ClearSeatLabels();
   if (mode == kFourPlayers && !Check1->isChecked() && net().AllPlayersConnected()) {
     Karticke->setChosen(table_.HostGame4P);
@@ -411,12 +413,6 @@ void frmCorvane::Form_QueryUnload() {
 
 namespace corvane {
 
-void frmCorvane::ClearSeatLabels() {
-  Label14->hide();
-  domacin->hide();
-  domacin->clear();
-}
-
 void frmCorvane::PeerConnected2P(bool host) {
   showStartScreen(false);
   centerForms();
@@ -447,10 +443,6 @@ void frmCorvane::GameStoppedByPeer(const std::string& message) {
   ProgramTableHost::GameStoppedByPeer(message);
   stopAndReset();
   shell::SetCaptionStatus(QString::fromStdString(message));
-}
-
-void frmCorvane::centerForms() {
-  if (QWidget* main = parentWidget()) move(std::max(0, (main->width() - width()) / 2), std::max(0, (main->height() - height()) / 2));
 }
 
 }  // namespace corvane
