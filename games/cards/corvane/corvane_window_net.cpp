@@ -1,5 +1,6 @@
 #include "games/cards/corvane/corvane_window_net.h"
 
+#include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
 
 #include <QAction>
