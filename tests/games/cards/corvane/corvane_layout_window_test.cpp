@@ -5,6 +5,7 @@
 #include "games/cards/corvane/corvane_layout.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "games/cards/corvane/corvane_window_settings.h"
+#include "corvane_window_title.h"
 #include "shell/media/file_dialog.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/globals.h"
@@ -31,7 +32,7 @@ using corvane::kChatHeight;
 using corvane::kChatWidth;
 using corvane::WindowExtent;
 
-const QString kTitle = QStringLiteral("Corvane Pro (Net+)");
+using corvane_test::kTitle;
 
 // Runs the step and closes every message box it shows meanwhile; their texts, in order.
 QStringList BoxesDuring(const std::function<void()>& step) {

@@ -4,6 +4,7 @@
 #include "games/cards/cards_windows.h"
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
+#include "corvane_window_title.h"
 #include "support/fake_card_network.h"
 #include "support/recording_net_sides.h"
 #include "support/window_test.h"
@@ -20,7 +21,7 @@ namespace {
 
 using corvane::frmCorvane;
 
-const QString kTitle = QStringLiteral("Corvane Pro (Net+)");
+using corvane_test::kTitle;
 
 // Moves by a fixed amount in each round of a wait, so every animation plays out exactly and
 // at once.

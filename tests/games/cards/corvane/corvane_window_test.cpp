@@ -5,6 +5,7 @@
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "games/cards/corvane/corvane_window_settings.h"
+#include "corvane_window_title.h"
 #include "shell/main/locale_test.h"
 #include "shell/store/pack_store.h"
 #include "support/fake_card_network.h"
@@ -25,7 +26,7 @@ using corvane::frmCorvane;
 using net_test::FakeCardNetwork;
 using net_test::RecordingCardSide;
 
-const QString kTitle = QStringLiteral("Corvane Pro (Net+)");
+using corvane_test::kTitle;
 
 // The four seats are taken and approved once the four-player mode is chosen.
 void allConnected(frmCorvane* w) { w->port().setChatStatus({net::ConnectionStatus::Kind::AllConnected, 4}); }
