@@ -10,6 +10,7 @@
 #include <QEventLoop>
 
 #include <memory>
+#include <utility>
 
 namespace net {
 
