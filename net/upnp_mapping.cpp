@@ -336,7 +336,10 @@ void FinishUpnpMapping(std::unique_ptr<UpnpMapping> mapping) {
   UpnpFinishers* finishers = UpnpFinishers::Get();
   if (!mapping || !finishers || !mapping->OwnMappingMade || !mapping->client().GatewayKnown()) return;
   UpnpMapping* running = mapping.release();
+  // The window and its reset mark are gone; the window's closing sets that mark, and the
+  // clean-up must still send.
   running->ForgetPanel();
+  running->client().ResetMarkSet = nullptr;
   running->EndWait();
   running->setParent(finishers);
   ++finishers->pending;

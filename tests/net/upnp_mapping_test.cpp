@@ -2,6 +2,7 @@
 // 127.0.0.1, with scaled timing: the mapper first, the search targets in their order, the
 // services, the mapping and its lease, and the clean-up that deletes only our own entries.
 #include "net/card_direct_port.h"
+#include "net/yamb_direct_port.h"
 #include "net/connection_panel.h"
 #include "net/ip_check_control.h"
 #include "net/net_config.h"
@@ -57,13 +58,13 @@ class UpnpMappingTest : public ::testing::Test, protected StartedGateway {
  protected:
   UpnpMappingTest() : netConfig(Config()) {}
 
-  NetConfig Config() {
+  // Tests where a whole exchange must fit in one target's wait take a slower scale.
+  NetConfig Config(double timingScale = 0.05) {
     NetConfig config = shell_test::LoopbackNetConfig();
     config.ssdpPort = gateway.ssdpPort();
     config.addressProvider = [] { return std::optional<QStringList>(QStringList{kInternal}); };
     config.natMapper = nat;
-    // Long enough for a whole exchange with the gateway within one target's wait.
-    config.timingScale = 0.05;
+    config.timingScale = timingScale;
     return config;
   }
 
@@ -148,6 +149,7 @@ TEST_F(UpnpMappingTest, AResetOrACloseEndsTheWait) {
 
 TEST_F(UpnpMappingTest, TheFirstTargetTheGatewayAnswersIsSavedAndMapped) {
   gateway.answeredTargets = {QString::fromLatin1(kUpnpSearchTargets[1])};
+  shell_test::ScopedNetConfig scoped(Config(0.25));
   auto mapping = Make();
   HostAndWait(*mapping);
   EXPECT_EQ(gateway.searches.size(), 2);
@@ -175,6 +177,7 @@ TEST_F(UpnpMappingTest, TheAddressAndTheMappingFollowTheGatewaysAnswers) {
     QStringList actions;  // after the description
     bool mapped;
   };
+  shell_test::ScopedNetConfig scoped(Config(1.0));
   const QString get = "GetExternalIPAddress";
   const QString add = "AddPortMapping";
   const Case cases[] = {
@@ -205,6 +208,7 @@ TEST_F(UpnpMappingTest, TheAddressAndTheMappingFollowTheGatewaysAnswers) {
 }
 
 TEST_F(UpnpMappingTest, APrivateOrZeroAddressIsAFailureAndLaterTargetsAskTheGatewayDirectly) {
+  shell_test::ScopedNetConfig scoped(Config(0.1));
   for (const char* address : {"10.1.2.3", "0.0.0.0"}) {
     SCOPED_TRACE(address);
     gateway.requests.clear();
@@ -214,11 +218,10 @@ TEST_F(UpnpMappingTest, APrivateOrZeroAddressIsAFailureAndLaterTargetsAskTheGate
     auto mapping = Make();
     mapping->HostMapping(kInternal, kPort);
     ASSERT_TRUE(WaitUntil([&] { return panel.stateText() == "Connecting"; }));
-    QTest::qWait(20);
-    // One search found the gateway; each later target asked for the address at once.
+    // One search found the gateway; each later target asked for the address at once. The
+    // first asked both services; the service that failed last stays chosen.
+    ASSERT_TRUE(WaitUntil([&] { return Count("GetExternalIPAddress") == 2 + 3; }));
     EXPECT_EQ(gateway.searches.size(), 1);
-    // The first asked both services; the service that failed last stays chosen.
-    EXPECT_EQ(Count("GetExternalIPAddress"), 2 + 3);
     EXPECT_EQ(Count("AddPortMapping"), 0);
     EXPECT_EQ(mapping->ExternalAddress, "No IP");
     EXPECT_EQ(panel.externalText(), "No IP");
@@ -253,9 +256,7 @@ TEST_F(UpnpMappingTest, TheCleanUpAtCloseDeletesOnlyOurOwnEntries) {
       {"a gateway that never refuses an index", many, kUpnpMaxListedEntries, {}},
   };
   // The clean-up's whole deadline: a long listing takes its time.
-  NetConfig unscaled = Config();
-  unscaled.timingScale = 1.0;
-  shell_test::ScopedNetConfig scoped(unscaled);
+  shell_test::ScopedNetConfig scoped(Config(1.0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gateway.requests.clear();
@@ -287,23 +288,55 @@ TEST_F(UpnpMappingTest, NoCleanUpRunsWithoutAMappingOfOurs) {
   EXPECT_EQ(PendingUpnpFinishers(), 0);
 }
 
-TEST_F(UpnpMappingTest, HostingShowsTheGatewaysPublicAddress) {
-  net_test::RecordingCardSide side;
-  side.playerMode = 1;
-  CardDirectPort port(side);
+void CloseAsTheWindowDoes(CardDirectPort& port) {
+  port.RemovePortMappingNat();
+  port.CleanOldPortMappings();
+}
+void CloseAsTheWindowDoes(YambDirectPort& port) { port.QuitNetworkOnUnload(); }
+
+// Hosts on the port, waits for its mapping, then closes as the window does: the clean-up
+// finishes after the port has gone, and the exit waits for it.
+template <class Port>
+void HostMapAndClose(Port& port, FakeGateway& gateway, const char* tag) {
   port.panel().setHost(true);
   port.panel().setAutoPort(true);
   ASSERT_TRUE(port.Start());
   ASSERT_TRUE(WaitUntil([&] { return port.panel().externalText() == "203.0.113.7"; }));
-  ASSERT_TRUE(WaitUntil([&] { return gateway.mappings.size() == 1; }));
-  EXPECT_EQ(gateway.mappings[0].externalPort, port.Winsock().LocalPort());
+  ASSERT_TRUE(WaitUntil([&] { return port.upnp()->OwnMappingMade; }));
+  ASSERT_EQ(gateway.mappings.size(), 1u);
+  EXPECT_EQ(gateway.mappings[0].externalPort, port.Winsock1()[0].LocalPort());
   EXPECT_EQ(gateway.mappings[0].internalClient, kInternal);
-  EXPECT_EQ(gateway.mappings[0].description, "CorvanePro");
+  EXPECT_EQ(gateway.mappings[0].description, tag);
 
   port.tpnp_Click(false);
   EXPECT_FALSE(port.panel().autoPort());
   port.tpnp_Click(true);
   EXPECT_TRUE(port.panel().autoPort());
+
+  CloseAsTheWindowDoes(port);
+  EXPECT_EQ(PendingUpnpFinishers(), 1);
+}
+
+TEST_F(UpnpMappingTest, HostingShowsTheGatewaysPublicAddressAndClosingRemovesTheMapping) {
+  {
+    net_test::RecordingCardSide side;
+    side.playerMode = 2;  // the four-player host listens on the star's first socket
+    CardDirectPort port(side);
+    HostMapAndClose(port, gateway, "CorvanePro");
+  }
+  WaitForUpnpFinishers();
+  EXPECT_EQ(PendingUpnpFinishers(), 0);
+  EXPECT_TRUE(gateway.mappings.empty());
+  EXPECT_EQ(Count("DeletePortMapping"), 1);
+  {
+    net_test::RecordingYambSide side;
+    YambDirectPort port(side);
+    port.ShowDirectNetPanel();
+    HostMapAndClose(port, gateway, "DruvoYamb");
+  }
+  WaitForUpnpFinishers();
+  EXPECT_TRUE(gateway.mappings.empty());
+  EXPECT_EQ(Count("DeletePortMapping"), 2);
 }
 
 }  // namespace
