@@ -18,7 +18,11 @@ using Kind = ConnectionStatus::Kind;
 
 }  // namespace
 
-CardDirectPort::CardDirectPort(CardNetSide& window) : CardSocketPort(window) {
+CardDirectPort::CardDirectPort(CardNetSide& window)
+    : CardSocketPort(window),
+      upnp_(std::make_unique<UpnpMapping>(
+          UpnpMappingSetup{QStringLiteral("CorvanePro"), QStringLiteral("Corvane Pro (Net+)")}, panel_.get(),
+          [this] { return side().StopRequested(); })) {
   connectedWait_.setSingleShot(true);
   introduction_.setSingleShot(true);
   QObject::connect(&connectedWait_, &QTimer::timeout, &events_, [this] {
@@ -92,7 +96,7 @@ bool CardDirectPort::Start() {
     ListenFailed();
     return true;
   }
-  MapPortIfPrivate(addresses, host, tryUpnp_);
+  MapPortIfPrivate(addresses, host, tryUpnp_, upnp_.get());
   following_ = !FourPlayers() && Direct();
   return true;
 }
@@ -271,7 +275,19 @@ void CardDirectPort::CancelWaits() {
   introduction_.stop();
   panel_->resetTimers();
   following_ = false;
+  if (upnp_) upnp_->EndWait();
 }
+
+void CardDirectPort::tpnp_Click(bool checked) {
+  setTryUpnp(checked);
+  panel_->setAutoPort(checked);
+}
+
+void CardDirectPort::RemovePortMappingNat() {
+  if (upnp_ && upnp_->NatTried) upnp_->RemovePortMappingNat();
+}
+
+void CardDirectPort::CleanOldPortMappings() { FinishUpnpMapping(std::move(upnp_)); }
 
 void CardDirectPort::closeSockets() {
   CancelWaits();

@@ -16,8 +16,11 @@ class CardDirectPort : public CardSocketPort {
 
   ConnectionPanel& panel() { return *panel_; }
   const LobbyHosts& listHosts() const { return listHosts_; }
-  // "Try UPnP port mapping".
-  void setTryUpnp(bool tried) { tryUpnp_ = tried; }
+  void setTryUpnp(bool tried) override { tryUpnp_ = tried; }
+  void tpnp_Click(bool checked) override;
+  void RemovePortMappingNat() override;
+  void CleanOldPortMappings() override;
+  UpnpMapping* upnp() { return upnp_.get(); }
 
   // OK (Command5): hosts or joins by the panel; false when a client's fields only beeped.
   bool Start();
@@ -54,6 +57,7 @@ class CardDirectPort : public CardSocketPort {
   QTimer introduction_;   // a client's introduction to its host
   bool following_ = false;
   bool tryUpnp_ = true;
+  std::unique_ptr<UpnpMapping> upnp_;
 };
 
 }  // namespace net

@@ -154,6 +154,10 @@ class CardNetPort {
   virtual void AddLobbyPlayer(int /*seat*/, const QString& /*name*/) {}
   virtual void RemovePortMappingNat() {}
   virtual void CleanOldPortMappings() {}
+  // "Try UPnP port mapping": its mark, and a click on it (which also sets the own port's
+  // automatic choice).
+  virtual void setTryUpnp(bool /*tried*/) {}
+  virtual void tpnp_Click(bool checked) { setTryUpnp(checked); }
 
   // The sockets' lifetime: made at load; at Start the connections of the other modes
   // close; closing closes every socket, the game server's and UPnP's with them.

@@ -212,6 +212,8 @@ void ConnectionPanel::ShowInstructions() { Label7->setText(DirectInstructions(ho
 
 void ConnectionPanel::setStateText(const QString& text) { Label8->setText(text); }
 QString ConnectionPanel::stateText() const { return Label8->text(); }
+void ConnectionPanel::setExternalText(const QString& address) { IPext->setText(address); }
+QString ConnectionPanel::externalText() const { return IPext->text(); }
 bool ConnectionPanel::setupShown() const { return !Frame3->isHidden(); }
 
 void ConnectionPanel::CopyAndFlash(CopyLabel* label) {

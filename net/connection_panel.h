@@ -61,6 +61,9 @@ class ConnectionPanel : public QWidget {
   void showConnecting(const PanelAddresses& addresses, bool shown);
   void setStateText(const QString& text);
   QString stateText() const;
+  // IPext: the external address, once a gateway has named one.
+  void setExternalText(const QString& address);
+  QString externalText() const;
   bool setupShown() const;
   // The green of a double-clicked label ends now.
   void resetTimers();

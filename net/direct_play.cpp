@@ -25,11 +25,16 @@ PanelAddresses AddressesFor(IPcheckControl& check, const Socket& socket) {
   return {check.externalIP(), check.InternalIP(), check.OtherIPs(), socket.LocalPort()};
 }
 
-void MapPortIfPrivate(const PanelAddresses& addresses, bool host, bool tryUpnp) {
-  const auto& mapping = CurrentNetConfig().upnpPortMapping;
-  if (!host || !tryUpnp || addresses.external != kIpNone || !mapping) return;
+void MapPortIfPrivate(const PanelAddresses& addresses, bool host, bool tryUpnp, UpnpMapping* mapping) {
+  const auto& standIn = CurrentNetConfig().upnpPortMapping;
+  if (!host || !tryUpnp || addresses.external != kIpNone || (!standIn && !mapping)) return;
   const bool numbered = !addresses.internal.isEmpty() && addresses.internal.at(0).isDigit();
-  mapping(numbered ? addresses.internal : QStringLiteral("127.0.0.1"), addresses.port);
+  const QString internal = numbered ? addresses.internal : QStringLiteral("127.0.0.1");
+  if (standIn) {
+    standIn(internal, addresses.port);
+  } else {
+    mapping->HostMapping(internal, addresses.port);
+  }
 }
 
 void WireStar(SocketArray& star, QObject& context, StarHandlers handlers) {

@@ -6,6 +6,7 @@
 #include "net/ip_check_control.h"
 #include "net/lobby_hosts.h"
 #include "net/socket_control.h"
+#include "net/upnp_mapping.h"
 
 #include <QPointer>
 
@@ -24,9 +25,10 @@ bool ClientFieldsUsable(const ConnectionPanel& panel);
 
 // The addresses for the socket just opened, looked up through the IP check.
 PanelAddresses AddressesFor(IPcheckControl& check, const Socket& socket);
-// On a host with no public address and UPnP tried: the configured UPnP client asked to map
-// the port to the internal address (127.0.0.1 when that is no address).
-void MapPortIfPrivate(const PanelAddresses& addresses, bool host, bool tryUpnp);
+// On a host with no public address and UPnP tried: the window's mapping (or the configured
+// stand-in, where one is installed) asked to map the port to the internal address (127.0.0.1
+// when that is no address).
+void MapPortIfPrivate(const PanelAddresses& addresses, bool host, bool tryUpnp, UpnpMapping* mapping);
 
 // The star's events that direct play answers, each with the element.
 struct StarHandlers {

@@ -17,7 +17,10 @@ using Kind = ConnectionStatus::Kind;
 
 }  // namespace
 
-YambDirectPort::YambDirectPort(YambNetSide& window) : YambSocketPort(window) {
+YambDirectPort::YambDirectPort(YambNetSide& window)
+    : YambSocketPort(window),
+      upnp_(std::make_unique<UpnpMapping>(
+          UpnpMappingSetup{QStringLiteral("DruvoYamb"), QStringLiteral("Druvo Yamb (Net+)")}, panel_.get())) {
   introduction_.setSingleShot(true);
   QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
   QObject::connect(panel_.get(), &ConnectionPanel::startClicked, &events_, [this] { Start(); });
@@ -62,7 +65,7 @@ bool YambDirectPort::Start() {
     shown.showSetup();
     return true;
   }
-  MapPortIfPrivate(addresses, host, tryUpnp_);
+  MapPortIfPrivate(addresses, host, tryUpnp_, upnp_.get());
   return true;
 }
 
@@ -183,6 +186,24 @@ void YambDirectPort::ShowDirectNetPanel() {
 void YambDirectPort::CancelWaits() {
   introduction_.stop();
   panel_->resetTimers();
+  if (upnp_) upnp_->EndWait();
+}
+
+void YambDirectPort::tpnp_Click(bool checked) {
+  setTryUpnp(checked);
+  panel_->setAutoPort(checked);
+}
+
+void YambDirectPort::RemovePortMappingNat() {
+  if (upnp_ && upnp_->NatTried) upnp_->RemovePortMappingNat();
+}
+
+void YambDirectPort::CleanOldPortMappings() { FinishUpnpMapping(std::move(upnp_)); }
+
+void YambDirectPort::QuitNetworkOnUnload() {
+  YambSocketPort::QuitNetworkOnUnload();
+  RemovePortMappingNat();
+  CleanOldPortMappings();
 }
 
 }  // namespace net

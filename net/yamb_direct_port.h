@@ -17,7 +17,13 @@ class YambDirectPort : public YambSocketPort {
 
   ConnectionPanel& panel() { return *panel_; }
   const LobbyHosts& listHosts() const { return listHosts_; }
-  void setTryUpnp(bool tried) { tryUpnp_ = tried; }
+  void setTryUpnp(bool tried) override { tryUpnp_ = tried; }
+  void tpnp_Click(bool checked) override;
+  void RemovePortMappingNat() override;
+  void CleanOldPortMappings() override;
+  // Leaving the network at close, then the clean-up of the mappings.
+  void QuitNetworkOnUnload() override;
+  UpnpMapping* upnp() { return upnp_.get(); }
 
   // OK (Command5): hosts or joins by the panel; false when a client's fields only beeped.
   bool Start();
@@ -47,6 +53,7 @@ class YambDirectPort : public YambSocketPort {
   LobbyHosts listHosts_;
   QTimer introduction_;
   bool tryUpnp_ = true;
+  std::unique_ptr<UpnpMapping> upnp_;
 };
 
 }  // namespace net

@@ -108,6 +108,10 @@ class YambNetPort {
   virtual void BroadcastConnectedCount() {}
   virtual void RemovePortMappingNat() {}
   virtual void CleanOldPortMappings() {}
+  // "Try UPnP port mapping": its mark, and a click on it (which also sets the own port's
+  // automatic choice).
+  virtual void setTryUpnp(bool /*tried*/) {}
+  virtual void tpnp_Click(bool checked) { setTryUpnp(checked); }
 
   void placePanel(YambPanel panel, QWidget* parent, const QRect& rect);
   void showPanel(YambPanel panel, bool shown);

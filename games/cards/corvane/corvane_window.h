@@ -316,7 +316,6 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   QAction* brf = nullptr;
   QAction* sre = nullptr;
   TableBackground background_;
-  int wen_ = 0;
   // Where the chat window was last placed, in the main window's pixels.
   int LastChatLeft = -1;
   int LastChatTop = -1;

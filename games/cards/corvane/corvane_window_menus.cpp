@@ -115,7 +115,10 @@ void frmCorvane::buildMenus() {
   ipad = Checkable(details, QStringLiteral("ipad"), QStringLiteral("Show IP addresses in the chat"));
   connect(ipad, &QAction::triggered, this, [](bool on) { SaveCheck(QStringLiteral("Ipad"), on); });
   tpnp = Checkable(details, QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"));
-  connect(tpnp, &QAction::triggered, this, [](bool on) { SaveCheck(QStringLiteral("Tpnp2"), on); });
+  connect(tpnp, &QAction::triggered, this, [this](bool on) {
+    net().tpnp_Click(on);
+    SaveCheck(QStringLiteral("Tpnp2"), on);
+  });
   buildBackgroundMenu(details);
 
   graphicsModes_ = menu.submenu(QStringLiteral("mnuGraphics"), QStringLiteral("Graphics modes"));
@@ -160,8 +163,8 @@ void frmCorvane::syncTableOptions() {
 }
 
 void frmCorvane::restoreSettings() {
-  wen_ = GetIntSetting(QStringLiteral("Wen"), 0);
   tpnp->setChecked(GetCheckSetting(QStringLiteral("Tpnp2"), -1));
+  net().setTryUpnp(tpnp->isChecked());
   markVariant(kBriscola, GetChoiceSetting(QStringLiteral("Briscola_type"), 0));
   markVariant(1, GetChoiceSetting(QStringLiteral("Tressette_type"), 0));
   stool->setChecked(GetCheckSetting(QStringLiteral("Tooltips"), 0));

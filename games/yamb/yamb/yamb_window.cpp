@@ -208,8 +208,15 @@ void frmYamb::BuildMenus() {
               })
       .follow([this] { return turns_.croatian ? 1 : 0; });
   dsta_ = menu.toggle(QStringLiteral("dsta"), QStringLiteral("Disable all new statistics"), {}, {}, options);
-  tpnp_ = menu.toggle(QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"), {}, {}, options);
+  tpnp_ = menu.toggle(QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"),
+                      [this](bool on) {
+                        if (port_) port_->setTryUpnp(on);
+                      },
+                      {}, options);
   tpnp_->setChecked(true);
+  connect(tpnp_, &QAction::triggered, this, [this](bool on) {
+    if (port_) port_->tpnp_Click(on);
+  });
   ipad_ = menu.toggle(QStringLiteral("ipad"), QStringLiteral("Show IP addresses in the chat"), {}, {}, options);
   networkPlay_ = menu.toggle(QStringLiteral("pmod"), QStringLiteral("Network play"),
                              [this](bool on) {
@@ -247,6 +254,7 @@ void frmYamb::formLoad() {
   palette.setColor(QPalette::Window, QColor(214, 226, 230));
   Frame1_->setPalette(palette);
   port_ = net::CreateYambNetPort(*this);
+  port_->setTryUpnp(tpnp_->isChecked());
   server_->AttachPort();
   server_->session.setCroatian(turns_.croatian);
   port_->placePanel(net::YambPanel::Network, this, {kSize.width(), 0, kNetSize.width() - kSize.width(), kNetSize.height()});
