@@ -26,6 +26,9 @@ namespace net {
 
 class YambNetSide;
 
+// The chat input box's text before anything is typed: English, Croatian.
+inline constexpr const char* kChatInputHint[2] = {"Text here to send.", "Ovdje tekst za slati."};
+
 // How the network reaches the Yamb window; set by the transport.
 struct YambConnection {
   int netMode = 0;                 // 0 local or direct play, 2 game server
@@ -66,6 +69,10 @@ class YambNetPort {
   // The chat box: the text and a blank line after it.
   virtual void AddChatLine(const QString& text);
   const QStringList& chatLines() const { return chatLines_; }
+  // The chat input box. Its text before anything is typed is kChatInputHint in the window's
+  // language; a transport with a real box overrides both.
+  virtual QString chatInput() const { return chatInput_; }
+  virtual void setChatInput(const QString& text) { chatInput_ = text; }
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
@@ -112,6 +119,7 @@ class YambNetPort {
   YambConnection connection_;
   NetPanels panels_;
   QStringList chatLines_;
+  QString chatInput_ = QString::fromUtf8(kChatInputHint[0]);
   QString playerName_;
   GameServerHooks serverHooks_;
 };
