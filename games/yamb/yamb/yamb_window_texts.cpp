@@ -9,6 +9,7 @@
 #include "games/yamb/yamb/yamb_texts.h"
 #include "games/yamb/yamb/yamb_window.h"
 #include "games/yamb/yamb/yamb_window_server.h"
+#include "shell/art/picture_surface.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/globals.h"
 
@@ -21,8 +22,8 @@ QString Pick(const LanguageRow& row, bool croatian) { return QString::fromUtf8(c
 // A text widget of the window or a network panel: a label, a button, a box's title.
 void SetWidgetText(QWidget* widget, const QString& text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->setText(text);
-  const int index = widget->metaObject()->indexOfProperty(widget->inherits("QGroupBox") ? "title" : "text");
-  if (index >= 0) widget->metaObject()->property(index).write(widget, text);
+  const char* property = widget->inherits("QGroupBox") ? "title" : "text";
+  if (widget->metaObject()->indexOfProperty(property) >= 0) widget->setProperty(property, text);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The Yamb window in English and Croatian: every text of the tables after a switch, the chat
 // box's hint, the labels above the dice in each mode and the message box's language.
 #include "games/yamb/yamb/yamb_texts.h"
+#include "shell/media/xpbox.h"
+#include "shell/window/globals.h"
 #include "yamb_window_fixture.h"
 
 #include <QAction>
