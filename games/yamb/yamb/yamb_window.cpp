@@ -241,6 +241,7 @@ void frmYamb::exitGame() {
   closing_ = true;
   turns_.stopAutoRoll = true;
   ++serial_;
+  delete satellite_;  // it lives on the main window, which stays
   if (port_) port_->QuitNetworkOnUnload();
   server_->session.WindowClosing();
 }
@@ -341,6 +342,7 @@ void frmYamb::skiny(int skin) {
   const QColor count = skin_ == 0 ? QColor(128, 255, 128) : QColor(255, 224, 192);
   iti_->setStyleSheet(QStringLiteral("color: %1;").arg(type.name()));
   bacio_->setStyleSheet(QStringLiteral("color: %1;").arg(count.name()));
+  Round_->setStyleSheet(QStringLiteral("color: %1;").arg(count.name()));
   Ime_->setStyleSheet(QStringLiteral("color: white;"));
   redraw();
 }
@@ -653,6 +655,7 @@ void frmYamb::DrawBoard() {
   const YambGame& g = turns_.game;
   picBoard_->clear();
   picBoard_->paintWith([&](QPainter& p) {
+    if (testRunning() || gYambTestDone) return;  // a test shows no dice
     for (int die = 0; die < g.DiceInPlay(); ++die) {
       const int face = std::clamp(g.dice[std::size_t(die)], 0, 6);
       const QRect place = DiePlace(die);

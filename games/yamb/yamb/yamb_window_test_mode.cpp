@@ -119,7 +119,7 @@ void frmYamb::DrawTestRanking(QPainter& p) {
   const QString heading = over ? Text("TESTING OVER", "TESTIRANJE GOTOVO") : Text("TESTING", "TESTIRANJE");
   p.drawText(QRect(0, 4, Picture3_->width(), 18), Qt::AlignCenter, heading);
   if (test_.games == 0) return;
-  font.setPixelSize(11);
+  font.setBold(false);
   QStringList lines{QStringLiteral("minMaxAvg %1/%2/%3").arg(test_.lowest).arg(test_.highest).arg(int(test_.average))};
   QStringList shares{QString()};
   if (over)
@@ -132,7 +132,7 @@ void frmYamb::DrawTestRanking(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(line == 0 ? QColor(255, 230, 120, 200) : QColor(255, 255, 255, 150));
     p.drawRoundedRect(QRectF(row), 4, 4);
-    font.setBold(line == 0);
+    font.setPixelSize(line == 0 ? 9 : 10);  // the first line holds three totals
     p.setFont(font);
     p.setPen(QColor(30, 30, 30));
     p.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, lines[line]);
