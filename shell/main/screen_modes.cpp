@@ -88,6 +88,7 @@ bool CardGameRefusesModeChange(int mode) {
 void SetScreenModeHost(ScreenModeHost host) { gHost = std::move(host); }
 
 void SetCardGameHooks(CardGameHooks hooks) { gHost.card = std::move(hooks); }
+void SetYambSideWindowHook(std::function<SideWindowState()> read) { gHost.yambSideWindow = std::move(read); }
 
 ScreenModeHost WidgetScreenModeHost(QWidget* mainWindow) {
   ScreenModeHost host;

@@ -48,6 +48,8 @@ struct ScreenModeHost {
 void SetScreenModeHost(ScreenModeHost host);
 // The card game's window fills its hooks as it loads and empties them as it closes.
 void SetCardGameHooks(CardGameHooks hooks);
+// The Yamb window's side window, which widens the main window while it is shown.
+void SetYambSideWindowHook(std::function<SideWindowState()> read);
 // Geometry and window-state hooks for a plain main window; the caller adds the others.
 ScreenModeHost WidgetScreenModeHost(QWidget* mainWindow);
 

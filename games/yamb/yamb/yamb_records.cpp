@@ -204,6 +204,11 @@ StatRow GameRow(const std::string& name, char type, int total, bool won) {
   return row;
 }
 
+int LimitedSum(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void MergeRows(std::vector<StatRow>& rows) {
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
     for (std::size_t j = i + 1; j < rows.size();) {
@@ -217,9 +222,9 @@ void MergeRows(std::vector<StatRow>& rows) {
       if (tries > 0) a.average = a.average * a.tries / tries + b.average * b.tries / tries;
       a.max = std::max(a.max, b.max);
       a.min = std::min(a.min, b.min);
-      a.tries += b.tries;
-      a.won += b.won;
-      for (int k = 0; k < kBands; ++k) a.bands[std::size_t(k)] += b.bands[std::size_t(k)];
+      a.tries = LimitedSum(a.tries, b.tries);
+      a.won = LimitedSum(a.won, b.won);
+      for (int k = 0; k < kBands; ++k) a.bands[std::size_t(k)] = LimitedSum(a.bands[std::size_t(k)], b.bands[std::size_t(k)]);
       rows.erase(rows.begin() + std::ptrdiff_t(j));
     }
   }

@@ -75,6 +75,8 @@ struct StatRow {
 StatRow GameRow(const std::string& name, char type, int total, bool won);
 // Folds every later row of the same name and type into the first one, which keeps its place.
 void MergeRows(std::vector<StatRow>& rows);
+// Counts read from a file may be as large as an int holds: a sum of two stops at the int's ends.
+int LimitedSum(int a, int b);
 
 // The Average as the file holds it: up to 15 significant digits, always with ".".
 std::string AverageText(double average);

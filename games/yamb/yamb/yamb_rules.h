@@ -178,6 +178,8 @@ class YambGame {
   void RefreshSums(int player);
   // The grand total of a player's table, from its cells.
   int TotalOf(int player) const;
+  // The four sums under a column of the table in slot (0 to 4).
+  ColumnSums SumsOf(int slot, int column) const;
 
   // What the window is to show or play, in order, since it last took them.
   shell::Effects TakeEffects();
@@ -186,7 +188,6 @@ class YambGame {
   void Emit(shell::Effect effect);
   // The dice kept for cell, shown with the player's table and the cell as the target.
   void HoldFor(int cell, const std::array<std::uint8_t, kMaxDice>& kept);
-  ColumnSums SumsOf(int slot, int column) const;
 
   shell::Effects effects_;
 };

@@ -24,12 +24,6 @@ std::vector<std::string> Figures(const StatRow& row) {
   return texts;
 }
 
-// Counts read from a file may be as large as an int holds: a sum stops there.
-int Sum(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 std::vector<std::string> ShownStatisticsRow(const StatRow& row) {
@@ -55,9 +49,9 @@ std::array<StatRow, 2> FoldTotals(const std::vector<StatRow>& rows) {
     // Only a positive sum of tries divides; records without tries never get this far.
     const double tries = double(t.tries) + double(row.tries);
     if (tries > 0) t.average = t.average * t.tries / tries + row.average * row.tries / tries;
-    t.tries = Sum(t.tries, row.tries);
-    t.won = Sum(t.won, row.won);
-    for (int k = 0; k < kBands; ++k) t.bands[std::size_t(k)] = Sum(t.bands[std::size_t(k)], row.bands[std::size_t(k)]);
+    t.tries = LimitedSum(t.tries, row.tries);
+    t.won = LimitedSum(t.won, row.won);
+    for (int k = 0; k < kBands; ++k) t.bands[std::size_t(k)] = LimitedSum(t.bands[std::size_t(k)], row.bands[std::size_t(k)]);
   }
   return totals;
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "games/yamb/yamb/yamb_art.h"
+#include "games/yamb/yamb/yamb_satellite_window.h"
 #include "games/yamb/yamb/yamb_window_server.h"
 #include "net/chat_phrase_menu.h"
 #include "net/game_server_menu_view.h"
@@ -45,20 +46,6 @@ constexpr QColor kAnnouncedColour{255, 128, 255};
 constexpr QColor kTargetColour{128, 255, 255};
 constexpr QColor kWrittenNowColour{170, 255, 170};
 
-constexpr std::array<const char*, kHeaders> kHeaderTexts{
-    " Ones", " Twos", " Threes", " Fours", " Fives", " Sixes", " Min", " Max", " Triple",
-    " Full", " Straight", " Poker", " Yamb", " Sum 1", " Sum 2", " Sum 3", " Sum 4"};
-constexpr std::array<const char*, kHeaders> kHeaderTextsHr{
-    " Jedinice", " Dvojke", " Trojke", " Četvorke", " Petice", " Šestice", " Min", " Max", " Triling",
-    " Full", " Skala", " Poker", " Jamb", " Zbroj 1", " Zbroj 2", " Zbroj 3", " Zbroj 4"};
-
-const char* const kHelp =
-    "Roll the dice up to three times in a turn (depending on the variant), click the dice you want to keep "
-    "between throws, and write one cell of your table by clicking it. The top-down column is written from Ones "
-    "down, the bottom-up column from Yamb up, the free column in any order, and a cell of the announced column "
-    "only when you announce it with a right click after the first throw. Ctrl-click writes 0 in a cell. "
-    "Before the first roll, click the column pictures and row names to leave them out of the game.";
-
 // Anti-aliased shapes and a bold face of that pixel size, set on the painter.
 QFont StartPainting(QPainter& p, int pixels) {
   p.setRenderHint(QPainter::Antialiasing);
@@ -69,8 +56,6 @@ QFont StartPainting(QPainter& p, int pixels) {
   return font;
 }
 
-QString Num(int value) { return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value); }
-
 }  // namespace
 
 frmYamb::frmYamb(QWidget* parent) : GameWindow(parent), server_(std::make_unique<YambServerSide>(*this)) {
@@ -79,7 +64,7 @@ frmYamb::frmYamb(QWidget* parent) : GameWindow(parent), server_(std::make_unique
   BuildMenus();
 }
 
-frmYamb::~frmYamb() = default;
+frmYamb::~frmYamb() { delete satellite_; }
 
 QString frmYamb::Text(const char* english, const char* croatian) const {
   return QString::fromUtf8(turns_.croatian ? croatian : english);
@@ -94,8 +79,10 @@ QRect frmYamb::CellPlace(int cell) {
 }
 QRect frmYamb::DiePlace(int die) { return {8 + 30 * (die % 3), 8 + 30 * (die / 3), 24, 24}; }
 
+QString frmYamb::Str(int value) { return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value); }
+
 QString frmYamb::ThrowText(int throwNumber, int throws, bool croatian) {
-  return QString::fromUtf8(croatian ? "Bacanje: " : "Roll: ") + Num(throwNumber) + QStringLiteral(" /") + Num(throws);
+  return QString::fromUtf8(croatian ? "Bacanje: " : "Roll: ") + Str(throwNumber) + QStringLiteral(" /") + Str(throws);
 }
 
 void frmYamb::BuildControls() {
@@ -131,13 +118,14 @@ void frmYamb::BuildControls() {
   Ime_ = label("Ime", {8, 68, 112, 16}, 9);
   iti_ = label("iti", {122, 68, 16, 16}, 9);
   bacio_ = label("bacio", {8, 88, 128, 16}, 9);
+  Round_ = label("Round", {8, 44, 128, 16}, 9);
 
   Picture3_ = shell::PictureBox(this, QStringLiteral("Picture3"), kListPlace);
   Frame1_ = new QWidget(this);
   Frame1_->setObjectName(QStringLiteral("Frame1"));
   Frame1_->setGeometry(kListPlace);
   Frame1_->setAutoFillBackground(true);
-  shell::TextLabel(Frame1_, QStringLiteral("Label1"), QStringLiteral("Players names and types"), {4, 2, 138, 16}, 7);
+  Frame1Label_ = shell::TextLabel(Frame1_, QStringLiteral("Label1"), QStringLiteral("Players names and types"), {4, 2, 138, 16}, 7);
   for (int slot = 0; slot < kMaxPlayers; ++slot) {
     auto* box = new QLineEdit(Frame1_);
     box->setObjectName(QStringLiteral("Nazivi%1").arg(slot));
@@ -154,6 +142,7 @@ void frmYamb::BuildControls() {
     Tip_[std::size_t(slot)] = type;
   }
   BuildStatisticsPanel();
+  picMainTable_->installEventFilter(this);
 }
 
 void frmYamb::BuildMenus() {
@@ -200,12 +189,7 @@ void frmYamb::BuildMenus() {
   QMenu* language = menu.submenu(QStringLiteral("k34324"), QStringLiteral("Language"), options);
   menu.enableWhen(language, [this, setUp] { return setUp() && !languageHeld_; });
   menu.choice(language, {{0, "English", "lang0"}, {1, "Hrvatski", "lang1"}},
-              [this](int item) {
-                turns_.croatian = item == 1;
-                server_->session.setCroatian(turns_.croatian);
-                if (port_) port_->setChatLanguage(turns_.croatian);
-                redraw();
-              })
+              [this](int item) { lang(item); })
       .follow([this] { return turns_.croatian ? 1 : 0; });
   dsta_ = menu.toggle(QStringLiteral("dsta"), QStringLiteral("Disable all new statistics"), {}, {}, options);
   tpnp_ = menu.toggle(QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"),
@@ -239,11 +223,12 @@ void frmYamb::BuildMenus() {
     imetab_[std::size_t(i)] = menu.command(QStringLiteral("imetab%1").arg(i), {}, {}, [this, i] { imetab(i); }, view);
   menu.separator(view);
   menu.command(QStringLiteral("imetab6"), QStringLiteral("Current player"), {}, [this] { imetab(6); }, view);
+  BuildSatelliteMenu();
+  BuildTestMenu(options);
 }
 
 void frmYamb::formLoad() {
   if (SkipGameLoad()) return;
-  shell::gHelpText = QString::fromLatin1(kHelp);
   turns_.croatian = shell::IsCroatianLocale();
   for (int slot = 0; slot < kMaxPlayers; ++slot) turns_.names[std::size_t(slot)] = DefaultPlayerName(slot, turns_.croatian);
   Gradient4Sides(*picMainTable_, 0, 0, kTablePlace.width(), kTablePlace.height(), {120, 188, 199}, Qt::white, Qt::white, Qt::white);
@@ -272,6 +257,7 @@ void frmYamb::exitGame() {
   closing_ = true;
   turns_.stopAutoRoll = true;
   ++serial_;
+  delete satellite_;  // it lives on the main window, which stays
   if (port_) port_->QuitNetworkOnUnload();
   server_->session.WindowClosing();
 }
@@ -303,6 +289,7 @@ void frmYamb::ResetForNewGame() {
   ShowNames();
   Frame1_->show();
   Picture3_->hide();
+  SetPanelCaptions();
   if (port_) port_->ShowDirectNetPanel();
   redraw();
 }
@@ -339,6 +326,7 @@ void frmYamb::brig_Click(int index) {
 }
 
 bool frmYamb::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picMainTable_ && event->type() == QEvent::ToolTip) return ShowTableTip(static_cast<QHelpEvent*>(event));
   if (event->type() == QEvent::MouseButtonPress)
     for (int slot = 0; slot < kMaxPlayers; ++slot)
       if (watched == Tip_[std::size_t(slot)]) {
@@ -370,6 +358,7 @@ void frmYamb::skiny(int skin) {
   const QColor count = skin_ == 0 ? QColor(128, 255, 128) : QColor(255, 224, 192);
   iti_->setStyleSheet(QStringLiteral("color: %1;").arg(type.name()));
   bacio_->setStyleSheet(QStringLiteral("color: %1;").arg(count.name()));
+  Round_->setStyleSheet(QStringLiteral("color: %1;").arg(count.name()));
   Ime_->setStyleSheet(QStringLiteral("color: white;"));
   redraw();
 }
@@ -397,6 +386,8 @@ void frmYamb::cmdRollDices() {
     shell::BeepIfSound();
     return;
   }
+  if (gYambTestDone) return shell::BeepIfSound();
+  if (testRounds > 1 && !turns_.started && !turns_.networkPlay && port_->connection().netMode != 2) return RunRounds();
   const bool wasStarted = turns_.started;
   shell::RandomSource& random = random_ ? *random_ : shell::SharedRandom();
   YambTurns::Step step = turns_.PressRoll(random, micros_);
@@ -579,10 +570,11 @@ void frmYamb::UpdatePlayerMenus() {
     QAction* item = imetab_[std::size_t(i)];
     // A name is plain text: an ampersand in it is no menu key.
     const QString name = QString::fromStdString(turns_.names[std::size_t(i)]).replace(u'&', QStringLiteral("&&"));
-    item->setText(Num(i + 1) + QStringLiteral(". ") + name +
+    item->setText(Str(i + 1) + QStringLiteral(". ") + name +
                   QStringLiteral("   (") + QChar(turns_.game.playerType[std::size_t(i)]) + QStringLiteral(")"));
     item->setVisible(i < turns_.game.gYambPlayers);
   }
+  tablice_vis();
 }
 
 void frmYamb::UpdateRankingList() { DrawRanking(); }
@@ -601,76 +593,86 @@ void frmYamb::redraw() {
 
 void frmYamb::DrawTable() {
   const YambGame& g = turns_.game;
-  const int shown = std::clamp(g.shownPlayer, 1, kMaxPlayers);
+  const bool testShown = (testRunning() || gYambTestDone) && test_.games > 0;
+  const int shown = testShown ? 1 : std::clamp(g.shownPlayer, 1, kMaxPlayers);
+  const bool playing = testShown || turns_.started || g.gYambCellsWritten > 0 || !bestShownName_.isEmpty();
+  const QString title = testShown                 ? Text("Testing (max)", "Testiranje (max)")
+                        : !bestShownName_.isEmpty() ? bestShownName_
+                        : playing                 ? QString::fromStdString(turns_.names[std::size_t(shown - 1)])
+                        : turns_.networkPlay      ? Text("Play!", "Igrajte!")
+                                                  : Text("Define the table.", "Definirajte tablicu.");
+  picMainTable_->clear();
+  picMainTable_->paintWith([&](QPainter& p) { PaintTable(p, testShown ? testBest_ : g, shown, title, playing, true); });
+  picMainTable_->markAllDirty();
+  picMainTable_->refresh();
+  picMainTable_->setEnabled(!g.gameOver && !turns_.stopped && !gYambTestDone);
+  if (satellite_ && !satellite_->isHidden()) crtaj_tablicu(g.gYambCurPlayer);
+}
+
+void frmYamb::PaintTable(QPainter& p, const YambGame& g, int shown, const QString& title, bool playing, bool mainTable) const {
   const auto& written = g.gYambWritten[std::size_t(shown - 1)];
   const auto& values = g.gYambValue[std::size_t(shown - 1)];
   const auto& writable = g.gYambWritable[std::size_t(shown - 1)];
   const bool current = shown == g.gYambCurPlayer;
-  picMainTable_->clear();
-  picMainTable_->paintWith([&](QPainter& p) {
-    QFont font = StartPainting(p, 10);
-    const bool playing = turns_.started || g.gYambCellsWritten > 0 || !bestShownName_.isEmpty();
-    const QString title = !bestShownName_.isEmpty() ? bestShownName_
-                          : playing                 ? QString::fromStdString(turns_.names[std::size_t(shown - 1)])
-                          : turns_.networkPlay ? Text("Play!", "Igrajte!")
-                                               : Text("Define the table.", "Definirajte tablicu.");
-    p.setPen(QColor(30, 40, 60));
-    p.drawText(QRect(4, 1, kTablePlace.width() - 8, kTitleHeight - 1), Qt::AlignCenter, title);
-    for (int c = 0; c < kColumns; ++c) p.drawImage(ColumnPlace(c).topLeft(), ColumnPicture(c, g.gYambColumnOn[std::size_t(c)]));
-    font.setBold(bold_);
+  QFont font = StartPainting(p, 10);
+  p.setPen(QColor(30, 40, 60));
+  p.drawText(QRect(4, 1, kTablePlace.width() - 8, kTitleHeight - 1), Qt::AlignCenter, title);
+  for (int c = 0; c < kColumns; ++c) p.drawImage(ColumnPlace(c).topLeft(), ColumnPicture(c, g.gYambColumnOn[std::size_t(c)]));
+  font.setBold(bold_);
+  p.setFont(font);
+  for (int h = 0; h < kHeaders; ++h) {
+    const QRect place = HeaderPlace(h);
+    const bool leftOut = h < kRows && !g.rowInPlay[std::size_t(h)];
+    p.fillRect(place, leftOut ? kHeaderColour : QColor(255, 255, 255, h < kRows ? 90 : 150));
+    p.setPen(leftOut ? QColor(200, 190, 170) : QColor(30, 30, 30));
+    const QString& text = headerTexts_[std::size_t(h)];
+    p.drawText(place.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, mainTable ? text : text.trimmed());
+  }
+  for (int cell = 0; cell < kCells; ++cell) {
+    const QRect place = CellPlace(cell);
+    const bool outOfPlay = !g.rowInPlay[std::size_t(RowOf(cell))] || !g.gYambColumnOn[std::size_t(ColumnOf(cell))];
+    const bool isWritten = written[std::size_t(cell)];
+    QColor back = Qt::white;
+    if (!isWritten) {
+      if (current && writable[std::size_t(cell)] && playing) back = kWritableColour;
+      else if (outOfPlay) back = kOutOfPlayColour;
+    }
+    if (mainTable && current && !isWritten) {
+      if (cell == announcedShown_) back = kAnnouncedColour;
+      if (cell == g.targetCell && g.CurrentIsComputer() && !g.gameOver && g.announcedCell == kNoCell) back = kTargetColour;
+    }
+    if (mainTable && isWritten && cell == g.lastWrittenCell && current) back = kWrittenNowColour;
+    p.fillRect(place, back);
+    if (isWritten) {
+      p.setPen(Qt::black);
+      p.drawText(place, Qt::AlignCenter, QString::number(values[std::size_t(cell)]));
+    }
+  }
+  for (int c = 0; c < kColumns; ++c) {
+    const ColumnSums sums = g.SumsOf(shown - 1, c);
+    const std::array<int, 4> shownSums{sums.sum1, sums.sum2, sums.sum3, sums.sum4};
+    for (int k = 0; k < 4; ++k) {
+      const QRect place(kHeaderWidth + kCellWidth * c, kRowsTop + kRowHeight * (kRows + k), kCellWidth - 1, kRowHeight - 1);
+      p.fillRect(place, QColor(232, 240, 244));
+      p.setPen(QColor(20, 50, 90));
+      p.drawText(place, Qt::AlignCenter, QString::number(shownSums[std::size_t(k)]));
+    }
+  }
+  if (playing) {
+    p.setPen(QColor(120, 20, 20));
+    font.setPixelSize(12);
+    font.setBold(true);
     p.setFont(font);
-    const auto& headers = turns_.croatian ? kHeaderTextsHr : kHeaderTexts;
-    for (int h = 0; h < kHeaders; ++h) {
-      const QRect place = HeaderPlace(h);
-      const bool leftOut = h < kRows && !g.rowInPlay[std::size_t(h)];
-      p.fillRect(place, leftOut ? kHeaderColour : QColor(255, 255, 255, h < kRows ? 90 : 150));
-      p.setPen(leftOut ? QColor(200, 190, 170) : QColor(30, 30, 30));
-      p.drawText(place.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(headers[std::size_t(h)]));
-    }
-    for (int cell = 0; cell < kCells; ++cell) {
-      const QRect place = CellPlace(cell);
-      const bool outOfPlay = !g.rowInPlay[std::size_t(RowOf(cell))] || !g.gYambColumnOn[std::size_t(ColumnOf(cell))];
-      QColor back = Qt::white;
-      if (!written[std::size_t(cell)]) {
-        if (current && writable[std::size_t(cell)] && playing) back = kWritableColour;
-        else if (outOfPlay) back = kOutOfPlayColour;
-      }
-      if (current && cell == announcedShown_ && !written[std::size_t(cell)]) back = kAnnouncedColour;
-      if (current && cell == g.targetCell && g.CurrentIsComputer() && !g.gameOver && g.announcedCell == kNoCell &&
-          !written[std::size_t(cell)])
-        back = kTargetColour;
-      if (written[std::size_t(cell)] && cell == g.lastWrittenCell && current) back = kWrittenNowColour;
-      p.fillRect(place, back);
-      if (written[std::size_t(cell)]) {
-        p.setPen(Qt::black);
-        p.drawText(place, Qt::AlignCenter, QString::number(values[std::size_t(cell)]));
-      }
-    }
-    for (int c = 0; c < kColumns; ++c)
-      for (int k = 0; k < 4; ++k) {
-        const QRect place(kHeaderWidth + kCellWidth * c, kRowsTop + kRowHeight * (kRows + k), kCellWidth - 1, kRowHeight - 1);
-        p.fillRect(place, QColor(232, 240, 244));
-        p.setPen(QColor(20, 50, 90));
-        p.drawText(place, Qt::AlignCenter, QString::number(g.columnSums[std::size_t(4 * c + k)]));
-      }
-    if (playing) {
-      p.setPen(QColor(120, 20, 20));
-      font.setPixelSize(12);
-      font.setBold(true);
-      p.setFont(font);
-      p.drawText(QRect(4, kRowsTop + kRowHeight * kHeaders + 1, kTablePlace.width() - 8, 20), Qt::AlignCenter,
-                 Text("Total: ", "Ukupno: ") + QString::number(g.TotalOf(shown)));
-    }
-  });
-  picMainTable_->markAllDirty();
-  picMainTable_->refresh();
-  picMainTable_->setEnabled(!g.gameOver && !turns_.stopped);
+    p.drawText(QRect(4, kRowsTop + kRowHeight * kHeaders + 1, kTablePlace.width() - 8, 20), Qt::AlignCenter,
+               Text("Total: ", "Ukupno: ") + QString::number(g.TotalOf(shown)));
+  }
 }
 
 void frmYamb::DrawBoard() {
   const YambGame& g = turns_.game;
   picBoard_->clear();
   picBoard_->paintWith([&](QPainter& p) {
+    if (testRunning() || gYambTestDone) return;  // a test shows no dice
     for (int die = 0; die < g.DiceInPlay(); ++die) {
       const int face = std::clamp(g.dice[std::size_t(die)], 0, 6);
       const QRect place = DiePlace(die);
@@ -688,9 +690,16 @@ void frmYamb::DrawBoard() {
   picBoard_->refresh();
   const bool playing = turns_.started;
   const int slot = g.CurrentSlot();
-  Ime_->setText(playing ? QString::fromStdString(turns_.names[std::size_t(slot)]) : QString());
-  iti_->setText(playing ? QString(QChar(g.playerType[std::size_t(slot)])) : QString());
-  bacio_->setText(playing ? ThrowText(g.gYambThrow, g.throwsPerTurn, turns_.croatian) : QString());
+  if (testRunning() || gYambTestDone) {
+    Ime_->setText(Text("Testing", "Testiranje"));
+    iti_->setText(QStringLiteral("C"));
+    bacio_->setText(QString::fromUtf8(VariantCaption(g.VariantIndex(), turns_.croatian)));
+    return;
+  }
+  if (!playing) return SetStartLabels();
+  Ime_->setText(QString::fromStdString(turns_.names[std::size_t(slot)]));
+  iti_->setText(QString(QChar(g.playerType[std::size_t(slot)])));
+  bacio_->setText(ThrowText(g.gYambThrow, g.throwsPerTurn, turns_.croatian));
 }
 
 void frmYamb::DrawRanking() {
@@ -699,6 +708,7 @@ void frmYamb::DrawRanking() {
   const int best = g.TotalOf(order[0] + 1);
   Picture3_->clear();
   Picture3_->paintWith([&](QPainter& p) {
+    if (testRunning() || gYambTestDone) return DrawTestRanking(p);
     QFont font = StartPainting(p, 12);
     p.setPen(QColor(40, 40, 60));
     const QString heading = g.gameOver ? Text("GAME OVER", "GOTOVO") : Text("HOT LIST", "TRENUTNA LISTA");

@@ -5,6 +5,8 @@
 // goes on by itself (its automatic throws and turns), each further throw is a step of its own
 // on the event loop, so New Game, closing and the peers' messages come between two throws and
 // end the chain. In network play the window speaks to the others only through its port.
+#include <QPointer>
+
 #include <array>
 #include <memory>
 
@@ -17,6 +19,7 @@
 class QLabel;
 class QLineEdit;
 class QAction;
+class QHelpEvent;
 class QMenu;
 
 namespace shell {
@@ -28,12 +31,27 @@ namespace yamb {
 
 class YambServerSide;
 class ReportViewControl;
+class frmSatellite;
+
+// The counters of one test run: the lowest, highest and average total of the games played
+// and how many fell into each band (1100 and more, 975 to 1099, 900 to 974, below 900).
+struct TestCounters {
+  int lowest = 10000;
+  int highest = 0;
+  double average = 0;
+  int games = 0;
+  std::array<int, 4> bands{};
+  // Counts a game's total; true when it is at least the highest so far (a new best game).
+  bool Count(int total);
+  int Share(int band) const { return games > 0 ? int(100LL * bands[std::size_t(band)] / games) : 0; }
+};
 
 class frmYamb : public shell::GameWindow, public net::YambNetSide {
   Q_OBJECT
  public:
   static constexpr QSize kSize{391, 298};
   static constexpr QSize kNetSize{535, 351};
+  static constexpr QSize kTableSize{246, 298};
 
   explicit frmYamb(QWidget* parent = nullptr);
   ~frmYamb() override;
@@ -48,6 +66,8 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   static QRect HeaderPlace(int header);  // the row headers 0 to 16
   static QRect ColumnPlace(int column);
   static QRect DiePlace(int die);
+  // A number as text with a blank before it unless it has a sign.
+  static QString Str(int value);
   // The throw counter: "Roll: ", the throw and " /", the throws, each number after a blank.
   static QString ThrowText(int throwNumber, int throws, bool croatian);
   // The injected source of the roll's microseconds; the program's own timer by default.
@@ -103,6 +123,38 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   // The variant's caption as the "Statistics" menu and the messages give it.
   static const char* VariantCaption(int variant, bool croatian);
 
+  // --- the texts in the checked language
+  void lang(int item);  // 0 "English", 1 "Hrvatski"
+  void SetLanguageTexts();
+  // The new-game set-up of the panels and menus; runs the texts too.
+  void SetPanelCaptions();
+  const QString& headerText(int header) const { return headerTexts_[std::size_t(header)]; }
+
+  // --- the satellite window beside the table: one more player's table
+  void sjs();             // "Show Yamb Satellite"
+  void imetab2(int item);  // the satellite's choice: 0 to 4 a player, 6 the one before the current
+  void crtaj_tablicu(int player);
+  void tablice_vis();
+  frmSatellite* satellite() const;
+  int satelliteChoice() const { return satelliteChoice_; }  // -1: the player before the current one
+  void centerForms() override;
+
+  // Draws player's table (1 to 5) of g with that title; the total under it when playing. The
+  // main table marks the turn's cells (announced, aimed at, just written); the satellite not.
+  void PaintTable(QPainter& p, const YambGame& g, int shown, const QString& title, bool playing, bool mainTable) const;
+
+  // --- the test mode: the computer plays testRounds one-player games
+  void krugs(int item);  // 0 to 9: 25 to 50000 rounds
+  void RunRounds();
+  static int RoundsOf(int item);
+  bool testRunning() const { return testSerial_ != 0; }
+  const TestCounters& testCounters() const { return test_; }
+  const YambGame& testBestGame() const { return testBest_; }
+  int testRedraws() const { return testRedraws_; }
+  int testRound() const { return testRound_; }
+  // Games per turn of the event loop while a test runs.
+  static constexpr int kTestGamesPerStep = 10;
+
   // --- net::YambNetSide
   bool NetworkPlayChecked() const override;
   bool ShowAddressesInChat() const override;
@@ -153,6 +205,16 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void SetStatisticsColumns();
   void ShowStatisticsRows();
   void ShowStatisticsLists(bool shown);
+  void SetCaption(const char* control, const QString& text);
+  void SetStartLabels();  // the labels above the dice before the first throw
+  bool ShowTableTip(QHelpEvent* event);
+  void BuildTestMenu(QMenu* in);
+  void BuildSatelliteMenu();
+  void RunTestStep(int serial);
+  void FinishTest();
+  void DrawTestRanking(QPainter& p);
+  void PlaceSatellite();
+  void MoveSatellite();
 
   YambTurns turns_;
   std::unique_ptr<net::YambNetPort> port_;
@@ -196,6 +258,26 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   QAction* brisati_ = nullptr;
   shell::GameMenu::Choice* stay_ = nullptr;  // the "Statistics" entries, one checked
   bool languageHeld_ = false;  // opening the panel holds the language until New Game
+
+  std::array<QString, 17> headerTexts_{};
+  std::array<QString, 17> headerTips_{};
+  std::array<QString, 4> columnTips_{};
+  QLabel* Round_ = nullptr;
+  QLabel* Frame1Label_ = nullptr;
+
+  QAction* sjs_ = nullptr;
+  std::array<QAction*, 7> imetab2_{};
+  int satelliteChoice_ = -1;
+  QPointer<frmSatellite> satellite_;  // parented to the main window while shown
+  QRect satellitePlace_;  // where the satellite was placed last; empty after it is shown anew
+
+  shell::GameMenu::Choice* krugs_ = nullptr;
+  TestCounters test_;
+  YambTurns testTurns_;  // the test's games, on a copy of the window's players and options
+  YambGame testBest_;    // the best test game so far, which the table shows
+  int testSerial_ = 0;   // the game serial the test belongs to; 0 while none runs
+  int testRound_ = 0;
+  int testRedraws_ = 0;
 };
 
 }  // namespace yamb

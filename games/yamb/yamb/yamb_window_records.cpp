@@ -192,11 +192,13 @@ void frmYamb::ApplyConfig(const YambConfig& c) {
   g.ApplyTableOptions();
   g.TakeEffects();
   ShowNames();
+  SetLanguageTexts();
   redraw();
 }
 
 void frmYamb::SaveConfig() {
   const bool saved = WriteOwnFile(kConfigFile, FormatConfig(CurrentConfig()));
+  SetLanguageTexts();
   if (!isVisible()) return;
   shell::ShowGameMsg(saved ? Text("Configuration file saved!", "Konfiguracijska datoteka snimljena!")
                            : Text("Configuration file could not be saved!", "Konfiguracijska datoteka nije mogla biti snimljena!"));

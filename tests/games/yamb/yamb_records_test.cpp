@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 using namespace yamb;
@@ -195,6 +196,23 @@ TEST(YambRecords, MergingFoldsLaterRowsIntoTheFirst) {
   EXPECT_EQ(rows[1].name, "Bo");
   EXPECT_EQ(rows[2].type, 'C');
   EXPECT_EQ(rows[3].name, "ann");
+}
+
+TEST(YambRecords, MergedCountsStopAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  StatRow big = GameRow("Ann", 'H', 1000, true);
+  big.tries = kMost - 1;
+  big.won = kMost - 1;
+  big.bands = {0, kMost - 1, 0, 0};
+  // A hand-made file: two records of one player, each near the int's end.
+  std::vector<StatRow> rows = ParseStatistics(FormatStatistics({big, big}, 0), 0);
+  ASSERT_EQ(rows.size(), 2u);
+  MergeRows(rows);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].tries, kMost);
+  EXPECT_EQ(rows[0].won, kMost);
+  EXPECT_EQ(rows[0].bands, (std::array<int, kBands>{0, kMost, 0, 0}));
+  EXPECT_DOUBLE_EQ(rows[0].average, 1000);
 }
 
 TEST(YambRecords, EightBitFilesReadThroughTheCroatianTable) {

@@ -57,8 +57,9 @@ class YambRecordsTest : public shell_test::GameWindowTest {
     window->setTimerMicros([] { return std::int64_t(3); });
   }
   YambGame& g() { return window->turns().game; }
-  // A whole game of computers named so, with the computer's automatic turns.
-  void playComputers(const std::vector<std::string>& names) {
+  // A whole game of computers named so, with the computer's automatic turns; afterFirstRoll
+  // runs once the game has begun.
+  void playComputers(const std::vector<std::string>& names, const std::function<void()>& afterFirstRoll = {}) {
     window->brig_Click(int(names.size()) - 1);
     for (std::size_t slot = 0; slot < names.size(); ++slot) {
       window->turns().names[slot] = names[slot];
@@ -66,6 +67,7 @@ class YambRecordsTest : public shell_test::GameWindowTest {
     }
     window->turns().autoNext = true;
     window->cmdRollDices();
+    if (afterFirstRoll) afterFirstRoll();
     for (int i = 0; i < 100000 && window->rolling(); ++i) QCoreApplication::processEvents();
     ASSERT_TRUE(g().gameOver);
   }
@@ -135,20 +137,23 @@ TEST_F(YambRecordsTest, WhatStopsTheStatisticsAndWhatStopsEverything) {
     const char* what;
     std::function<void(frmYamb&)> set;
     bool statistics, best;
+    bool midGame = false;  // a test's marks: a Roll press with them set would start a test
   };
   const std::vector<Case> cases{
       {"a row left out", [](frmYamb& w) { w.Opis(3); }, false, false},
       {"a column left out", [](frmYamb& w) { w.pok(2); }, false, false},
       {"statistics disabled", [](frmYamb& w) { w.findChild<QAction*>(QStringLiteral("dsta"))->trigger(); }, false, true},
       {"the server's Automatic", [](frmYamb& w) { w.automaticServer = true; }, false, true},
-      {"a test since New Game", [](frmYamb& w) { w.gYambTestDone = true; }, true, false},
-      {"more test rounds", [](frmYamb& w) { w.testRounds = 25; }, false, false},
+      {"a test since New Game", [](frmYamb& w) { w.gYambTestDone = true; }, true, false, true},
+      {"more test rounds", [](frmYamb& w) { w.testRounds = 25; }, false, false, true},
   };
   for (const Case& c : cases) {
     QDir(shell::gDataPath).removeRecursively();
     reopen();
-    c.set(*window);
-    playComputers({"Robo"});
+    if (!c.midGame) c.set(*window);
+    playComputers({"Robo"}, [&] {
+      if (c.midGame) c.set(*window);
+    });
     EXPECT_EQ(Exists(StatisticsFileName(0)), c.statistics) << c.what;
     EXPECT_EQ(Exists(kBestResultsFile), c.best) << c.what;
     EXPECT_EQ(Exists(BestGameFileName(2, 0)), c.best) << c.what;

@@ -54,7 +54,8 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
   ASSERT_NE(w, nullptr);
   QStringList captions;
   for (QAction* a : child<QMenu>("cgs2")->actions()) captions << (a->isSeparator() ? "-" : a->text());
-  EXPECT_EQ(captions, (QStringList{"Automatic", "Create", "Join", "-", "Disc"}));
+  EXPECT_EQ(captions, (QStringList{"Connect me automatically with random players", "Create a private game for me and my friends",
+                                   "Join me the private game of my friend", "-", "Disconnect from Game Server"}));
 
   QString refusal;
   shell_test::AnswerNextBox(&refusal);
