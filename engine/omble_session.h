@@ -55,7 +55,10 @@ class Session {
   chess::SearchClock& clock_;
   OmbleYieldRoutine yield_ = nullptr;
   OmbleOutputRoutine output_ = nullptr;
-  chess::TranspositionTable table_;
+  // Made small; the first search grows it to its usual size unless a hash command came first,
+  // so that making the engine costs its host no long pause.
+  chess::TranspositionTable table_{0};
+  bool tableSized_ = false;
   chess::Searcher searcher_;
   chess::Position game_;
   std::mt19937_64 random_;
