@@ -81,6 +81,17 @@ Session::Session(chess::SearchClock& clock)
 void Session::Start(OmbleYieldRoutine yield, OmbleOutputRoutine output) {
   yield_ = yield;
   output_ = output;
+  {
+    const Busy busy(thinking_);
+    SizeTable();
+  }
+  RunQueued();
+}
+
+void Session::SizeTable() {
+  if (tableSized_) return;
+  table_.Resize(kDefaultHash, yield_);
+  tableSized_ = true;
 }
 
 void Session::Emit(std::string text) {
@@ -221,10 +232,7 @@ void Session::Think() {
   }
   thinking_ = true;
   stop_ = false;
-  if (!tableSized_) {
-    table_.Resize(kDefaultHash, yield_);
-    tableSized_ = true;
-  }
+  SizeTable();
   SearchLimits limits;
   limits.timeMs = tenths_ * 100;
   limits.maxDepth = depthLimit_;

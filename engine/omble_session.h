@@ -21,6 +21,7 @@ class Session {
   // The clock measures the thinking time and spaces the yields; tests pass a fake one.
   explicit Session(chess::SearchClock& clock = chess::SteadySearchClock());
 
+  // Takes the host's routines and makes the table, yielding while it does.
   void Start(OmbleYieldRoutine yield, OmbleOutputRoutine output);
   // Runs the command lines of the text. A text that arrives while the engine thinks (from a
   // handler run by the yield routine) waits until the move is out, so that no second
@@ -50,13 +51,15 @@ class Session {
   void RunLine(std::string_view line);
   void RunQueued();
   void Think();
+  // Makes the table its usual size unless a hash command sized it.
+  void SizeTable();
   void Emit(std::string text);
 
   chess::SearchClock& clock_;
   OmbleYieldRoutine yield_ = nullptr;
   OmbleOutputRoutine output_ = nullptr;
-  // Made small; the first search grows it to its usual size unless a hash command came first,
-  // so that making the engine costs its host no long pause.
+  // Made small, and grown to its usual size with yields by Start (or by the first search of
+  // an engine that was not started), so that making the engine costs its host no pause.
   chess::TranspositionTable table_{0};
   bool tableSized_ = false;
   chess::Searcher searcher_;
