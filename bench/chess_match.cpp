@@ -62,6 +62,8 @@ class MatchPlayer {
   virtual std::string Move(const std::string& opponentMove) = 0;
   // The last move's score in centipawns from the player's side, for adjudication.
   virtual int LastScore() const = 0;
+  // True once an outside program behind the player has ended; its game is not counted.
+  virtual bool Ended() const { return false; }
 
   TimeTally thinking;  // the time each move took, measured around the call
 };
@@ -184,6 +186,7 @@ class UciPlayer final : public MatchPlayer {
   }
 
   int LastScore() const override { return score_; }
+  bool Ended() const override { return ended_; }
 
  private:
   [[noreturn]] static void Fail(const char* what) {
@@ -200,7 +203,8 @@ class UciPlayer final : public MatchPlayer {
 
   void Send(const std::string& line) {
     const std::string text = line + "\n";
-    if (write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) Fail("write");
+    if (!ended_ && write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      ended_ = true;
   }
 
   bool ReadLine(std::string& line) {
@@ -212,8 +216,11 @@ class UciPlayer final : public MatchPlayer {
         return true;
       }
       char chunk[4096];
-      const ssize_t n = read(from_, chunk, sizeof chunk);
-      if (n <= 0) return false;
+      const ssize_t n = ended_ ? 0 : read(from_, chunk, sizeof chunk);
+      if (n <= 0) {
+        ended_ = true;
+        return false;
+      }
       buffer_.append(chunk, static_cast<std::size_t>(n));
     }
   }
@@ -221,8 +228,6 @@ class UciPlayer final : public MatchPlayer {
   void WaitFor(std::string_view word) {
     for (std::string line; ReadLine(line);)
       if (line.starts_with(word)) return;
-    std::fprintf(stderr, "the opponent program ended before '%s'\n", std::string(word).c_str());
-    std::exit(2);
   }
 
   int tenths_;
@@ -233,6 +238,7 @@ class UciPlayer final : public MatchPlayer {
   std::string moves_;
   chess::Position game_;
   int score_ = 0;
+  bool ended_ = false;
 };
 
 struct OptionName {
@@ -409,12 +415,20 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
   Tally tally;
   TimeTally engineTimes, opponentTimes;
   const auto worker = [&] {
-    const std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
+    std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
     for (int g; (g = next++) < games;) {
       const bool engineWhite = g % 2 == 0;
       const std::string opening = kOpenings[(g / 2) % kOpeningCount];
       const GameRecord r = engineWhite ? PlayGame(opening, *ours, *theirs)
                                        : PlayGame(opening, *theirs, *ours);
+      if (theirs->Ended()) {
+        // The opponent's program broke down: the game says nothing, and a new one plays on.
+        const std::lock_guard<std::mutex> guard(lock);
+        std::printf("game %3d  not counted: the opponent's program ended\n", g + 1);
+        opponentTimes.Add(theirs->thinking);
+        theirs = opponent();
+        continue;
+      }
       const bool engineWon = r.outcome == (engineWhite ? Outcome::kWhiteWins : Outcome::kBlackWins);
       const std::lock_guard<std::mutex> guard(lock);
       if (r.outcome == Outcome::kDraw) ++tally.draws;
