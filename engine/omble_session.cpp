@@ -81,16 +81,13 @@ Session::Session(chess::SearchClock& clock)
 void Session::Start(OmbleYieldRoutine yield, OmbleOutputRoutine output) {
   yield_ = yield;
   output_ = output;
-  {
-    const Busy busy(thinking_);
-    SizeTable();
-  }
-  RunQueued();
+  // The host starts the engine while it sets itself up, when it is not ready for its events.
+  SizeTable(nullptr);
 }
 
-void Session::SizeTable() {
+void Session::SizeTable(OmbleYieldRoutine yield) {
   if (tableSized_) return;
-  table_.Resize(kDefaultHash, yield_);
+  table_.Resize(kDefaultHash, yield);
   tableSized_ = true;
 }
 
@@ -232,7 +229,7 @@ void Session::Think() {
   }
   thinking_ = true;
   stop_ = false;
-  SizeTable();
+  SizeTable(yield_);
   SearchLimits limits;
   limits.timeMs = tenths_ * 100;
   limits.maxDepth = depthLimit_;

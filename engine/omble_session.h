@@ -21,7 +21,7 @@ class Session {
   // The clock measures the thinking time and spaces the yields; tests pass a fake one.
   explicit Session(chess::SearchClock& clock = chess::SteadySearchClock());
 
-  // Takes the host's routines and makes the table, yielding while it does.
+  // Takes the host's routines and makes the table.
   void Start(OmbleYieldRoutine yield, OmbleOutputRoutine output);
   // Runs the command lines of the text. A text that arrives while the engine thinks (from a
   // handler run by the yield routine) waits until the move is out, so that no second
@@ -52,14 +52,14 @@ class Session {
   void RunQueued();
   void Think();
   // Makes the table its usual size unless a hash command sized it.
-  void SizeTable();
+  void SizeTable(OmbleYieldRoutine yield);
   void Emit(std::string text);
 
   chess::SearchClock& clock_;
   OmbleYieldRoutine yield_ = nullptr;
   OmbleOutputRoutine output_ = nullptr;
-  // Made small, and grown to its usual size with yields by Start (or by the first search of
-  // an engine that was not started), so that making the engine costs its host no pause.
+  // Made small, and grown to its usual size by Start, or with yields by the first search of
+  // an engine that was not started.
   chess::TranspositionTable table_{0};
   bool tableSized_ = false;
   chess::Searcher searcher_;
