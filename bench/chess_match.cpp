@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,8 +119,10 @@ class LibraryPlayer final : public MatchPlayer {
 class UciPlayer final : public MatchPlayer {
  public:
   UciPlayer(std::vector<std::string> command, int tenths) : tenths_(tenths) {
+    // Closed on exec, so that a program started for another game at the same time holds no
+    // end of these pipes and this one's end is seen when it breaks down.
     int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) Fail("pipe");
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) Fail("pipe");
     child_ = fork();
     if (child_ < 0) Fail("fork");
     if (child_ == 0) {
@@ -214,6 +218,12 @@ class UciPlayer final : public MatchPlayer {
         buffer_.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;
+      }
+      // A program silent for far longer than a move is taken for hung, and stopped.
+      pollfd ready{from_, POLLIN, 0};
+      if (!ended_ && poll(&ready, 1, 30 * tenths_ * 100 + 10000) <= 0) {
+        kill(child_, SIGKILL);
+        ended_ = true;
       }
       char chunk[4096];
       const ssize_t n = ended_ ? 0 : read(from_, chunk, sizeof chunk);
