@@ -2,7 +2,10 @@
 // fixed time a move, from varied openings with alternating colours, and prints wins, draws
 // and losses with an Elo estimate and its error.
 //
-//   bench_chess_match [--games N] [--tenths T] [--threads K] [--engine SETUP] [--opponent SETUP]
+//   bench_chess_match [--games N] [--from F] [--tenths T] [--threads K] [--engine SETUP]
+//                     [--opponent SETUP]
+//
+// --from F skips the first F games of the series (to go on with a match that was stopped).
 //
 // SETUP names the search refinements a side uses: "all" (the defaults), "plain" (none: the search as it
 // was before them), "all-name-name" (all but these) or "plain+name+name" (only these).
@@ -418,9 +421,9 @@ void PrintTally(const Tally& t) {
   std::fflush(stdout);
 }
 
-void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int games,
+void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int first, int games,
               int threads) {
-  std::atomic<int> next{0};
+  std::atomic<int> next{first};
   std::mutex lock;
   Tally tally;
   TimeTally engineTimes, opponentTimes;
@@ -467,11 +470,12 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
 }  // namespace
 
 int main(int argc, char** argv) {
-  int games = 2 * kOpeningCount, tenths = 1, threads = 2;
+  int games = 2 * kOpeningCount, first = 0, tenths = 1, threads = 2;
   std::string engineSetup = "all", opponentSetup = "plain";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view key = argv[i];
     if (key == "--games") games = std::atoi(argv[i + 1]);
+    else if (key == "--from") first = std::max(std::atoi(argv[i + 1]), 0);
     else if (key == "--tenths") tenths = std::atoi(argv[i + 1]);
     else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 2);
     else if (key == "--engine") engineSetup = argv[i + 1];
@@ -494,6 +498,6 @@ int main(int argc, char** argv) {
       })
                : PlayerFactory([&] { return std::make_unique<LibraryPlayer>(opponentOptions, tenths); });
   RunMatch([&] { return std::make_unique<LibraryPlayer>(engineOptions, tenths); }, opponent,
-           games, threads);
+           first, games, threads);
   return 0;
 }
