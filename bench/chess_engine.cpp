@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -23,15 +25,53 @@ double SecondsSince(Clock::time_point t) {
 
 double MsSince(Clock::time_point t) { return SecondsSince(t) * 1000; }
 
+// The processor time of this thread, which is what the window waits for between two yields.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 std::vector<double> gYieldGaps;
 Clock::time_point gLastYield;
+double gLastYieldCpu = 0, gLongestCpuGap = 0;
 
 void OnYield() {
   gYieldGaps.push_back(MsSince(gLastYield));
   gLastYield = Clock::now();
+  const double cpu = ThreadCpuMs();
+  gLongestCpuGap = std::max(gLongestCpuGap, cpu - gLastYieldCpu);
+  gLastYieldCpu = cpu;
+}
+
+void StartGaps() {
+  gYieldGaps.clear();
+  gLastYield = Clock::now();
+  gLastYieldCpu = ThreadCpuMs();
+  gLongestCpuGap = 0;
 }
 
 void OnOutput(int32_t) {}
+
+// The window's table and board commands, one after the other on one engine.
+void PrintCommandGaps() {
+  std::printf("window commands (longest processor time between two yields, or to the end)\n");
+  omble::Session session;
+  session.Start(&OnYield, &OnOutput);
+  for (const char* command :
+       {"mt = 2\nadaptive 80M 4M 256M 1M 64M\nphash 64M", "hash 1G", "new",
+        "setboard r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "mt = 1\nhash 64K\nhashp 64K\nphash 64K"}) {
+    StartGaps();
+    session.Prompt(command);
+    OnYield();
+    std::string name(command);
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    std::printf("  %-44.44s %6zu yields, longest %6.2f ms\n", name.c_str(), gYieldGaps.size() - 1,
+                gLongestCpuGap);
+  }
+}
+
 
 void PrintLevels() {
   std::printf("levels (the engine's own clock; yield interval %lld ms or %llu nodes)\n",
@@ -45,18 +85,20 @@ void PrintLevels() {
     session.Start(&OnYield, &OnOutput);
     session.Prompt("skill " + std::to_string(level.skill) + " " + std::to_string(level.tenths) +
                    " 1\nsetboard r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1\n");
-    gYieldGaps.clear();
-    const Clock::time_point start = gLastYield = Clock::now();
+    StartGaps();
+    const Clock::time_point start = gLastYield;
     session.Prompt("go\n");
     const double ms = MsSince(start);
+    const double longestCpu = gLongestCpuGap;
     std::vector<double> gaps = gYieldGaps;
     std::sort(gaps.begin(), gaps.end());
     const auto at = [&](double share) {
       return gaps.empty() ? 0.0 : gaps[std::min(gaps.size() - 1, static_cast<std::size_t>(gaps.size() * share))];
     };
     std::printf("  skill %3d  %4d ms allowed  answered in %7.1f ms  %4zu yields, gaps: half within %5.2f ms, "
-                "90%% within %5.2f ms, longest %6.2f ms\n",
-                level.skill, level.tenths * 100, ms, gaps.size(), at(0.5), at(0.9), gaps.empty() ? 0.0 : gaps.back());
+                "90%% within %5.2f ms, longest %6.2f ms (%5.2f ms of processor time)\n",
+                level.skill, level.tenths * 100, ms, gaps.size(), at(0.5), at(0.9),
+                gaps.empty() ? 0.0 : gaps.back(), longestCpu);
   }
 }
 
@@ -125,5 +167,6 @@ int main() {
               static_cast<unsigned long long>(totalNodes), totalSeconds,
               totalNodes / totalSeconds / 1e6);
   PrintLevels();
+  PrintCommandGaps();
   return 0;
 }

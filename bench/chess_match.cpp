@@ -2,11 +2,15 @@
 // fixed time a move, from varied openings with alternating colours, and prints wins, draws
 // and losses with an Elo estimate and its error.
 //
-//   bench_chess_match [--games N] [--tenths T] [--threads K] [--engine SETUP] [--opponent SETUP]
+//   bench_chess_match [--games N] [--from F] [--tenths T] [--threads K] [--engine SETUP]
+//                     [--opponent SETUP]
+//
+// --from F skips the first F games of the series (to go on with a match that was stopped).
 //
 // SETUP names the search refinements a side uses: "all" (the defaults), "plain" (none: the search as it
 // was before them), "all-name-name" (all but these) or "plain+name+name" (only these).
-// By default the engine with all of them meets the plain one.
+// By default the engine with all of them meets the plain one. The opponent "gnuchess" is the
+// GNU Chess program (Debian's gnuchess package) spoken to over UCI at the same time a move.
 #include "engine/chess/movegen.h"
 #include "engine/chess/notation.h"
 #include "engine/omble_session.h"
@@ -25,6 +29,12 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +67,8 @@ class MatchPlayer {
   virtual std::string Move(const std::string& opponentMove) = 0;
   // The last move's score in centipawns from the player's side, for adjudication.
   virtual int LastScore() const = 0;
+  // True once an outside program behind the player has ended; its game is not counted.
+  virtual bool Ended() const { return false; }
 
   TimeTally thinking;  // the time each move took, measured around the call
 };
@@ -105,6 +117,143 @@ class LibraryPlayer final : public MatchPlayer {
   int tenths_;
 };
 
+// An outside engine that speaks UCI, run as a child process and given a fixed time a move.
+// It keeps the game itself, so that it can be sent the whole position in coordinates.
+class UciPlayer final : public MatchPlayer {
+ public:
+  UciPlayer(std::vector<std::string> command, int tenths) : tenths_(tenths) {
+    // Closed on exec, so that a program started for another game at the same time holds no
+    // end of these pipes and this one's end is seen when it breaks down.
+    int toChild[2], fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) Fail("pipe");
+    child_ = fork();
+    if (child_ < 0) Fail("fork");
+    if (child_ == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+      std::vector<char*> argv;
+      for (std::string& word : command) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      // Debian puts its games outside the usual search path.
+      execv(("/usr/games/" + command[0]).c_str(), argv.data());
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    to_ = toChild[1];
+    from_ = fromChild[0];
+    Send("uci");
+    WaitFor("uciok");
+    // It thinks over every move, as our engine does, rather than playing from its book.
+    Send("setoption name OwnBook value false");
+  }
+
+  ~UciPlayer() override {
+    Send("quit");
+    close(to_);
+    close(from_);
+    int status = 0;
+    waitpid(child_, &status, 0);
+  }
+
+  void NewGame(const std::string& fen) override {
+    fen_ = fen;
+    moves_.clear();
+    game_.SetFromFen(fen);
+    Send("ucinewgame");
+    Send("isready");
+    WaitFor("readyok");
+  }
+
+  std::string Move(const std::string& opponentMove) override {
+    if (!opponentMove.empty()) Play(opponentMove);
+    std::string position = "position fen " + fen_;
+    if (!moves_.empty()) position += " moves" + moves_;
+    Send(position);
+    const auto start = std::chrono::steady_clock::now();
+    Send("go movetime " + std::to_string(tenths_ * 100));
+    std::string best;
+    for (std::string line; best.empty() && ReadLine(line);) {
+      if (line.starts_with("bestmove ")) {
+        best = line.substr(9, line.find(' ', 9) == std::string::npos ? std::string::npos
+                                                                       : line.find(' ', 9) - 9);
+      } else if (const std::size_t at = line.find(" score cp "); at != std::string::npos) {
+        score_ = std::atoi(line.c_str() + at + 10);
+      } else if (const std::size_t mate = line.find(" score mate "); mate != std::string::npos) {
+        score_ = std::atoi(line.c_str() + mate + 12) > 0 ? 30000 : -30000;
+      }
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    thinking.Add(ms, tenths_ * 100.0);
+    if (!best.empty()) Play(best);
+    return best;
+  }
+
+  int LastScore() const override { return score_; }
+  bool Ended() const override { return ended_; }
+
+ private:
+  [[noreturn]] static void Fail(const char* what) {
+    std::perror(what);
+    std::exit(2);
+  }
+
+  void Play(const std::string& text) {
+    const chess::Move m = chess::ParseMoveText(game_, text);
+    if (m == chess::kNoMove) return;
+    moves_ += " " + chess::MoveToCoordinates(m);
+    game_.MakeMove(m);
+  }
+
+  void Send(const std::string& line) {
+    const std::string text = line + "\n";
+    if (!ended_ && write(to_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      ended_ = true;
+  }
+
+  bool ReadLine(std::string& line) {
+    for (;;) {
+      if (const std::size_t end = buffer_.find('\n'); end != std::string::npos) {
+        line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+      }
+      // A program silent for far longer than a move is taken for hung, and stopped.
+      pollfd ready{from_, POLLIN, 0};
+      if (!ended_ && poll(&ready, 1, 30 * tenths_ * 100 + 10000) <= 0) {
+        kill(child_, SIGKILL);
+        ended_ = true;
+      }
+      char chunk[4096];
+      const ssize_t n = ended_ ? 0 : read(from_, chunk, sizeof chunk);
+      if (n <= 0) {
+        ended_ = true;
+        return false;
+      }
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+  void WaitFor(std::string_view word) {
+    for (std::string line; ReadLine(line);)
+      if (line.starts_with(word)) return;
+  }
+
+  int tenths_;
+  pid_t child_ = -1;
+  int to_ = -1, from_ = -1;
+  std::string buffer_;
+  std::string fen_;
+  std::string moves_;
+  chess::Position game_;
+  int score_ = 0;
+  bool ended_ = false;
+};
+
 struct OptionName {
   const char* name;
   bool& (*flag)(chess::SearchOptions&);
@@ -115,6 +264,9 @@ const OptionName kOptionNames[] = {
     {"aspiration", [](chess::SearchOptions& o) -> bool& { return o.aspiration; }},
     {"exchanges", [](chess::SearchOptions& o) -> bool& { return o.exchanges; }},
     {"kingsafety", [](chess::SearchOptions& o) -> bool& { return o.eval.kingSafety; }},
+    {"reductions", [](chess::SearchOptions& o) -> bool& { return o.reductions; }},
+    {"pruning", [](chess::SearchOptions& o) -> bool& { return o.pruning; }},
+    {"counters", [](chess::SearchOptions& o) -> bool& { return o.counterMoves; }},
 };
 
 bool ParseSetup(std::string_view setup, chess::SearchOptions& options) {
@@ -269,19 +421,27 @@ void PrintTally(const Tally& t) {
   std::fflush(stdout);
 }
 
-void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int games,
+void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int first, int games,
               int threads) {
-  std::atomic<int> next{0};
+  std::atomic<int> next{first};
   std::mutex lock;
   Tally tally;
   TimeTally engineTimes, opponentTimes;
   const auto worker = [&] {
-    const std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
+    std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
     for (int g; (g = next++) < games;) {
       const bool engineWhite = g % 2 == 0;
       const std::string opening = kOpenings[(g / 2) % kOpeningCount];
       const GameRecord r = engineWhite ? PlayGame(opening, *ours, *theirs)
                                        : PlayGame(opening, *theirs, *ours);
+      if (theirs->Ended()) {
+        // The opponent's program broke down: the game says nothing, and a new one plays on.
+        const std::lock_guard<std::mutex> guard(lock);
+        std::printf("game %3d  not counted: the opponent's program ended\n", g + 1);
+        opponentTimes.Add(theirs->thinking);
+        theirs = opponent();
+        continue;
+      }
       const bool engineWon = r.outcome == (engineWhite ? Outcome::kWhiteWins : Outcome::kBlackWins);
       const std::lock_guard<std::mutex> guard(lock);
       if (r.outcome == Outcome::kDraw) ++tally.draws;
@@ -310,26 +470,34 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int ga
 }  // namespace
 
 int main(int argc, char** argv) {
-  int games = 2 * kOpeningCount, tenths = 1, threads = 2;
+  int games = 2 * kOpeningCount, first = 0, tenths = 1, threads = 2;
   std::string engineSetup = "all", opponentSetup = "plain";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view key = argv[i];
     if (key == "--games") games = std::atoi(argv[i + 1]);
+    else if (key == "--from") first = std::max(std::atoi(argv[i + 1]), 0);
     else if (key == "--tenths") tenths = std::atoi(argv[i + 1]);
     else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 2);
     else if (key == "--engine") engineSetup = argv[i + 1];
     else if (key == "--opponent") opponentSetup = argv[i + 1];
   }
+  signal(SIGPIPE, SIG_IGN);
+  const bool gnuchess = opponentSetup == "gnuchess";
   chess::SearchOptions engineOptions, opponentOptions;
-  if (!ParseSetup(engineSetup, engineOptions) || !ParseSetup(opponentSetup, opponentOptions)) {
+  if (!ParseSetup(engineSetup, engineOptions) ||
+      (!gnuchess && !ParseSetup(opponentSetup, opponentOptions))) {
     std::fprintf(stderr, "unknown option set\n");
     return 2;
   }
   if (const char* share = std::getenv("OMBLE_SHARE")) engineOptions.predictedShare = std::atoi(share);
   std::printf("engine %s against %s, %d games at %d tenths of a second a move, %d threads\n",
               engineSetup.c_str(), opponentSetup.c_str(), games, tenths, threads);
-  RunMatch([&] { return std::make_unique<LibraryPlayer>(engineOptions, tenths); },
-           [&] { return std::make_unique<LibraryPlayer>(opponentOptions, tenths); }, games,
-           threads);
+  const PlayerFactory opponent =
+      gnuchess ? PlayerFactory([&] {
+        return std::make_unique<UciPlayer>(std::vector<std::string>{"gnuchess", "--uci"}, tenths);
+      })
+               : PlayerFactory([&] { return std::make_unique<LibraryPlayer>(opponentOptions, tenths); });
+  RunMatch([&] { return std::make_unique<LibraryPlayer>(engineOptions, tenths); }, opponent,
+           first, games, threads);
   return 0;
 }

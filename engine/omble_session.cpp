@@ -17,6 +17,7 @@ using namespace chess;
 constexpr std::size_t kMaxPending = 1 << 16;
 constexpr std::size_t kMinHash = 64 << 10;
 constexpr std::size_t kMaxHash = std::size_t{1} << 30;
+constexpr std::size_t kDefaultHash = std::size_t{16} << 20;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -80,6 +81,14 @@ Session::Session(chess::SearchClock& clock)
 void Session::Start(OmbleYieldRoutine yield, OmbleOutputRoutine output) {
   yield_ = yield;
   output_ = output;
+  // The host starts the engine while it sets itself up, when it is not ready for its events.
+  SizeTable(nullptr);
+}
+
+void Session::SizeTable(OmbleYieldRoutine yield) {
+  if (tableSized_) return;
+  table_.Resize(kDefaultHash, yield);
+  tableSized_ = true;
 }
 
 void Session::Emit(std::string text) {
@@ -137,7 +146,8 @@ void Session::RunLine(std::string_view raw) {
     game_ = Position();
     plies_ = 0;
     engineSide_ = kBlack;
-    table_.Clear();
+    const Busy busy(thinking_);
+    table_.Clear(yield_);
   } else if (command == "setboard") {
     Position next;
     if (next.SetFromFen(Trim(line.substr(words[0].size())))) game_ = std::move(next);
@@ -177,6 +187,7 @@ void Session::RunLine(std::string_view raw) {
         const Busy busy(thinking_);
         table_.Resize(bytes, yield_);
       }
+      tableSized_ = true;
     } else {
       refuse();
     }
@@ -218,6 +229,7 @@ void Session::Think() {
   }
   thinking_ = true;
   stop_ = false;
+  SizeTable(yield_);
   SearchLimits limits;
   limits.timeMs = tenths_ * 100;
   limits.maxDepth = depthLimit_;

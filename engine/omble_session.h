@@ -21,6 +21,7 @@ class Session {
   // The clock measures the thinking time and spaces the yields; tests pass a fake one.
   explicit Session(chess::SearchClock& clock = chess::SteadySearchClock());
 
+  // Takes the host's routines and makes the table.
   void Start(OmbleYieldRoutine yield, OmbleOutputRoutine output);
   // Runs the command lines of the text. A text that arrives while the engine thinks (from a
   // handler run by the yield routine) waits until the move is out, so that no second
@@ -50,12 +51,17 @@ class Session {
   void RunLine(std::string_view line);
   void RunQueued();
   void Think();
+  // Makes the table its usual size unless a hash command sized it.
+  void SizeTable(OmbleYieldRoutine yield);
   void Emit(std::string text);
 
   chess::SearchClock& clock_;
   OmbleYieldRoutine yield_ = nullptr;
   OmbleOutputRoutine output_ = nullptr;
-  chess::TranspositionTable table_;
+  // Made small, and grown to its usual size by Start, or with yields by the first search of
+  // an engine that was not started.
+  chess::TranspositionTable table_{0};
+  bool tableSized_ = false;
   chess::Searcher searcher_;
   chess::Position game_;
   std::mt19937_64 random_;

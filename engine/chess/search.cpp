@@ -5,6 +5,8 @@
 #include "engine/chess/movegen.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -52,6 +54,20 @@ bool LosesExchange(const Position& pos, Move m) {
   return StaticExchange(pos, m) < 0;
 }
 
+// Late-move reductions by remaining depth and move number, growing with the logarithm of each.
+struct ReductionTable {
+  std::array<std::array<std::uint8_t, 64>, 64> plies{};
+  ReductionTable() {
+    for (int d = 1; d < 64; ++d)
+      for (int m = 1; m < 64; ++m)
+        plies[d][m] = static_cast<std::uint8_t>(0.75 + std::log(d) * std::log(m) / 2.25);
+  }
+  int operator()(int depth, int moveNumber) const {
+    return plies[std::min(depth, 63)][std::min(moveNumber, 63)];
+  }
+};
+const ReductionTable kReductions;
+
 // True on every kPollNodes-th node.
 bool PollDue(std::uint64_t nodes) { return nodes % kPollNodes == 0; }
 
@@ -96,10 +112,18 @@ void Searcher::ScoreMoves(const Move* moves, int count, int* scores, Move ttMove
       scores[i] = (1 << 23) + 2;
     } else if (m == killers_[ply][1]) {
       scores[i] = (1 << 23) + 1;
+    } else if (options_.counterMoves && m == CounterTo(ply)) {
+      scores[i] = 1 << 23;
     } else {
       scores[i] = history_[mover][ToOf(m)];
     }
   }
+}
+
+Move Searcher::CounterTo(int ply) const {
+  const Move previous = ply > 0 ? played_[ply - 1] : kNoMove;
+  const int piece = previous == kNoMove ? kNoPiece : pos_->PieceOn(ToOf(previous));
+  return piece == kNoPiece ? kNoMove : counters_[piece][ToOf(previous)];
 }
 
 int Searcher::Quiescence(int alpha, int beta, int ply) {
@@ -129,6 +153,7 @@ int Searcher::Quiescence(int alpha, int beta, int ply) {
       if (standPat + kPieceValue[victim] + 200 < alpha) continue;
       if (options_.exchanges && LosesExchange(*pos_, m)) continue;
     }
+    played_[ply] = m;
     pos_->MakeMove(m);
     const int score = -Quiescence(-beta, -alpha, ply + 1);
     pos_->UnmakeMove();
@@ -176,7 +201,9 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
     if (depth <= 3 && staticEval - 120 * depth >= beta && std::abs(beta) < kMateBound)
       return staticEval;
     if (allowNull && depth >= 3 && staticEval >= beta && HasPieces(*pos_, us)) {
-      const int reduction = 2 + depth / 4;
+      int reduction = 2 + depth / 4;
+      if (options_.reductions) reduction += std::min((staticEval - beta) / 200, 2);
+      played_[ply] = kNoMove;
       pos_->MakeNullMove();
       const int score = -Search(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false);
       pos_->UnmakeNullMove();
@@ -193,7 +220,13 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
   const int originalAlpha = alpha;
   int best = -kInfinite;
   Move bestMove = kNoMove;
-  int legal = 0;
+  int legal = 0, quietsTried = 0;
+  // Near the leaves a quiet move that gives no check is worth its search only when the
+  // position could rise to alpha, and only among the first few quiet moves.
+  const bool prune = options_.pruning && !pvNode && !inCheck && depth <= 3;
+  const bool futile = prune && staticEval + 100 + 100 * depth <= alpha;
+  const int lateQuiets = 3 + depth * depth;
+  const Move counter = CounterTo(ply);
   for (int i = 0; i < moves.size; ++i) {
     PickNext(moves.moves, scores, moves.size, i);
     const Move m = moves.moves[i];
@@ -201,13 +234,30 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
     pos_->MakeMove(m);
     ++legal;
     const bool givesCheck = pos_->InCheck();
+    if (quiet && !givesCheck && prune && best > -kMateBound &&
+        (futile || quietsTried >= lateQuiets)) {
+      pos_->UnmakeMove();
+      continue;
+    }
+    quietsTried += quiet;
+    played_[ply] = m;
     int score;
     if (legal == 1) {
       score = -Search(depth - 1, -beta, -alpha, ply + 1, true);
     } else {
       int reduction = 0;
-      if (depth >= 3 && legal > 3 && quiet && !inCheck && !givesCheck)
-        reduction = legal > 10 ? 2 : 1;
+      if (depth >= 3 && legal > 3 && quiet && !inCheck && !givesCheck) {
+        if (options_.reductions) {
+          reduction = kReductions(depth, legal);
+          if (pvNode) --reduction;
+          if (m == killers_[ply][0] || m == killers_[ply][1] || m == counter) --reduction;
+          const int h = history_[pos_->PieceOn(ToOf(m))][ToOf(m)];
+          if (h > (1 << 12)) --reduction;
+          reduction = std::clamp(reduction, 0, depth - 2);
+        } else {
+          reduction = legal > 10 ? 2 : 1;
+        }
+      }
       score = -Search(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, true);
       if (score > alpha && reduction)
         score = -Search(depth - 1, -alpha - 1, -alpha, ply + 1, true);
@@ -230,6 +280,10 @@ int Searcher::Search(int depth, int alpha, int beta, int ply, bool allowNull) {
             }
             int& h = history_[pos_->PieceOn(FromOf(m))][ToOf(m)];
             h = std::min(h + depth * depth, 1 << 20);
+            if (ply > 0 && played_[ply - 1] != kNoMove) {
+              const int to = ToOf(played_[ply - 1]);
+              if (pos_->PieceOn(to) != kNoPiece) counters_[pos_->PieceOn(to)][to] = m;
+            }
           }
           break;
         }
@@ -271,6 +325,7 @@ SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
   nodes_ = 0;
   aborted_ = false;
   std::memset(killers_, 0, sizeof(killers_));
+  std::memset(played_, 0, sizeof(played_));
   for (auto& row : history_)
     for (int& h : row) h /= 8;
   table_.NewSearch();
@@ -314,6 +369,7 @@ SearchResult Searcher::Think(Position& pos, const SearchLimits& limits,
     int best = -kInfinite;
     bestMove = kNoMove;
     for (std::size_t i = 0; i < root.size(); ++i) {
+      played_[0] = root[i].move;
       pos.MakeMove(root[i].move);
       int score;
       if (noise) {

@@ -30,12 +30,21 @@ struct SearchOptions {
   bool aspiration = true;
   // Orders captures that lose material on the exchange late and skips them in quiescence.
   bool exchanges = true;
+  // Reduces late quiet moves more the deeper the search and the later the move, less for
+  // moves with a good history; and reduces the null move more far above beta.
+  bool reductions = true;
+  // Near the leaves, skips quiet moves that cannot bring the score up to alpha, and the
+  // quiet moves that come late in the order.
+  bool pruning = true;
+  // Tries the quiet move that last refuted the opponent's move right after the killers.
+  bool counterMoves = true;
   EvalTerms eval;
 
   // Everything off: the search as it was before these refinements.
   static SearchOptions Plain() {
     SearchOptions o;
     o.predictIterations = o.aspiration = o.exchanges = false;
+    o.reductions = o.pruning = o.counterMoves = false;
     o.eval = EvalTerms{false};
     return o;
   }
@@ -58,7 +67,9 @@ class SearchClock {
 SearchClock& SteadySearchClock();
 
 constexpr std::uint64_t kPollNodes = 256;  // nodes between two looks at the clock and the stop flag
-constexpr std::chrono::milliseconds kYieldInterval{10};
+// Short enough that, with the poll that notices it, the window is answered within 10 ms of the
+// engine's processor time (which never runs ahead of the steady clock).
+constexpr std::chrono::milliseconds kYieldInterval{8};
 // A search yields after this many nodes even when its clock has not moved on.
 constexpr std::uint64_t kYieldNodes = 64 * kPollNodes;
 
@@ -96,6 +107,8 @@ class Searcher {
   int Quiescence(int alpha, int beta, int ply);
   void Poll();
   void ScoreMoves(const Move* moves, int count, int* scores, Move ttMove, int ply) const;
+  // The remembered answer to the move played just before this ply, or kNoMove.
+  Move CounterTo(int ply) const;
 
   // True when another iteration may begin at this point of the thinking time.
   bool StartAnotherIteration(SearchClock::duration elapsed, SearchClock::duration last,
@@ -114,6 +127,8 @@ class Searcher {
   bool aborted_ = false;
   Move killers_[kMaxPly + 2][2] = {};
   int history_[12][64] = {};
+  Move played_[kMaxPly + 2] = {};  // the move made at each ply of the current line
+  Move counters_[12][64] = {};     // by the piece and square of the move it answered
 };
 
 }  // namespace chess

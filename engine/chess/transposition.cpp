@@ -5,29 +5,37 @@
 namespace chess {
 
 void TranspositionTable::Resize(std::size_t bytes, void (*yield)()) {
-  constexpr std::size_t kSlice = std::size_t{1} << 18;  // entries made between two yields
   std::size_t count = 1024;
   while (count * 2 * sizeof(TableEntry) <= bytes) count *= 2;
-  entries_.clear();
-  entries_.shrink_to_fit();
-  entries_.reserve(count);
-  while (entries_.size() < count) {
-    entries_.resize(std::min(count, entries_.size() + kSlice));
-    if (yield && entries_.size() < count) yield();
+  count_ = mask_ = 0;
+  while (!slices_.empty()) {
+    slices_.pop_back();
+    if (yield && !slices_.empty()) yield();
   }
+  slices_.reserve((count + kSlice - 1) / kSlice);
+  for (std::size_t made = 0; made < count; made += kSlice) {
+    if (yield && made > 0) yield();
+    slices_.push_back(std::make_unique<TableEntry[]>(std::min(kSlice, count - made)));
+  }
+  count_ = count;
   mask_ = count - 1;
 }
 
-void TranspositionTable::Clear() { entries_.assign(entries_.size(), TableEntry{}); }
+void TranspositionTable::Clear(void (*yield)()) {
+  for (std::size_t i = 0; i < slices_.size(); ++i) {
+    if (yield && i > 0) yield();
+    std::fill_n(slices_[i].get(), SliceSize(i), TableEntry{});
+  }
+}
 
 const TableEntry* TranspositionTable::Probe(std::uint64_t key) const {
-  const TableEntry& e = entries_[Index(key)];
+  const TableEntry& e = At(key);
   return (e.bound != Bound::kNone && e.check == static_cast<std::uint32_t>(key >> 32)) ? &e
                                                                                        : nullptr;
 }
 
 void TranspositionTable::Store(std::uint64_t key, Move move, int score, int depth, Bound bound) {
-  TableEntry& e = entries_[Index(key)];
+  TableEntry& e = At(key);
   const auto check = static_cast<std::uint32_t>(key >> 32);
   // Keep a deeper result of this search for another position.
   if (e.bound != Bound::kNone && e.check != check && e.age == age_ && e.depth > depth) return;

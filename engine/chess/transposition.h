@@ -2,8 +2,10 @@
 // The transposition table: results of earlier searches by position key.
 #include "engine/chess/types.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace chess {
@@ -25,20 +27,34 @@ class TranspositionTable {
   explicit TranspositionTable(std::size_t bytes = 16u << 20) { Resize(bytes); }
 
   // Sizes the table to the largest power of two entries that fits; clears it.
-  // A large table is made in slices, calling yield (when given) between them so that its host
-  // keeps handling input while gigabytes are cleared.
+  // The table is kept in slices of some tens of kilobytes, freed, made and cleared one at a time
+  // with a call of yield (when given) between them, so that its host keeps handling input
+  // while gigabytes are given back, taken and cleared.
   void Resize(std::size_t bytes, void (*yield)() = nullptr);
-  void Clear();
+  // Empties the table, in the same slices as Resize.
+  void Clear(void (*yield)() = nullptr);
   void NewSearch() { ++age_; }
-  std::size_t Bytes() const { return entries_.size() * sizeof(TableEntry); }
+  std::size_t Bytes() const { return count_ * sizeof(TableEntry); }
 
   const TableEntry* Probe(std::uint64_t key) const;
   void Store(std::uint64_t key, Move move, int score, int depth, Bound bound);
 
  private:
-  std::size_t Index(std::uint64_t key) const { return static_cast<std::size_t>(key) & mask_; }
+  // Fresh memory costs its first touch: some machines take tens of microseconds a page, so
+  // a slice is kept to a few pages.
+  static constexpr int kSliceShift = 11;
+  static constexpr std::size_t kSlice = std::size_t{1} << kSliceShift;  // entries
 
-  std::vector<TableEntry> entries_;
+  TableEntry& At(std::uint64_t key) const {
+    const std::size_t index = static_cast<std::size_t>(key) & mask_;
+    return slices_[index >> kSliceShift][index & (kSlice - 1)];
+  }
+  std::size_t SliceSize(std::size_t slice) const {
+    return std::min(kSlice, count_ - (slice << kSliceShift));
+  }
+
+  std::vector<std::unique_ptr<TableEntry[]>> slices_;
+  std::size_t count_ = 0;
   std::size_t mask_ = 0;
   std::uint8_t age_ = 0;
 };
