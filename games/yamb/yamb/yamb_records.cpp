@@ -1,5 +1,6 @@
 #include "games/yamb/yamb/yamb_records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
