@@ -188,6 +188,9 @@ TEST_F(CorvaneAnimationTest, TheStockLowersCardByCardAndTheLastTwoTakeThePileAnd
       shell_test::Click(list, QPoint(list->width() / 2, c.game * 24 + 12));
     }
     action("op26")->trigger();
+    // Briscola ends a hand at 61 points when "On victory break" is on, which a random deal can
+    // reach before the stock is out.
+    if (action("op23")->isChecked()) action("op23")->trigger();
     auto* pile = child<corvane::ctrl_Karte>("mj1");
     std::map<int, StockSeen> seen;  // by the cards in the stock as one leaves it
     std::map<int, QImage> pictures;
