@@ -1,6 +1,7 @@
 // What one hand's shuffle and cut cost to compose at the largest window size, with no pauses:
-// every frame is the table under the deck picture with the cards drawn on it as sprites. The
-// figure to reach is under 4 ms per frame.
+// every frame is the table under the deck picture with the cards drawn on it as sprites; and
+// the stock's pile, drawn again as each card leaves it. The figure to reach is under 4 ms per
+// frame.
 #include "games/cards/corvane/corvane_animation_art.h"
 
 #include <QColor>
@@ -72,5 +73,12 @@ int main(int argc, char** argv) {
   std::printf("card animation at window size %d: %d shuffle and %zu cut frames a hand, %d hands\n", kLargestWindowSize,
               shuffleFrames, cut.size(), kHands);
   std::printf("frame composition: %.3f ms per frame (to reach: under 4 ms) %s\n", perFrame, perFrame < 4 ? "ok" : "SLOW");
+
+  // The stock is drawn again for every card dealt or drawn: 40 pictures a hand.
+  clock.restart();
+  for (int hand = 0; hand < kHands; ++hand)
+    for (int n = 39; n >= 0; --n) corvane::StockPilePicture(sprite, n, s);
+  const double pileMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / (kHands * 40.0);
+  std::printf("stock pile: %.3f ms per picture (to reach: under 4 ms) %s\n", pileMs, pileMs < 4 ? "ok" : "SLOW");
   return 0;
 }

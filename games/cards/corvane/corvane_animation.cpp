@@ -158,6 +158,14 @@ int StockPictureHiddenByDeal(int stockLeft) {
   return after == 0 || after == 1 ? after : -1;
 }
 
+// The whole deck rises 6 pixels to the right and 12 up at the smallest size.
+AnimPoint StockPileOffset(int i, double scale) { return {i / 6.5 * scale, (12 - i / 3.25) * scale}; }
+
+AnimPoint StockPileSpread(double scale) {
+  const AnimPoint top = StockPileOffset(39, scale);
+  return {top.x, StockPileOffset(0, scale).y};
+}
+
 namespace {
 
 struct ShuffleConstants {

@@ -132,6 +132,12 @@ inline constexpr int kPickUpPauseMs = 14;
 // the pile (1) at the second-last card, the card under it (0) at the last, else none (-1).
 int StockPictureHiddenByDeal(int stockLeft);
 
+// The stock pile lies as sideways backs, each a little right of and above the one under it:
+// where card i of the pile (0 the bottom) lies from the pile picture's top left.
+AnimPoint StockPileOffset(int i, double scale);
+// How far the whole pile of 40 reaches beyond one card, right and down.
+AnimPoint StockPileSpread(double scale);
+
 // One frame of the shuffle or the cut: the pool timer and pause it runs on, where each deck
 // position lies (in the table's pixels, from the deck picture's top left) and which positions
 // are drawn, bottom first.

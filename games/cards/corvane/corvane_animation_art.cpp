@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -41,6 +42,16 @@ QImage BuildPilePicture(const QImage& sprite, const std::array<AnimPoint, 40>& a
   QPainter p(&pile);
   for (int i : positions) p.drawImage(At(at[static_cast<std::size_t>(i)]) - bounds.topLeft(), sprite);
   origin = bounds.topLeft();
+  return pile;
+}
+
+QImage StockPilePicture(const QImage& sidewaysBack, int n, double scale) {
+  const AnimPoint spread = StockPileSpread(scale);
+  const QSize size = sidewaysBack.size() + QSize(static_cast<int>(std::ceil(spread.x)) + 1, static_cast<int>(std::ceil(spread.y)) + 1);
+  QImage pile(size, QImage::Format_ARGB32_Premultiplied);
+  pile.fill(Qt::transparent);
+  QPainter p(&pile);
+  for (int i = 0; i <= std::min(n, 39); ++i) p.drawImage(At(StockPileOffset(i, scale)), sidewaysBack);
   return pile;
 }
 

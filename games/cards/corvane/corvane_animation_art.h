@@ -23,4 +23,10 @@ void ComposeDeckFrame(QImage& surface, const QImage& tableUnder, const QImage& s
 QImage BuildPilePicture(const QImage& sprite, const std::array<AnimPoint, 40>& at, const std::vector<int>& positions,
                         QPoint& origin);
 
+// The stock of n + 1 cards as one picture with alpha: the sideways back (already shaped by its
+// mask) drawn n + 1 times from the bottom up, slightly fanned. The picture is as large as the
+// whole deck's pile, whatever n is, so that it stays in one place as it shrinks; n below 0
+// leaves it clear.
+QImage StockPilePicture(const QImage& sidewaysBack, int n, double scale);
+
 }  // namespace corvane

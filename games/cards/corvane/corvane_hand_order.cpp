@@ -108,10 +108,9 @@ int CardTable::HandTooltipSlots() const {
   return sides * (lastSlot + 1);
 }
 
-std::string CardTable::StockCardName() const {
-  const bool faceUp = Game == CardGame::Briscola || (Game == CardGame::Madrasso && DeckCut);
-  return faceUp ? CardName(DeckOrder[0], Style()) : std::string{};
-}
+bool CardTable::StockCardFaceUp() const { return Game == CardGame::Briscola || (Game == CardGame::Madrasso && DeckCut); }
+
+std::string CardTable::StockCardName() const { return StockCardFaceUp() ? CardName(DeckOrder[0], Style()) : std::string{}; }
 
 std::string CardTable::TrumpLabelText() const {
   const std::string head = std::string(Croatian ? "ADUT:" : "TRUMP:") + "\r";

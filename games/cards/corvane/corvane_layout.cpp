@@ -126,6 +126,14 @@ ControlPlaces LayoutControls(double scale, Extent surface, const ControlExtents&
   return places;
 }
 
+StockPlaces LayoutStock(double scale, int windowSize, bool briscola, bool bottomFaceUp) {
+  const auto scaled = [scale](double v) { return shell::Round(v * scale); };
+  const int raised = 3 * std::clamp(windowSize, 0, kLargestWindowSize);
+  const Place pile{scaled(briscola ? 300 : 360), scaled(151) - raised};
+  const Place bottom{scaled(briscola ? 325 : (bottomFaceUp ? 395 : 360)), scaled(163) - raised};
+  return {pile, bottom, {pile.x + scaled(20), bottom.y + scaled(21)}};
+}
+
 Place CardWindowPlace(Extent main, Extent card, bool chatShown, int chatWidth, int screenMode) {
   // Worked in twips, as the main window's centring is.
   const int px = shell::kTwipsPerPixel;

@@ -60,6 +60,16 @@ using ControlPlaces = std::array<Place, kTableControlCount>;
 // extents. The places 7, 24 and those measured from the bottom edge do not scale.
 ControlPlaces LayoutControls(double scale, Extent surface, const ControlExtents& controls);
 
+// The stock at the table's right: the pile of sideways backs, the card under it (the upright
+// trump of Briscola, Madrasso's upright trump candidate standing out to the right, or a
+// sideways back) and the last-cards mark lying on them. Each top is 3 pixels higher per size.
+struct StockPlaces {
+  Place pile;
+  Place bottom;
+  Place lastMark;
+};
+StockPlaces LayoutStock(double scale, int windowSize, bool briscola, bool bottomFaceUp);
+
 // The card window's place in the main window (both in pixels): centred, or centred in the
 // room left of the chat window when it shows; the large sizes stand near the top of a
 // variable-size window.

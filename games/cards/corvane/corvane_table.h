@@ -176,6 +176,9 @@ class CardTable {
   // The face-up card under the stock carries its name whatever the tooltip setting; empty
   // when no card lies face up there.
   std::string StockCardName() const;
+  // Whether the card under the stock lies face up (and upright): Briscola's trump, and
+  // Madrasso's trump candidate after a split or a turned top card. Otherwise it is a back.
+  bool StockCardFaceUp() const;
   // The trump label's text ("TRUMP:", a carriage return, the suit); empty when the label
   // stays as it is.
   std::string TrumpLabelText() const;

@@ -428,18 +428,7 @@ void frmCorvane::mirrorCards() {
     Bacam[place]->show();
     Bacam[place]->raise();
   }
-  const bool stock = table_.StockLeft > 0 && !table_.NoGameRunning;
-  const Card bottom = table_.DeckOrder[0];
-  mj[0]->setVisible(stock && table_.BottomCardShown && IsCard(bottom));
-  if (mj[0]->isVisible()) {
-    QTransform turn;
-    turn.rotate(90);
-    mj[0]->setPicture(MaskedPicture(deck_.CardPictures[bottom], deck_.masker[0]).transformed(turn, Qt::SmoothTransformation));
-    mj[0]->setToolTip(QString::fromStdString(table_.StockCardName()));
-  }
-  mj[1]->setVisible(stock && table_.StockLeft > (table_.BottomCardShown ? 1 : 0));
-  mj[1]->setPicture(shown_[40]);
-  mj[1]->raise();
+  mirrorStock();
 }
 
 void frmCorvane::paintEvent(QPaintEvent*) {
@@ -471,6 +460,10 @@ void frmCorvane::BeginDealPictures(bool, bool, bool) {
   prila->hide();
   ShowTrumpLabel();
   mirror();
+  // The whole deck lies as the stock before its first card is dealt.
+  DrawStockPile(39);
+  mj[1]->setVisible(!table_.StopRequested);
+  mj[1]->raise();
 }
 
 void frmCorvane::ShowHandSlot(int slot, int picture) {

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -197,6 +198,10 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void composeDeck(const std::array<AnimPoint, 40>& at, const std::vector<int>& order);
   void showDeckPicture();
   void MoveHeldCard(ctrl_Karte* card, AnimPoint start, AnimPoint target, int step);
+  void placeStock();
+  void DrawStockPile(int n);  // the stock of n + 1 cards
+  void lowerStock();          // as a card is taken from it
+  void mirrorStock();
   AnimPoint stockStart() const;
   TableFrame tableFrame() const;
   int screenSeat(int seat) const;
@@ -338,6 +343,8 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   QImage deckBackdrop_;                 // the table as painted under the deck picture
   std::array<QImage, 6> baferic;        // the cut's pile pictures (1 to 5)
   std::array<QPoint, 6> pileOrigin_{};
+  std::pair<int, qint64> pileDrawn_{-2, 0};  // the stock pile's card count and the back it was drawn from
+  bool stockSliding_ = false;
   bool CutCardShown = false;
 };
 

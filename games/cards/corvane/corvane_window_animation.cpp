@@ -4,6 +4,7 @@
 // frame, taking every picture of it away.
 #include "games/cards/corvane/corvane_animation_art.h"
 #include "games/cards/corvane/corvane_card_view.h"
+#include "games/cards/corvane/corvane_layout.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "shell/window/timers.h"
 #include "shell/window/waits.h"
@@ -252,6 +253,50 @@ void frmCorvane::ShowCutCard() {
   CutCardShown = true;
 }
 
+// ---- The stock: the pile of backs, the card under it and the last-cards mark.
+
+void frmCorvane::placeStock() {
+  const StockPlaces at = LayoutStock(Scale, WindowSize, table_.Game == CardGame::Briscola, table_.StockCardFaceUp());
+  mj[1]->move(at.pile.x, at.pile.y);
+  // The card sliding in under the stock keeps its frame's place.
+  if (!stockSliding_) mj[0]->move(at.bottom.x, at.bottom.y);
+  zadnja->move(at.lastMark.x, at.lastMark.y);
+}
+
+void frmCorvane::DrawStockPile(int n) {
+  const std::pair<int, qint64> drawn{n, shown_[41].cacheKey()};
+  if (drawn != pileDrawn_ || mj[1]->Picture().isNull()) {
+    mj[1]->setPicture(StockPilePicture(shown_[41], n, Scale));
+    pileDrawn_ = drawn;
+  }
+  mj[1]->resize(mj[1]->Picture().size());
+  placeStock();
+}
+
+void frmCorvane::lowerStock() {
+  // The card about to leave is still drawn on the pile; the pile goes once only the card
+  // under it is left, and that card goes with the last.
+  const int left = table_.StockLeft - 1;
+  DrawStockPile(left);
+  mj[1]->setVisible(left > (table_.BottomCardShown ? 1 : 0));
+  const int hidden = StockPictureHiddenByDeal(table_.StockLeft);
+  if (hidden >= 0) mj[static_cast<std::size_t>(hidden)]->hide();
+}
+
+void frmCorvane::mirrorStock() {
+  const bool stock = table_.StockLeft > 0 && !table_.NoGameRunning;
+  const Card bottom = table_.DeckOrder[0];
+  const QImage& under = shown_[table_.StockCardFaceUp() && IsCard(bottom) ? bottom : 41];
+  if (mj[0]->Picture().cacheKey() != under.cacheKey()) mj[0]->setPicture(under);
+  mj[0]->resize(under.size());
+  mj[0]->setToolTip(QString::fromStdString(table_.StockCardName()));
+  mj[0]->setVisible(stock && table_.BottomCardShown && IsCard(bottom));
+  DrawStockPile(table_.StockLeft - 1);
+  mj[1]->setVisible(stock && table_.StockLeft > (table_.BottomCardShown ? 1 : 0));
+  mj[1]->raise();
+  zadnja->raise();
+}
+
 // ---- Cards in flight.
 
 AnimPoint frmCorvane::stockStart() const { return {static_cast<double>(mj[1]->x()), mj[0]->y() - 26 * Scale}; }
@@ -280,12 +325,7 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
   const bool briscola = table_.Game == CardGame::Briscola;
   const bool four = table_.Mode == corvane::PlayerMode::FourPlayers;
   if (table_.InitialDeal || briscola) PlayCardSound(16);
-  // The stock one card lower: the pile holds what lies above the face-up card under it.
-  const int left = table_.StockLeft - 1;
-  mj[1]->setPicture(shown_[40]);
-  mj[1]->setVisible(left > (table_.BottomCardShown ? 1 : 0));
-  const int hidden = StockPictureHiddenByDeal(table_.StockLeft);
-  if (hidden >= 0) mj[static_cast<std::size_t>(hidden)]->hide();
+  lowerStock();
   const int spare = briscola ? 4 : 10;
   ctrl_Karte* flying = Drzim[static_cast<std::size_t>(slot >= 0 ? slot : spare)];
   flying->resize(cardSize());
@@ -305,6 +345,7 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
 
 void frmCorvane::ShowDrawnCard(int side, int slot, int card) {
   if (!IsCard(card) || slot < 0) return;
+  lowerStock();
   ctrl_Karte* drawn = Drzim[static_cast<std::size_t>(std::clamp(side * 10 + slot, 0, 19))];
   drawn->resize(cardSize());
   drawn->setPicture(shown_[card]);
@@ -323,11 +364,13 @@ void frmCorvane::SlideInStock() {
   const int stepPx = static_cast<int>(std::lround(10 * Scale));
   under->move(home + QPoint(frames * stepPx, 0));
   under->setVisible(!table_.StopRequested && table_.BottomCardShown);
+  stockSliding_ = true;
   for (int i = 0; i < frames && !table_.StopRequested; ++i) {
     waits_->StartPoolTimer(kStockSlideTimer);
     under->move(under->pos() - QPoint(stepPx, 0));
     WaitOnPoolTimer(kCardStepPauseMs, kStockSlideTimer);
   }
+  stockSliding_ = false;
   under->move(home);
   WaitMsUnlessReset(500);
   if (!table_.StopRequested) ShowTrumpLabel();

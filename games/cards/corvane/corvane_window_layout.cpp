@@ -85,12 +85,8 @@ void frmCorvane::placeControls() {
   const ControlPlaces places = LayoutControls(Scale, surface, extents);
   for (std::size_t i = 0; i < kTableControlCount; ++i) controls[i]->move(places[i].x, places[i].y);
 
-  // The stock lies at the right edge, the last card's mark under it.
-  const QSize card = cardSize();
+  placeStock();
   const int H = surface.height;
-  mj[1]->setGeometry(static_cast<int>(405 * Scale), (H - card.height()) / 2, card.width(), card.height());
-  mj[0]->setGeometry(mj[1]->x() - card.height() / 3, (H - card.width()) / 2, card.height(), card.width());
-  zadnja->move(mj[1]->x(), mj[1]->y() + card.height() + 2);
   // The network play's panels: below the island's own controls, and the host's seating list.
   const QSize island = picIsland->size();
   net().placePanel(net::CardPanel::Connect, Frame3, QRect(16, 200, island.width() - 32, island.height() - 216));

@@ -1,6 +1,7 @@
 // The card window's sizes as numbers: the window at each size, the screen each size needs,
 // the sizes refused in the screen modes, the controls' places, and the centring beside the
 // chat window; and the table backgrounds' values.
+#include "games/cards/corvane/corvane_animation.h"
 #include "games/cards/corvane/corvane_background.h"
 #include "games/cards/corvane/corvane_layout.h"
 
@@ -76,6 +77,44 @@ TEST(CorvaneLayout, ControlsScaleButTheEdgeRowsKeepTheirPixels) {
   EXPECT_EQ(at(small, TableControl::partija1), (Place{416, 24}));
   EXPECT_EQ(at(small, TableControl::partija0), (Place{416, 348}));
   EXPECT_EQ(at(small, TableControl::gameover), (Place{5, 226}));
+}
+
+TEST(CorvaneLayout, TheStockPileLiesOnTheCardUnderItAndAnUprightCardStandsOutBelow) {
+  for (int size = 0; size < kWindowSizeCount; ++size) {
+    SCOPED_TRACE(size);
+    const double scale = kWindowScales[static_cast<std::size_t>(size)];
+    const Extent window = WindowExtent(size);
+    const double across = 124 * scale, down = 69 * scale;  // a card lying sideways
+    const AnimPoint under = StockPileOffset(0, scale), spread = StockPileSpread(scale);
+
+    // A back under the stock is where the pile's bottom card lies.
+    const StockPlaces back = LayoutStock(scale, size, false, false);
+    EXPECT_NEAR(back.pile.x + under.x, back.bottom.x, 1);
+    EXPECT_NEAR(back.pile.y + under.y, back.bottom.y, 1);
+
+    ControlExtents sizes{};
+    sizes.fill({60, static_cast<int>(30 * scale)});
+    const ControlPlaces controls = LayoutControls(scale, window, sizes);
+    const Place trumpLabel = controls[static_cast<std::size_t>(TableControl::lblTrump)];
+    const Place pickUp = controls[static_cast<std::size_t>(TableControl::cmdNext)];
+    for (const bool briscola : {true, false}) {
+      SCOPED_TRACE(briscola);
+      const StockPlaces up = LayoutStock(scale, size, briscola, true);
+      const double pileRight = up.pile.x + across + spread.x, pileBottom = up.pile.y + spread.y + down;
+      // The face-up card lies across the pile and shows more than half its width below it.
+      EXPECT_GE(up.bottom.x, up.pile.x);
+      EXPECT_LE(up.bottom.x + down, pileRight);
+      EXPECT_GT(up.bottom.y + across - pileBottom, down / 2);
+      // The whole deck's pile and the card fit the table, between the trump label and the
+      // pick-up button.
+      EXPECT_LE(pileRight, window.width);
+      EXPECT_GT(up.pile.y, trumpLabel.y + sizes[0].height);
+      EXPECT_LT(up.bottom.y + across, pickUp.y);
+      // The last-cards mark lies on the pile.
+      EXPECT_GT(up.lastMark.x, up.pile.x);
+      EXPECT_LT(up.lastMark.y, pileBottom);
+    }
+  }
 }
 
 TEST(CorvaneLayout, TheCardWindowIsCentredInTheRoomLeftOfTheChat) {

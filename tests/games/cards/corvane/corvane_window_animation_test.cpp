@@ -2,6 +2,7 @@
 // a new game pressed (or sent by the peer) at any frame of any animation, and waits that sleep
 // in the event loop instead of spinning.
 #include "games/cards/cards_windows.h"
+#include "games/cards/corvane/corvane_card_view.h"
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "corvane_window_title.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <random>
 
 namespace {
@@ -142,6 +144,102 @@ TEST_F(CorvaneAnimationTest, AtEveryWindowSizeTheCardsLandOnTheirPlacesAndThePic
     const bool ownTrick = w->table().Leader == 0;
     const QRect last = seen.back();
     EXPECT_TRUE(ownTrick ? last.top() >= w->height() : last.bottom() < 0) << last.top();
+    host.CloseGame();
+  }
+}
+
+// The stock as each card of it is dealt or drawn.
+struct StockSeen {
+  int covered = 0;  // the pile picture's pixels that are not clear
+  bool pile = false;
+  bool under = false;
+  QImage underPicture;
+};
+
+// Whether the card shows the same as the pile's top card, which lies at `at` in the pile.
+bool LikeThePileTop(const QImage& card, const QImage& pile, QPoint at) {
+  for (int y = 0; y < card.height(); ++y)
+    for (int x = 0; x < card.width(); ++x) {
+      const QRgb own = card.pixel(x, y);
+      if (qAlpha(own) != 0 && (!pile.valid(at + QPoint(x, y)) || pile.pixel(at + QPoint(x, y)) != own)) return false;
+    }
+  return true;
+}
+
+int Covered(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+  return n;
+}
+
+TEST_F(CorvaneAnimationTest, TheStockLowersCardByCardAndTheLastTwoTakeThePileAndThenTheCardUnderIt) {
+  struct Case {
+    int game;  // 0 Briscola, 1 Tressette, 2 Madrasso
+    int size;
+  };
+  for (const Case& c : {Case{0, 2}, Case{1, 4}, Case{2, 0}}) {
+    SCOPED_TRACE(testing::Message() << "game " << c.game << " size " << c.size);
+    frmCorvane* w = openCards();
+    ASSERT_TRUE(w);
+    w->rezol_Click(c.size);
+    if (c.game != 0) {
+      auto* list = child<corvane::ctrl_ListObject>("Karticke");
+      shell_test::Click(list, QPoint(list->width() / 2, c.game * 24 + 12));
+    }
+    action("op26")->trigger();
+    // Briscola ends a hand at 61 points when "On victory break" is on, which a random deal can
+    // reach before the stock is out.
+    if (action("op23")->isChecked()) action("op23")->trigger();
+    auto* pile = child<corvane::ctrl_Karte>("mj1");
+    std::map<int, StockSeen> seen;  // by the cards in the stock as one leaves it
+    std::map<int, QImage> pictures;
+    onRound = [&](frmCorvane* window) {
+      const char* phase = window->animationRunning();
+      const int left = window->table().StockLeft;
+      if ((std::strcmp(phase, "deal") != 0 && std::strcmp(phase, "draw") != 0) || seen.count(left)) return;
+      seen[left] = {0, !pile->isHidden(), shown("mj0"), child<corvane::ctrl_Karte>("mj0")->Picture()};
+      pictures[left] = pile->Picture();
+    };
+    press("cmdStart");
+    int afterDeal = 0;
+    bool half = false;
+    for (int step = 0; step < 80 && w->table().StockLeft > 0 && !w->table().NoGameRunning; ++step) {
+      playOn(w, 1);
+      const int left = w->table().StockLeft;
+      const auto shot = [&](const char* which) {
+        shell_test::SaveShot(w, QStringLiteral("corvane_stock_%1_game%2_size%3.png").arg(which).arg(c.game).arg(c.size).toLatin1().constData());
+      };
+      if (afterDeal == 0 && w->table().TrickWaiting) {
+        afterDeal = left;
+        shot("full");
+      }
+      if (!half && left > 0 && left <= afterDeal / 2 && w->table().TrickWaiting) {
+        half = true;
+        shot("half");
+      }
+    }
+    onRound = nullptr;
+    ASSERT_EQ(w->table().StockLeft, 0);
+    ASSERT_EQ(seen.size(), 40U) << "every card of the stock left it through the window";
+    for (auto& [left, s] : seen) s.covered = Covered(pictures[left]);
+    for (int left = 40; left >= 3; --left) {
+      EXPECT_TRUE(seen[left].pile) << left;
+      if (left > 3) EXPECT_GE(seen[left].covered, seen[left - 1].covered) << left;
+    }
+    EXPECT_GT(seen[40].covered, seen[3].covered) << "the pile shrank";
+    EXPECT_FALSE(seen[2].pile) << "the second-last card takes the pile";
+    EXPECT_TRUE(seen[2].under);
+    EXPECT_FALSE(seen[1].pile);
+    EXPECT_FALSE(seen[1].under) << "the last card takes the card under the pile";
+    // Briscola's trump and Madrasso's turned card stand upright; else the card under the
+    // pile is a sideways back like the pile's.
+    const QImage& under = seen[3].underPicture;
+    const bool faceUp = c.game == 0 || (c.game == 2 && w->table().DeckCut);
+    EXPECT_EQ(under.height() > under.width(), faceUp);
+    const corvane::AnimPoint top = corvane::StockPileOffset(2, w->Scale);
+    const QPoint at(static_cast<int>(std::lround(top.x)), static_cast<int>(std::lround(top.y)));
+    EXPECT_EQ(LikeThePileTop(under.convertToFormat(QImage::Format_ARGB32), pictures[3].convertToFormat(QImage::Format_ARGB32), at), !faceUp);
     host.CloseGame();
   }
 }
