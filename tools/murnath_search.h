@@ -1,8 +1,8 @@
 #pragma once
-// The search behind tools/murnath_solver and its bench: a weighted best-first search over
-// whole Murnath positions, led by the master's distance to its corner with the blobs in its
-// way (Distances below), so that it runs towards the corner and clears blobs only where they
-// stand in the way.
+// The weighted search behind tools/murnath_solver and its bench (the novelty-first one in
+// murnath_width_search.h builds on the pieces here): a best-first search over whole Murnath
+// positions, led by the master's distance to its corner with the blobs in its way (Distances
+// below), so that it runs towards the corner and clears blobs only where they stand in the way.
 //
 // Positions are packed into 32 bytes and kept once in a flat open-addressed table of node
 // numbers, so that tens of millions fit in a few gigabytes; a search stops at its position

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   for (int level = 0; level < murnath::kLevelCount; ++level) {
     std::string& list = lists[static_cast<std::size_t>(level)];
     if (!list.empty() && murnath::search::Replays(level, list)) continue;
-    list = SolveLevel(level, {Width({3, 20000000, 600}), Width({2, 20000000, 600}), Weighted({5, 3, 20000000, 1800}),
+    list = SolveLevel(level, {Width({2, 20000000, 600}), Width({3, 20000000, 600}), Weighted({5, 3, 20000000, 1800}),
                               Weighted({2, 3, 4000000, 600}), Weighted({8, 3, 20000000, 1800})});
     if (list.empty()) ++failed;
   }

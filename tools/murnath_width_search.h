@@ -18,7 +18,7 @@
 namespace murnath::search {
 
 struct WidthSettings {
-  int overlap = 3;
+  int overlap = 2;  // lower than the weighted search's: novelty, not the estimate, leads here
   std::size_t budget = 20000000;  // positions stored
   double seconds = 600;
 };
