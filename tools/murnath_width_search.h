@@ -1,5 +1,5 @@
 #pragma once
-// A third Murnath search: best first by novelty before distance. The weighted search in
+// A second Murnath search: best first by novelty before distance. The weighted search in
 // murnath_search.h drowns on the plateaus of its estimate, where the blobs far from the
 // master shuffle about in countless ways that all measure the same. Here a position counts
 // as new when its moved blob stands where no blob of that number has stood before among the
@@ -7,7 +7,9 @@
 // one that is not, and only then does the estimate order them. So across a plateau the
 // search tries each blob in each place once before it tries combinations, and a long chain
 // of pushes (a blob made room for by another, made room for by a third) comes up early.
-#include <chrono>
+// Novelty only orders the positions, it prunes none: a search that runs dry has visited every
+// position the level can reach.
+#include <algorithm>
 #include <cstdint>
 #include <queue>
 #include <string>
@@ -37,6 +39,7 @@ class WidthSearch {
     boardW_ = start.boardW();
     boardH_ = start.boardH();
     blobCount_ = start.blobCount();
+    seen_.clear();
     positions_.reset(settings_.budget);
     positions_.remember(KeyOf(start), -1, 0, 0, 0);
     struct Entry {
