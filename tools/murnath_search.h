@@ -323,63 +323,98 @@ class Limits {
   std::chrono::steady_clock::time_point started_;
 };
 
+// What a best-first search is run with.
+struct Frame {
+  std::size_t budget;
+  double seconds;
+  int overlap;
+  bool newestFirst;  // among equal ranks, the position found last first
+};
+
+struct QueueEntry {
+  std::int64_t rank;
+  std::uint32_t node;
+  bool measured;
+};
+
+// The loop both best-first searches run over the stored positions. A position is queued with
+// a rank estimated from its parent's distance table; once taken from the queue its own table
+// is measured, and when that ranks it later it goes back once with the measured rank. From a
+// position taken for good, every move of every blob the order lets move is tried. The order
+// gives: Rerank(entry, node, distances, master) the rank from the position's own table,
+// Expanding(position, distances) before its moves, Moves(blob), and Child(node, blob, child
+// position, distances) the rank of a new position.
+template <typename Order>
+Outcome BestFirst(const MurnathGame& start, const Frame& frame, Positions& positions, Order& order) {
+  const Limits limits(frame.budget, frame.seconds);
+  Outcome out;
+  positions.reset(frame.budget);
+  positions.remember(KeyOf(start), -1, 0, 0, 0);
+  // Among equals the newest first: across a plateau of the rank the search then follows one
+  // line deep instead of widening over all of them.
+  const auto later = [newestFirst = frame.newestFirst](const QueueEntry& a, const QueueEntry& b) {
+    return a.rank > b.rank || (a.rank == b.rank && newestFirst && a.node < b.node);
+  };
+  std::vector<QueueEntry> heap;
+  heap.reserve(frame.budget + 1024);
+  std::priority_queue<QueueEntry, std::vector<QueueEntry>, decltype(later)> open(later, std::move(heap));
+  open.push({0, 0, false});
+  MurnathGame game, here;
+  Distances distances(frame.overlap);
+  while (!open.empty()) {
+    if (limits.Reached(positions, out)) return limits.Finish(positions, out, false);
+    const QueueEntry top = open.top();
+    open.pop();
+    const Positions::Node at = positions[top.node];
+    Restore(here, start, at.key);
+    distances.measure(here);
+    if (!top.measured) {
+      const std::int64_t rank = order.Rerank(top, at, distances, here.blob(0));
+      if (rank > top.rank) {
+        open.push({rank, top.node, true});
+        continue;
+      }
+    }
+    ++out.expanded;
+    order.Expanding(here, distances);
+    for (int blob = 0; blob < start.blobCount(); ++blob)
+      for (int kind = 0; kind < 5 && order.Moves(blob); ++kind) {
+        game = here;
+        if (!Apply(game, blob, kind)) continue;
+        if (!positions.remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
+        if (game.masterHome()) return limits.Finish(positions, out, true);
+        open.push({order.Child(at, blob, game, distances), static_cast<std::uint32_t>(positions.size() - 1), false});
+      }
+  }
+  out.exhausted = true;
+  return limits.Finish(positions, out, false);
+}
+
 class Search {
  public:
   Search(int level, const Settings& settings) : level_(level), settings_(settings) {}
 
   Outcome run() {
-    const Limits limits(settings_.budget, settings_.seconds);
-    Outcome out;
     MurnathGame start;
     start.GoToLevel(level_);
-    positions_.reset(settings_.budget);
-    positions_.remember(KeyOf(start), -1, 0, 0, 0);
-    struct Entry {
-      int priority;
-      std::uint32_t node;
-      bool measured;
-    };
-    // Among equals the newest goes first: across a plateau of the estimate the search then
-    // follows one line deep instead of widening over all of them.
-    const auto later = [newestFirst = settings_.newestFirst](const Entry& a, const Entry& b) {
-      return a.priority > b.priority || (a.priority == b.priority && newestFirst && a.node < b.node);
-    };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
-    open.push({0, 0, false});
-    MurnathGame game, here;
-    Distances distances(settings_.overlap);
-    const auto finish = [&](bool found) { return limits.Finish(positions_, out, found); };
-    while (!open.empty()) {
-      if (limits.Reached(positions_, out)) return finish(false);
-      const Entry top = open.top();
-      open.pop();
-      const Positions::Node at = positions_[top.node];
-      Restore(here, start, at.key);
-      distances.measure(here);
-      if (!top.measured) {
-        const int priority = static_cast<int>(at.moves) + settings_.weight * distances.of(here.blob(0));
-        if (priority > top.priority) {
-          open.push({priority, top.node, true});
-          continue;
-        }
-      }
-      ++out.expanded;
-      const std::vector<bool> movable = Relevant(here, distances);
-      for (int blob = 0; blob < start.blobCount(); ++blob)
-        for (int kind = 0; kind < 5 && movable[static_cast<std::size_t>(blob)]; ++kind) {
-          game = here;
-          if (!Apply(game, blob, kind)) continue;
-          if (!positions_.remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
-          if (game.masterHome()) return finish(true);
-          open.push({static_cast<int>(at.moves) + 1 + settings_.weight * distances.of(game.blob(0)),
-                     static_cast<std::uint32_t>(positions_.size() - 1), false});
-        }
-    }
-    out.exhausted = true;
-    return finish(false);
+    return BestFirst(start, {settings_.budget, settings_.seconds, settings_.overlap, settings_.newestFirst},
+                     positions_, *this);
   }
 
  private:
+  template <typename Order>
+  friend Outcome BestFirst(const MurnathGame&, const Frame&, Positions&, Order&);
+
+  // The ranks and moves BestFirst asks for: moves made plus the weighted distance.
+  std::int64_t Rerank(const QueueEntry&, const Positions::Node& at, const Distances& distances, const Blob& master) const {
+    return at.moves + static_cast<std::int64_t>(settings_.weight) * distances.of(master);
+  }
+  void Expanding(const MurnathGame& here, const Distances& distances) { movable_ = Relevant(here, distances); }
+  bool Moves(int blob) const { return movable_[static_cast<std::size_t>(blob)]; }
+  std::int64_t Child(const Positions::Node& at, int, const MurnathGame& game, const Distances& distances) {
+    return at.moves + 1 + static_cast<std::int64_t>(settings_.weight) * distances.of(game.blob(0));
+  }
+
   // The blobs worth moving: the master, the blobs on its cheapest walk, and those within
   // `reach` rings of blobs standing close to them (closer than a unit's gap between boxes).
   // Blobs elsewhere only multiply the positions without bringing the master nearer.
@@ -408,6 +443,7 @@ class Search {
   int level_;
   Settings settings_;
   Positions positions_;
+  std::vector<bool> movable_;
 };
 
 // Plays the list as a player would: a press on the blob, a pull of one unit, the release;

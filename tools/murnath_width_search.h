@@ -11,7 +11,6 @@
 // position the level can reach.
 #include <algorithm>
 #include <cstdint>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -32,70 +31,35 @@ class WidthSearch {
   WidthSearch(const MurnathGame& start, const WidthSettings& settings) : settings_(settings), start_(start) {}
 
   Outcome run() {
-    const Limits limits(settings_.budget, settings_.seconds);
-    Outcome out;
-    const MurnathGame& start = start_;
-    placements_ = static_cast<std::size_t>(3 * (start.boardW() + 1) * (start.boardH() + 1));
-    boardW_ = start.boardW();
-    boardH_ = start.boardH();
-    blobCount_ = start.blobCount();
+    placements_ = static_cast<std::size_t>(3 * (start_.boardW() + 1) * (start_.boardH() + 1));
+    boardW_ = start_.boardW();
+    boardH_ = start_.boardH();
+    blobCount_ = start_.blobCount();
     seen_.clear();
-    positions_.reset(settings_.budget);
-    positions_.remember(KeyOf(start), -1, 0, 0, 0);
-    struct Entry {
-      std::uint32_t rank;  // novelty (0 new, 1 not) above the estimate
-      std::uint32_t node;
-      bool measured;
-    };
-    const auto later = [](const Entry& a, const Entry& b) {
-      return a.rank > b.rank || (a.rank == b.rank && a.node < b.node);
-    };
-    std::vector<Entry> heap;
-    heap.reserve(settings_.budget + 1024);
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later, std::move(heap));
-    open.push({0, 0, false});
-    MurnathGame game, here;
-    Distances distances(settings_.overlap);
-    const auto finish = [&](bool found) { return limits.Finish(positions_, out, found); };
-    while (!open.empty()) {
-      if (limits.Reached(positions_, out)) return finish(false);
-      const Entry top = open.top();
-      open.pop();
-      const Positions::Node at = positions_[top.node];
-      Restore(here, start, at.key);
-      distances.measure(here);
-      const int estimate = distances.of(here.blob(0));
-      const std::uint32_t novelty = top.rank >> kNoveltyShift;
-      if (!top.measured) {
-        const std::uint32_t rank = Rank(novelty, estimate);
-        if (rank > top.rank) {
-          open.push({rank, top.node, true});
-          continue;
-        }
-      }
-      ++out.expanded;
-      std::vector<bool>& seen = SeenAt(estimate);
-      for (int blob = 0; blob < blobCount_; ++blob)
-        for (int kind = 0; kind < 5; ++kind) {
-          game = here;
-          if (!Apply(game, blob, kind)) continue;
-          if (!positions_.remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, 0)) continue;
-          if (game.masterHome()) return finish(true);
-          const std::size_t atom = Atom(blob, game.blob(blob));
-          const std::uint32_t isNew = seen[atom] ? 1 : 0;
-          seen[atom] = true;
-          open.push({Rank(isNew, distances.of(game.blob(0))), static_cast<std::uint32_t>(positions_.size() - 1), false});
-        }
-    }
-    out.exhausted = true;
-    return finish(false);
+    return BestFirst(start_, {settings_.budget, settings_.seconds, settings_.overlap, true}, positions_, *this);
   }
 
  private:
-  static constexpr int kNoveltyShift = 30;
+  template <typename Order>
+  friend Outcome BestFirst(const MurnathGame&, const Frame&, Positions&, Order&);
 
-  static std::uint32_t Rank(std::uint32_t novelty, int estimate) {
-    return novelty << kNoveltyShift | static_cast<std::uint32_t>(std::min(estimate, (1 << kNoveltyShift) - 1));
+  static constexpr int kNoveltyShift = 32;
+
+  static std::int64_t Rank(std::int64_t novelty, int estimate) { return novelty << kNoveltyShift | estimate; }
+
+  // The ranks and moves BestFirst asks for: novelty (0 new, 1 not) above the distance.
+  std::int64_t Rerank(const QueueEntry& top, const Positions::Node&, const Distances& distances,
+                      const Blob& master) const {
+    return Rank(top.rank >> kNoveltyShift, distances.of(master));
+  }
+  void Expanding(const MurnathGame& here, const Distances& distances) { seen_at_ = &SeenAt(distances.of(here.blob(0))); }
+  bool Moves(int) const { return true; }
+  std::int64_t Child(const Positions::Node&, int blob, const MurnathGame& game, const Distances& distances) {
+    std::vector<bool>& seen = *seen_at_;
+    const std::size_t atom = Atom(blob, game.blob(blob));
+    const int isNew = seen[atom] ? 1 : 0;
+    seen[atom] = true;
+    return Rank(isNew, distances.of(game.blob(0)));
   }
 
   std::size_t Atom(int blob, const Blob& b) const {
@@ -115,6 +79,7 @@ class WidthSearch {
   MurnathGame start_;
   Positions positions_;
   std::vector<std::vector<bool>> seen_;
+  std::vector<bool>* seen_at_ = nullptr;  // the places for the estimate of the position expanded
   std::size_t placements_ = 0;
   int boardW_ = 0, boardH_ = 0, blobCount_ = 0;
 };
