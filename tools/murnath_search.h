@@ -1,8 +1,8 @@
 #pragma once
-// The search behind tools/murnath_solver and its bench: a weighted best-first search over
-// whole Murnath positions, led by the master's distance to its corner with the blobs in its
-// way (Distances below), so that it runs towards the corner and clears blobs only where they
-// stand in the way.
+// The weighted search behind tools/murnath_solver and its bench (the novelty-first one in
+// murnath_width_search.h builds on the pieces here): a best-first search over whole Murnath
+// positions, led by the master's distance to its corner with the blobs in its way (Distances
+// below), so that it runs towards the corner and clears blobs only where they stand in the way.
 //
 // Positions are packed into 32 bytes and kept once in a flat open-addressed table of node
 // numbers, so that tens of millions fit in a few gigabytes; a search stops at its position
@@ -212,6 +212,70 @@ inline bool Apply(MurnathGame& game, int blob, int kind) {
   return kind == 4 ? game.reshapeCycle(blob) : game.stepBlob(blob, kStepX[kind], kStepY[kind]);
 }
 
+// The positions a search has stored, each once, with the move that reached it from its
+// parent: a flat list of nodes and an open-addressed table of node numbers over their keys,
+// so that tens of millions fit in a few gigabytes.
+class Positions {
+ public:
+  struct Node {
+    Key key;
+    std::int32_t parent;
+    std::uint8_t blob, kind;
+    std::uint16_t moves;
+  };
+
+  void reset(std::size_t budget) {
+    nodes_.clear();
+    nodes_.reserve(budget + 128);
+    std::size_t slots = 1;
+    while (slots < 2 * budget) slots <<= 1;
+    table_.assign(slots, 0);
+    mask_ = slots - 1;
+  }
+
+  std::size_t size() const { return nodes_.size(); }
+  const Node& operator[](std::size_t n) const { return nodes_[n]; }
+
+  // Stores a new position; false when it was seen before.
+  bool remember(const Key& key, std::int32_t parent, int blob, int kind, int moves) {
+    for (std::size_t slot = HashOf(key) & mask_;; slot = (slot + 1) & mask_) {
+      const std::uint32_t held = table_[slot];
+      if (held == 0) {
+        nodes_.push_back({key, parent, static_cast<std::uint8_t>(blob), static_cast<std::uint8_t>(kind),
+                          static_cast<std::uint16_t>(moves)});
+        table_[slot] = static_cast<std::uint32_t>(nodes_.size());
+        return true;
+      }
+      if (nodes_[held - 1].key == key) return false;
+    }
+  }
+
+  // The moves from the first position stored to node n.
+  std::string ListTo(std::uint32_t n) const {
+    std::string list;
+    for (; nodes_[n].parent >= 0; n = static_cast<std::uint32_t>(nodes_[n].parent)) {
+      const Node& node = nodes_[n];
+      list = std::to_string(node.blob) + kMoveLetters[node.kind] + (list.empty() ? "" : " ") + list;
+    }
+    return list;
+  }
+
+  static std::size_t HashOf(const Key& k) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t part : k) {
+      h ^= part;
+      h *= 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    }
+    return static_cast<std::size_t>(h);
+  }
+
+ private:
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> table_;
+  std::size_t mask_ = 0;
+};
+
 struct Settings {
   int weight = 5;          // the heuristic's weight against the moves made
   int overlap = 3;         // the cost of a blob in the master's way, per position of its walk
@@ -228,80 +292,129 @@ struct Outcome {
   bool outOfTime = false, outOfPositions = false, exhausted = false;
 };
 
+// A search's stop rules and its figures: the position budget, the time limit, and at the end
+// the outcome, with the list to the last position stored when the search found one.
+class Limits {
+ public:
+  Limits(std::size_t budget, double seconds)
+      : budget_(budget), seconds_(seconds), started_(std::chrono::steady_clock::now()) {}
+
+  // True when the search must stop now, with the reason marked in `out`.
+  bool Reached(const Positions& positions, Outcome& out) const {
+    if (positions.size() >= budget_) out.outOfPositions = true;
+    else if ((out.expanded & 1023) == 0 && Elapsed() > seconds_) out.outOfTime = true;
+    return out.outOfPositions || out.outOfTime;
+  }
+
+  Outcome Finish(const Positions& positions, Outcome out, bool found) const {
+    out.stored = positions.size();
+    out.seconds = Elapsed();
+    if (found) out.list = positions.ListTo(static_cast<std::uint32_t>(positions.size() - 1));
+    return out;
+  }
+
+ private:
+  double Elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  }
+
+  std::size_t budget_;
+  double seconds_;
+  std::chrono::steady_clock::time_point started_;
+};
+
+// What a best-first search is run with.
+struct Frame {
+  std::size_t budget;
+  double seconds;
+  int overlap;
+  bool newestFirst;  // among equal ranks, the position found last first
+};
+
+struct QueueEntry {
+  std::int64_t rank;
+  std::uint32_t node;
+  bool measured;
+};
+
+// The loop both best-first searches run over the stored positions. A position is queued with
+// a rank estimated from its parent's distance table; once taken from the queue its own table
+// is measured, and when that ranks it later it goes back once with the measured rank. From a
+// position taken for good, every move of every blob the order lets move is tried. The order
+// gives: Rerank(entry, node, distances, master) the rank from the position's own table,
+// Expanding(position, distances) before its moves, Moves(blob), and Child(node, blob, child
+// position, distances) the rank of a new position.
+template <typename Order>
+Outcome BestFirst(const MurnathGame& start, const Frame& frame, Positions& positions, Order& order) {
+  const Limits limits(frame.budget, frame.seconds);
+  Outcome out;
+  positions.reset(frame.budget);
+  positions.remember(KeyOf(start), -1, 0, 0, 0);
+  // Among equals the newest first: across a plateau of the rank the search then follows one
+  // line deep instead of widening over all of them.
+  const auto later = [newestFirst = frame.newestFirst](const QueueEntry& a, const QueueEntry& b) {
+    return a.rank > b.rank || (a.rank == b.rank && newestFirst && a.node < b.node);
+  };
+  std::vector<QueueEntry> heap;
+  heap.reserve(frame.budget + 1024);
+  std::priority_queue<QueueEntry, std::vector<QueueEntry>, decltype(later)> open(later, std::move(heap));
+  open.push({0, 0, false});
+  MurnathGame game, here;
+  Distances distances(frame.overlap);
+  while (!open.empty()) {
+    if (limits.Reached(positions, out)) return limits.Finish(positions, out, false);
+    const QueueEntry top = open.top();
+    open.pop();
+    const Positions::Node at = positions[top.node];
+    Restore(here, start, at.key);
+    distances.measure(here);
+    if (!top.measured) {
+      const std::int64_t rank = order.Rerank(top, at, distances, here.blob(0));
+      if (rank > top.rank) {
+        open.push({rank, top.node, true});
+        continue;
+      }
+    }
+    ++out.expanded;
+    order.Expanding(here, distances);
+    for (int blob = 0; blob < start.blobCount(); ++blob)
+      for (int kind = 0; kind < 5 && order.Moves(blob); ++kind) {
+        game = here;
+        if (!Apply(game, blob, kind)) continue;
+        if (!positions.remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
+        if (game.masterHome()) return limits.Finish(positions, out, true);
+        open.push({order.Child(at, blob, game, distances), static_cast<std::uint32_t>(positions.size() - 1), false});
+      }
+  }
+  out.exhausted = true;
+  return limits.Finish(positions, out, false);
+}
+
 class Search {
  public:
   Search(int level, const Settings& settings) : level_(level), settings_(settings) {}
 
   Outcome run() {
-    const auto started = std::chrono::steady_clock::now();
-    Outcome out;
     MurnathGame start;
     start.GoToLevel(level_);
-    nodes_.reserve(settings_.budget + 128);
-    std::size_t slots = 1;
-    while (slots < 2 * settings_.budget) slots <<= 1;
-    table_.assign(slots, 0);
-    mask_ = slots - 1;
-    remember(KeyOf(start), -1, 0, 0, 0);
-    struct Entry {
-      int priority;
-      std::uint32_t node;
-      bool measured;
-    };
-    // Among equals the newest goes first: across a plateau of the estimate the search then
-    // follows one line deep instead of widening over all of them.
-    const auto later = [newestFirst = settings_.newestFirst](const Entry& a, const Entry& b) {
-      return a.priority > b.priority || (a.priority == b.priority && newestFirst && a.node < b.node);
-    };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
-    open.push({0, 0, false});
-    MurnathGame game, here;
-    Distances distances(settings_.overlap);
-    const auto finish = [&](bool found) {
-      out.stored = nodes_.size();
-      out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      if (found) out.list = ListTo(static_cast<std::uint32_t>(nodes_.size() - 1));
-      return out;
-    };
-    while (!open.empty()) {
-      if (nodes_.size() >= settings_.budget) {
-        out.outOfPositions = true;
-        return finish(false);
-      }
-      if ((out.expanded & 1023) == 0 &&
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > settings_.seconds) {
-        out.outOfTime = true;
-        return finish(false);
-      }
-      const Entry top = open.top();
-      open.pop();
-      const Node at = nodes_[top.node];
-      Restore(here, start, at.key);
-      distances.measure(here);
-      if (!top.measured) {
-        const int priority = static_cast<int>(at.moves) + settings_.weight * distances.of(here.blob(0));
-        if (priority > top.priority) {
-          open.push({priority, top.node, true});
-          continue;
-        }
-      }
-      ++out.expanded;
-      const std::vector<bool> movable = Relevant(here, distances);
-      for (int blob = 0; blob < start.blobCount(); ++blob)
-        for (int kind = 0; kind < 5 && movable[static_cast<std::size_t>(blob)]; ++kind) {
-          game = here;
-          if (!Apply(game, blob, kind)) continue;
-          if (!remember(KeyOf(game), static_cast<std::int32_t>(top.node), blob, kind, at.moves + 1)) continue;
-          if (game.masterHome()) return finish(true);
-          open.push({static_cast<int>(at.moves) + 1 + settings_.weight * distances.of(game.blob(0)),
-                     static_cast<std::uint32_t>(nodes_.size() - 1), false});
-        }
-    }
-    out.exhausted = true;
-    return finish(false);
+    return BestFirst(start, {settings_.budget, settings_.seconds, settings_.overlap, settings_.newestFirst},
+                     positions_, *this);
   }
 
  private:
+  template <typename Order>
+  friend Outcome BestFirst(const MurnathGame&, const Frame&, Positions&, Order&);
+
+  // The ranks and moves BestFirst asks for: moves made plus the weighted distance.
+  std::int64_t Rerank(const QueueEntry&, const Positions::Node& at, const Distances& distances, const Blob& master) const {
+    return at.moves + static_cast<std::int64_t>(settings_.weight) * distances.of(master);
+  }
+  void Expanding(const MurnathGame& here, const Distances& distances) { movable_ = Relevant(here, distances); }
+  bool Moves(int blob) const { return movable_[static_cast<std::size_t>(blob)]; }
+  std::int64_t Child(const Positions::Node& at, int, const MurnathGame& game, const Distances& distances) {
+    return at.moves + 1 + static_cast<std::int64_t>(settings_.weight) * distances.of(game.blob(0));
+  }
+
   // The blobs worth moving: the master, the blobs on its cheapest walk, and those within
   // `reach` rings of blobs standing close to them (closer than a unit's gap between boxes).
   // Blobs elsewhere only multiply the positions without bringing the master nearer.
@@ -327,58 +440,15 @@ class Search {
     return in;
   }
 
-  struct Node {
-    Key key;
-    std::int32_t parent;
-    std::uint8_t blob, kind;
-    std::uint16_t moves;
-  };
-
-  static std::size_t HashOf(const Key& k) {
-    std::uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (std::uint64_t part : k) {
-      h ^= part;
-      h *= 0xff51afd7ed558ccdull;
-      h ^= h >> 32;
-    }
-    return static_cast<std::size_t>(h);
-  }
-
-  // Stores a new position; false when it was seen before.
-  bool remember(const Key& key, std::int32_t parent, int blob, int kind, int moves) {
-    for (std::size_t slot = HashOf(key) & mask_;; slot = (slot + 1) & mask_) {
-      const std::uint32_t held = table_[slot];
-      if (held == 0) {
-        nodes_.push_back({key, parent, static_cast<std::uint8_t>(blob), static_cast<std::uint8_t>(kind),
-                          static_cast<std::uint16_t>(moves)});
-        table_[slot] = static_cast<std::uint32_t>(nodes_.size());
-        return true;
-      }
-      if (nodes_[held - 1].key == key) return false;
-    }
-  }
-
-  std::string ListTo(std::uint32_t n) const {
-    std::string list;
-    for (; nodes_[n].parent >= 0; n = static_cast<std::uint32_t>(nodes_[n].parent)) {
-      const Node& node = nodes_[n];
-      list = std::to_string(node.blob) + kMoveLetters[node.kind] + (list.empty() ? "" : " ") + list;
-    }
-    return list;
-  }
-
   int level_;
   Settings settings_;
-  std::vector<Node> nodes_;
-  std::vector<std::uint32_t> table_;
-  std::size_t mask_ = 0;
+  Positions positions_;
+  std::vector<bool> movable_;
 };
 
 // Plays the list as a player would: a press on the blob, a pull of one unit, the release;
 // or a right-click. True when every move changed the board and the last solved it.
-inline bool Replays(int level, const std::string& list) {
-  MurnathGame game;
-  game.GoToLevel(level);
+inline bool Replays(MurnathGame game, const std::string& list) {
   std::size_t at = 0;
   while (at < list.size()) {
     std::size_t used = 0;
@@ -398,6 +468,12 @@ inline bool Replays(int level, const std::string& list) {
     if (game.selBlob() != blob || game.blob(blob) == before) return false;
   }
   return game.solved();
+}
+
+inline bool Replays(int level, const std::string& list) {
+  MurnathGame game;
+  game.GoToLevel(level);
+  return Replays(game, list);
 }
 
 }  // namespace murnath::search

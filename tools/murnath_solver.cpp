@@ -4,36 +4,57 @@
 // it, and writes the file back; each list is replayed through the game's mouse before it is
 // written. A level whose searches all run out stays empty.
 //
-// One level alone, its list on the standard output and the figures on the error output:
+// Each level is tried first by the novelty-first search (murnath_width_search.h), then by the
+// weighted one (murnath_search.h). One level alone, its list on the standard output and the
+// figures on the error output:
+//   murnath_solver --width <1..15> [overlap [positions [seconds]]]
 //   murnath_solver --level <1..15> [weight [overlap [positions [seconds [newest first: 0|1 [reach]]]]]]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/murnath_search.h"
+#include "tools/murnath_width_search.h"
 
 namespace {
 
 using murnath::search::Outcome;
 using murnath::search::Settings;
+using murnath::search::WidthSettings;
 
-std::string Report(int level, const Settings& s, const Outcome& out) {
-  const char* how = !out.list.empty() ? "solved" : out.exhausted ? "no solution" : out.outOfTime ? "out of time"
-                                                                                                 : "out of positions";
-  return "level " + std::to_string(level + 1) + " weight " + std::to_string(s.weight) + " overlap " +
-         std::to_string(s.overlap) + (s.newestFirst ? " newest first" : "") +
-         (s.reach >= 0 ? " reach " + std::to_string(s.reach) : "") + ": " + how + ", " + std::to_string(out.stored) + " positions stored, " +
-         std::to_string(out.expanded) + " expanded, " + std::to_string(out.seconds) + " s";
+// One search of a level, by either kind, with its settings in words.
+struct Attempt {
+  std::string settings;
+  std::function<Outcome(int level)> run;
+};
+
+Attempt Weighted(const Settings& s) {
+  return {"weight " + std::to_string(s.weight) + " overlap " + std::to_string(s.overlap) +
+              (s.newestFirst ? " newest first" : "") + (s.reach >= 0 ? " reach " + std::to_string(s.reach) : ""),
+          [s](int level) { return murnath::search::Search(level, s).run(); }};
 }
 
-std::string SolveLevel(int level, const std::vector<Settings>& tries) {
-  for (const Settings& s : tries) {
-    const Outcome out = murnath::search::Search(level, s).run();
-    std::cerr << Report(level, s, out) << std::endl;
+Attempt Width(const WidthSettings& s) {
+  return {"novelty first, overlap " + std::to_string(s.overlap),
+          [s](int level) { return murnath::search::WidthSearch(level, s).run(); }};
+}
+
+std::string Report(int level, const std::string& settings, const Outcome& out) {
+  const char* how = !out.list.empty() ? "solved" : out.exhausted ? "no solution" : out.outOfTime ? "out of time"
+                                                                                                 : "out of positions";
+  return "level " + std::to_string(level + 1) + " " + settings + ": " + how + ", " + std::to_string(out.stored) +
+         " positions stored, " + std::to_string(out.expanded) + " expanded, " + std::to_string(out.seconds) + " s";
+}
+
+std::string SolveLevel(int level, const std::vector<Attempt>& tries) {
+  for (const Attempt& attempt : tries) {
+    const Outcome out = attempt.run(level);
+    std::cerr << Report(level, attempt.settings, out) << std::endl;
     if (!out.list.empty() && murnath::search::Replays(level, out.list)) return out.list;
   }
   return {};
@@ -63,12 +84,22 @@ int main(int argc, char** argv) {
     if (argc > 6) s.seconds = std::atof(argv[6]);
     if (argc > 7) s.newestFirst = std::atoi(argv[7]) != 0;
     if (argc > 8) s.reach = std::atoi(argv[8]);
-    const std::string list = SolveLevel(std::atoi(argv[2]) - 1, {s});
+    const std::string list = SolveLevel(std::atoi(argv[2]) - 1, {Weighted(s)});
+    std::cout << list << "\n";
+    return list.empty() ? 1 : 0;
+  }
+  if (argc >= 3 && std::string(argv[1]) == "--width") {
+    WidthSettings s;
+    if (argc > 3) s.overlap = std::atoi(argv[3]);
+    if (argc > 4) s.budget = std::strtoull(argv[4], nullptr, 10);
+    if (argc > 5) s.seconds = std::atof(argv[5]);
+    const std::string list = SolveLevel(std::atoi(argv[2]) - 1, {Width(s)});
     std::cout << list << "\n";
     return list.empty() ? 1 : 0;
   }
   if (argc != 2) {
-    std::cerr << "usage: murnath_solver <solutions file> | --level <n> [weight overlap positions seconds newest-first reach]\n";
+    std::cerr << "usage: murnath_solver <solutions file> | --width <n> [overlap positions seconds]\n"
+                 "       | --level <n> [weight overlap positions seconds newest-first reach]\n";
     return 2;
   }
   std::vector<std::string> lists = ReadLists(argv[1]);
@@ -76,7 +107,8 @@ int main(int argc, char** argv) {
   for (int level = 0; level < murnath::kLevelCount; ++level) {
     std::string& list = lists[static_cast<std::size_t>(level)];
     if (!list.empty() && murnath::search::Replays(level, list)) continue;
-    list = SolveLevel(level, {{5, 3, 20000000, 1800}, {2, 3, 4000000, 600}, {8, 3, 20000000, 1800}});
+    list = SolveLevel(level, {Width({2, 20000000, 600}), Width({3, 20000000, 600}), Weighted({5, 3, 20000000, 1800}),
+                              Weighted({2, 3, 4000000, 600}), Weighted({8, 3, 20000000, 1800})});
     if (list.empty()) ++failed;
   }
   std::ofstream out(argv[1]);

@@ -17,7 +17,7 @@ const char* const kSolutions[] = {
 
 // The levels, numbered from 1, for which tools/murnath_solver has found no list yet: they
 // stay named here, so that none is taken for proven.
-const std::vector<int> kLevelsWithoutAList = {12};
+const std::vector<int> kLevelsWithoutAList = {};
 
 using Button = MurnathGame::Button;
 
