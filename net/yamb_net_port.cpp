@@ -117,7 +117,13 @@ void YambNetPort::ShowDirectNetPanel() {
 }
 
 void YambNetPort::placePanel(YambPanel panel, QWidget* parent, const QRect& rect) {
-  if (panel == YambPanel::Network) return panels_.place(static_cast<int>(panel), "netPanel", parent, rect);
+  if (panel != YambPanel::Chat) {
+    return panels_.place(static_cast<int>(panel), panel == YambPanel::Network ? "netPanel" : "Picture8", parent, rect,
+                         [this, panel](QWidget* owner) {
+                           QWidget* made = makePanel(panel, owner);
+                           return made ? made : new QWidget(owner);
+                         });
+  }
   const bool made = chatView() != nullptr;
   panels_.place(static_cast<int>(panel), "chatBox", parent, rect, [this](QWidget* owner) {
     auto* view = new ChatView(ChatView::Shape::Wide, owner);
@@ -144,5 +150,7 @@ void YambNetPort::showPanel(YambPanel panel, bool shown) {
 }
 
 bool YambNetPort::panelShown(YambPanel panel) const { return panels_.shown(static_cast<int>(panel)); }
+
+QWidget* YambNetPort::panelWidget(YambPanel panel) const { return panels_.widget(static_cast<int>(panel)); }
 
 }  // namespace net
