@@ -49,6 +49,8 @@ class CardDirectPort : public CardSocketPort {
   // The approval's refusal; a box over the window.
   virtual void ShowGameMsg(const QString& text);
   QWidget* makePanel(CardPanel panel, QWidget* parent) override;
+  // The lobby follows the chat window's language.
+  void chatWindowChanged() override;
 
  private:
   void LobbyChanged();

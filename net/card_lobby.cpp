@@ -99,6 +99,11 @@ int CardDirectPort::ElementOfHandle(std::int32_t handle) {
   return -1;
 }
 
+void CardDirectPort::chatWindowChanged() {
+  CardSocketPort::chatWindowChanged();
+  LobbyChanged();
+}
+
 void CardDirectPort::LobbyChanged() {
   if (auto* panel = qobject_cast<LobbyPanel*>(panelWidget(CardPanel::Seating))) {
     panel->setCroatian(chatWindow().croatian);

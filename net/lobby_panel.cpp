@@ -9,6 +9,29 @@
 #include <QVBoxLayout>
 
 namespace net {
+namespace {
+
+// The card table's lobby lies on the felt or the wood like the table's other panels: dark
+// wood lit from above, cream list, amber button.
+constexpr char kCardLook[] =
+    "#Frame10 { border-radius: 14px; border: 1px solid rgb(60, 34, 12);"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 44, 20), stop:1 rgb(36, 20, 8)); }"
+    "QLabel { color: rgb(255, 236, 190); }"
+    "QListWidget { background: rgb(252, 244, 222); color: rgb(58, 28, 6); border: 1px solid rgb(120, 70, 16);"
+    " border-radius: 6px; padding: 3px; }"
+    "QListWidget::item { padding: 3px 4px; }"
+    "QListWidget::item:selected { background: rgb(226, 170, 70); color: rgb(40, 20, 4); }"
+    "QPushButton { color: rgb(60, 34, 8); font-weight: bold; padding: 5px 18px; border-radius: 8px;"
+    " border: 1px solid rgb(120, 70, 16); background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 rgb(255, 232, 160), stop:1 rgb(214, 150, 52)); }"
+    "QPushButton:pressed { background: rgb(206, 140, 40); }"
+    "QMenu { background: rgb(252, 244, 222); color: rgb(58, 28, 6); border: 1px solid rgb(120, 70, 16); padding: 3px; }"
+    "QMenu::item { padding: 4px 18px; }"
+    "QMenu::item:selected { background: rgb(226, 170, 70); }"
+    "QMenu::item:disabled { color: rgb(165, 145, 120); }"
+    "QMenu::separator { height: 1px; background: rgb(200, 170, 120); margin: 3px 6px; }";
+
+}  // namespace
 
 LobbyPanel::LobbyPanel(LobbyGame game, QWidget* parent)
     : QWidget(parent),
@@ -19,7 +42,12 @@ LobbyPanel::LobbyPanel(LobbyGame game, QWidget* parent)
       cmdServerAproves(new QPushButton(QStringLiteral("OK"))),
       menumain(new QMenu(this)) {
   setObjectName(QStringLiteral("Frame10"));
-  setAutoFillBackground(true);
+  if (game == LobbyGame::Card) {
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QString::fromLatin1(kCardLook));
+  } else {
+    setAutoFillBackground(true);
+  }
   listHosts->setObjectName(QStringLiteral("listHosts"));
   Label12->setObjectName(QStringLiteral("Label12"));
   Frame10ca->setObjectName(QStringLiteral("Frame10ca"));

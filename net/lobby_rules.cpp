@@ -58,9 +58,16 @@ void NameLobbyEntry(LobbyHosts& lobby, std::int32_t handle, const QString& name)
   lobby.setText(position, FirstPart(lobby.entries()[std::size_t(position)].text) + u' ' + name);
 }
 
+// A player that introduces itself again keeps its one entry, with the name it gave last.
 void AddServerLobbyPlayer(LobbyHosts& lobby, int index, const QString& text, const QString& ownText) {
   if (lobby.size() == 0) lobby.add("1 " + ownText, -1);
-  lobby.add(Digit(index + 1) + u' ' + text, -1);
+  const QString number = Digit(index + 1) + u' ';
+  for (int position = 0; position < lobby.size(); ++position) {
+    if (!lobby.entries()[std::size_t(position)].text.startsWith(number)) continue;
+    lobby.setText(position, number + text);
+    return;
+  }
+  lobby.add(number + text, -1);
 }
 
 int LobbyPlayerNumber(const QString& entry, int players) {

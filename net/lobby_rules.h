@@ -29,7 +29,7 @@ bool LobbyEntryWithoutName(const LobbyHosts& lobby);
 // without such an entry nothing changes.
 void NameLobbyEntry(LobbyHosts& lobby, std::int32_t handle, const QString& name);
 // Game server: the own entry ("1 " and the own text) first, then the player at `index`
-// (its number index + 1, a blank and its text).
+// (its number index + 1, a blank and its text), which replaces an entry of that number.
 void AddServerLobbyPlayer(LobbyHosts& lobby, int index, const QString& text, const QString& ownText);
 // The player number that begins an entry on the game server, 1 to `players`; 0 when the
 // entry begins with no such number.

@@ -56,6 +56,7 @@ class YambDirectPort : public YambSocketPort {
   // The start's refusal; a box over the window.
   virtual void ShowGameMsg(const QString& text);
   QWidget* makePanel(YambPanel panel, QWidget* parent) override;
+  void LanguageChosen(bool croatian) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }

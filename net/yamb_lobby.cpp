@@ -47,7 +47,7 @@ void YambDirectPort::AddLobbyPlayer(int source, const QString& text) {
 void YambDirectPort::ShowLobbyTexts() {
   const bool server = !Direct();
   const bool host = connection().IsHost;
-  const bool croatian = CroatianTexts() && !server;
+  const bool croatian = CroatianTexts();
   if (host) {
     lobbyText_ = server ? LobbyTextOf(LobbyText::ServerHost, croatian).arg(side().PlayerCount())
                         : LobbyTextOf(LobbyText::DirectHost, croatian);
@@ -117,7 +117,7 @@ bool YambDirectPort::cmdServerApproves_Click() {
   const std::optional<LobbySeating> seating =
       ApproveYambSeating(listHosts_, direct, players, Winsock1()[0].SocketHandle());
   if (!seating) {
-    ShowGameMsg(WaitForAllPlayersText(CroatianTexts() && direct));
+    ShowGameMsg(WaitForAllPlayersText(CroatianTexts()));
     return false;
   }
   for (const LobbyMessage& message : seating->messages) {
@@ -157,6 +157,11 @@ int YambDirectPort::ElementOfHandle(std::int32_t handle) {
     if (ClientConnected(index) && Winsock1()[index].SocketHandle() == handle) return index;
   }
   return -1;
+}
+
+void YambDirectPort::LanguageChosen(bool croatian) {
+  panel_->setCroatian(croatian);
+  LobbyChanged();
 }
 
 void YambDirectPort::LobbyChanged() {

@@ -1,6 +1,8 @@
 #include "net/yamb_lobby_panels.h"
 
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace net {
@@ -24,10 +26,6 @@ void YambLobbyPicture::setConnectionPanel(QWidget* panel) {
 
 YambWaitingPicture::YambWaitingPicture(QWidget* parent) : QWidget(parent), title_(new QLabel), note_(new QLabel) {
   setObjectName(QStringLiteral("Picture8"));
-  setAutoFillBackground(true);
-  QPalette shade = palette();
-  shade.setColor(QPalette::Window, QColor(226, 234, 238));
-  setPalette(shade);
   QFont bold = title_->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -51,5 +49,17 @@ void YambWaitingPicture::setCroatian(bool croatian) {
 }
 
 QString YambWaitingPicture::text() const { return note_->text(); }
+
+// The table's own shade: sea blue in the upper left, fading to white.
+void YambWaitingPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient light(rect().topLeft(), rect().bottomRight());
+  light.setColorAt(0, QColor(120, 188, 199));
+  light.setColorAt(0.6, QColor(232, 244, 246));
+  light.setColorAt(1, Qt::white);
+  p.fillRect(rect(), light);
+  p.setPen(QColor(150, 190, 200));
+  p.drawLine(rect().topLeft(), rect().bottomLeft());
+}
 
 }  // namespace net

@@ -33,6 +33,9 @@ class YambWaitingPicture : public QWidget {
   void setCroatian(bool croatian);
   QString text() const;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QLabel* title_;
   QLabel* note_;

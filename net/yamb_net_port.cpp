@@ -106,6 +106,7 @@ void YambNetPort::setChatLanguage(bool croatian) {
     view->setLanguage(croatian);
     view->setStatusText(ConnectionStatusText(connection_.status, croatian));
   }
+  LanguageChosen(croatian);
 }
 
 ChatView* YambNetPort::chatView() const { return qobject_cast<ChatView*>(panels_.widget(static_cast<int>(YambPanel::Chat))); }
@@ -118,7 +119,7 @@ void YambNetPort::ShowDirectNetPanel() {
 
 void YambNetPort::placePanel(YambPanel panel, QWidget* parent, const QRect& rect) {
   if (panel != YambPanel::Chat) {
-    return panels_.place(static_cast<int>(panel), panel == YambPanel::Network ? "netPanel" : "Picture8", parent, rect,
+    return panels_.place(static_cast<int>(panel), panel == YambPanel::Network ? "Picture5" : "Picture8", parent, rect,
                          [this, panel](QWidget* owner) {
                            QWidget* made = makePanel(panel, owner);
                            return made ? made : new QWidget(owner);

@@ -143,6 +143,8 @@ class YambNetPort {
   // One client socket (1 to 4): a chat line to it, and the direct host's socket closed.
   virtual void sendChatToClient(int /*index*/, const QString& /*text*/) {}
   virtual void closeClientSocket(int /*index*/) {}
+  // The window's language, for the panels of a transport.
+  virtual void LanguageChosen(bool /*croatian*/) {}
   // The widget of a panel at its first placement; nullptr for an empty stand-in.
   virtual QWidget* makePanel(YambPanel /*panel*/, QWidget* /*parent*/) { return nullptr; }
   QWidget* panelWidget(YambPanel panel) const;

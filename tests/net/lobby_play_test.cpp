@@ -7,6 +7,7 @@
 #include "net/yamb_direct_port.h"
 #include "socket_test_support.h"
 #include "support/net/game_server_fixture.h"
+#include "support/net/lobby_ports.h"
 #include "support/net/scripted_yamb_table.h"
 #include "support/recording_net_sides.h"
 
@@ -20,28 +21,13 @@
 namespace net {
 namespace {
 
+using CardLobbyPort = net_test::LobbyPort<CardDirectPort>;
+using YambLobbyPort = net_test::LobbyPort<YambDirectPort>;
+
 using Kind = ConnectionStatus::Kind;
 using net_test::RecordingCardSide;
 using net_test::ScriptedYambTable;
 using net_test::WaitUntil;
-
-class CardLobbyPort final : public CardDirectPort {
- public:
-  using CardDirectPort::CardDirectPort;
-  QStringList shown;  // the boxes over the window
-
- protected:
-  void ShowGameMsg(const QString& text) override { shown.append(text); }
-};
-
-class YambLobbyPort final : public YambDirectPort {
- public:
-  using YambDirectPort::YambDirectPort;
-  QStringList shown;
-
- protected:
-  void ShowGameMsg(const QString& text) override { shown.append(text); }
-};
 
 struct CardLobbyProgram {
   CardLobbyProgram() { side.playerMode = 2; }
@@ -253,7 +239,7 @@ class LobbyServerProgram : public ServerChannelWindow {
  public:
   Side side;
   Port port{side};
-  GameServerSession session{mode_ == 2 && std::is_same_v<Port, CardLobbyPort> ? ServerMenuKind::Card : ServerMenuKind::Yamb,
+  GameServerSession session{mode_ == 2 && std::is_same_v<Port, net_test::LobbyPort<CardDirectPort>> ? ServerMenuKind::Card : ServerMenuKind::Yamb,
                             *this};
   GameServerChannels channels{session, *this};
 };

@@ -44,7 +44,8 @@ TEST(LobbyRulesTest, EntriesAreNamedOnceTheirPlayerIntroducesItself) {
   EXPECT_EQ(lobby.entries()[2].text, "127.0.0.3 Bob");
   EXPECT_EQ(lobby.size(), 3);
 
-  const LobbyHosts server = ServerLobby({"Ana", "Bo"});
+  LobbyHosts server = ServerLobby({"Ana", "Bo"});
+  AddServerLobbyPlayer(server, 1, "Ana", "Host");  // introduced twice
   ASSERT_EQ(server.size(), 3);
   EXPECT_EQ(server.entries()[0].text, "1 Host");
   EXPECT_EQ(server.entries()[2].text, "3 Bo");
