@@ -4,6 +4,7 @@
 // the status after a close or a failure. The sockets are the card port's.
 #include "net/card_socket_port.h"
 #include "net/direct_play.h"
+#include "net/lobby_rules.h"
 
 #include <QTimer>
 
@@ -33,7 +34,28 @@ class CardDirectPort : public CardSocketPort {
   void CancelWaits();
   void closeSockets() override;
 
+  // The four-player lobby (card_lobby.cpp): the entries named as the players introduce
+  // themselves, the popup menu prepared for the selection, a player moved to a seat or
+  // disconnected, and the approval of the order, false while somebody is missing.
+  void AddLobbyPlayer(int index, const QString& name) override;
+  void selectLobbyEntry(int position, bool selected);
+  const LobbyMenuState& listHosts_MouseDown(int button);
+  const LobbyMenuState& lobbyMenu() const { return lobbyMenu_; }
+  void setas_Click(int seat);
+  void menuDisconnect_Click();
+  bool cmdServerAproves_Click();
+
+ protected:
+  // The approval's refusal; a box over the window.
+  virtual void ShowGameMsg(const QString& text);
+  QWidget* makePanel(CardPanel panel, QWidget* parent) override;
+  // The lobby follows the chat window's language.
+  void chatWindowChanged() override;
+
  private:
+  void LobbyChanged();
+  int ElementOfHandle(std::int32_t handle);
+
   bool FourPlayers() const;
   bool Direct() const { return connection().ServerMode == 0; }
   void ListenFailed();
@@ -53,6 +75,7 @@ class CardDirectPort : public CardSocketPort {
   PortPanel panel_;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
+  LobbyMenuState lobbyMenu_;
   QTimer connectedWait_;  // the second after "Connected"
   QTimer introduction_;   // a client's introduction to its host
   bool following_ = false;

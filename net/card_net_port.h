@@ -200,6 +200,9 @@ class CardNetPort {
   virtual void closeClientSocket(int /*index*/) {}
   // The chat window's state changed: the attached chat window shows it.
   virtual void chatWindowChanged();
+  // The widget of a panel at its first placement; nullptr for an empty stand-in.
+  virtual QWidget* makePanel(CardPanel /*panel*/, QWidget* /*parent*/) { return nullptr; }
+  QWidget* panelWidget(CardPanel panel) const;
 
  private:
   CardNetSide& side_;

@@ -100,6 +100,11 @@ class CardNetSide {
   virtual void hostGameFromPeer(int /*game*/) {}
   virtual void ownSeatFromPeer(int /*seat*/) {}
   virtual void seatsListedFromPeer() {}
+  // The four-player host: the game chosen in the game list (0 Briscola, 1 Tressette, 2
+  // Madrasso), and its approval of the seating: the table hidden and reset, the wait label
+  // hidden and Continue shown.
+  virtual int ChosenGame() const { return 0; }
+  virtual void seatingApproved() {}
 
   // A four-player client's host has gone: the seat pictures, turn marks and the host and
   // player-name labels (Label14, igimena, domacin) cleared.

@@ -210,6 +210,16 @@ void ConnectionPanel::showConnecting(const PanelAddresses& addresses, bool shown
 // The instructions break their lines with carriage returns; a label breaks on line feeds.
 void ConnectionPanel::ShowInstructions() { Label7->setText(DirectInstructions(host(), croatian_).replace('\r', '\n')); }
 
+void ConnectionPanel::showLobbyText(const QString& text, bool setupHidden) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{Label8, Frame7, Frame8, Frame9}) widget->hide();
+  if (setupHidden) {
+    Frame3->hide();
+    Label10->hide();
+  }
+  Label7->setText(text);
+  Label7->show();
+}
+
 void ConnectionPanel::setStateText(const QString& text) { Label8->setText(text); }
 QString ConnectionPanel::stateText() const { return Label8->text(); }
 void ConnectionPanel::setExternalText(const QString& address) { IPext->setText(address); }

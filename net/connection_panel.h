@@ -59,6 +59,9 @@ class ConnectionPanel : public QWidget {
   // After Start: the instructions for the role, "Connecting" and the addresses; `shown`
   // false keeps them hidden (a reset under way, or others already connected).
   void showConnecting(const PanelAddresses& addresses, bool shown);
+  // The lobby's text under the setup in place of the instructions, the state and the
+  // addresses; `setupHidden` hides the setup and its note too.
+  void showLobbyText(const QString& text, bool setupHidden);
   void setStateText(const QString& text);
   QString stateText() const;
   // IPext: the external address, once a gateway has named one.

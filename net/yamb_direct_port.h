@@ -4,6 +4,7 @@
 // failure, and the network panel shown by the "Network play" menu. The sockets are the Yamb
 // port's.
 #include "net/direct_play.h"
+#include "net/lobby_rules.h"
 #include "net/yamb_socket_port.h"
 
 #include <QTimer>
@@ -36,8 +37,26 @@ class YambDirectPort : public YambSocketPort {
   // A reset or a close: the pending introduction and label flash end without acting.
   void CancelWaits();
 
+  // The lobby (yamb_lobby.cpp): its entries, panels and texts, the popup menu, moving and
+  // disconnecting a player, and the host's start, false while somebody is missing.
+  void AddLobbyPlayer(int source, const QString& text) override;
+  void ShowLobbyTexts() override;
+  void ShowGameServerPanel() override;
+  void selectLobbyEntry(int position, bool selected);
+  const LobbyMenuState& listHosts_MouseDown(int button);
+  const LobbyMenuState& lobbyMenu() const { return lobbyMenu_; }
+  void setas_Click(int seat);
+  void menuDisconnect_Click();
+  bool cmdServerApproves_Click();
+  // Label7's lobby text, as ShowLobbyTexts last set it.
+  const QString& lobbyText() const { return lobbyText_; }
+
  protected:
   bool CroatianTexts() const override { return panel_->croatian(); }
+  // The start's refusal; a box over the window.
+  virtual void ShowGameMsg(const QString& text);
+  QWidget* makePanel(YambPanel panel, QWidget* parent) override;
+  void LanguageChosen(bool croatian) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }
@@ -46,11 +65,17 @@ class YambDirectPort : public YambSocketPort {
   void ClosedStar(int index);
   void FailedStar(int index);
   void Introduce();
+  void LobbyChanged();
+  int ElementOfHandle(std::int32_t handle);
 
   QObject events_;
   PortPanel panel_;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
+  LobbyMenuState lobbyMenu_;
+  QString lobbyText_;
+  bool lobbyFrameShown_ = false;  // Frame10: only the host's
+  bool hostGreeted_ = false;  // the game-server host's "* Play." since the server was chosen
   QTimer introduction_;
   bool tryUpnp_ = true;
   std::unique_ptr<UpnpMapping> upnp_;

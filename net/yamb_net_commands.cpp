@@ -39,8 +39,8 @@ void YambNetPort::RunYambCommand(int source, const FoundCommand& command) {
 void YambNetPort::TakeNewGame(int, const QString&) { side_.ResetForNewGame(); }
 
 void YambNetPort::TakeThrow(int, const QString& fields) {
-  // A roll or write that comes while the lobby is shown belongs to no game here.
-  if (panelShown(YambPanel::Network)) return;
+  // A roll or write that comes while the lobby or the waiting panel is shown belongs to no game here.
+  if (panelShown(YambPanel::Network) || panelShown(YambPanel::Waiting)) return;
   const std::optional<YambThrowRead> read = ReadYambThrow(fields, side_.PlayerCount());
   if (!read) return;
   if (read->write) {

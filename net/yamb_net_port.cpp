@@ -106,6 +106,7 @@ void YambNetPort::setChatLanguage(bool croatian) {
     view->setLanguage(croatian);
     view->setStatusText(ConnectionStatusText(connection_.status, croatian));
   }
+  LanguageChosen(croatian);
 }
 
 ChatView* YambNetPort::chatView() const { return qobject_cast<ChatView*>(panels_.widget(static_cast<int>(YambPanel::Chat))); }
@@ -117,7 +118,13 @@ void YambNetPort::ShowDirectNetPanel() {
 }
 
 void YambNetPort::placePanel(YambPanel panel, QWidget* parent, const QRect& rect) {
-  if (panel == YambPanel::Network) return panels_.place(static_cast<int>(panel), "netPanel", parent, rect);
+  if (panel != YambPanel::Chat) {
+    return panels_.place(static_cast<int>(panel), panel == YambPanel::Network ? "Picture5" : "Picture8", parent, rect,
+                         [this, panel](QWidget* owner) {
+                           QWidget* made = makePanel(panel, owner);
+                           return made ? made : new QWidget(owner);
+                         });
+  }
   const bool made = chatView() != nullptr;
   panels_.place(static_cast<int>(panel), "chatBox", parent, rect, [this](QWidget* owner) {
     auto* view = new ChatView(ChatView::Shape::Wide, owner);
@@ -144,5 +151,7 @@ void YambNetPort::showPanel(YambPanel panel, bool shown) {
 }
 
 bool YambNetPort::panelShown(YambPanel panel) const { return panels_.shown(static_cast<int>(panel)); }
+
+QWidget* YambNetPort::panelWidget(YambPanel panel) const { return panels_.widget(static_cast<int>(panel)); }
 
 }  // namespace net

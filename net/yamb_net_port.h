@@ -39,8 +39,9 @@ struct YambConnection {
 };
 
 enum class YambPanel {
-  Network,  // the direct-network panel
+  Network,  // the direct-network panel with the lobby (Picture5)
   Chat,     // the chat box
+  Waiting,  // the game server's waiting panel (Picture8), where the network panel goes
 };
 
 class YambNetPort {
@@ -83,6 +84,9 @@ class YambNetPort {
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
+  // A game-server action was chosen: the waiting panel in place of the lobby until the
+  // others are there.
+  virtual void ShowGameServerPanel() {}
   // A player in the lobby: its seat and its type letter with its name.
   virtual void AddLobbyPlayer(int /*seat*/, const QString& /*entry*/) {}
   // The name in the chat box (Chater) as typed; it travels cleaned (CleanPeerName).
@@ -139,6 +143,11 @@ class YambNetPort {
   // One client socket (1 to 4): a chat line to it, and the direct host's socket closed.
   virtual void sendChatToClient(int /*index*/, const QString& /*text*/) {}
   virtual void closeClientSocket(int /*index*/) {}
+  // The window's language, for the panels of a transport.
+  virtual void LanguageChosen(bool /*croatian*/) {}
+  // The widget of a panel at its first placement; nullptr for an empty stand-in.
+  virtual QWidget* makePanel(YambPanel /*panel*/, QWidget* /*parent*/) { return nullptr; }
+  QWidget* panelWidget(YambPanel panel) const;
 
  private:
   // The steps of each Yamb command, given what follows its tag.

@@ -95,6 +95,13 @@ class YambNetSide {
   virtual void ApplyLobbyPlayers() = 0;
   virtual void UpdatePlayerMenus() = 0;
   virtual void UpdateRankingList() = 0;
+
+  // The host's start: the options command (":sys1SP70" with the dice, throws, column and
+  // row digits and its "|"), and once the players are set, the game under way: the options
+  // menus closed, seat 0 to throw first, the Roll button for the host's seat, the ranking
+  // list and the players' frame.
+  virtual QString OptionsCommand() const { return {}; }
+  virtual void LobbyApproved(int /*seat*/) {}
 };
 
 }  // namespace net

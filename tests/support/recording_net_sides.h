@@ -81,6 +81,9 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   void hostGameFromPeer(int game) override;
   void ownSeatFromPeer(int seat) override;
   void seatsListedFromPeer() override { note("seatsListedFromPeer"); }
+  int chosenGame = 0;
+  int ChosenGame() const override { return chosenGame; }
+  void seatingApproved() override { note("seatingApproved"); }
   void ClearSeatLabels() override { note("ClearSeatLabels"); }
   void ReenableOptionMenus() override { note("ReenableOptionMenus"); }
   void PeerConnected2P(bool host) override { note("PeerConnected2P", host ? "host" : "client"); }

@@ -79,6 +79,15 @@ void CorvaneNetEntry::seatsListedFromPeer() {
   window_.cmdCont->show();
 }
 
+int CorvaneNetEntry::ChosenGame() const { return window_.Karticke->chosen(); }
+
+void CorvaneNetEntry::seatingApproved() {
+  window_.HideTable();
+  window_.ResetTableState();
+  window_.Label14->hide();
+  window_.cmdCont->show();
+}
+
 void CorvaneNetEntry::ClearSeatLabels() { window_.ClearSeatLabels(); }
 void CorvaneNetEntry::ClearStopRequest() { window_.table_.StopRequested = false; }
 

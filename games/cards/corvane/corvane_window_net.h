@@ -50,6 +50,8 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void hostGameFromPeer(int game) override;
   void ownSeatFromPeer(int seat) override;
   void seatsListedFromPeer() override;
+  int ChosenGame() const override;
+  void seatingApproved() override;
   void ClearSeatLabels() override;
   void ClearStopRequest() override;
   void ReenableOptionMenus() override;

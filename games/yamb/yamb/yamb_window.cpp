@@ -244,8 +244,10 @@ void frmYamb::formLoad() {
   server_->session.setCroatian(turns_.croatian);
   port_->placePanel(net::YambPanel::Network, this, {kSize.width(), 0, kNetSize.width() - kSize.width(), kNetSize.height()});
   port_->placePanel(net::YambPanel::Chat, this, {0, kSize.height(), kSize.width(), kNetSize.height() - kSize.height()});
+  port_->placePanel(net::YambPanel::Waiting, this, {kSize.width(), 0, kNetSize.width() - kSize.width(), kNetSize.height()});
   port_->showPanel(net::YambPanel::Network, false);
   port_->showPanel(net::YambPanel::Chat, false);
+  port_->showPanel(net::YambPanel::Waiting, false);
   skiny(0);
   LoadBestResults();
   ResetForNewGame();
@@ -469,15 +471,26 @@ void frmYamb::SendRoll(const PeerRoll& roll) {
   port_->BroadcastMessage(net::YambRollMessage(state, roll.announced));
 }
 
-void frmYamb::SendOptions() {
+QString frmYamb::OptionsCommand() const {
   const YambGame& g = turns_.game;
   QString text = QStringLiteral(":sys1SP70");
   text += g.DiceInPlay() == 5 ? u'1' : u'0';
   text += turns_.diceItem % 2 == 1 ? u'1' : u'0';
   for (bool on : g.columnChoice) text += on ? u'1' : u'0';
   for (bool inPlay : g.rowInPlay) text += inPlay ? u'0' : u'1';
-  text += QStringLiteral("0|");
-  port_->BroadcastMessage(text);
+  return text + QStringLiteral("0|");
+}
+
+void frmYamb::SendOptions() { port_->BroadcastMessage(OptionsCommand()); }
+
+// The host's start: the table's options are fixed and seat 0 throws first.
+void frmYamb::LobbyApproved(int) {
+  turns_.tableDefinable = false;
+  turns_.connected = port_->kolikospojen();
+  turns_.game.gYambCurPlayer = turns_.game.gYambPlayers;
+  Picture3_->hide();
+  Frame1_->show();
+  redraw();
 }
 
 void frmYamb::StopForPeer() {

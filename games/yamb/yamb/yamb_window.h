@@ -174,6 +174,8 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void ApplyLobbyPlayers() override;
   void UpdatePlayerMenus() override;
   void UpdateRankingList() override;
+  QString OptionsCommand() const override;
+  void LobbyApproved(int seat) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,6 +27,7 @@ void YambServerSide::ResetForNewGame(int connectionMode) {
   if (port()) port()->setGameServerState(connectionMode != 0, false, false);
   window_.turns_.networkPlay = connectionMode != 0 || window_.NetworkPlayChecked();
   window_.ResetForNewGame();
+  if (connectionMode != 0 && port()) port()->ShowGameServerPanel();
 }
 
 QString YambServerSide::PlayerName() const { return port() ? port()->playerName() : QString(); }

@@ -86,6 +86,13 @@ class ScriptedYambTable final : public net::YambNetSide {
   void UpdatePlayerMenus() override { steps.append("UpdatePlayerMenus"); }
   void UpdateRankingList() override { steps.append("UpdateRankingList"); }
   void DirectRoleChosen(bool host) override { steps.append(host ? "Check1(host)" : "Check1(client)"); }
+  QString OptionsCommand() const override { return OptionsMessage(); }
+  // The host's start: its menus closed and Roll for seat 0.
+  void LobbyApproved(int /*seat*/) override {
+    steps.append("LobbyApproved");
+    state.menusLocked = true;
+    ShowRollForNext();
+  }
 
  private:
   bool InPlay(int cell) const;
