@@ -316,13 +316,15 @@ void frmCorvane::buildPanels() {
   picTrump = new QFrame(this);
   picTrump->setObjectName(QStringLiteral("picTrump"));
   picTrump->setStyleSheet(panelStyle.arg(QStringLiteral("picTrump")));
-  picTrump->resize(250, 96);
+  picTrump->resize(300, 96);
   auto* heading = new QLabel(QStringLiteral("Choose the trump:"), picTrump);
   heading->setObjectName(QStringLiteral("fraTrump"));
-  heading->setGeometry(14, 8, 220, 20);
+  heading->setGeometry(14, 8, 270, 20);
   for (int suit = 0; suit < 4; ++suit) {
     cmdTrump[suit] = TableButton(picTrump, QStringLiteral("cmdTrump%1").arg(suit), QString());
-    cmdTrump[suit]->setGeometry(10 + 58 * suit, 40, 54, 40);
+    // The suit's whole name fits: the narrow padding of a word, not of a command.
+    cmdTrump[suit]->setStyleSheet(cmdTrump[suit]->styleSheet().replace(QStringLiteral("padding: 5px 14px"), QStringLiteral("padding: 5px 4px")));
+    cmdTrump[suit]->setGeometry(10 + 71 * suit, 40, 67, 40);
     cmdTrump[suit]->show();
     connect(cmdTrump[suit], &QPushButton::clicked, this, [this, suit] {
       run([this, suit] { table_.cmdTrump_Click(suit); return shell::Effects{}; }, {.insideAnother = true});

@@ -97,6 +97,8 @@ void frmCorvane::jezicic(int index) {
     for (int i = 0; i < 4; ++i) table_.SetLanguageWord("DeclWords", i, kEnglishDeclWords[i]);
   RefreshSuitTexts();
   SetPlayerModeTexts();
+  // The buttons and labels take their new texts' sizes and are placed again.
+  placeControls();
 }
 
 void frmCorvane::RefreshSuitTexts() {

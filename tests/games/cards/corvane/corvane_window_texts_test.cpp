@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using corvane::CardGame;
@@ -251,26 +254,33 @@ TEST_F(CorvaneTextsTest, TheCroatianWindowAtAGlance) {
     child<QPushButton>("cmdSplit")->click();
   };
   cutWithoutSplit();
-  // Plays the first legal card of each turn until the player may choose a trump.
+  // Unless the deal gave the player a pair, the King and the Knight of coppe are brought into
+  // the hand before any trump is chosen: the pair asks for one.
   corvane::CardTable& table = w->table();
-  for (int step = 0; step < 400 && !table.TrumpPanelShown; ++step) {
-    if (table.TrickWaiting) {
-      table.cmdNext_Click();
-    } else if (!child<QWidget>("cmdCont")->isHidden()) {
-      w->cmdCont_Click();
-      if (!child<QWidget>("picSplit")->isHidden()) cutWithoutSplit();
-    } else if (table.PlayerMayPlay) {
-      for (int slot = 0; slot < 10; ++slot)
-        if (table.LegalSlots[static_cast<std::size_t>(slot)] && corvane::IsCard(table.Hands[static_cast<std::size_t>(slot)])) {
-          table.Drzim_Click(slot);
-          break;
-        }
-    } else {
-      break;
+  if (!table.TrumpPanelShown) {
+    const std::pair<int, corvane::Card> pair[] = {{0, 2 * 10 + 9}, {1, 2 * 10 + 8}};
+    for (const auto& [slot, card] : pair) {
+      auto& hands = table.Hands;
+      if (const auto held = std::find(hands.begin(), hands.end(), card); held != hands.end()) {
+        std::swap(*held, hands[static_cast<std::size_t>(slot)]);
+      } else {
+        auto& deck = table.DeckOrder;
+        std::swap(*std::find(deck.begin(), deck.end(), card), hands[static_cast<std::size_t>(slot)]);
+      }
     }
+    table.TrumpSuit = corvane::kNoTrump;
+    table.PairDeclared.fill(false);
+    table.MadrassoPairs(0);
   }
-  ASSERT_TRUE(table.TrumpPanelShown) << "a pair came within a few hands";
+  croatian();  // the hand shows its new cards; the panel stays
+  ASSERT_TRUE(table.TrumpPanelShown);
+  ASSERT_FALSE(child<QWidget>("picTrump")->isHidden());
+  EXPECT_TRUE(child<QWidget>("imgBall")->isHidden()) << "the turn waits for the trump";
   EXPECT_EQ(child<QLabel>("fraTrump")->text(), QStringLiteral("Odaberite adut:"));
+  for (const char* suit : {"cmdTrump0", "cmdTrump1", "cmdTrump2", "cmdTrump3"}) {
+    auto* button = child<QPushButton>(suit);
+    EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString() << " fits";
+  }
   shell_test::SaveShot(w, "corvane_hr_trump.png");
 }
 
