@@ -49,6 +49,9 @@ const std::vector<TextRow> kCorvaneTexts{
     {TT::Menu, "igra2", 0, "Tressette *", "Trešeta *"},
     {TT::Menu, "op222_0", 0, "Tressette - up to 31 *", "Trešeta - do 31 *"},
     {TT::Menu, "op222_1", 0, "Tressette - up to 41, with declarations *", "Trešeta - do 41, sa akužama *"},
+    // Without these two rows their items would stay English in a Croatian window.
+    {TT::Menu, "op24", 0, "View scores *", "Prikaži bodove *"},
+    {TT::Menu, "mnuGraphics", 0, "Graphics modes", "Grafički načini"},
     {TT::Menu, "impic", 0, "Card deck", "Špil karata"},
     {TT::Deck, "kare0", 0, "Default Triestine", "Ugrađene Triestine"},
     {TT::Menu, "eeek", 0, "Language", "Jezik"},

@@ -239,6 +239,11 @@ TEST_F(CorvaneTextsTest, TheCroatianWindowAtAGlance) {
   croatian();
   ASSERT_TRUE(action("rezol2")->isChecked());
   shell_test::SaveShot(w, "corvane_hr_start.png");
+  for (const char* menu : {"mnuOptions", "mnuDetails", "f4", "impic"}) {
+    auto* shownMenu = child<QMenu>(menu);
+    shownMenu->adjustSize();
+    shell_test::SaveShot(shownMenu, QStringLiteral("corvane_hr_%1.png").arg(QString::fromLatin1(menu)).toLatin1().constData());
+  }
   choose("Karticke", 2);
   child<QPushButton>("cmdStart")->click();
   EXPECT_EQ(status(), QStringLiteral("Trijumf"));
