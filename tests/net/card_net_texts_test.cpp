@@ -112,6 +112,7 @@ TEST(CardNetTextsTest, TheDirectPanelTakesTheLanguageWithTheCardWindowsRows) {
   EXPECT_EQ(panel.findChild<QGroupBox*>(QStringLiteral("Frame4"))->title(), QStringLiteral("Serverova adresa i port:"));
   EXPECT_TRUE(panel.findChild<QLabel*>(QStringLiteral("Label10"))->text().startsWith(QStringLiteral("Mrežno igranje je preko")));
   EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("IPint"))->toolTip(), QStringLiteral("Dvoklik za kopiranje."));
+  EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Vaše ime:"));
   port.setLanguage(false);
   EXPECT_EQ(panel.findChild<QCheckBox*>(QStringLiteral("Check1"))->text(), QStringLiteral("This computer is the server"));
 }

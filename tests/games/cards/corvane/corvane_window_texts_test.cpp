@@ -222,6 +222,25 @@ TEST_F(CorvaneTextsTest, TheCaptionStatusNamesTheGameInTheChosenLanguage) {
   EXPECT_EQ(child<corvane::ctrl_ListObject>("pm")->itemText(2), QStringLiteral("Mrežno igranje, 4 igrača"));
 }
 
+TEST_F(CorvaneTextsTest, AFourPlayerHandOfTheHostsGameNamesItAndShowsItsSignals) {
+  frmCorvane* w = openCards();
+  ASSERT_TRUE(w);
+  croatian();
+  choose("pm", 2);
+  corvane::CardTable& table = w->table();
+  table.Mode = corvane::PlayerMode::FourPlayers;
+  table.ThisComputerIsServer = false;
+  table.HostGame4P = 1;
+  table.StopRequested = false;
+  table.NoGameRunning = false;
+  table.BeginHand4P();
+  EXPECT_EQ(table.Game, CardGame::Tressette);
+  EXPECT_EQ(status(), QStringLiteral("Trešeta"));
+  EXPECT_EQ(child<corvane::ctrl_ListObject>("Karticke")->chosen(), 1);
+  EXPECT_EQ(w->port().chatWindow().signalPictures, net::TressetteSignals::Croatian);
+  EXPECT_FALSE(child<QAbstractButton>("Option3")->isEnabled()) << "no turned top card in Tressette";
+}
+
 TEST_F(CorvaneTextsTest, AChatWindowMadeOnceTheWindowIsLoadedAsksForItsLanguage) {
   frmCorvane* w = openCards();
   ASSERT_TRUE(w);
