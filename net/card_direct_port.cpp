@@ -1,6 +1,7 @@
 #include "net/card_direct_port.h"
 
 #include "net/card_net_side.h"
+#include "net/card_net_texts.h"
 #include "net/direct_play.h"
 #include "net/direct_texts.h"
 #include "net/net_config.h"
@@ -292,6 +293,11 @@ void CardDirectPort::CleanOldPortMappings() { FinishUpnpMapping(std::move(upnp_)
 void CardDirectPort::closeSockets() {
   CancelWaits();
   CardSocketPort::closeSockets();
+}
+
+void CardDirectPort::languageChanged(bool croatian) {
+  panel_->setCroatian(croatian);
+  ApplyCardNetTexts(panel_.get(), croatian);
 }
 
 }  // namespace net

@@ -70,6 +70,8 @@ class CardDirectPort : public CardSocketPort {
   void FailedStar(int index);
   void Introduce();
   void AfterFailure();
+  // The panel's own texts, then the card window's rows on top.
+  void languageChanged(bool croatian) override;
 
   QObject events_;
   PortPanel panel_;

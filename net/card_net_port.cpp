@@ -2,6 +2,7 @@
 
 #include "net/card_chat_window.h"
 #include "net/card_net_side.h"
+#include "net/card_net_texts.h"
 #include "net/chat_texts.h"
 #include "shell/media/pack_sounds.h"
 
@@ -15,6 +16,7 @@ CardNetPort::~CardNetPort() = default;
 void CardNetPort::attachChatWindow(QWidget* gameWindow) {
   chatPresenter_ = std::make_unique<CardChatPresenter>(*this, gameWindow);
   chatWindowChanged();
+  if (side_.Loaded()) side_.jezicic(chat_.croatian ? 0 : 1);
 }
 
 QWidget* CardNetPort::chatWindowWidget() const { return chatPresenter_ ? chatPresenter_->window() : nullptr; }
@@ -202,12 +204,20 @@ void CardNetPort::setChatLanguage(bool croatian) {
   chatWindowChanged();
 }
 
+void CardNetPort::setLanguage(bool croatian) {
+  setChatLanguage(croatian);
+  for (const CardPanel panel : {CardPanel::Connect, CardPanel::Seating})
+    ApplyCardNetTexts(panels_.widget(static_cast<int>(panel)), croatian);
+  languageChanged(croatian);
+}
+
 void CardNetPort::placePanel(CardPanel panel, QWidget* parent, const QRect& rect) {
   panels_.place(static_cast<int>(panel), panel == CardPanel::Connect ? "Frame3" : "Frame10", parent, rect,
                 [this, panel](QWidget* owner) {
                   QWidget* made = makePanel(panel, owner);
                   return made ? made : new QWidget(owner);
                 });
+  ApplyCardNetTexts(panels_.widget(static_cast<int>(panel)), chat_.croatian);
 }
 
 QWidget* CardNetPort::panelWidget(CardPanel panel) const { return panels_.widget(static_cast<int>(panel)); }

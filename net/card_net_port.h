@@ -175,9 +175,13 @@ class CardNetPort {
   void setChatStatus(const ConnectionStatus& status);
   void setTressetteSignals(TressetteSignals shown);
   void setChatLanguage(bool croatian);
+  // The card window's language: the chat window's texts, the network texts of the panels
+  // (card_net_texts.h), and whatever the transport shows.
+  void setLanguage(bool croatian);
   virtual void refreshChat() {}
   // The card window beside which the chat window shows; it is made at once, hidden, and
-  // becomes a child of the window's parent (the main window) when that is known.
+  // becomes a child of the window's parent (the main window) when that is known. Made while
+  // the card window is loaded, it asks the window for its language (jezicic).
   void attachChatWindow(QWidget* gameWindow);
   // The chat window's widget, once attached (tests and screenshots look at it).
   QWidget* chatWindowWidget() const;
@@ -203,6 +207,8 @@ class CardNetPort {
   // The widget of a panel at its first placement; nullptr for an empty stand-in.
   virtual QWidget* makePanel(CardPanel /*panel*/, QWidget* /*parent*/) { return nullptr; }
   QWidget* panelWidget(CardPanel panel) const;
+  // The language changed: a transport re-captions the widgets it shows beyond the panels.
+  virtual void languageChanged(bool /*croatian*/) {}
 
  private:
   CardNetSide& side_;

@@ -129,6 +129,8 @@ class CardNetSide {
   virtual void leftGameServer() = 0;
   // The chat window has loaded: its texts in the language (0 Croatian, 1 English).
   virtual void jezicic(int language) = 0;
+  // The card window has finished loading.
+  virtual bool Loaded() const { return false; }
 };
 
 }  // namespace net

@@ -48,7 +48,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent)
       Frame4(Named(new QGroupBox, "Frame4")),
       txtIP(Named(new QLineEdit, "txtIP")),
       txtPort(Named(new QLineEdit, "txtPort")),
-      nameLabel(new QLabel),
+      nameLabel(Named(new QLabel, "Label9")),
       Chater(Named(new QLineEdit(QStringLiteral("Player")), "Chater")),
       Frame11(Named(new QGroupBox, "Frame11")),
       Check2(Named(new QCheckBox, "Check2")),

@@ -39,9 +39,11 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   bool computerInsteadOfYou = false;
   bool frenchSuits = false;
   bool showAddresses = false;
+  bool loaded = false;
   std::unique_ptr<net::CardNetPort> port;
 
   bool shuffleAnimating = false;
+  bool Loaded() const override { return loaded; }
   int AgreedVersion() const override { return agreedVersion; }
   bool ShuffleAnimating() const override { return shuffleAnimating; }
   bool OnTable(int card) const override;

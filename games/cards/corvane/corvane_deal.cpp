@@ -109,7 +109,8 @@ void CardTable::BeginHand4P() {
   PlayerMayPlay = false;
   if (StopRequested) return;
   if (!ThisComputerIsServer) Game = static_cast<CardGame>(HostGame4P);
-  else {
+  host_.ShowHandGame4P();
+  if (ThisComputerIsServer) {
     host_.ReadVariantMenus();
     ApplyVariant();
   }

@@ -135,6 +135,8 @@ void CardTable::ShowTrumpChoice4P(int seat) {
 }
 
 void CardTable::OfferTrumpPanel() {
+  // The ball waits for the choice: a redraw meanwhile (a change of language) keeps it hidden.
+  BallShown = false;
   host_.HideTurnMarker();
   PlayerMayPlay = false;
   TrumpButtonsEnabled = PairAwaitingTrump;

@@ -113,10 +113,18 @@ bool CardTable::StockCardFaceUp() const { return Game == CardGame::Briscola || (
 std::string CardTable::StockCardName() const { return StockCardFaceUp() ? CardName(DeckOrder[0], Style()) : std::string{}; }
 
 std::string CardTable::TrumpLabelText() const {
-  const std::string head = std::string(Croatian ? "ADUT:" : "TRUMP:") + "\r";
+  const std::string head = TrumpWord + "\r";
   if (TrumpSuit >= 0 && TrumpSuit < 4) return head + SuitNames[TrumpSuit];
-  if (Game == CardGame::Madrasso) return head + (Croatian ? "nema" : "none");
+  if (Game == CardGame::Madrasso) return head + NoneWord;
   return {};
+}
+
+void CardTable::SetLanguageWord(std::string_view name, int index, const std::string& word) {
+  if (name == "TrumpWord") TrumpWord = word;
+  else if (name == "NoneWord") NoneWord = word;
+  else if (name == "OwnSideWord") OwnSideWord = word;
+  else if (name == "OtherSideWord") OtherSideWord = word;
+  else if (name == "DeclWords" && index >= 0 && index < 4) DeclWords[static_cast<std::size_t>(index)] = word;
 }
 
 }  // namespace corvane

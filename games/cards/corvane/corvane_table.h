@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,10 @@ class CardTable {
   std::array<std::string, 4> DeclWords{"aces", "twos", "threes", "w/o"};
   std::string OwnSideWord = "You:";
   std::string OtherSideWord = "2nd:";
+  std::string TrumpWord = "TRUMP:";
+  std::string NoneWord = "none";
+  // A word of the language by its name (index: which of the DeclWords); other names are ignored.
+  void SetLanguageWord(std::string_view name, int index, const std::string& word);
 
   // ---- Card values and variant.
   void FillSuitOf();

@@ -45,6 +45,9 @@ class CardTableHost {
 
   // The start screen again (kreni).
   virtual void ReturnToStartScreen() {}
+  // A four-player hand begins with its game chosen: the game's name in the caption status
+  // (a side that follows the host), the chat window's Tressette signals.
+  virtual void ShowHandGame4P() {}
   // The cut panel: shown for the player's choice (the wait label hidden), hidden at the cut.
   virtual void ShowCutPanel() {}
   virtual void HideCutPanel() {}

@@ -27,27 +27,6 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kHelpParagraphs[] = {
-    "Corvane Pro (Net+) consists of 3 Italian card games: Briscola, Tressette and Madrasso (Triumph). Play ordinary or "
-    "double type of Briscola, and Tressette with or without declarations. In this variant of Tressette you declare only "
-    "in starting dealing.",
-    "Cards are one player vs computer, or network game (2 players, or 4 players in 2 pairs) over TCP/IP protocol. You "
-    "have to know the cards rules before playing it. You can select option for playing computer vs computer with open "
-    "cards which is useful for the learning process or for estimating the computer player strength. Choose between "
-    "English or Croatian language. When the 'Pick up' button is shown, you can also click on any played card as well as "
-    "the 'Pick up', in order to speed up the playing. Define your own custom decks. You can use very large and extra "
-    "large window only when variable window (submenu 'Common') is chosen.",
-    "For example, you can play over network with your friend from other city or even other country. Then if you choose "
-    "the learn mode you can teach him or her the card rules.",
-    "Corvane supports LAN and Internet play via direct access, and Internet play via Game Server. In some cases you can't "
-    "play Corvane over network, if Corvane is disabled by a firewall, if IP address is unreachable or incorrect. Options "
-    "marked with * at the end are controlled by the server player in network mode. It is not recommended using other "
-    "Internet applications (such as Skype) or downloading something while playing Corvane online.",
-    "You connect on Game Server without entering IP address, without log in, you play public (automatic connecting) or "
-    "private games. For private games one player has to create a game and others to join. For start playing wait for "
-    "the signal Play with hello sound. Then negotiate about type of game helping with prepared messages and play.",
-};
-
 constexpr int kIslandWidth = 250;
 constexpr int kIslandHeight = 318;
 constexpr int kListBoxHeight = 3 * 24 + 20 + 22;  // the heading, then the list in its panel
@@ -131,9 +110,6 @@ frmCorvane::~frmCorvane() {
 
 void frmCorvane::formLoad() {
   if (SkipGameLoad()) return;
-  QString help;
-  for (const char* paragraph : kHelpParagraphs) help += QString::fromLatin1(paragraph) + QStringLiteral("\r\n");
-  shell::gHelpText = help;
   table_.ProtocolVersion = 4;
   Closing = false;
   table_.StopRequested = true;
@@ -147,11 +123,12 @@ void frmCorvane::formLoad() {
   playerName_ = QStringLiteral("Player%1").arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
   Chater->setText(playerName_);
   net().setPlayerName(playerName_);
+  deck_.ReadCustomDeckNames();
   restoreSettings();
   ResetStepFlags();
   kreni();
   table_.SetSuitNames();
-  applyLanguage(GetChoiceSetting(QStringLiteral("Lang"), -1));
+  applyStoredLanguage();
   loaded = true;
   fillScreenModeHooks();
   if (!Closing) shell::SetCaptionStatus(QString());
@@ -241,12 +218,13 @@ void frmCorvane::buildStartScreen() {
       "QLabel { color: rgb(255, 236, 190); font-weight: bold; }"
       "QCheckBox { color: rgb(255, 236, 190); }"));
   picIsland->resize(kIslandWidth, kIslandHeight);
-  const auto framedList = [this](const QString& frame, const QString& heading, QLabel*& label, ctrl_ListObject*& list,
-                                 ctrl_Panel*& panel, int top) {
+  const auto framedList = [this](const QString& frame, const QString& headingName, const QString& heading, QLabel*& label,
+                                 ctrl_ListObject*& list, ctrl_Panel*& panel, int top) {
     auto* box = new QWidget(picIsland);
     box->setObjectName(frame);
     box->setGeometry(15, top, kIslandWidth - 30, kListBoxHeight);
     label = new QLabel(heading, box);
+    label->setObjectName(headingName);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(2, 0, kIslandWidth - 34, 18);
     panel = new ctrl_Panel(box);
@@ -255,9 +233,10 @@ void frmCorvane::buildStartScreen() {
     list->setGeometry(10, 32, kIslandWidth - 50, 3 * ctrl_ListObject::kItemHeight);
     return box;
   };
-  Frame6 = framedList(QStringLiteral("Frame6"), QStringLiteral("Choose the game:"), fraChooseGame, Karticke, ctrl_Panel1, 10);
-  Frame2 = framedList(QStringLiteral("Frame2"), QStringLiteral("Choose the player mode:"), fraPlayingWay, pm, ctrl_Panel2,
-                      24 + kListBoxHeight);
+  Frame6 = framedList(QStringLiteral("Frame6"), QStringLiteral("fraChooseGame"), QStringLiteral("Choose the game:"),
+                      fraChooseGame, Karticke, ctrl_Panel1, 10);
+  Frame2 = framedList(QStringLiteral("Frame2"), QStringLiteral("fraPlayingWay"), QStringLiteral("Choose the player mode:"),
+                      fraPlayingWay, pm, ctrl_Panel2, 24 + kListBoxHeight);
   Karticke->setObjectName(QStringLiteral("Karticke"));
   pm->setObjectName(QStringLiteral("pm"));
   for (const char* game : {"Briscola", "Tressette", "Madrasso"}) Karticke->AddItem(QString::fromLatin1(game));
@@ -281,6 +260,7 @@ void frmCorvane::buildStartScreen() {
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(16, 14, kIslandWidth - 32, 22);
   auto* nameLabel = new QLabel(QStringLiteral("Your name:"), Frame3);
+  nameLabel->setObjectName(QStringLiteral("Label9"));
   nameLabel->setGeometry(16, 46, 90, 22);
   Chater = new QLineEdit(QStringLiteral("Player"), Frame3);
   Chater->setObjectName(QStringLiteral("Chater"));
@@ -336,12 +316,15 @@ void frmCorvane::buildPanels() {
   picTrump = new QFrame(this);
   picTrump->setObjectName(QStringLiteral("picTrump"));
   picTrump->setStyleSheet(panelStyle.arg(QStringLiteral("picTrump")));
-  picTrump->resize(250, 96);
+  picTrump->resize(300, 96);
   auto* heading = new QLabel(QStringLiteral("Choose the trump:"), picTrump);
-  heading->setGeometry(14, 8, 220, 20);
+  heading->setObjectName(QStringLiteral("fraTrump"));
+  heading->setGeometry(14, 8, 270, 20);
   for (int suit = 0; suit < 4; ++suit) {
     cmdTrump[suit] = TableButton(picTrump, QStringLiteral("cmdTrump%1").arg(suit), QString());
-    cmdTrump[suit]->setGeometry(10 + 58 * suit, 40, 54, 40);
+    // The suit's whole name fits: the narrow padding of a word, not of a command.
+    cmdTrump[suit]->setStyleSheet(cmdTrump[suit]->styleSheet().replace(QStringLiteral("padding: 5px 14px"), QStringLiteral("padding: 5px 4px")));
+    cmdTrump[suit]->setGeometry(10 + 71 * suit, 40, 67, 40);
     cmdTrump[suit]->show();
     connect(cmdTrump[suit], &QPushButton::clicked, this, [this, suit] {
       run([this, suit] { table_.cmdTrump_Click(suit); return shell::Effects{}; }, {.insideAnother = true});

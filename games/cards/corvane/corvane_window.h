@@ -37,6 +37,7 @@ class CorvaneServerSide;
 class ctrl_Karte;
 class ctrl_ListObject;
 class ctrl_Panel;
+struct TextRow;
 
 class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   Q_OBJECT
@@ -64,6 +65,17 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   bool optionsEnabled() const { return OptionsEnabled; }
   bool largeWindow() const { return WindowSize >= 3; }
   int backgroundChoice() const { return background_.marked(); }
+
+  // --- the language (corvane_window_texts.cpp)
+  void lang_Click(int index);
+  // English for 1, Croatian for any other value.
+  void jezicic(int index);
+  void ShowGameTitle();
+  void SetPlayerModeTexts();
+  void ShowTressetteSignals();
+  void RefreshSuitTexts();
+  // True while the load applies a language taken from the locale: nothing is saved.
+  bool LangFromLocale = false;
 
   // --- the player's commands
   void cmdStart_Click();
@@ -125,6 +137,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void StartPoolTimer(int index) override;
   double PoolTimerElapsedMs(int index) override { return waits_->PoolTimerElapsedMs(index); }
   void ReturnToStartScreen() override { kreni(); }
+  void ShowHandGame4P() override;
   void ShowCutPanel() override;
   void HideCutPanel() override;
   void CutAnimation(int position) override;
@@ -221,8 +234,11 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
 
   // ---- menus and settings (corvane_window_menus.cpp)
   void buildMenus();
+  void buildDeckMenu(QMenu* options);
+  void syncDeckMenu();
   void restoreSettings();
-  void applyLanguage(int stored);
+  void applyStoredLanguage();
+  void applyTextRow(const TextRow& row, bool croatian);
   bool variantMark(int game, int item) const;
   void markVariant(int game, int item);
   bool computerInsteadOfYou() const;
@@ -236,7 +252,6 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void Continue4P();
   void showStartScreen(bool shown);
   void closeOtherConnections();
-  void showTressetteSignals();
   void showWaitLabel();
   void stopAndReset();
 
@@ -311,6 +326,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   QAction* frc = nullptr;
   QAction* ipad = nullptr;
   QAction* tpnp = nullptr;
+  QAction* fep = nullptr;
   std::array<QAction*, 5> rezol{};
   std::array<QAction*, 2> lang{};
   QMenu* graphicsModes_ = nullptr;

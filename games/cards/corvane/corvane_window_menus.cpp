@@ -5,9 +5,9 @@
 #include "games/cards/corvane/corvane_window.h"
 #include "games/cards/corvane/corvane_window_server.h"
 #include "games/cards/corvane/corvane_window_settings.h"
+#include "net/address_page.h"
 #include "net/chat_phrase_menu.h"
 #include "net/game_server_menu_view.h"
-#include "shell/main/locale_test.h"
 #include "shell/main/screen_modes.h"
 #include "shell/window/caption_status.h"
 
@@ -52,7 +52,8 @@ void frmCorvane::buildMenus() {
   menu.enableWhen(options, [this] { return OptionsEnabled; });
 
   QMenu* briscola = menu.submenu(QStringLiteral("igra1"), QStringLiteral("Briscola *"), options);
-  MarkGroup(briscola, op111, QStringLiteral("op111_"), {QStringLiteral("Ordinary Briscola *"), QStringLiteral("Double Briscola *")},
+  QMenu* briscolaType = menu.submenu(QStringLiteral("tog1"), QStringLiteral("Type of game, for 2 players *"), briscola);
+  MarkGroup(briscolaType, op111, QStringLiteral("op111_"), {QStringLiteral("Ordinary Briscola *"), QStringLiteral("Double Briscola *")},
             this, [this](int i) {
               markVariant(kBriscola, i);
               SaveIntSetting(QStringLiteral("Briscola_type"), static_cast<std::int16_t>(i));
@@ -74,6 +75,7 @@ void frmCorvane::buildMenus() {
     SaveCheck(QStringLiteral("View_scores"), on);
     SendOptions();
   });
+  buildDeckMenu(options);
   options->addSeparator();
 
   QMenu* two = menu.submenu(QStringLiteral("f2"), QStringLiteral("Temporary options for 2 players"), options);
@@ -119,6 +121,9 @@ void frmCorvane::buildMenus() {
     net().tpnp_Click(on);
     SaveCheck(QStringLiteral("Tpnp2"), on);
   });
+  fep = details->addAction(QStringLiteral("Find external IP address"));
+  fep->setObjectName(QStringLiteral("fep"));
+  connect(fep, &QAction::triggered, this, [this] { net::fep_Click(net::DirectGame::Cards, croatianMarked()); });
   buildBackgroundMenu(details);
 
   graphicsModes_ = menu.submenu(QStringLiteral("mnuGraphics"), QStringLiteral("Graphics modes"));
@@ -135,10 +140,35 @@ void frmCorvane::buildMenus() {
   }
   QMenu* language = menu.submenu(QStringLiteral("eeek"), QStringLiteral("Language"));
   MarkGroup(language, lang, QStringLiteral("lang"), {QStringLiteral("Hrvatski"), QStringLiteral("English")}, this,
-            [this](int i) {
-              applyLanguage(i);
-              SaveIntSetting(QStringLiteral("Lang"), static_cast<std::int16_t>(i));
-            });
+            [this](int i) { lang_Click(i); });
+}
+
+void frmCorvane::buildDeckMenu(QMenu* options) {
+  QMenu* decks = gameMenu().submenu(QStringLiteral("impic"), QStringLiteral("Card deck"), options);
+  auto* group = new QActionGroup(this);
+  for (int item = 0; item < kDeckItems; ++item) {
+    if (deck_.kareCaption.at(static_cast<std::size_t>(item)) == QLatin1String("-")) {
+      decks->addSeparator();
+      continue;
+    }
+    QAction* deck = Checkable(decks, QStringLiteral("kare%1").arg(item), deck_.MenuText(item));
+    group->addAction(deck);
+    connect(deck, &QAction::triggered, this, [this, item] {
+      deck_.SelectDeckMenu(item);
+      SaveIntSetting(QStringLiteral("DeckP"), static_cast<std::int16_t>(item));
+    });
+  }
+  // A custom deck's name and a deck that failed to load show the next time the menu opens.
+  connect(decks, &QMenu::aboutToShow, this, [this] { syncDeckMenu(); });
+}
+
+void frmCorvane::syncDeckMenu() {
+  for (int item = 0; item < kDeckItems; ++item) {
+    QAction* deck = findChild<QAction*>(QStringLiteral("kare%1").arg(item));
+    if (!deck) continue;
+    deck->setText(deck_.MenuText(item));
+    deck->setChecked(deck_.kareChecked.at(static_cast<std::size_t>(item)));
+  }
 }
 
 void frmCorvane::markVariant(int game, int item) {
@@ -179,6 +209,7 @@ void frmCorvane::restoreSettings() {
   op24->setChecked(GetCheckSetting(QStringLiteral("View_scores"), 0));
   table_.ViewScores = op24->isChecked();
   deck_.RestoreDeckChoice();
+  syncDeckMenu();
   int applied = size;
   ApplyWindowSize(applied);
   background_.Restore();
@@ -256,16 +287,6 @@ void frmCorvane::ShowLearnModeLabel() {
   state.stopRequested = table_.StopRequested;
   state.connectedTwoPlayers = net().connection().PeerSocketConnected || net().connection().ServerMode == 1;
   if (const auto shown = LearnModeLabelShown(state)) Label3->setVisible(*shown);
-}
-
-void frmCorvane::applyLanguage(int stored) {
-  const bool croatian = stored == -1 ? shell::IsCroatianLocale() : stored == 0;
-  lang[0]->setChecked(croatian);
-  lang[1]->setChecked(!croatian);
-  table_.Croatian = croatian;
-  net().setChatLanguage(croatian);
-  server_->session.setCroatian(croatian);
-  table_.SetSuitNames();
 }
 
 }  // namespace corvane

@@ -102,6 +102,7 @@ void CorvaneNetEntry::PeerConnected2P(bool host) { window_.PeerConnected2P(host)
 void CorvaneNetEntry::StarConnected(bool host) { window_.StarConnected(host); }
 void CorvaneNetEntry::leftGameServer() { window_.leftGameServer(); }
 
-void CorvaneNetEntry::jezicic(int language) { window_.net().setChatLanguage(language == 0); }
+void CorvaneNetEntry::jezicic(int language) { window_.jezicic(language); }
+bool CorvaneNetEntry::Loaded() const { return window_.loaded; }
 
 }  // namespace corvane

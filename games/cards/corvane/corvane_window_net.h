@@ -60,6 +60,7 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void StarConnected(bool host) override;
   void leftGameServer() override;
   void jezicic(int language) override;
+  bool Loaded() const override;
 
  private:
   frmCorvane& window_;

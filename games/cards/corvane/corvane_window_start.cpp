@@ -2,6 +2,7 @@
 // that bring the table back, and closing the window.
 #include "games/cards/corvane/corvane_card_view.h"
 #include "games/cards/corvane/corvane_skin_view.h"
+#include "games/cards/corvane/corvane_texts.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
@@ -20,16 +21,11 @@
 namespace corvane {
 namespace {
 
+QString GameName(int game, bool croatian) { return QString::fromStdString(GameTitle(game, croatian)); }
+
 constexpr int kSinglePlayer = 0;
 constexpr int kTwoPlayers = 1;
 constexpr int kFourPlayers = 2;
-
-QString GameName(int game, bool croatian) {
-  static const char* const english[] = {"Briscola", "Tressette", "Madrasso"};
-  static const char* const croatianNames[] = {"Briškula", "Trešeta", "Trijumf"};
-  if (game < 0 || game > 2) return {};
-  return croatian ? QString::fromUtf8(croatianNames[game]) : QString::fromLatin1(english[game]);
-}
 
 }  // namespace
 
@@ -46,12 +42,6 @@ void frmCorvane::setViewScoresEnabled() { op24->setEnabled(!connectedClient()); 
 void frmCorvane::showStartScreen(bool shown) {
   picIsland->setVisible(shown);
   if (shown) picIsland->raise();
-}
-
-void frmCorvane::showTressetteSignals() {
-  const bool shown = table_.Game == CardGame::Tressette && playerModeIndex() != kSinglePlayer;
-  net().setTressetteSignals(!shown ? net::TressetteSignals::None
-                                   : (table_.Croatian ? net::TressetteSignals::Croatian : net::TressetteSignals::English));
 }
 
 // "Please wait ..." at the bottom middle of the table.
@@ -129,7 +119,7 @@ void frmCorvane::kreni() {
 }
 
 void frmCorvane::ResetTableState() {
-  showTressetteSignals();
+  ShowTressetteSignals();
   HideTable();
   picSplit->hide();
   table_.GameOverShown = false;
@@ -156,6 +146,7 @@ void frmCorvane::ResetTableState() {
   picTrump->hide();
   table_.TrumpPanelShown = false;
   setViewScoresEnabled();
+  SetPlayerModeTexts();
   if (playerModeIndex() != kFourPlayers && net().chatWindow().status.kind != net::ConnectionStatus::Kind::Empty &&
       !net().connection().PeerSocketConnected && net().connection().ServerMode == 0)
     net().setChatStatus(net::ConnectionStatus{net::ConnectionStatus::Kind::Unknown, 0});
@@ -237,8 +228,8 @@ void frmCorvane::cmdStart_Click() {
     Karticke->Refresh();
   }
   table_.Game = static_cast<CardGame>(Karticke->chosen());
-  shell::SetCaptionStatus(GameName(Karticke->chosen(), table_.Croatian));
-  showTressetteSignals();
+  ShowGameTitle();
+  ShowTressetteSignals();
   cutOption[kCutTurnTop]->setEnabled(table_.Game != CardGame::Tressette);
   closeOtherConnections();
   setViewScoresEnabled();

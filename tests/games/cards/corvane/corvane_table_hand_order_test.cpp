@@ -161,12 +161,15 @@ TEST(CorvaneCardNames, TrumpLabelAndTheFaceUpCard) {
   f.choose(CardGame::Madrasso);
   f.table.FrenchSuits = true;
   f.table.Croatian = true;
+  f.table.SetLanguageWord("TrumpWord", 0, "ADUT:");
   f.table.SetSuitNames();
   f.table.TrumpSuit = 3;
   EXPECT_EQ(f.table.TrumpLabelText(), "ADUT:\r pik");
   f.table.TrumpSuit = corvane::kNoTrump;
-  f.table.Croatian = false;
+  f.table.SetLanguageWord("TrumpWord", 0, "TRUMP:");
   EXPECT_EQ(f.table.TrumpLabelText(), "TRUMP:\rnone");
+  f.table.SetLanguageWord("NoneWord", 0, "nema");
+  EXPECT_EQ(f.table.TrumpLabelText(), "TRUMP:\rnema") << "the words are the language step's, not the flag's";
   f.choose(CardGame::Briscola);
   EXPECT_EQ(f.table.TrumpLabelText(), "") << "left as it is";
 
