@@ -88,7 +88,9 @@ bool TryWhileBusy(const std::function<bool()>& busy, const std::function<void()>
                   const std::function<void()>& move) {
   bool tried = false;
   QTimer poll;
-  poll.setInterval(2);
+  // Every pass of the move's waits through the event loop looks, however short the wait: a
+  // poll every few milliseconds can miss a move whose waits end sooner.
+  poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (tried || !busy()) return;
     tried = true;
