@@ -22,7 +22,6 @@ constexpr CardField VersionDigit() { return {'!', 1, 1, 0, 9, -1, true}; }
 
 constexpr int kCards = 40;
 constexpr int kLastCard = kCards - 1;
-constexpr int kNoCard = 99;  // a seat that only showed another seat's card
 
 constexpr CardCommandRow kRows2P[] = {
     {":sys44120", C::NewGame},

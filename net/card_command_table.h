@@ -14,6 +14,9 @@
 
 namespace net {
 
+// The card number of a thrown-card report from a seat that only showed another seat's card.
+constexpr int kNoCard = 99;
+
 enum class CardCommand {
   NewGame,
   GameAndVersion,

@@ -10,7 +10,6 @@ namespace net {
 namespace {
 
 constexpr int kDeckCards = 40;
-constexpr int kNoCard = 99;
 constexpr int kNoSlotCard = 255;  // a card command that names no card
 
 bool Guarded(const CardCommandRow& row, const CardNetSide& side) {
