@@ -274,7 +274,9 @@ TEST_F(CorvaneAnimationTest, NewGameAtAnyFrameOfAnyAnimationLeavesACleanStartScr
       action("op1")->trigger();
     };
     press("cmdStart");
-    for (int hand = 0; hand < 3 && !pressed; ++hand) playOn(w, 60);
+    // How a cut goes (and so how many frames it has) is the cutter's random choice: play on
+    // through hands until one reaches the frame.
+    for (int hand = 0; hand < 12 && !pressed; ++hand) playOn(w, 60);
     onRound = nullptr;
     ASSERT_TRUE(pressed) << "the phase never ran";
     EXPECT_TRUE(w->table().NoGameRunning);
