@@ -10,10 +10,7 @@
 namespace net {
 namespace {
 
-constexpr int kConnected = 7;
-constexpr int kFirstClient = 1;
-constexpr int kLastClient = 3;
-constexpr int kSurplus = 4;
+constexpr int kCardSurplus = 4;
 constexpr int kConnectedWaitMs = 1000;
 using Kind = ConnectionStatus::Kind;
 
@@ -70,7 +67,7 @@ bool CardDirectPort::Start() {
   Socket* opened = &Winsock1()[0];
   if (!FourPlayers()) {
     opened = &Winsock();
-    if (Direct() && Winsock().state() != kConnected) {
+    if (Direct() && Winsock().state() != kSocketConnected) {
       Winsock().CloseSck();
       if (host) {
         Winsock().SetLocalPort(ownPort);
@@ -82,7 +79,7 @@ bool CardDirectPort::Start() {
       }
     }
   } else if (host) {
-    for (int index = 0; index <= kLastClient; ++index) Winsock1()[index].CloseSck();
+    for (int index = 0; index <= kCardLastClient; ++index) Winsock1()[index].CloseSck();
     Winsock1()[0].SetLocalPort(ownPort);
     listening = Winsock1()[0].Listen().ok();
   } else {
@@ -126,7 +123,7 @@ void CardDirectPort::Follow2P(std::int32_t changed) {
     case 1:
       if (!connection().IsHost) Winsock().CloseSck();
       break;
-    case kConnected:
+    case kSocketConnected:
       following_ = false;
       connectedWait_.start(CurrentNetConfig().ScaledMs(kConnectedWaitMs));
       break;
@@ -176,19 +173,19 @@ void CardDirectPort::Failed2P() {
 void CardDirectPort::RequestStar(std::int32_t requestID) {
   if (!Direct() || !connection().IsHost) return;
   SocketArray& star = Winsock1();
-  if (const int index = FreeElement(star, kFirstClient, kLastClient); index >= 0) {
+  if (const int index = FreeElement(star, kCardFirstClient, kCardLastClient); index >= 0) {
     const bool accepted = AcceptOn(star[index], requestID);
     SocketStateChanged(index);
     if (!accepted) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
   } else if (CountConnectedPlayers() == 4) {
-    RefuseSurplus(star[kSurplus], requestID);
+    RefuseSurplus(star[kCardSurplus], requestID);
   }
 }
 
 void CardDirectPort::ConnectedStar(int index) {
-  if (!Direct() || index < kFirstClient || index > kLastClient) return;
+  if (!Direct() || index < kCardFirstClient || index > kCardLastClient) return;
   SocketArray& star = Winsock1();
   const bool host = connection().IsHost;
   SocketStateChanged(index);
@@ -196,7 +193,7 @@ void CardDirectPort::ConnectedStar(int index) {
     StartLobby(listHosts_, star[0]);
     AddLobbyPlayer(0, playerName());
   }
-  if (!host && star[index].state() == kConnected) {
+  if (!host && star[index].state() == kSocketConnected) {
     introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
   }
   listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
@@ -206,7 +203,7 @@ void CardDirectPort::ConnectedStar(int index) {
 }
 
 void CardDirectPort::Introduce() {
-  if (side().StopRequested() || !Winsock1().IsLoaded(1) || Winsock1()[1].state() != kConnected) return;
+  if (side().StopRequested() || !Winsock1().IsLoaded(1) || Winsock1()[1].state() != kSocketConnected) return;
   SendToSocket4P(1, ":sys08790" + playerName() + "|");
 }
 
@@ -228,7 +225,7 @@ void CardDirectPort::ClosedStar(int index) {
 
 // The card port has already dropped a host's client, or closed a client's socket.
 void CardDirectPort::FailedStar(int index) {
-  if (!Direct() || index < kFirstClient) return;
+  if (!Direct() || index < kCardFirstClient) return;
   if (!connection().IsHost) {
     introduction_.stop();
     setChatStatus({Kind::NetworkError});
@@ -243,13 +240,13 @@ void CardDirectPort::AfterFailure() {
 }
 
 void CardDirectPort::closeClientSocket(int index) {
-  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  if (index < kCardFirstClient || index > kCardLastClient || !Winsock1().IsLoaded(index)) return;
   listHosts_.removeHandle(Winsock1()[index].SocketHandle());
   CardSocketPort::closeClientSocket(index);
 }
 
 void CardDirectPort::DropClient(int index) {
-  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  if (index < kCardFirstClient || index > kCardLastClient || !Winsock1().IsLoaded(index)) return;
   listHosts_.removeHandle(Winsock1()[index].SocketHandle());
   CardSocketPort::DropClient(index);
   if (!connection().IsHost) ShowNetworkError(index);

@@ -6,14 +6,6 @@
 #include "shell/media/xpbox.h"
 
 namespace net {
-namespace {
-
-constexpr int kConnected = 7;
-constexpr int kFirstClient = 1;
-constexpr int kLastClient = 3;
-
-}  // namespace
-
 void CardDirectPort::ShowGameMsg(const QString& text) { shell::ShowGameMsg(text); }
 
 void CardDirectPort::AddLobbyPlayer(int index, const QString& name) {
@@ -33,7 +25,7 @@ const LobbyMenuState& CardDirectPort::listHosts_MouseDown(int) {
   std::optional<std::int32_t> own;
   if (Direct()) {
     clients = 0;
-    for (int index = kFirstClient; index <= kLastClient; ++index) clients += connection().ClientConnected[index];
+    for (int index = kCardFirstClient; index <= kCardLastClient; ++index) clients += connection().ClientConnected[index];
     own = Winsock1()[0].SocketHandle();
   }
   lobbyMenu_ = LobbyMenuFor(listHosts_, LobbyGame::Card, clients, own);
@@ -48,7 +40,7 @@ void CardDirectPort::setas_Click(int seat) {
 
 void CardDirectPort::menuDisconnect_Click() {
   const bool croatian = chatWindow().croatian;
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
+  for (int index = kCardFirstClient; index <= kCardLastClient; ++index) {
     if (!connection().ClientConnected[index]) continue;
     const int position = listHosts_.find(Winsock1()[index].SocketHandle());
     if (position < 0 || !listHosts_.entries()[std::size_t(position)].selected) continue;
@@ -79,7 +71,7 @@ bool CardDirectPort::cmdServerAproves_Click() {
       continue;
     }
     const int index = ElementOfHandle(message.handle);
-    if (index >= kFirstClient && Winsock1()[index].state() == kConnected) SendToSocket4P(index, message.text);
+    if (index >= kCardFirstClient && Winsock1()[index].state() == kSocketConnected) SendToSocket4P(index, message.text);
   }
   if (Direct()) {
     const QString line = PlayingTogetherLine(playerName(), seating->entries, croatian);
@@ -93,7 +85,7 @@ bool CardDirectPort::cmdServerAproves_Click() {
 
 int CardDirectPort::ElementOfHandle(std::int32_t handle) {
   SocketArray& star = Winsock1();
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
+  for (int index = kCardFirstClient; index <= kCardLastClient; ++index) {
     if (star.IsLoaded(index) && star[index].SocketHandle() == handle) return index;
   }
   return -1;

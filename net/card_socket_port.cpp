@@ -4,14 +4,6 @@
 #include "net/peer_dispatch.h"
 
 namespace net {
-namespace {
-
-constexpr int kConnected = 7;
-constexpr int kFirstClient = 1;
-constexpr int kLastClient = 3;
-
-}  // namespace
-
 CardSocketPort::CardSocketPort(CardNetSide& side)
     : CardNetPort(side), winsock_(new Socket(-1, &owner_)), winsock1_(new SocketArray(&owner_)) {
   QObject::connect(winsock_, &SocketEvents::DataArrival, &owner_,
@@ -45,7 +37,7 @@ void CardSocketPort::ReadWholeMessages(Socket& socket, int index) {
 
 // Also a peer that sent more than a socket keeps unread without ending a message.
 void CardSocketPort::SocketFailed(int index) {
-  if (index >= kFirstClient && index <= kLastClient && connection().IsHost) {
+  if (index >= kCardFirstClient && index <= kCardLastClient && connection().IsHost) {
     DropClient(index);
     return;
   }
@@ -61,9 +53,9 @@ void CardSocketPort::SocketFailed(int index) {
 void CardSocketPort::SocketStateChanged(int index) {
   CardConnection& state = connectionState();
   if (index < 0) {
-    state.PeerSocketConnected = winsock_->state() == kConnected;
-  } else if (index >= kFirstClient && index <= kLastClient) {
-    state.ClientConnected[index] = winsock1_->IsLoaded(index) && (*winsock1_)[index].state() == kConnected;
+    state.PeerSocketConnected = winsock_->state() == kSocketConnected;
+  } else if (index >= kCardFirstClient && index <= kCardLastClient) {
+    state.ClientConnected[index] = winsock1_->IsLoaded(index) && (*winsock1_)[index].state() == kSocketConnected;
   }
   if (state.PeerSocketConnected || state.ClientConnected[1]) state.HasConnected = true;
 }
@@ -119,7 +111,7 @@ void CardSocketPort::DispatchPeerMessages4P(int index, const QString& text) {
   steps.run = [this, index](const FoundCommand& command) { RunPeerCommand4P(index, command); };
   if (direct && state.IsHost) {
     steps.relay = [this, index](const QString& part) {
-      for (int client = kFirstClient; client <= kLastClient; ++client) {
+      for (int client = kCardFirstClient; client <= kCardLastClient; ++client) {
         if (client == index || !connection().ClientConnected[client]) continue;
         if (IsQuitLine(part)) BroadcastConnectedCount();
         SendToSocket4P(client, part + "|");
@@ -143,7 +135,7 @@ void CardSocketPort::PeerClosed2P() {
 // The least that dropping a client needs here: its socket closed and the others told the
 // count; direct play adds the lobby and the seats.
 void CardSocketPort::DropClient(int index) {
-  if (index < kFirstClient || index > kLastClient || !winsock1_->IsLoaded(index)) return;
+  if (index < kCardFirstClient || index > kCardLastClient || !winsock1_->IsLoaded(index)) return;
   (*winsock1_)[index].CloseSck();
   SocketStateChanged(index);
   BroadcastConnectedCount();
@@ -169,7 +161,7 @@ void CardSocketPort::sendOnPeerSocket(const QString& text) { winsock_->SendData(
 void CardSocketPort::sendOnSocket(int index, const QString& text) { (*winsock1_)[index].SendData(text); }
 
 void CardSocketPort::closeClientSocket(int index) {
-  if (index < kFirstClient || index > kLastClient || !winsock1_->IsLoaded(index)) return;
+  if (index < kCardFirstClient || index > kCardLastClient || !winsock1_->IsLoaded(index)) return;
   (*winsock1_)[index].CloseSck();
   SocketStateChanged(index);
 }

@@ -13,6 +13,10 @@
 
 namespace net {
 
+// The four-player host's client sockets: 1 to 3, one for each other seat.
+constexpr int kCardFirstClient = 1;
+constexpr int kCardLastClient = 3;
+
 class CardSocketPort : public CardNetPort {
  public:
   explicit CardSocketPort(CardNetSide& side);

@@ -32,6 +32,9 @@ class QUdpSocket;
 
 namespace net {
 
+// The state of a connected socket (see above).
+constexpr std::int32_t kSocketConnected = 7;
+
 inline constexpr std::int32_t kProtocolTcp = 0;
 inline constexpr std::int32_t kProtocolUdp = 1;
 

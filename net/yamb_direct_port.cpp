@@ -9,10 +9,7 @@
 namespace net {
 namespace {
 
-constexpr int kConnected = 7;
-constexpr int kFirstClient = 1;
-constexpr int kLastClient = 4;
-constexpr int kSurplus = 5;
+constexpr int kYambSurplus = 5;
 using Kind = ConnectionStatus::Kind;
 
 }  // namespace
@@ -48,7 +45,7 @@ bool YambDirectPort::Start() {
   SocketArray& star = Winsock1();
   bool listening = true;
   if (host) {
-    for (int index = 0; index <= kLastClient; ++index) star[index].CloseSck();
+    for (int index = 0; index <= kYambLastClient; ++index) star[index].CloseSck();
     star[0].SetLocalPort(ListenPortChoice(shown.autoPort(), shown.ownPortText()));
     listening = star[0].Listen().ok();
   } else {
@@ -73,7 +70,7 @@ void YambDirectPort::RequestStar(std::int32_t requestID) {
   if (!Direct() || !connection().IsHost) return;
   BroadcastConnectedCount();
   SocketArray& star = Winsock1();
-  if (const int index = FreeElement(star, kFirstClient, kLastClient); index >= 0) {
+  if (const int index = FreeElement(star, kYambFirstClient, kYambLastClient); index >= 0) {
     // Only a host showing its panel, past the setup, takes a player in.
     const bool welcome = panelShown(YambPanel::Network) && !panel_->setupShown();
     const bool accepted = AcceptOn(star[index], requestID);
@@ -83,12 +80,12 @@ void YambDirectPort::RequestStar(std::int32_t requestID) {
     ConnectedStar(index);
     BroadcastConnectedCount();
   } else if (CountConnectedPlayers() == 5) {
-    RefuseSurplus(star[kSurplus], requestID);
+    RefuseSurplus(star[kYambSurplus], requestID);
   }
 }
 
 void YambDirectPort::ConnectedStar(int index) {
-  if (!Direct() || index < kFirstClient || index > kLastClient) return;
+  if (!Direct() || index < kYambFirstClient || index > kYambLastClient) return;
   SocketArray& star = Winsock1();
   CountClients();
   side().HideRollButton();
@@ -97,7 +94,7 @@ void YambDirectPort::ConnectedStar(int index) {
     StartLobby(listHosts_, star[0]);
     AddLobbyPlayer(0, entry);
   }
-  if (!connection().IsHost && star[index].state() == kConnected) {
+  if (!connection().IsHost && star[index].state() == kSocketConnected) {
     introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
   }
   listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
@@ -125,20 +122,20 @@ void YambDirectPort::ClosedStar(int index) {
 
 // The Yamb port has already dropped a host's client, or closed a client's socket.
 void YambDirectPort::FailedStar(int index) {
-  if (!Direct() || index < kFirstClient || connection().IsHost) return;
+  if (!Direct() || index < kYambFirstClient || connection().IsHost) return;
   introduction_.stop();
   setStatus({Kind::NetworkError});
   panel_->setStateText(SocketStateText(9, panel_->croatian()));
 }
 
 void YambDirectPort::closeClientSocket(int index) {
-  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  if (index < kYambFirstClient || index > kYambLastClient || !Winsock1().IsLoaded(index)) return;
   listHosts_.removeHandle(Winsock1()[index].SocketHandle());
   YambSocketPort::closeClientSocket(index);
 }
 
 void YambDirectPort::DropClient(int index) {
-  if (index < kFirstClient || index > kLastClient || !Winsock1().IsLoaded(index)) return;
+  if (index < kYambFirstClient || index > kYambLastClient || !Winsock1().IsLoaded(index)) return;
   listHosts_.removeHandle(Winsock1()[index].SocketHandle());
   YambSocketPort::DropClient(index);
   BroadcastConnectedCount();
@@ -164,7 +161,7 @@ void YambDirectPort::ShowDirectNetPanel() {
     side().SizeWindowForNetPanel(false);
     showPanel(YambPanel::Network, false);
     CancelWaits();
-    for (int index = kFirstClient; index <= kLastClient; ++index) {
+    for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
       if (Winsock1().IsLoaded(index)) Winsock1()[index].CloseSck();
     }
     CountClients();

@@ -10,8 +10,6 @@
 namespace net {
 namespace {
 
-constexpr int kFirstClient = 1;
-constexpr int kLastClient = 4;
 constexpr int kSeats = 5;
 
 enum class LobbyText { DirectHost, ServerHost, Client };
@@ -97,7 +95,7 @@ void YambDirectPort::setas_Click(int seat) {
 
 void YambDirectPort::menuDisconnect_Click() {
   const bool croatian = CroatianTexts();
-  for (int index = kFirstClient; index <= kLastClient && Direct(); ++index) {
+  for (int index = kYambFirstClient; index <= kYambLastClient && Direct(); ++index) {
     if (!ClientConnected(index)) continue;
     const int position = listHosts_.find(Winsock1()[index].SocketHandle());
     if (position < 0 || !listHosts_.entries()[std::size_t(position)].selected) continue;
@@ -122,8 +120,8 @@ bool YambDirectPort::cmdServerApproves_Click() {
   }
   for (const LobbyMessage& message : seating->messages) {
     if (!direct) {
-      SendToClient(kFirstClient, message.text);
-    } else if (const int index = ElementOfHandle(message.handle); index >= kFirstClient) {
+      SendToClient(kYambFirstClient, message.text);
+    } else if (const int index = ElementOfHandle(message.handle); index >= kYambFirstClient) {
       SendToClient(index, message.text);
     }
   }
@@ -137,8 +135,8 @@ bool YambDirectPort::cmdServerApproves_Click() {
   side().UpdatePlayerMenus();
   if (!side().TestModeWhileGameRuns()) side().UpdateRankingList();
   if (!options.isEmpty()) {
-    if (!direct) SendToClient(kFirstClient, options);
-    for (int index = kFirstClient; index <= kLastClient && direct; ++index) {
+    if (!direct) SendToClient(kYambFirstClient, options);
+    for (int index = kYambFirstClient; index <= kYambLastClient && direct; ++index) {
       if (ClientConnected(index)) SendToClient(index, options);
     }
   }
@@ -153,7 +151,7 @@ bool YambDirectPort::cmdServerApproves_Click() {
 }
 
 int YambDirectPort::ElementOfHandle(std::int32_t handle) {
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
+  for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
     if (ClientConnected(index) && Winsock1()[index].SocketHandle() == handle) return index;
   }
   return -1;

@@ -10,9 +10,6 @@
 namespace net {
 namespace {
 
-constexpr int kConnected = 7;
-constexpr int kFirstClient = 1;
-constexpr int kLastClient = 4;
 constexpr int kGameServerSockets = 6;
 constexpr int kSendDeadlineMs = 5000;
 
@@ -30,7 +27,7 @@ YambSocketPort::YambSocketPort(YambNetSide& side)
   QObject::connect(winsock1_, &SocketEvents::StateChanged, &owner_,
                    [this](std::int32_t, std::int32_t) { CountClients(); });
   QObject::connect(winsock1_, &SocketEvents::SendComplete, &owner_, [this](std::int32_t index) { Completed(index); });
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
+  for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
     QTimer& deadline = outboxes_[index].deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &owner_, [this, index] { SendTimedOut(index); });
@@ -43,7 +40,7 @@ YambSocketPort::~YambSocketPort() {
 }
 
 bool YambSocketPort::ClientConnected(int index) const {
-  return winsock1_->IsLoaded(index) && (*winsock1_)[index].state() == kConnected;
+  return winsock1_->IsLoaded(index) && (*winsock1_)[index].state() == kSocketConnected;
 }
 
 bool YambSocketPort::LinkedToPeers() const {
@@ -57,7 +54,7 @@ QString YambSocketPort::ChatPrefix(int source) const {
 
 void YambSocketPort::CountClients() {
   int clients = 0;
-  for (int index = kFirstClient; index <= kLastClient; ++index) clients += ClientConnected(index) ? 1 : 0;
+  for (int index = kYambFirstClient; index <= kYambLastClient; ++index) clients += ClientConnected(index) ? 1 : 0;
   connectionState().ConnectedClients = clients;
 }
 
@@ -68,7 +65,7 @@ void YambSocketPort::ReadWholeMessages(int index) {
 
 // Also a peer that sent more than a socket keeps unread without ending a message.
 void YambSocketPort::SocketFailed(int index) {
-  if (connection().IsHost && index >= kFirstClient && index <= kLastClient) {
+  if (connection().IsHost && index >= kYambFirstClient && index <= kYambLastClient) {
     DropClient(index);
     return;
   }
@@ -96,7 +93,7 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
   steps.run = [this, index](const FoundCommand& command) { RunPeerCommand(index, command); };
   if (direct && state.IsHost) {
     steps.relay = [this, index](const QString& part) {
-      for (int client = kFirstClient; client <= kLastClient; ++client) {
+      for (int client = kYambFirstClient; client <= kYambLastClient; ++client) {
         if (client == index || !ClientConnected(client)) continue;
         if (IsQuitLine(part)) BroadcastConnectedCount();
         SendToClient(client, part + "|");
@@ -111,7 +108,7 @@ void YambSocketPort::SendToClient(int index, const QString& text) {
     sendToGameServer(text);
     return;
   }
-  if (index < kFirstClient || index > kLastClient || !ClientConnected(index)) return;
+  if (index < kYambFirstClient || index > kYambLastClient || !ClientConnected(index)) return;
   outboxes_[index].waiting.push_back(text);
   Pump(index);
 }
@@ -132,7 +129,7 @@ void YambSocketPort::Pump(int index) {
 
 void YambSocketPort::Completed(int index) {
   sendComplete_ = true;
-  if (index < kFirstClient || index > kLastClient || !outboxes_[index].awaiting) return;
+  if (index < kYambFirstClient || index > kYambLastClient || !outboxes_[index].awaiting) return;
   outboxes_[index].awaiting = false;
   outboxes_[index].deadline.stop();
   Pump(index);
@@ -149,13 +146,13 @@ bool YambSocketPort::SendPending() const {
 }
 
 void YambSocketPort::sendToPeers(const QString& text) {
-  for (int index = kFirstClient; index <= kLastClient; ++index) SendToClient(index, text);
+  for (int index = kYambFirstClient; index <= kYambLastClient; ++index) SendToClient(index, text);
 }
 
 // The least that dropping a client needs here: its socket closed and counted again; direct
 // play adds the lobby and the announcement.
 void YambSocketPort::DropClient(int index) {
-  if (index < kFirstClient || index > kLastClient) return;
+  if (index < kYambFirstClient || index > kYambLastClient) return;
   Outbox& outbox = outboxes_[index];
   outbox.waiting.clear();
   outbox.awaiting = false;
@@ -168,7 +165,7 @@ void YambSocketPort::DropClient(int index) {
 // The window goes: what waits is sent now, with no more waiting for completions.
 void YambSocketPort::QuitNetworkOnUnload() {
   closing_ = true;
-  for (int index = kFirstClient; index <= kLastClient; ++index) {
+  for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
     outboxes_[index].deadline.stop();
     Pump(index);
   }
@@ -182,13 +179,13 @@ void YambSocketPort::QuitNetworkOnUnload() {
     }
   } else {
     bool sent = false;
-    for (int index = kFirstClient; index <= kLastClient; ++index) {
+    for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
       if (!ClientConnected(index)) continue;
       SendToClient(index, playerName() + ":quit|");
       sent = true;
     }
     if (sent) {
-      for (int index = kFirstClient; index <= kLastClient; ++index) DropClient(index);
+      for (int index = kYambFirstClient; index <= kYambLastClient; ++index) DropClient(index);
     } else if (!side().NoGameRunning() && (ClientConnected(0) || ClientConnected(1))) {
       for (int index = 0; index <= 4; ++index) {
         if (winsock1_->IsLoaded(index)) (*winsock1_)[index].CloseSck();

@@ -16,6 +16,10 @@
 
 namespace net {
 
+// The Yamb host's client sockets: 1 to 4, one for each other player.
+constexpr int kYambFirstClient = 1;
+constexpr int kYambLastClient = 4;
+
 class YambSocketPort : public YambNetPort {
  public:
   explicit YambSocketPort(YambNetSide& side);
