@@ -44,7 +44,7 @@ class ServerProgram final : public ServerChannelWindow {
       : players_(players), side(players, -1, game, version), session(ServerMenuKind::Card, *this), channels(session, *this) {
     side.attach(port);
     port.setGameServerState(players == 4 ? 2 : 1, false, false);
-    port.attachGameServer({[this](const QString& text) { channels.QueueServerMessage(text); }, {}, {}});
+    port.attachGameServer({[this](const QString& text) { channels.QueueServerMessage(text); }, {}, {}, {}});
   }
 
   void ShowGameMsg(const QString&) override {}

@@ -172,7 +172,7 @@ class ServerProgram final : public net::ServerChannelWindow {
   explicit ServerProgram(int players) : players_(players) {
     table.port = &port;
     port.attachGameServer({[this](const QString& text) { channels.QueueServerMessage(text); },
-                           [this](int index) { session.cgs2(index); }, [this] { session.WindowClosing(); }});
+                           [this](int index) { session.cgs2(index); }, [this] { session.WindowClosing(); }, {}});
   }
   ~ServerProgram() override { port.attachGameServer({}); }
 
