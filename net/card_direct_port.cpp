@@ -64,6 +64,7 @@ bool CardDirectPort::Start() {
   }
   setHost(host);
   setPlayerName(shown.playerName());
+  side().DirectSetupChosen(host, shown.playerName());
   const std::int32_t ownPort = ListenPortChoice(shown.autoPort(), shown.ownPortText());
   bool listening = true;
   Socket* opened = &Winsock1()[0];
@@ -288,6 +289,23 @@ void CardDirectPort::RemovePortMappingNat() {
 }
 
 void CardDirectPort::CleanOldPortMappings() { FinishUpnpMapping(std::move(upnp_)); }
+
+void CardDirectPort::offerDirectSetup(bool host, const QString& name) {
+  panel_->setHost(host);
+  panel_->setName(name);
+  panel_->ShowPortFrames();
+}
+
+// The connection panel is the window's once placed; the seating list stays a stand-in.
+QWidget* CardDirectPort::makePanel(CardPanel panel, QWidget* parent) {
+  if (panel != CardPanel::Connect || !panel_.get()) return nullptr;
+  panel_->setParent(parent);
+  return panel_.get();
+}
+
+void InstallCardDirectPorts() {
+  SetCardNetPortFactory([](CardNetSide& side) { return std::make_unique<CardDirectPort>(side); });
+}
 
 void CardDirectPort::closeSockets() {
   CancelWaits();

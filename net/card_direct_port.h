@@ -32,6 +32,10 @@ class CardDirectPort : public CardSocketPort {
   // A reset or a close: the pending waits end without acting.
   void CancelWaits();
   void closeSockets() override;
+  void offerDirectSetup(bool host, const QString& name) override;
+
+ protected:
+  QWidget* makePanel(CardPanel panel, QWidget* parent) override;
 
  private:
   bool FourPlayers() const;
@@ -59,5 +63,9 @@ class CardDirectPort : public CardSocketPort {
   bool tryUpnp_ = true;
   std::unique_ptr<UpnpMapping> upnp_;
 };
+
+// From now on every card window made gets a direct-play port over real sockets (the
+// program's start-up; a test's own factory replaces it).
+void InstallCardDirectPorts();
 
 }  // namespace net

@@ -203,7 +203,11 @@ void CardNetPort::setChatLanguage(bool croatian) {
 }
 
 void CardNetPort::placePanel(CardPanel panel, QWidget* parent, const QRect& rect) {
-  panels_.place(static_cast<int>(panel), panel == CardPanel::Connect ? "Frame3" : "Frame10", parent, rect);
+  panels_.place(static_cast<int>(panel), panel == CardPanel::Connect ? "Frame3" : "Frame10", parent, rect,
+                [this, panel](QWidget* owner) {
+                  QWidget* made = makePanel(panel, owner);
+                  return made ? made : new QWidget(owner);
+                });
 }
 
 void CardNetPort::showPanel(CardPanel panel, bool shown) { panels_.show(static_cast<int>(panel), shown); }

@@ -186,6 +186,9 @@ class CardNetPort {
   void placePanel(CardPanel panel, QWidget* parent, const QRect& rect);
   void showPanel(CardPanel panel, bool shown);
   bool panelShown(CardPanel panel) const;
+  // The window's own choices for direct play (its host check box and the typed name), given
+  // to the connection panel as it shows, so that the panel starts from them.
+  virtual void offerDirectSetup(bool /*host*/, const QString& /*name*/) {}
 
  protected:
   CardNetSide& side() const { return side_; }
@@ -200,6 +203,9 @@ class CardNetPort {
   virtual void closeClientSocket(int /*index*/) {}
   // The chat window's state changed: the attached chat window shows it.
   virtual void chatWindowChanged();
+  // The widget of a start-screen panel, made on its first placement as a child of parent;
+  // nullptr leaves an empty stand-in there.
+  virtual QWidget* makePanel(CardPanel /*panel*/, QWidget* /*parent*/) { return nullptr; }
 
  private:
   CardNetSide& side_;

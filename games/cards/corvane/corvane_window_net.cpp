@@ -52,6 +52,12 @@ void CorvaneNetEntry::gameAndVersionFromPeer4P(int game, const QString& versionT
 }
 
 void CorvaneNetEntry::deckOrderFromPeer(const std::array<int, 40>& deck) { window_.table_.TakeDeckOrder(deck); }
+void CorvaneNetEntry::leaderFromPeer(int first) {
+  CardTable& table = window_.table_;
+  const int last = table.Mode == PlayerMode::FourPlayers ? 3 : 1;
+  if (first < 0 || first > last) return table.StopGameFromPeer();
+  table.FirstPlayer = static_cast<std::int16_t>(first);
+}
 void CorvaneNetEntry::deckCardFromPeer(int position, int card) { window_.table_.TakeDeckCard(position, card); }
 void CorvaneNetEntry::trumpFromPeer(int suit, int seat) { window_.table_.TrumpFromPeer(suit, seat); }
 void CorvaneNetEntry::OpponentMove(int slot, int card) { window_.table_.OpponentMove(slot, card); }
@@ -81,6 +87,7 @@ void CorvaneNetEntry::seatsListedFromPeer() {
 
 void CorvaneNetEntry::ClearSeatLabels() { window_.ClearSeatLabels(); }
 void CorvaneNetEntry::ClearStopRequest() { window_.table_.StopRequested = false; }
+void CorvaneNetEntry::DirectSetupChosen(bool host, const QString& name) { window_.DirectSetupChosen(host, name); }
 
 void CorvaneNetEntry::ReenableOptionMenus() {
   window_.op24->setEnabled(true);

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -256,6 +257,7 @@ void frmCorvane::cmdStart_Click() {
   const bool connected = mode == kTwoPlayers ? net().Connected2P() : !net().NoPlayersConnected();
   if (!connected) {
     // Connecting is the network play's: only its panel shows.
+    net().offerDirectSetup(Check1->isChecked(), Chater->text());
     net().showPanel(net::CardPanel::Connect, true);
     Frame3->show();
     Frame3->raise();
@@ -419,6 +421,12 @@ void frmCorvane::PeerConnected2P(bool host) {
   kreni();
   showStartScreen(false);
   if (host) SendOptions();
+}
+
+void frmCorvane::DirectSetupChosen(bool host, const QString& name) {
+  Check1->setChecked(host);
+  table_.ThisComputerIsServer = host;
+  Chater->setText(name);
 }
 
 void frmCorvane::StarConnected(bool host) {
