@@ -34,8 +34,8 @@ Player::Player() {
   window = dynamic_cast<frmCorvane*>(host.current());
   if (!window) return;
   window->pace = 0;
+  // Never painted: four windows drawing every frame would cost far more than their play.
   main.resize(1200, 800);
-  main.show();  // a card takes clicks only while it is on the screen
 }
 
 Player::~Player() {
@@ -55,9 +55,10 @@ void WatchedPort::RunPeerCommand4P(int source, const net::FoundCommand& command)
 
 WatchedPort& Player::port() const { return static_cast<WatchedPort&>(window->port()); }
 
+// Shown as the window left it (the main window itself is never put on the screen).
 bool Player::shown(const char* name) const {
   const QWidget* widget = child(name);
-  return widget && widget->isVisible();
+  return widget && !widget->isHidden();
 }
 
 void Player::press(const char* button) const {
@@ -94,8 +95,9 @@ bool Player::act() {
       if (!corvane::IsCard(t.Hands[static_cast<std::size_t>(slot)])) continue;
       if (t.Game != CardGame::Briscola && !t.CardAllowedAt(0, slot)) continue;
       QWidget* card = child(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData());
-      if (!card || !card->isVisible()) continue;
-      shell_test::Click(card, card->rect().center());
+      if (!card || card->isHidden()) continue;
+      // The card's own click, as a press on its surface raises it on the screen.
+      QMetaObject::invokeMethod(card, "Click");
       return true;
     }
   }
@@ -169,7 +171,10 @@ bool Match::connectDirect(CardGame game) {
     panel.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
     if (four && !waitFor([&] { return host.port().CountConnectedPlayers() == seat + 1; })) return false;
   }
-  if (four) return true;
+  if (four) {
+    approveSeats();
+    return waitFor([&] { return all([](const Player& p) { return p.port().AllPlayersConnected(); }); });
+  }
   // A second after the link is made, each side shows Continue.
   return waitFor([&] {
     return all([](const Player& p) { return p.port().connection().PeerSocketConnected && p.shown("cmdCont"); });
@@ -193,21 +198,23 @@ void Match::approveSeats() {
   host.port().setChatStatus({net::ConnectionStatus::Kind::AllConnected});
 }
 
-bool Match::startTables(CardGame game) {
-  const bool four = players() == 4;
-  for (int seat = 0; seat < players(); ++seat) (*this)[seat].choose("Karticke", static_cast<int>(game));
-  if (four) {
-    approveSeats();
-    if (!waitFor([&] {
-          return all([](const Player& p) { return p.port().AllPlayersConnected(); });
-        }))
-      return false;
+void Match::close(int seat) { seats_[static_cast<std::size_t>(seat)]->window->close(); }
+
+bool Match::playIntoHand(int tricks) {
+  for (int seat = players() - 1; seat >= 0; --seat) (*this)[seat].press("cmdCont");
+  QDeadlineTimer idle(kIdleMs);
+  while (!idle.hasExpired()) {
+    const CardTable& host = (*this)[0].table();
+    if (host.TricksDone >= tricks && host.TricksDone < 40 && host.PlayerMayPlay) return true;
+    bool moved = false;
+    for (const auto& seat : seats_) {
+      moved |= seat->act();
+      Settle();
+    }
+    if (moved) idle.setRemainingTime(kIdleMs);
+    else QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
   }
-  for (int seat = 0; seat < players(); ++seat) {
-    Player& p = (*this)[seat];
-    if (p.shown("cmdStart")) p.press("cmdStart");
-  }
-  return waitFor([&] { return all([](const Player& p) { return p.shown("cmdCont"); }); });
+  return false;
 }
 
 bool Match::anyStopped() const {

@@ -6,8 +6,7 @@
 // sends each client its seat and the four entries, and counts itself all connected.
 //
 //   corvane_loopback::Match m(2);
-//   m.connectDirect();            // or m.joinServer(url) for the game server
-//   m.startTables(CardGame::Tressette);
+//   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
 //   ASSERT_TRUE(m.playHand());
 #include "games/cards/corvane/corvane_table.h"
 #include "games/cards/corvane/corvane_window.h"
@@ -75,19 +74,22 @@ class Match {
   int players() const { return static_cast<int>(seats_.size()); }
   Player& operator[](int seat) const { return *seats_[static_cast<std::size_t>(seat)]; }
 
-  // Chooses the mode and Start on every window; the host listens through its connection
-  // panel and each client connects to it. True once every link is made.
+  // Chooses the game, the mode and Start on every window; the host listens through its
+  // connection panel and each client connects to it. True once every link is made (and with
+  // four, the seats approved) and Continue shows everywhere.
   bool connectDirect(CardGame game);
   // The four-player host's approval of its lobby: each client's seat and the four entries.
   void approveSeats();
-  // Every window's game list set to the game, then Start (and on four, the approval), so
-  // that Continue shows everywhere.
-  bool startTables(CardGame game);
   // Continue pressed everywhere (the clients first), then clicks until every table shows
   // the hand's end, the match's end or a stop; false when nothing moved for too long.
   ::testing::AssertionResult playHand();
   // Whole hands until the match is over (or a stop), the tables agreeing at each hand's end.
   ::testing::AssertionResult playMatch(int handLimit = 60);
+
+  // That player's window closes (its program quits), the others play on.
+  void close(int seat);
+  // Plays on until a trick or more has gone by on the host's table.
+  bool playIntoHand(int tricks = 1);
 
   bool anyStopped() const;
   bool all(const std::function<bool(const Player&)>& holds) const;

@@ -6,6 +6,10 @@
 #include "net/card_direct_port.h"
 #include "support/window_test.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace {
@@ -29,6 +33,75 @@ TEST_F(CorvaneLoopbackTest, TwoWindowsLinkThroughTheConnectionPanelAndPlayAHandA
   // The hand ends with its last trick, or once a side has passed the half (On victory break).
   const auto& points = m[0].table().HandPoints;
   EXPECT_TRUE(points[0] + points[1] == 120 || std::max(points[0], points[1]) > 60) << points[0] << "+" << points[1];
+}
+
+TEST_F(CorvaneLoopbackTest, FourWindowsTakeTheirSeatsAndPlayAHandAlike) {
+  Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(m[seat].table().OwnSeat, seat) << seat;
+  EXPECT_EQ(m[2].port().connection().SeatNames[3], m[3].port().playerName());
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
+TEST_F(CorvaneLoopbackTest, WholeMatchesEndAlikeOnEveryTable) {
+  struct Case {
+    int players;
+    CardGame game;
+  };
+  for (const Case c : {Case{2, CardGame::Briscola}, Case{2, CardGame::Tressette}, Case{4, CardGame::Madrasso}}) {
+    const std::string where = std::to_string(c.players) + " players, game " + std::to_string(static_cast<int>(c.game));
+    Match m(c.players);
+    ASSERT_TRUE(m.connectDirect(c.game)) << where;
+    ASSERT_TRUE(m.playMatch()) << where;
+    EXPECT_FALSE(m.anyStopped()) << where;
+    EXPECT_TRUE(m.all([](const Player& p) { return p.table().MatchOver && p.table().GameOverShown; })) << where;
+  }
+}
+
+TEST_F(CorvaneLoopbackTest, ThePeersCloseMidHandShowsConnectionClosedAndACleanStartScreen) {
+  Match m(2);
+  ASSERT_TRUE(m.connectDirect(CardGame::Briscola));
+  ASSERT_TRUE(m.playIntoHand());
+  m.close(1);
+  ASSERT_TRUE(Match::waitFor([&] { return m[0].port().chatWindow().status.kind == net::ConnectionStatus::Kind::ConnectionClosed; }));
+  ASSERT_TRUE(Match::waitFor([&] { return m[0].shown("picIsland"); }));
+  shell_test::SaveShot(m[0].window, "corvane_net_connection_closed.png");
+  const CardTable& t = m[0].table();
+  EXPECT_TRUE(t.NoGameRunning);
+  EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.ContinueShown);
+  EXPECT_FALSE(m[0].port().connection().PeerSocketConnected);
+}
+
+TEST_F(CorvaneLoopbackTest, NewGameFromTheHostMidHandBringsBothBackAndTheNextHandPlays) {
+  Match m(2);
+  ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
+  ASSERT_TRUE(m.playIntoHand(2));
+  m[0].window->findChild<QAction*>(QStringLiteral("op1"))->trigger();
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.table().NoGameRunning && p.shown("cmdCont"); }); }));
+  for (int seat = 0; seat < 2; ++seat) {
+    const CardTable& t = m[seat].table();
+    EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.StoppedByPeer) << seat;
+    EXPECT_EQ(m[seat].port().stepFlags().local, net::LocalStepFlags{}) << seat;
+    EXPECT_EQ(t.MatchScore, (std::array<std::int16_t, 2>{0, 0})) << seat;
+  }
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
+TEST_F(CorvaneLoopbackTest, TheConnectionPanelShowsOnTheStartScreen) {
+  Match m(2);
+  Player& host = m[0];
+  host.choose("pm", 1);
+  host.child<QCheckBox>("Check1")->setChecked(true);
+  host.press("cmdStart");
+  ASSERT_TRUE(host.port().panelShown(net::CardPanel::Connect));
+  EXPECT_TRUE(host.port().panel().host()) << "the panel starts from the window's host mark";
+  EXPECT_EQ(host.port().panel().playerName(), host.child<QLineEdit>("Chater")->text());
+  host.main.show();
+  shell_test::SaveShot(host.window, "corvane_net_connection_panel.png");
 }
 
 }  // namespace
