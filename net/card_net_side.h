@@ -125,6 +125,9 @@ class CardNetSide {
   // list shown, the table hidden and reset, the approval button refreshed, the options sent.
   virtual void StarConnected(bool /*host*/) {}
 
+  // The two-player peer of direct play has gone (its socket closed, or its quit line): the
+  // hand stops and the start screen comes back, as after a new game.
+  virtual void peerGone2P() {}
   // "Disconnect from Game Server" has left the game server: NoGameRunning and StopRequested
   // set, HideTable, ResetForNewGame, and the chosen game's variant menus read again.
   virtual void leftGameServer() = 0;

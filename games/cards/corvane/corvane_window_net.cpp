@@ -99,6 +99,9 @@ void CorvaneNetEntry::ReadVariantMenus() { window_.ReadVariantMenus(); }
 void CorvaneNetEntry::PeerConnected2P(bool host) { window_.PeerConnected2P(host); }
 void CorvaneNetEntry::StarConnected(bool host) { window_.StarConnected(host); }
 void CorvaneNetEntry::leftGameServer() { window_.leftGameServer(); }
+void CorvaneNetEntry::peerGone2P() {
+  if (!window_.Closing) window_.stopAndReset();
+}
 
 void CorvaneNetEntry::jezicic(int language) { window_.net().setChatLanguage(language == 0); }
 

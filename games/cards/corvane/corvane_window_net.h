@@ -58,6 +58,7 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void ReadVariantMenus() override;
   void PeerConnected2P(bool host) override;
   void StarConnected(bool host) override;
+  void peerGone2P() override;
   void leftGameServer() override;
   void jezicic(int language) override;
 

@@ -70,7 +70,8 @@ TEST_F(CorvaneLoopbackTest, ThePeersCloseMidHandShowsConnectionClosedAndACleanSt
   shell_test::SaveShot(m[0].window, "corvane_net_connection_closed.png");
   const CardTable& t = m[0].table();
   EXPECT_TRUE(t.NoGameRunning);
-  EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.ContinueShown);
+  EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting);
+  EXPECT_FALSE(m[0].shown("Drzim0") || m[0].shown("cmdNext"));
   EXPECT_FALSE(m[0].port().connection().PeerSocketConnected);
 }
 
@@ -79,13 +80,15 @@ TEST_F(CorvaneLoopbackTest, NewGameFromTheHostMidHandBringsBothBackAndTheNextHan
   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
   ASSERT_TRUE(m.playIntoHand(2));
   m[0].window->findChild<QAction*>(QStringLiteral("op1"))->trigger();
-  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.table().NoGameRunning && p.shown("cmdCont"); }); }));
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.table().NoGameRunning && p.shown("picIsland"); }); }));
   for (int seat = 0; seat < 2; ++seat) {
     const CardTable& t = m[seat].table();
     EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.StoppedByPeer) << seat;
     EXPECT_EQ(m[seat].port().stepFlags().local, net::LocalStepFlags{}) << seat;
     EXPECT_EQ(t.MatchScore, (std::array<std::int16_t, 2>{0, 0})) << seat;
   }
+  for (int seat = 1; seat >= 0; --seat) m[seat].press("cmdStart");
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.shown("cmdCont"); }); }));
   ASSERT_TRUE(m.playHand());
   EXPECT_FALSE(m.anyStopped());
   EXPECT_TRUE(TablesAgree(m));
