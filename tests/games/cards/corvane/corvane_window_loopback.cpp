@@ -177,7 +177,9 @@ bool Match::connectDirect(CardGame game) {
   }
   // A second after the link is made, each side shows Continue.
   return waitFor([&] {
-    return all([](const Player& p) { return p.port().connection().PeerSocketConnected && p.shown("cmdCont"); });
+    return all([](const Player& p) {
+      return p.port().connection().PeerSocketConnected && !p.shown("picIsland") && p.shown("cmdCont");
+    });
   });
 }
 

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTcpSocket>
 
 #include <algorithm>
 
@@ -105,6 +107,56 @@ TEST_F(CorvaneLoopbackTest, TheConnectionPanelShowsOnTheStartScreen) {
   EXPECT_EQ(host.port().panel().playerName(), host.child<QLineEdit>("Chater")->text());
   host.main.show();
   shell_test::SaveShot(host.window, "corvane_net_connection_panel.png");
+}
+
+// A peer that speaks the protocol by hand over a raw loopback socket: it answers the host's
+// steps as a client would and, once the host has led, plays a card that the host holds.
+TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePeer) {
+  Match m(1);
+  Player& host = m[0];
+  host.choose("Karticke", static_cast<int>(CardGame::Tressette));
+  host.choose("pm", 1);
+  host.child<QCheckBox>("Check1")->setChecked(true);
+  host.press("cmdStart");
+  host.port().panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  ASSERT_TRUE(Match::waitFor([&] { return host.port().Winsock().LocalPort() > 0; }));
+
+  QTcpSocket peer;
+  QByteArray heard;
+  bool ledCard = false;
+  QObject::connect(&peer, &QTcpSocket::readyRead, [&] {
+    const QByteArray got = peer.readAll();
+    heard += got;
+    auto answer = [&](const char* text) { peer.write(text); };
+    if (got.contains(":sysGOR2D2")) answer(":sysGOR2D2#1!4|");
+    if (got.contains(":sysKR67")) answer(":sys78012|");
+    if (got.contains(":sys800") || got.contains(":sys80140")) answer(":sysKGMZ89|");
+    if (got.contains(":sys6372")) ledCard = true;
+  });
+  peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(host.port().Winsock().LocalPort()));
+  ASSERT_TRUE(peer.waitForConnected(5000));
+  peer.write("Raw:* connected|");
+  ASSERT_TRUE(Match::waitFor([&] { return !host.shown("picIsland") && host.shown("cmdCont"); }));
+  host.press("cmdCont");
+  ASSERT_TRUE(Match::waitFor([&] {
+    host.act();
+    return ledCard || host.table().StoppedByPeer;
+  })) << host.describe() << " heard " << heard.toStdString();
+  ASSERT_FALSE(host.table().StoppedByPeer) << host.table().StopMessage;
+
+  // Slot 0 and a card still in the host's own hand: no such card can be the peer's.
+  int held = -1;
+  for (int slot = 0; slot < 10 && held < 0; ++slot) {
+    if (corvane::IsCard(host.table().Hands[static_cast<std::size_t>(slot)])) held = host.table().Hands[static_cast<std::size_t>(slot)];
+  }
+  ASSERT_GE(held, 0);
+  peer.write(QStringLiteral(":sys63720#%1|").arg(held).toLatin1());
+  ASSERT_TRUE(Match::waitFor([&] { return host.table().StoppedByPeer; }));
+  const QByteArray message = QByteArray::fromStdString(host.table().StopMessage);
+  ASSERT_FALSE(message.isEmpty());
+  EXPECT_TRUE(Match::waitFor([&] { return heard.contains(message); })) << heard.toStdString();
+  EXPECT_TRUE(host.shown("picIsland")) << "back at the start screen";
+  EXPECT_EQ(host.port().connection().PeerSocketConnected, true) << "the link stays for a new game";
 }
 
 }  // namespace
