@@ -109,6 +109,50 @@ TEST_F(CorvaneLoopbackTest, TheConnectionPanelShowsOnTheStartScreen) {
   shell_test::SaveShot(host.window, "corvane_net_connection_panel.png");
 }
 
+TEST_F(CorvaneLoopbackTest, OlderProtocolVersionsPlayAlikeAgainstTheNewest) {
+  for (const int version : {0, 1, 3}) {
+    Match m(2);
+    ASSERT_TRUE(m.connectDirect(CardGame::Tressette)) << version;
+    m[1].table().ProtocolVersion = static_cast<std::int16_t>(version);
+    ASSERT_TRUE(m.playHand()) << version;
+    EXPECT_FALSE(m.anyStopped()) << version;
+    EXPECT_TRUE(TablesAgree(m)) << version;
+    EXPECT_EQ(m[0].table().ProtocolVersion, version) << "the host falls to the peer's version";
+    const bool cardByCard = m[1].port().received.filter(":sysM0109").size() == 40;
+    EXPECT_EQ(cardByCard, version <= 3) << version;
+    EXPECT_EQ(m[1].port().received.filter(":sysKR67").isEmpty(), version <= 3) << version;
+  }
+}
+
+TEST_F(CorvaneLoopbackTest, TheComputerPlaysBothSidesOfAHand) {
+  Match m(2);
+  for (int seat = 0; seat < 2; ++seat) m[seat].window->findChild<QAction*>(QStringLiteral("op26"))->trigger();
+  ASSERT_TRUE(m.connectDirect(CardGame::Madrasso));
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+  EXPECT_EQ(m[0].table().TricksDone, m[1].table().TricksDone);
+}
+
+TEST_F(CorvaneLoopbackTest, AFourPlayerClientThatLeavesIsDroppedAndTheCountAnnounced) {
+  Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Briscola));
+  ASSERT_TRUE(m.playIntoHand());
+  m.close(2);
+  ASSERT_TRUE(Match::waitFor([&] { return m[0].port().CountConnectedPlayers() == 3; }));
+  EXPECT_EQ(m[0].port().chatWindow().status.kind, net::ConnectionStatus::Kind::Connected);
+  EXPECT_EQ(m[0].port().chatWindow().status.count, 3);
+  for (const int seat : {1, 3}) {
+    EXPECT_TRUE(Match::waitFor([&] { return m[seat].port().received.contains("4P(1) :sys078983"); })) << seat;
+  }
+  // The host closing mid-hand: each client sees it go and clears its seats.
+  m.close(0);
+  for (const int seat : {1, 3}) {
+    EXPECT_TRUE(Match::waitFor([&] { return !m[seat].port().connection().ClientConnected[1]; })) << seat;
+    EXPECT_EQ(m[seat].port().chatWindow().status.kind, net::ConnectionStatus::Kind::Disconnected) << seat;
+  }
+}
+
 // A peer that speaks the protocol by hand over a raw loopback socket: it answers the host's
 // steps as a client would and, once the host has led, plays a card that the host holds.
 TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePeer) {
