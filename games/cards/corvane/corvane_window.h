@@ -116,6 +116,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void setOptionFromPeer(int option, int flag);
   void PeerConnected2P(bool host);
   void DirectSetupChosen(bool host, const QString& name);
+  void setHostMark(bool host);
   void StarConnected(bool host);
   void leftGameServer();
 

@@ -424,9 +424,15 @@ void frmCorvane::PeerConnected2P(bool host) {
 }
 
 void frmCorvane::DirectSetupChosen(bool host, const QString& name) {
+  setHostMark(host);
+  Chater->setText(name);
+}
+
+// Who hosts, as the connection decided it (the panel's choice, or the game server's first
+// player): the start screen's mark and the table follow.
+void frmCorvane::setHostMark(bool host) {
   Check1->setChecked(host);
   table_.ThisComputerIsServer = host;
-  Chater->setText(name);
 }
 
 void frmCorvane::StarConnected(bool host) {

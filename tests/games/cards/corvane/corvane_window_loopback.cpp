@@ -5,7 +5,10 @@
 #include "net/card_direct_port.h"
 #include "net/connection_panel.h"
 #include "shell/window/globals.h"
+#include "support/net/game_server_fixture.h"
 #include "support/window_test.h"
+
+#include <QAction>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -128,7 +131,27 @@ std::string Player::describe() const {
   return text;
 }
 
-Match::Match(int players) {
+ServerProcess::ServerProcess() {
+  process_.setProgram(QStringLiteral(GAME_SERVER_PROGRAM));
+  process_.start();
+  if (!process_.waitForStarted(10000)) return;
+  QByteArray printed;
+  const QDeadlineTimer deadline(10000);
+  while (!deadline.hasExpired() && !printed.contains("list URL")) {
+    if (process_.waitForReadyRead(200)) printed += process_.readAllStandardOutput();
+  }
+  const qsizetype at = printed.indexOf("http://127.0.0.1:");
+  if (at >= 0) listUrl_ = QString::fromLatin1(printed.mid(at, printed.indexOf('\n', at) - at)).trimmed();
+}
+
+ServerProcess::~ServerProcess() {
+  process_.terminate();
+  if (!process_.waitForFinished(5000)) process_.kill();
+  process_.waitForFinished(5000);
+}
+
+Match::Match(int players, const QString& serverList)
+    : netConfig_(serverList.isEmpty() ? shell_test::LoopbackNetConfig() : net_test::WithServerList(serverList, 0.1)) {
   net::SetCardNetPortFactory([](net::CardNetSide& side) { return std::make_unique<WatchedPort>(side); });
   for (int seat = 0; seat < players; ++seat) seats_.push_back(std::make_unique<Player>());
 }
@@ -217,6 +240,23 @@ bool Match::playIntoHand(int tricks) {
     else QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
   }
   return false;
+}
+
+bool Match::joinServer(CardGame game) {
+  const bool four = players() == 4;
+  for (int seat = 0; seat < players(); ++seat) {
+    Player& p = (*this)[seat];
+    if (!p.window) return false;
+    p.choose("Karticke", static_cast<int>(game));
+    p.window->findChild<QAction*>(four ? QStringLiteral("cgs2_4") : QStringLiteral("cgs2_0"))->trigger();
+    if (!waitFor([&] { return p.port().connection().JoinedGameServer; })) return false;
+  }
+  if (!waitFor([&] { return all([](const Player& p) { return p.port().connection().GameServerGameStarted; }); })) return false;
+  for (int seat = 0; seat < players(); ++seat) {
+    Player& p = (*this)[seat];
+    if (p.shown("picIsland")) p.press("cmdStart");
+  }
+  return waitFor([&] { return all([](const Player& p) { return !p.shown("picIsland") && p.shown("cmdCont"); }); });
 }
 
 bool Match::anyStopped() const {

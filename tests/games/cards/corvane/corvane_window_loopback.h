@@ -13,6 +13,7 @@
 #include "shell/window/game_host.h"
 #include "support/loopback_net_config.h"
 
+#include <QProcess>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -64,11 +65,25 @@ struct Player {
   std::string describe() const;
 };
 
+// tools/game_server started as a process of its own on 127.0.0.1, until this goes.
+class ServerProcess {
+ public:
+  ServerProcess();
+  ~ServerProcess();
+  // The list address it printed; empty when it did not start.
+  const QString& listUrl() const { return listUrl_; }
+
+ private:
+  QProcess process_;
+  QString listUrl_;
+};
+
 class Match {
  public:
   // Opens that many card windows, each through its own host; every later card window made
-  // in the test gets a direct-play port too, until the match goes.
-  explicit Match(int players);
+  // in the test gets a direct-play port too, until the match goes. With a list address the
+  // Game Server menu meets on that server.
+  explicit Match(int players, const QString& serverList = {});
   ~Match();
 
   int players() const { return static_cast<int>(seats_.size()); }
@@ -80,6 +95,9 @@ class Match {
   bool connectDirect(CardGame game);
   // The four-player host's approval of its lobby: each client's seat and the four entries.
   void approveSeats();
+  // The same through the game server: each window joins by its Game Server menu (seat 0
+  // first, so that it hosts) and Continue shows everywhere.
+  bool joinServer(CardGame game);
   // Continue pressed everywhere (the clients first), then clicks until every table shows
   // the hand's end, the match's end or a stop; false when nothing moved for too long.
   ::testing::AssertionResult playHand();

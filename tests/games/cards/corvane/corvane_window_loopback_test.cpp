@@ -153,6 +153,17 @@ TEST_F(CorvaneLoopbackTest, AFourPlayerClientThatLeavesIsDroppedAndTheCountAnnou
   }
 }
 
+TEST_F(CorvaneLoopbackTest, TwoWindowsPlayAHandThroughTheGameServerProcess) {
+  ServerProcess server;
+  ASSERT_FALSE(server.listUrl().isEmpty());
+  Match m(2, server.listUrl());
+  ASSERT_TRUE(m.joinServer(CardGame::Briscola));
+  EXPECT_TRUE(m[0].port().connection().IsHost);
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
 // A peer that speaks the protocol by hand over a raw loopback socket: it answers the host's
 // steps as a client would and, once the host has led, plays a card that the host holds.
 TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePeer) {
