@@ -211,6 +211,17 @@ void Match::approveSeats() {
   const int game = host.child<corvane::ctrl_ListObject>("Karticke")->chosen();
   std::array<QString, 4> entries;
   for (int seat = 0; seat < 4; ++seat) entries[static_cast<std::size_t>(seat)] = (*this)[seat].port().playerName();
+  if (host.port().connection().ServerMode == 2) {
+    // On the game server an entry begins with its player's number; player k + 1 sits at k.
+    for (int seat = 0; seat < 4; ++seat) {
+      host.port().QueueServerMessage(QStringLiteral(":sys08038%1%2%2%3%4|")
+                                         .arg(game)
+                                         .arg(seat)
+                                         .arg(seat + 1)
+                                         .arg(entries[static_cast<std::size_t>(seat)]));
+    }
+    return;
+  }
   for (int client = 1; client <= 3; ++client) {
     for (int index = 0; index < 4; ++index) {
       host.port().SendToSocket4P(client, QStringLiteral(":sys08038%1%2%3%4|")
@@ -256,7 +267,21 @@ bool Match::joinServer(CardGame game) {
     Player& p = (*this)[seat];
     if (p.shown("picIsland")) p.press("cmdStart");
   }
-  return waitFor([&] { return all([](const Player& p) { return !p.shown("picIsland") && p.shown("cmdCont"); }); });
+  if (four) {
+    approveSeats();
+    const auto seated = [](const Player& p) { return !p.port().connection().SeatNames[3].isEmpty(); };
+    for (int seat = 1; seat < players(); ++seat) {
+      if (!waitFor([&] { return seated((*this)[seat]); })) return false;
+    }
+  }
+  // The four-player host's Continue comes with the lobby's approval, which it stands in for.
+  return waitFor([&] {
+    for (int seat = four ? 1 : 0; seat < players(); ++seat) {
+      const Player& p = (*this)[seat];
+      if (p.shown("picIsland") || !p.shown("cmdCont")) return false;
+    }
+    return true;
+  });
 }
 
 bool Match::anyStopped() const {

@@ -153,15 +153,18 @@ TEST_F(CorvaneLoopbackTest, AFourPlayerClientThatLeavesIsDroppedAndTheCountAnnou
   }
 }
 
-TEST_F(CorvaneLoopbackTest, TwoWindowsPlayAHandThroughTheGameServerProcess) {
+TEST_F(CorvaneLoopbackTest, TwoAndFourWindowsPlayAHandThroughTheGameServerProcess) {
   ServerProcess server;
   ASSERT_FALSE(server.listUrl().isEmpty());
-  Match m(2, server.listUrl());
-  ASSERT_TRUE(m.joinServer(CardGame::Briscola));
-  EXPECT_TRUE(m[0].port().connection().IsHost);
-  ASSERT_TRUE(m.playHand());
-  EXPECT_FALSE(m.anyStopped());
-  EXPECT_TRUE(TablesAgree(m));
+  for (const auto& [players, game] : {std::pair{2, CardGame::Briscola}, std::pair{4, CardGame::Madrasso}}) {
+    Match m(players, server.listUrl());
+    ASSERT_TRUE(m.joinServer(game)) << players;
+    EXPECT_TRUE(m[0].port().connection().IsHost) << players;
+    for (int seat = 0; seat < players; ++seat) EXPECT_EQ(m[seat].table().OwnSeat, players == 4 ? seat : 0) << seat;
+    ASSERT_TRUE(m.playHand()) << players;
+    EXPECT_FALSE(m.anyStopped()) << players;
+    EXPECT_TRUE(TablesAgree(m)) << players;
+  }
 }
 
 // A peer that speaks the protocol by hand over a raw loopback socket: it answers the host's
