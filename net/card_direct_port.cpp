@@ -7,6 +7,9 @@
 #include "net/net_config.h"
 #include "shell/media/pack_sounds.h"
 
+#include <QColor>
+#include <QPalette>
+
 namespace net {
 namespace {
 
@@ -62,6 +65,7 @@ bool CardDirectPort::Start() {
   }
   setHost(host);
   setPlayerName(shown.playerName());
+  side().DirectSetupChosen(host, shown.playerName());
   const std::int32_t ownPort = ListenPortChoice(shown.autoPort(), shown.ownPortText());
   bool listening = true;
   Socket* opened = &Winsock1()[0];
@@ -158,6 +162,7 @@ void CardDirectPort::Closed2P() {
   if (!Direct() || FourPlayers()) return;
   Winsock().CloseSck();
   SocketStateChanged(-1);
+  side().peerGone2P();
   setChatStatus({Kind::ConnectionClosed});
   side().ReenableOptionMenus();
   side().ReadVariantMenus();
@@ -286,6 +291,35 @@ void CardDirectPort::RemovePortMappingNat() {
 }
 
 void CardDirectPort::CleanOldPortMappings() { FinishUpnpMapping(std::move(upnp_)); }
+
+void CardDirectPort::offerDirectSetup(bool host, const QString& name) {
+  panel_->setHost(host);
+  panel_->setName(name);
+  panel_->ShowPortFrames();
+}
+
+// The connection panel is the window's once placed; the seating list is the lobby's frame.
+QWidget* CardDirectPort::makePanel(CardPanel panel, QWidget* parent) {
+  if (panel == CardPanel::Seating) return makeLobbyPanel(parent);
+  if (panel != CardPanel::Connect || !panel_.get()) return nullptr;
+  panel_->setParent(parent);
+  // In the colours of the card window's start screen: light texts on its dark wood, which
+  // covers the window's own stand-in controls below.
+  QPalette palette = panel_->palette();
+  palette.setColor(QPalette::Window, QColor(44, 25, 10));
+  panel_->setPalette(palette);
+  panel_->setAutoFillBackground(true);
+  panel_->setStyleSheet(QStringLiteral(
+      "QGroupBox { background: transparent; color: rgb(255, 236, 190); border: 1px solid rgba(255, 236, 190, 90);"
+      " border-radius: 6px; margin-top: 8px; padding-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
+      "QLabel, QCheckBox { color: rgb(255, 236, 190); }"));
+  return panel_.get();
+}
+
+void InstallCardDirectPorts() {
+  SetCardNetPortFactory([](CardNetSide& side) { return std::make_unique<CardDirectPort>(side); });
+}
 
 void CardDirectPort::closeSockets() {
   CancelWaits();

@@ -33,6 +33,10 @@ class CardDirectPort : public CardSocketPort {
   // A reset or a close: the pending waits end without acting.
   void CancelWaits();
   void closeSockets() override;
+  void offerDirectSetup(bool host, const QString& name) override;
+
+ protected:
+  QWidget* makePanel(CardPanel panel, QWidget* parent) override;
 
   // The four-player lobby (card_lobby.cpp): the entries named as the players introduce
   // themselves, the popup menu prepared for the selection, a player moved to a seat or
@@ -48,7 +52,8 @@ class CardDirectPort : public CardSocketPort {
  protected:
   // The approval's refusal; a box over the window.
   virtual void ShowGameMsg(const QString& text);
-  QWidget* makePanel(CardPanel panel, QWidget* parent) override;
+  // The seating list: the lobby's frame with its popup menu.
+  QWidget* makeLobbyPanel(QWidget* parent);
   // The lobby follows the chat window's language.
   void chatWindowChanged() override;
 
@@ -84,5 +89,9 @@ class CardDirectPort : public CardSocketPort {
   bool tryUpnp_ = true;
   std::unique_ptr<UpnpMapping> upnp_;
 };
+
+// From now on every card window made gets a direct-play port over real sockets (the
+// program's start-up; a test's own factory replaces it).
+void InstallCardDirectPorts();
 
 }  // namespace net

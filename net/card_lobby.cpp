@@ -103,8 +103,7 @@ void CardDirectPort::LobbyChanged() {
   }
 }
 
-QWidget* CardDirectPort::makePanel(CardPanel kind, QWidget* parent) {
-  if (kind != CardPanel::Seating) return nullptr;
+QWidget* CardDirectPort::makeLobbyPanel(QWidget* parent) {
   auto* panel = new LobbyPanel(LobbyGame::Card, parent);
   QObject::connect(panel, &LobbyPanel::entrySelected, &events_,
                    [this](int position, bool selected) { selectLobbyEntry(position, selected); });

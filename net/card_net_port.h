@@ -190,6 +190,9 @@ class CardNetPort {
   void placePanel(CardPanel panel, QWidget* parent, const QRect& rect);
   void showPanel(CardPanel panel, bool shown);
   bool panelShown(CardPanel panel) const;
+  // The window's own choices for direct play (its host check box and the typed name), given
+  // to the connection panel as it shows, so that the panel starts from them.
+  virtual void offerDirectSetup(bool /*host*/, const QString& /*name*/) {}
 
  protected:
   CardNetSide& side() const { return side_; }

@@ -71,6 +71,9 @@ class CardNetSide {
   virtual void gameAndVersionFromPeer4P(int game, const QString& versionText) = 0;
   // ":sysKR67": the card at each deck position 0 to 39.
   virtual void deckOrderFromPeer(const std::array<int, 40>& deck) = 0;
+  // ":sys4402", ":sys04402" while who goes first was unknown: the hand's first player (two
+  // players 0 this side, 1 the other; four players the seat).
+  virtual void leaderFromPeer(int /*first*/) {}
   // ":sysM0109", ":sys0M0109": one deck position and its card.
   virtual void deckCardFromPeer(int position, int card) = 0;
   // ":sysAKZ561" (the opponent, seat 1), ":sys0AKZ561": the Madrasso trump chosen by a seat;
@@ -112,6 +115,9 @@ class CardNetSide {
 
   // Direct play. Start clears the reset flag.
   virtual void ClearStopRequest() {}
+  // The connection panel's OK: whether this computer hosts, and the name typed there, which
+  // the window's own host mark and name follow.
+  virtual void DirectSetupChosen(bool /*host*/, const QString& /*name*/) {}
   // After a failure or close during a reset: "View scores", "Options" and "Graphics modes"
   // enabled again.
   virtual void ReenableOptionMenus() {}
@@ -124,6 +130,9 @@ class CardNetSide {
   // list shown, the table hidden and reset, the approval button refreshed, the options sent.
   virtual void StarConnected(bool /*host*/) {}
 
+  // The two-player peer of direct play has gone (its socket closed, or its quit line): the
+  // hand stops and the start screen comes back, as after a new game.
+  virtual void peerGone2P() {}
   // "Disconnect from Game Server" has left the game server: NoGameRunning and StopRequested
   // set, HideTable, ResetForNewGame, and the chosen game's variant menus read again.
   virtual void leftGameServer() = 0;

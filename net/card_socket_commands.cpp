@@ -104,10 +104,13 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
     case CardCommand::ThrownCard:
       if (v[0] != kNoCard) s.PlayRemoteCard4P(v[0]);
       break;
-    case CardCommand::WhoGoesFirst:
+    case CardCommand::WhoGoesFirst: {
       // The host's digit says who leads from its side: 0, the host, is 1 from this one.
+      const bool unknown = peer.WhoGoesFirst == -1;
       peer.WhoGoesFirst = four ? v[0] : 1 - v[0];
+      if (unknown) s.leaderFromPeer(peer.WhoGoesFirst);
       return four ? StepGateCut4P() : StepGateCut2P();
+    }
     case CardCommand::Variant: return s.SetVariantFromPeer(v[0]);
     case CardCommand::VictoryBreak: return s.setOnVictoryBreakFromPeer(v[0]);
     case CardCommand::ViewScores: return s.setViewScoresFromPeer(v[0]);

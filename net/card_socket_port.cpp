@@ -129,6 +129,7 @@ void CardSocketPort::ForgetRepeats() {
 void CardSocketPort::PeerClosed2P() {
   winsock_->CloseSck();
   SocketStateChanged(-1);
+  side().peerGone2P();
   setChatStatus({ConnectionStatus::Kind::ConnectionClosed});
 }
 

@@ -129,8 +129,12 @@ SocketResult CSocketMaster::Receive(std::optional<QByteArray>& out, std::optiona
   return result;
 }
 
+// Qt signals no bytes that come while a handler of its signal runs (a game's handler may
+// wait in the event loop), so they are taken here once the handler has returned.
 void CSocketMaster::OnTcpReadyRead() {
-  if (state_ == 7) RecvDataToBuffer();
+  while (state_ == 7 && tcp_->bytesAvailable() > 0) {
+    if (!RecvDataToBuffer()) return;
+  }
 }
 
 bool CSocketMaster::RecvDataToBuffer() {

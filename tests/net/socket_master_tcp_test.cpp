@@ -91,6 +91,27 @@ TEST_F(SocketTest, WhatArrivesInOneReadIsOneDataArrivalAndPeekedBytesStay) {
   EXPECT_EQ(pair.client.BytesReceived(), 0);
 }
 
+// A game's handler may wait in the event loop while the peer sends on: those bytes come in
+// their own event once the handler returns, though no new byte follows them.
+TEST_F(SocketTest, BytesThatCameWhileAHandlerWaitedArriveAfterIt) {
+  ConnectedPair pair;
+  ASSERT_NE(pair.peer, nullptr);
+  QStringList taken;
+  bool waited = false;
+  QObject::connect(&pair.client, &CSocketMaster::DataArrival, [&](std::int32_t) {
+    QString text;
+    pair.client.GetData(text);
+    taken << text;
+    if (waited) return;
+    waited = true;
+    pair.peer->SendData("two|");
+    WaitUntil([] { return false; }, 200);  // long enough for "two|" to reach this side
+  });
+  pair.peer->SendData("one|");
+  ASSERT_TRUE(WaitUntil([&] { return taken.size() == 2; }));
+  EXPECT_EQ(taken, (QStringList{"one|", "two|"}));
+}
+
 TEST_F(SocketTest, PeerCloseComesAfterItsLastDataAndThenNothingCanBeRead) {
   ConnectedPair pair;
   ASSERT_NE(pair.peer, nullptr);

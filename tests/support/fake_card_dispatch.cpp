@@ -133,7 +133,9 @@ const Command kTwoPlayers[] = {
      [](Context& c, const QString& f) {
        // The host's digit says who leads from its side: 0, the host, is 1 from this one.
        const int hostsValue = DigitsAt(f, 0, 1);
+       const bool unknown = c.flags.peer.WhoGoesFirst == -1;
        c.flags.peer.WhoGoesFirst = hostsValue == net::kUnreadable ? hostsValue : 1 - hostsValue;
+       if (unknown) c.side.leaderFromPeer(c.flags.peer.WhoGoesFirst);
        c.port.StepGateCut2P();
      }},
     {":sysM0109", [](Context& c, const QString& f) { if (DeckCardReceived(c, f)) c.port.StepGateCut2P(); }},
@@ -189,7 +191,9 @@ const Command kFourPlayers[] = {
      }},
     {":sys04402",
      [](Context& c, const QString& f) {
+       const bool unknown = c.flags.peer.WhoGoesFirst == -1;
        c.flags.peer.WhoGoesFirst = DigitsAt(f, 0, 1);
+       if (unknown) c.side.leaderFromPeer(c.flags.peer.WhoGoesFirst);
        c.port.StepGateCut4P();
      }},
     {":sys0M0109", [](Context& c, const QString& f) { if (DeckCardReceived(c, f)) c.port.StepGateCut4P(); }},

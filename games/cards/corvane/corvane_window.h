@@ -127,6 +127,8 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void newGameFromPeer();
   void setOptionFromPeer(int option, int flag);
   void PeerConnected2P(bool host);
+  void DirectSetupChosen(bool host, const QString& name);
+  void setHostMark(bool host);
   void StarConnected(bool host);
   void leftGameServer();
 

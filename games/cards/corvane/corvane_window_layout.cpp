@@ -87,9 +87,9 @@ void frmCorvane::placeControls() {
 
   placeStock();
   const int H = surface.height;
-  // The network play's panels: below the island's own controls, and the host's seating list.
-  const QSize island = picIsland->size();
-  net().placePanel(net::CardPanel::Connect, Frame3, QRect(16, 200, island.width() - 32, island.height() - 216));
+  // The network play's panels: the connection panel over the whole island (it holds the host
+  // mark and the name that the island's own controls stand in for), and the host's seating list.
+  net().placePanel(net::CardPanel::Connect, Frame3, QRect(QPoint(0, 0), picIsland->size()).adjusted(6, 6, -6, -6));
   net().placePanel(net::CardPanel::Seating, this, QRect((surface.width - 320) / 2, (H - 240) / 2, 320, 240));
 }
 

@@ -52,6 +52,12 @@ void CorvaneNetEntry::gameAndVersionFromPeer4P(int game, const QString& versionT
 }
 
 void CorvaneNetEntry::deckOrderFromPeer(const std::array<int, 40>& deck) { window_.table_.TakeDeckOrder(deck); }
+void CorvaneNetEntry::leaderFromPeer(int first) {
+  CardTable& table = window_.table_;
+  const int last = table.Mode == PlayerMode::FourPlayers ? 3 : 1;
+  if (first < 0 || first > last) return table.StopGameFromPeer();
+  table.FirstPlayer = static_cast<std::int16_t>(first);
+}
 void CorvaneNetEntry::deckCardFromPeer(int position, int card) { window_.table_.TakeDeckCard(position, card); }
 void CorvaneNetEntry::trumpFromPeer(int suit, int seat) { window_.table_.TrumpFromPeer(suit, seat); }
 void CorvaneNetEntry::OpponentMove(int slot, int card) { window_.table_.OpponentMove(slot, card); }
@@ -90,6 +96,7 @@ void CorvaneNetEntry::seatingApproved() {
 
 void CorvaneNetEntry::ClearSeatLabels() { window_.ClearSeatLabels(); }
 void CorvaneNetEntry::ClearStopRequest() { window_.table_.StopRequested = false; }
+void CorvaneNetEntry::DirectSetupChosen(bool host, const QString& name) { window_.DirectSetupChosen(host, name); }
 
 void CorvaneNetEntry::ReenableOptionMenus() {
   window_.op24->setEnabled(true);
@@ -101,6 +108,9 @@ void CorvaneNetEntry::ReadVariantMenus() { window_.ReadVariantMenus(); }
 void CorvaneNetEntry::PeerConnected2P(bool host) { window_.PeerConnected2P(host); }
 void CorvaneNetEntry::StarConnected(bool host) { window_.StarConnected(host); }
 void CorvaneNetEntry::leftGameServer() { window_.leftGameServer(); }
+void CorvaneNetEntry::peerGone2P() {
+  if (!window_.Closing) window_.stopAndReset();
+}
 
 void CorvaneNetEntry::jezicic(int language) { window_.jezicic(language); }
 bool CorvaneNetEntry::Loaded() const { return window_.loaded; }

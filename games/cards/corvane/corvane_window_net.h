@@ -36,6 +36,7 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void gameAndVersionFromPeer(const QString& gameText, const QString& versionText) override;
   void gameAndVersionFromPeer4P(int game, const QString& versionText) override;
   void deckOrderFromPeer(const std::array<int, 40>& deck) override;
+  void leaderFromPeer(int first) override;
   void deckCardFromPeer(int position, int card) override;
   void trumpFromPeer(int suit, int seat) override;
   void OpponentMove(int slot, int card) override;
@@ -54,10 +55,12 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void seatingApproved() override;
   void ClearSeatLabels() override;
   void ClearStopRequest() override;
+  void DirectSetupChosen(bool host, const QString& name) override;
   void ReenableOptionMenus() override;
   void ReadVariantMenus() override;
   void PeerConnected2P(bool host) override;
   void StarConnected(bool host) override;
+  void peerGone2P() override;
   void leftGameServer() override;
   void jezicic(int language) override;
   bool Loaded() const override;

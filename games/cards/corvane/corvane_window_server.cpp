@@ -41,8 +41,10 @@ void CorvaneServerSide::AddChatLine(const QString& text) { window_.port().AddCha
 
 void CorvaneServerSide::JoinedGameServer() {
   const net::CardConnection& c = window_.port().connection();
-  window_.port().setGameServerState(c.ServerMode, true, session.join().playerNumber == 1);
+  const bool host = session.join().playerNumber == 1;
+  window_.port().setGameServerState(c.ServerMode, true, host);
   window_.port().setServerPlayerNumber(session.join().playerNumber);
+  window_.setHostMark(host);
   channels.CompleteJoin();
 }
 
@@ -53,6 +55,7 @@ void CorvaneServerSide::DeliverServerMessage(int source, const QString& message)
 void CorvaneServerSide::SetServerPlayer(bool host) {
   const net::CardConnection& c = window_.port().connection();
   window_.port().setGameServerState(c.ServerMode, c.JoinedGameServer, host);
+  window_.setHostMark(host);
 }
 
 bool CorvaneServerSide::IsServerPlayer() const { return window_.port().connection().IsHost; }

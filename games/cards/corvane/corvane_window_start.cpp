@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -247,6 +248,7 @@ void frmCorvane::cmdStart_Click() {
   const bool connected = mode == kTwoPlayers ? net().Connected2P() : !net().NoPlayersConnected();
   if (!connected) {
     // Connecting is the network play's: only its panel shows.
+    net().offerDirectSetup(Check1->isChecked(), Chater->text());
     net().showPanel(net::CardPanel::Connect, true);
     Frame3->show();
     Frame3->raise();
@@ -410,6 +412,18 @@ void frmCorvane::PeerConnected2P(bool host) {
   kreni();
   showStartScreen(false);
   if (host) SendOptions();
+}
+
+void frmCorvane::DirectSetupChosen(bool host, const QString& name) {
+  setHostMark(host);
+  Chater->setText(name);
+}
+
+// Who hosts, as the connection decided it (the panel's choice, or the game server's first
+// player): the start screen's mark and the table follow.
+void frmCorvane::setHostMark(bool host) {
+  Check1->setChecked(host);
+  table_.ThisComputerIsServer = host;
 }
 
 void frmCorvane::StarConnected(bool host) {

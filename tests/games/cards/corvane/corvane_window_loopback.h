@@ -1,0 +1,126 @@
+#pragma once
+// Two or four card windows in one process, each in its own host and with its own port over
+// real sockets on 127.0.0.1, played by scripted clicks as their players would: the connection
+// panel's OK, Start, Continue, the cut, a trump, the first card each may play and the pick-up.
+// Seat 0 hosts. The four-player lobby's approval is given at the message level: the host
+// sends each client its seat and the four entries, and counts itself all connected.
+//
+//   corvane_loopback::Match m(2);
+//   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
+//   ASSERT_TRUE(m.playHand());
+#include "games/cards/corvane/corvane_table.h"
+#include "games/cards/corvane/corvane_window.h"
+#include "shell/window/game_host.h"
+#include "support/loopback_net_config.h"
+
+#include <QProcess>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/card_direct_port.h"
+
+namespace corvane_loopback {
+
+using corvane::CardGame;
+using corvane::CardTable;
+using corvane::frmCorvane;
+
+// The direct-play port, noting each command its dispatcher hands on ("2P :sys78012").
+class WatchedPort final : public net::CardDirectPort {
+ public:
+  using CardDirectPort::CardDirectPort;
+  QStringList received;
+
+ protected:
+  void RunPeerCommand2P(const net::FoundCommand& command) override;
+  void RunPeerCommand4P(int source, const net::FoundCommand& command) override;
+};
+
+struct Player {
+  Player();
+  ~Player();
+  QWidget main;
+  shell::GameHost host{&main};
+  frmCorvane* window = nullptr;
+
+  CardTable& table() const { return window->table(); }
+  WatchedPort& port() const;
+  template <class T = QWidget>
+  T* child(const char* name) const {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+  bool shown(const char* name) const;
+  void press(const char* button) const;
+  void choose(const char* list, int index) const;
+  // The player's next click: the cut, a trump, the pick-up, a card or Continue; false when
+  // nothing waits for this player.
+  bool act();
+  // The table's state in a line, for a failure's message.
+  std::string describe() const;
+};
+
+// tools/game_server started as a process of its own on 127.0.0.1, until this goes.
+class ServerProcess {
+ public:
+  ServerProcess();
+  ~ServerProcess();
+  // The list address it printed; empty when it did not start.
+  const QString& listUrl() const { return listUrl_; }
+
+ private:
+  QProcess process_;
+  QString listUrl_;
+};
+
+class Match {
+ public:
+  // Opens that many card windows, each through its own host; every later card window made
+  // in the test gets a direct-play port too, until the match goes. With a list address the
+  // Game Server menu meets on that server.
+  explicit Match(int players, const QString& serverList = {});
+  ~Match();
+
+  int players() const { return static_cast<int>(seats_.size()); }
+  Player& operator[](int seat) const { return *seats_[static_cast<std::size_t>(seat)]; }
+
+  // Chooses the game, the mode and Start on every window; the host listens through its
+  // connection panel and each client connects to it. True once every link is made (and with
+  // four, the seats approved) and Continue shows everywhere.
+  bool connectDirect(CardGame game);
+  // The four-player host's approval of its lobby: each client's seat and the four entries.
+  void approveSeats();
+  // The same through the game server: each window joins by its Game Server menu (seat 0
+  // first, so that it hosts) and Continue shows everywhere.
+  bool joinServer(CardGame game);
+  // Continue pressed everywhere (the clients first), then clicks until every table shows
+  // the hand's end, the match's end or a stop; false when nothing moved for too long.
+  ::testing::AssertionResult playHand();
+  // Whole hands until the match is over (or a stop), the tables agreeing at each hand's end.
+  ::testing::AssertionResult playMatch(int handLimit = 60);
+
+  // That player's window closes (its program quits), the others play on.
+  void close(int seat);
+  // Plays on until a trick or more has gone by on the host's table.
+  bool playIntoHand(int tricks = 1);
+
+  bool anyStopped() const;
+  bool all(const std::function<bool(const Player&)>& holds) const;
+  // Runs the event loop until the condition holds; false after about ten seconds without.
+  static bool waitFor(const std::function<bool()>& condition, int ms = 10000);
+
+ private:
+  shell_test::ScopedNetConfig netConfig_;  // every socket on 127.0.0.1
+  std::vector<std::unique_ptr<Player>> seats_;
+};
+
+// Every table holds the same scores, hand points, tricks and played cards as seat 0, each
+// seen from its own side, and the same deck.
+::testing::AssertionResult TablesAgree(const Match& m);
+
+}  // namespace corvane_loopback

@@ -1,0 +1,220 @@
+// Card windows playing one another over real sockets on 127.0.0.1, each with its own port:
+// the connection panel links them, and whole hands and matches end alike on every table.
+#include "corvane_window_loopback.h"
+
+#include "games/cards/cards_windows.h"
+#include "net/card_direct_port.h"
+#include "support/window_test.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+namespace {
+
+using namespace corvane_loopback;
+
+class CorvaneLoopbackTest : public shell_test::GameWindowTest {
+ protected:
+  CorvaneLoopbackTest() { cards::RegisterCardsWindows(); }
+};
+
+TEST_F(CorvaneLoopbackTest, TwoWindowsLinkThroughTheConnectionPanelAndPlayAHandAlike) {
+  Match m(2);
+  ASSERT_TRUE(m.connectDirect(CardGame::Briscola));
+  EXPECT_TRUE(m[0].port().connection().IsHost);
+  EXPECT_FALSE(m[1].port().connection().IsHost);
+  EXPECT_TRUE(m[0].table().ThisComputerIsServer);
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped()) << m[0].table().StopMessage << m[1].table().StopMessage;
+  EXPECT_TRUE(TablesAgree(m));
+  // The hand ends with its last trick, or once a side has passed the half (On victory break).
+  const auto& points = m[0].table().HandPoints;
+  EXPECT_TRUE(points[0] + points[1] == 120 || std::max(points[0], points[1]) > 60) << points[0] << "+" << points[1];
+}
+
+TEST_F(CorvaneLoopbackTest, FourWindowsTakeTheirSeatsAndPlayAHandAlike) {
+  Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(m[seat].table().OwnSeat, seat) << seat;
+  EXPECT_EQ(m[2].port().connection().SeatNames[3], m[3].port().playerName());
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
+TEST_F(CorvaneLoopbackTest, WholeMatchesEndAlikeOnEveryTable) {
+  struct Case {
+    int players;
+    CardGame game;
+  };
+  for (const Case c : {Case{2, CardGame::Briscola}, Case{2, CardGame::Tressette}, Case{4, CardGame::Madrasso}}) {
+    const std::string where = std::to_string(c.players) + " players, game " + std::to_string(static_cast<int>(c.game));
+    Match m(c.players);
+    ASSERT_TRUE(m.connectDirect(c.game)) << where;
+    ASSERT_TRUE(m.playMatch()) << where;
+    EXPECT_FALSE(m.anyStopped()) << where;
+    EXPECT_TRUE(m.all([](const Player& p) { return p.table().MatchOver && p.table().GameOverShown; })) << where;
+  }
+}
+
+TEST_F(CorvaneLoopbackTest, ThePeersCloseMidHandShowsConnectionClosedAndACleanStartScreen) {
+  Match m(2);
+  ASSERT_TRUE(m.connectDirect(CardGame::Briscola));
+  ASSERT_TRUE(m.playIntoHand());
+  m.close(1);
+  ASSERT_TRUE(Match::waitFor([&] { return m[0].port().chatWindow().status.kind == net::ConnectionStatus::Kind::ConnectionClosed; }));
+  ASSERT_TRUE(Match::waitFor([&] { return m[0].shown("picIsland"); }));
+  shell_test::SaveShot(m[0].window, "corvane_net_connection_closed.png");
+  const CardTable& t = m[0].table();
+  EXPECT_TRUE(t.NoGameRunning);
+  EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting);
+  EXPECT_FALSE(m[0].shown("Drzim0") || m[0].shown("cmdNext"));
+  EXPECT_FALSE(m[0].port().connection().PeerSocketConnected);
+}
+
+TEST_F(CorvaneLoopbackTest, NewGameFromTheHostMidHandBringsBothBackAndTheNextHandPlays) {
+  Match m(2);
+  ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
+  ASSERT_TRUE(m.playIntoHand(2));
+  m[0].window->findChild<QAction*>(QStringLiteral("op1"))->trigger();
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.table().NoGameRunning && p.shown("picIsland"); }); }));
+  for (int seat = 0; seat < 2; ++seat) {
+    const CardTable& t = m[seat].table();
+    EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.StoppedByPeer) << seat;
+    EXPECT_EQ(m[seat].port().stepFlags().local, net::LocalStepFlags{}) << seat;
+    EXPECT_EQ(t.MatchScore, (std::array<std::int16_t, 2>{0, 0})) << seat;
+  }
+  for (int seat = 1; seat >= 0; --seat) m[seat].press("cmdStart");
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.shown("cmdCont"); }); }));
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
+TEST_F(CorvaneLoopbackTest, TheConnectionPanelShowsOnTheStartScreen) {
+  Match m(2);
+  Player& host = m[0];
+  host.choose("pm", 1);
+  host.child<QCheckBox>("Check1")->setChecked(true);
+  host.press("cmdStart");
+  ASSERT_TRUE(host.port().panelShown(net::CardPanel::Connect));
+  EXPECT_TRUE(host.port().panel().host()) << "the panel starts from the window's host mark";
+  EXPECT_EQ(host.port().panel().playerName(), host.child<QLineEdit>("Chater")->text());
+  host.main.show();
+  shell_test::SaveShot(host.window, "corvane_net_connection_panel.png");
+}
+
+TEST_F(CorvaneLoopbackTest, OlderProtocolVersionsPlayAlikeAgainstTheNewest) {
+  for (const int version : {0, 1, 3}) {
+    Match m(2);
+    ASSERT_TRUE(m.connectDirect(CardGame::Tressette)) << version;
+    m[1].table().ProtocolVersion = static_cast<std::int16_t>(version);
+    ASSERT_TRUE(m.playHand()) << version;
+    EXPECT_FALSE(m.anyStopped()) << version;
+    EXPECT_TRUE(TablesAgree(m)) << version;
+    EXPECT_EQ(m[0].table().ProtocolVersion, version) << "the host falls to the peer's version";
+    const bool cardByCard = m[1].port().received.filter(":sysM0109").size() == 40;
+    EXPECT_EQ(cardByCard, version <= 3) << version;
+    EXPECT_EQ(m[1].port().received.filter(":sysKR67").isEmpty(), version <= 3) << version;
+  }
+}
+
+TEST_F(CorvaneLoopbackTest, TheComputerPlaysBothSidesOfAHand) {
+  Match m(2);
+  for (int seat = 0; seat < 2; ++seat) m[seat].window->findChild<QAction*>(QStringLiteral("op26"))->trigger();
+  ASSERT_TRUE(m.connectDirect(CardGame::Madrasso));
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+  EXPECT_EQ(m[0].table().TricksDone, m[1].table().TricksDone);
+}
+
+TEST_F(CorvaneLoopbackTest, AFourPlayerClientThatLeavesIsDroppedAndTheCountAnnounced) {
+  Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Briscola));
+  ASSERT_TRUE(m.playIntoHand());
+  m.close(2);
+  ASSERT_TRUE(Match::waitFor([&] { return m[0].port().CountConnectedPlayers() == 3; }));
+  EXPECT_EQ(m[0].port().chatWindow().status.kind, net::ConnectionStatus::Kind::Connected);
+  EXPECT_EQ(m[0].port().chatWindow().status.count, 3);
+  for (const int seat : {1, 3}) {
+    EXPECT_TRUE(Match::waitFor([&] { return m[seat].port().received.contains("4P(1) :sys078983"); })) << seat;
+  }
+  // The host closing mid-hand: each client sees it go and clears its seats.
+  m.close(0);
+  for (const int seat : {1, 3}) {
+    EXPECT_TRUE(Match::waitFor([&] { return !m[seat].port().connection().ClientConnected[1]; })) << seat;
+    EXPECT_EQ(m[seat].port().chatWindow().status.kind, net::ConnectionStatus::Kind::Disconnected) << seat;
+  }
+}
+
+TEST_F(CorvaneLoopbackTest, TwoAndFourWindowsPlayAHandThroughTheGameServerProcess) {
+  ServerProcess server;
+  ASSERT_FALSE(server.listUrl().isEmpty());
+  for (const auto& [players, game] : {std::pair{2, CardGame::Briscola}, std::pair{4, CardGame::Madrasso}}) {
+    Match m(players, server.listUrl());
+    ASSERT_TRUE(m.joinServer(game)) << players;
+    EXPECT_TRUE(m[0].port().connection().IsHost) << players;
+    for (int seat = 0; seat < players; ++seat) EXPECT_EQ(m[seat].table().OwnSeat, players == 4 ? seat : 0) << seat;
+    ASSERT_TRUE(m.playHand()) << players;
+    EXPECT_FALSE(m.anyStopped()) << players;
+    EXPECT_TRUE(TablesAgree(m)) << players;
+  }
+}
+
+// A peer that speaks the protocol by hand over a raw loopback socket: it answers the host's
+// steps as a client would and, once the host has led, plays a card that the host holds.
+TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePeer) {
+  Match m(1);
+  Player& host = m[0];
+  host.choose("Karticke", static_cast<int>(CardGame::Tressette));
+  host.choose("pm", 1);
+  host.child<QCheckBox>("Check1")->setChecked(true);
+  host.press("cmdStart");
+  host.port().panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  ASSERT_TRUE(Match::waitFor([&] { return host.port().Winsock().LocalPort() > 0; }));
+
+  QTcpSocket peer;
+  QByteArray heard;
+  bool ledCard = false;
+  QObject::connect(&peer, &QTcpSocket::readyRead, [&] {
+    const QByteArray got = peer.readAll();
+    heard += got;
+    auto answer = [&](const char* text) { peer.write(text); };
+    if (got.contains(":sysGOR2D2")) answer(":sysGOR2D2#1!4|");
+    if (got.contains(":sysKR67")) answer(":sys78012|");
+    if (got.contains(":sys800") || got.contains(":sys80140")) answer(":sysKGMZ89|");
+    if (got.contains(":sys6372")) ledCard = true;
+  });
+  peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(host.port().Winsock().LocalPort()));
+  ASSERT_TRUE(peer.waitForConnected(5000));
+  peer.write("Raw:* connected|");
+  ASSERT_TRUE(Match::waitFor([&] { return !host.shown("picIsland") && host.shown("cmdCont"); }));
+  host.press("cmdCont");
+  ASSERT_TRUE(Match::waitFor([&] {
+    host.act();
+    return ledCard || host.table().StoppedByPeer;
+  })) << host.describe() << " heard " << heard.toStdString();
+  ASSERT_FALSE(host.table().StoppedByPeer) << host.table().StopMessage;
+
+  // Slot 0 and a card still in the host's own hand: no such card can be the peer's.
+  int held = -1;
+  for (int slot = 0; slot < 10 && held < 0; ++slot) {
+    if (corvane::IsCard(host.table().Hands[static_cast<std::size_t>(slot)])) held = host.table().Hands[static_cast<std::size_t>(slot)];
+  }
+  ASSERT_GE(held, 0);
+  peer.write(QStringLiteral(":sys63720#%1|").arg(held).toLatin1());
+  ASSERT_TRUE(Match::waitFor([&] { return host.table().StoppedByPeer; }));
+  const QByteArray message = QByteArray::fromStdString(host.table().StopMessage);
+  ASSERT_FALSE(message.isEmpty());
+  EXPECT_TRUE(Match::waitFor([&] { return heard.contains(message); })) << heard.toStdString();
+  EXPECT_TRUE(host.shown("picIsland")) << "back at the start screen";
+  EXPECT_EQ(host.port().connection().PeerSocketConnected, true) << "the link stays for a new game";
+}
+
+}  // namespace
