@@ -35,9 +35,6 @@ class CardDirectPort : public CardSocketPort {
   void closeSockets() override;
   void offerDirectSetup(bool host, const QString& name) override;
 
- protected:
-  QWidget* makePanel(CardPanel panel, QWidget* parent) override;
-
   // The four-player lobby (card_lobby.cpp): the entries named as the players introduce
   // themselves, the popup menu prepared for the selection, a player moved to a seat or
   // disconnected, and the approval of the order, false while somebody is missing.
@@ -50,6 +47,7 @@ class CardDirectPort : public CardSocketPort {
   bool cmdServerAproves_Click();
 
  protected:
+  QWidget* makePanel(CardPanel panel, QWidget* parent) override;
   // The approval's refusal; a box over the window.
   virtual void ShowGameMsg(const QString& text);
   // The seating list: the lobby's frame with its popup menu.

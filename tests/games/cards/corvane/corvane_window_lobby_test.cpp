@@ -2,6 +2,7 @@
 // its popup menu moving a player to another seat, and the approval, after which Continue
 // shows; in both languages.
 #include "games/cards/cards_windows.h"
+#include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
 #include "net/card_direct_port.h"
 #include "net/lobby_panel.h"
