@@ -477,7 +477,7 @@ int main(int argc, char** argv) {
     if (key == "--games") games = std::atoi(argv[i + 1]);
     else if (key == "--from") first = std::max(std::atoi(argv[i + 1]), 0);
     else if (key == "--tenths") tenths = std::atoi(argv[i + 1]);
-    else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 2);
+    else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 4);
     else if (key == "--engine") engineSetup = argv[i + 1];
     else if (key == "--opponent") opponentSetup = argv[i + 1];
   }
