@@ -3,11 +3,12 @@
 // and fits the weights by logistic regression of the result on the evaluation. Prints the
 // fit before and after, and the new table for engine/chess/evaluate_weights.cpp.
 //
-//   bench_chess_tune [--games N] [--ms M] [--threads K] [--epochs E] [--seed S] [--rate R]
+//   bench_chess_tune [--games N] [--ms M] [--threads K] [--epochs E] [--seed S] [--rate R] [--l2 L]
+//                    [--squares fixed]
 //                    [--save FILE | --load FILE]
 //
 // --save keeps the positions of the games in a file, --load fits on such a file instead of
-// playing.
+// playing. --squares fixed keeps the square tables as they are and fits the other terms.
 #include "engine/chess/evaluate.h"
 #include "engine/chess/movegen.h"
 #include "engine/chess/search.h"
@@ -26,6 +27,12 @@
 
 namespace {
 
+// A position of a game and the game's result: 1 White won, 0.5 draw, 0 Black won.
+struct Game {
+  std::string fen;
+  float result;
+};
+
 struct Sample {
   std::vector<chess::EvalFeature> features;
   float phase;   // share of the middle game, 0 .. 1
@@ -43,7 +50,7 @@ bool InsufficientMaterial(const chess::Position& pos) {
 
 // One game of the engine against itself after a few random plies; appends its quiet
 // positions, each with the game's result.
-void PlayGame(std::mt19937_64& random, int ms, std::vector<Sample>& out) {
+void PlayGame(std::mt19937_64& random, int ms, std::vector<Game>& out) {
   using namespace chess;
   Position game;
   TranspositionTable table(4u << 20);
@@ -51,10 +58,9 @@ void PlayGame(std::mt19937_64& random, int ms, std::vector<Sample>& out) {
   SearchHooks hooks;
   std::vector<std::uint64_t> keys{game.Key()};
   const int randomPlies = 6 + static_cast<int>(random() % 5);
-  std::vector<Sample> positions;
+  std::vector<Game> positions;
   float result = 0.5f;
   int winningRun = 0, winningSide = -1;
-  std::vector<EvalFeature> features;
   for (int ply = 0; ply < 300; ++ply) {
     MoveList legal;
     GenerateLegal(game, legal);
@@ -84,46 +90,37 @@ void PlayGame(std::mt19937_64& random, int ms, std::vector<Sample>& out) {
       // A position where the best move wins or trades material is not the quiet kind whose
       // static score the fit can judge.
       if (!game.InCheck() && !IsCapture(m) && !IsPromotion(m) && std::abs(r.score) < 2000) {
-        const int phase = EvaluationFeatures(game, features);
-        positions.push_back({features, phase / 24.0f, 0});
+        positions.push_back({game.ToFen(), 0});
       }
     }
     game.MakeMove(m);
     if (game.HalfmoveClock() == 0) keys.clear();
     keys.push_back(game.Key());
   }
-  for (Sample& s : positions) s.result = result;
+  for (Game& p : positions) p.result = result;
   out.insert(out.end(), positions.begin(), positions.end());
 }
 
-// The positions as a flat file: for each, its phase, its result, its number of features and
-// the features.
-bool Save(const std::string& path, const std::vector<Sample>& samples) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+// The positions as text, a line for each: the result, then the position's FEN.
+bool Save(const std::string& path, const std::vector<Game>& games) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) return false;
-  for (const Sample& s : samples) {
-    const float head[3] = {s.phase, s.result, static_cast<float>(s.features.size())};
-    std::fwrite(head, sizeof head, 1, file);
-    std::fwrite(s.features.data(), sizeof(chess::EvalFeature), s.features.size(), file);
-  }
+  for (const Game& g : games) std::fprintf(file, "%.1f %s\n", g.result, g.fen.c_str());
   return std::fclose(file) == 0;
 }
 
-bool Load(const std::string& path, std::vector<Sample>& samples) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+bool Load(const std::string& path, std::vector<Game>& games) {
+  std::FILE* file = std::fopen(path.c_str(), "r");
   if (!file) return false;
-  float head[3];
-  bool good = true;
-  while (good && std::fread(head, sizeof head, 1, file) == 1) {
-    Sample s{std::vector<chess::EvalFeature>(static_cast<std::size_t>(head[2])), head[0], head[1]};
-    good = std::fread(s.features.data(), sizeof(chess::EvalFeature), s.features.size(), file) ==
-           s.features.size();
-    for (const chess::EvalFeature& f : s.features)
-      good = good && f.term >= 0 && f.term < chess::kEvalTermCount;
-    samples.push_back(std::move(s));
+  char line[256];
+  while (std::fgets(line, sizeof line, file)) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos) continue;
+    games.push_back({text.substr(space + 1), static_cast<float>(std::atof(text.c_str()))});
   }
-  std::fclose(file);
-  return good;
+  return std::fclose(file) == 0;
 }
 
 double Sigmoid(double score, double k) { return 1.0 / (1.0 + std::pow(10.0, -k * score / 400)); }
@@ -145,54 +142,121 @@ double MeanError(const std::vector<Sample>& samples, const std::vector<double>& 
   return sum / samples.size();
 }
 
+// The table as the source of engine/chess/evaluate_weights.cpp, a line for each term, or for
+// each rank of a piece's squares from White's first rank up.
+void PrintTable(const std::vector<double>& mg, const std::vector<double>& eg) {
+  using namespace chess;
+  const struct {
+    int first, count;
+    const char* name;
+  } groups[] = {
+      {kTermMaterial, 6, "material: pawn, knight, bishop, rook, queen, king"},
+      {kTermSquare + 0 * 64, 64, "pawn squares"},   {kTermSquare + 1 * 64, 64, "knight squares"},
+      {kTermSquare + 2 * 64, 64, "bishop squares"}, {kTermSquare + 3 * 64, 64, "rook squares"},
+      {kTermSquare + 4 * 64, 64, "queen squares"},  {kTermSquare + 5 * 64, 64, "king squares"},
+      {kTermPassed, 8, "passed pawn by rank"},
+      {kTermIsolated, 1, "isolated pawn"},          {kTermDoubled, 1, "doubled pawn"},
+      {kTermMobility, 4, "mobility: knight, bishop, rook, queen"},
+      {kTermRookOpenFile, 1, "rook on an open file"},
+      {kTermRookHalfOpenFile, 1, "rook on a half-open file"},
+      {kTermKingShield, 1, "king shield"},          {kTermBishopPair, 1, "bishop pair"},
+      {kTermKingFileOpen, 1, "open file at the king"},
+      {kTermKingFileHalfOpen, 1, "half-open file at the king"},
+      {kTermKingAttack, 1, "pressure on the king"}, {kTermPawnThreat, 1, "piece attacked by a pawn"},
+      {kTermPawnSupported, 1, "pawn guarded by a pawn"}, {kTermPawnPhalanx, 1, "pawn beside a pawn"},
+      {kTermPassedBlocked, 1, "passed pawn blocked"},
+      {kTermPassedKingDistance, 1, "king distances to a passed pawn's path"},
+      {kTermOutpost, 1, "outpost"},
+  };
+  std::printf("\nconst std::array<EvalWeight, kEvalTermCount> kEvalWeights = {{\n");
+  int printed = 0;
+  for (const auto& g : groups) {
+    if (g.first != printed) {
+      std::fprintf(stderr, "the table's groups do not cover every term\n");
+      std::exit(2);
+    }
+    std::printf("    // %s\n", g.name);
+    for (int i = g.first; i < g.first + g.count; ++i) {
+      const bool rowStart = (i - g.first) % 8 == 0;
+      const bool rowEnd = (i - g.first) % 8 == 7 || i + 1 == g.first + g.count;
+      std::printf("%s{%d, %d},%s", rowStart ? "    " : " ", static_cast<int>(std::lround(mg[i])),
+                  static_cast<int>(std::lround(eg[i])), rowEnd ? "\n" : "");
+    }
+    printed = g.first + g.count;
+  }
+  if (printed != kEvalTermCount) {
+    std::fprintf(stderr, "the table's groups do not cover every term\n");
+    std::exit(2);
+  }
+  std::printf("}};\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int games = 400, ms = 20, threads = 4, epochs = 300;
+  int gameCount = 400, ms = 20, threads = 4, epochs = 300;
   unsigned seed = 1;
-  double rate = 1.0;
+  double rate = 1.0, l2 = 0;
+  bool fixSquares = false;
   std::string save, load;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view key = argv[i];
-    if (key == "--games") games = std::atoi(argv[i + 1]);
+    if (key == "--games") gameCount = std::atoi(argv[i + 1]);
     else if (key == "--ms") ms = std::atoi(argv[i + 1]);
     else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 8);
     else if (key == "--epochs") epochs = std::atoi(argv[i + 1]);
     else if (key == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     else if (key == "--rate") rate = std::atof(argv[i + 1]);
+    else if (key == "--l2") l2 = std::atof(argv[i + 1]);
+    else if (key == "--squares") fixSquares = std::string_view(argv[i + 1]) == "fixed";
     else if (key == "--save") save = argv[i + 1];
     else if (key == "--load") load = argv[i + 1];
   }
 
-  std::vector<Sample> samples;
+  std::vector<Game> games;
   std::mutex lock;
   std::atomic<int> next{0};
   std::vector<std::thread> pool;
   if (!load.empty()) {
-    if (!Load(load, samples)) {
+    if (!Load(load, games)) {
       std::fprintf(stderr, "cannot read %s\n", load.c_str());
       return 2;
     }
-    games = 0;
+    gameCount = 0;
   }
   for (int t = 0; t < threads && load.empty(); ++t) {
     pool.emplace_back([&, t] {
       std::mt19937_64 random(seed * 1000 + t);
-      std::vector<Sample> mine;
-      for (int g; (g = next++) < games;) {
+      std::vector<Game> mine;
+      for (int g; (g = next++) < gameCount;) {
         PlayGame(random, ms, mine);
         if ((g + 1) % 100 == 0) std::fprintf(stderr, "%d games\n", g + 1);
       }
       const std::lock_guard<std::mutex> guard(lock);
-      samples.insert(samples.end(), mine.begin(), mine.end());
+      games.insert(games.end(), mine.begin(), mine.end());
     });
   }
   for (std::thread& t : pool) t.join();
-  std::printf("%d games, %zu positions\n", games, samples.size());
-  if (!save.empty() && !Save(save, samples)) {
+  std::printf("%d games played, %zu positions\n", gameCount, games.size());
+  if (!save.empty() && !Save(save, games)) {
     std::fprintf(stderr, "cannot write %s\n", save.c_str());
     return 2;
   }
+
+  std::vector<Sample> samples;
+  for (const Game& g : games) {
+    chess::Position pos;
+    if (!pos.SetFromFen(g.fen)) continue;
+    Sample s;
+    s.phase = chess::EvaluationFeatures(pos, s.features) / 24.0f;
+    s.result = g.result;
+    samples.push_back(std::move(s));
+  }
+  // The last tenth of the positions, whole games of their own, checks the fit.
+  const std::size_t held = samples.size() / 10;
+  std::vector<Sample> check(samples.end() - held, samples.end());
+  samples.resize(samples.size() - held);
+  if (samples.empty()) return 0;
 
   const std::size_t n = chess::kEvalTermCount;
   std::vector<double> mg(n), eg(n);
@@ -206,7 +270,9 @@ int main(int argc, char** argv) {
     const double e = MeanError(samples, mg, eg, tryK);
     if (e < bestError) bestError = e, k = tryK;
   }
-  std::printf("scale %.2f, mean squared error %.5f before\n", k, bestError);
+  const std::vector<double> startMg = mg, startEg = eg;
+  std::printf("scale %.2f, mean squared error %.5f before (%.5f on the held-out positions)\n", k,
+              bestError, MeanError(check, mg, eg, k));
 
   // Gradient descent with the Adam step on the mean squared error; the king's material
   // weight is a constant of the game.
@@ -224,8 +290,12 @@ int main(int argc, char** argv) {
       }
     }
     for (std::size_t i = 0; i < 2 * n; ++i) {
-      if (i % n == chess::kTermMaterial + int{chess::kKing}) continue;
-      const double g = grad[i] / samples.size();
+      const std::size_t term = i % n;
+      if (term == chess::kTermMaterial + int{chess::kKing}) continue;
+      if (fixSquares && term >= chess::kTermSquare && term < chess::kTermSquare + 6 * 64) continue;
+      // A pull back to the starting weights keeps the terms that few positions show.
+      const double g = grad[i] / samples.size() +
+                       l2 * (i < n ? mg[i] - startMg[i] : eg[i - n] - startEg[i - n]);
       m1[i] = beta1 * m1[i] + (1 - beta1) * g;
       m2[i] = beta2 * m2[i] + (1 - beta2) * g * g;
       const double step = rate * (m1[i] / (1 - std::pow(beta1, epoch))) /
@@ -233,14 +303,12 @@ int main(int argc, char** argv) {
       (i < n ? mg[i] : eg[i - n]) -= step;
     }
     if (epoch % 50 == 0 || epoch == epochs)
-      std::fprintf(stderr, "epoch %d  error %.5f\n", epoch, MeanError(samples, mg, eg, k));
+      std::fprintf(stderr, "epoch %d  error %.5f  held out %.5f\n", epoch,
+                   MeanError(samples, mg, eg, k), MeanError(check, mg, eg, k));
   }
-  std::printf("mean squared error %.5f after %d epochs\n", MeanError(samples, mg, eg, k), epochs);
+  std::printf("mean squared error %.5f after %d epochs (%.5f on the held-out positions)\n",
+              MeanError(samples, mg, eg, k), epochs, MeanError(check, mg, eg, k));
 
-  std::printf("\nconst std::array<EvalWeight, kEvalTermCount> kEvalWeights = {{\n");
-  for (std::size_t i = 0; i < n; ++i)
-    std::printf("    {%d, %d},%s", static_cast<int>(std::lround(mg[i])),
-                static_cast<int>(std::lround(eg[i])), i % 4 == 3 || i + 1 == n ? "\n" : "");
-  std::printf("}};\n");
+  PrintTable(mg, eg);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/chess/evaluate_weights.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 
 namespace chess {
@@ -82,6 +83,16 @@ void OpenFilesBesideKing(const Position& pos, int us, Sink& sink) {
   }
 }
 
+constexpr int Distance(int a, int b) {
+  return std::max(std::abs(FileOf(a) - FileOf(b)), std::abs(RankOf(a) - RankOf(b)));
+}
+
+// The squares the colour's pawns attack.
+Bitboard PawnAttacks(int color, Bitboard pawns) {
+  return color == kWhite ? (((pawns & ~kFileA) << 7) | ((pawns & ~(kFileA << 7)) << 9))
+                         : (((pawns & ~kFileA) >> 9) | ((pawns & ~(kFileA << 7)) >> 7));
+}
+
 // The typical number of safe squares of a knight, bishop, rook and queen.
 constexpr int kMobilityBase[6] = {0, 4, 6, 7, 13, 0};
 
@@ -90,9 +101,8 @@ void EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& term
   const int them = us ^ 1;
   const Bitboard occupied = pos.Occupied();
   const Bitboard ownPawns = pos.Pieces(us, kPawn), theirPawns = pos.Pieces(them, kPawn);
-  const Bitboard theirPawnAttacks =
-      them == kWhite ? (((theirPawns & ~kFileA) << 7) | ((theirPawns & ~(kFileA << 7)) << 9))
-                     : (((theirPawns & ~kFileA) >> 9) | ((theirPawns & ~(kFileA << 7)) >> 7));
+  const Bitboard theirPawnAttacks = PawnAttacks(them, theirPawns);
+  const Bitboard ownPawnAttacks = PawnAttacks(us, ownPawns);
   const Bitboard safe = ~pos.Occupied(us) & ~theirPawnAttacks;
   const int theirKing = pos.KingSquare(them);
   KingAttack attack;
@@ -110,7 +120,15 @@ void EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& term
       switch (type) {
         case kPawn: {
           const int f = FileOf(sq);
-          if (!(PassedSpan(us, sq) & theirPawns)) sink.Add(kTermPassed + RankOf(rel), 1);
+          if (!(PassedSpan(us, sq) & theirPawns)) {
+            const int r = RankOf(rel);
+            sink.Add(kTermPassed + r, 1);
+            const int stop = us == kWhite ? sq + 8 : sq - 8;
+            if (occupied & Bit(stop)) sink.Add(kTermPassedBlocked, 1);
+            if (r >= 3)
+              sink.Add(kTermPassedKingDistance,
+                       Distance(theirKing, stop) - Distance(pos.KingSquare(us), stop));
+          }
           if (!(AdjacentFiles(f) & ownPawns)) sink.Add(kTermIsolated, 1);
           if (PopCount(FileMask(f) & ownPawns) > 1) sink.Add(kTermDoubled, 1);
           break;
@@ -133,12 +151,19 @@ void EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& term
         }
       }
       if (type >= kKnight && type <= kQueen) {
+        if (theirPawnAttacks & Bit(sq)) sink.Add(kTermPawnThreat, -1);
+        if (type <= kBishop && RankOf(rel) >= 3 && RankOf(rel) <= 5 &&
+            (ownPawnAttacks & Bit(sq)) && !(PassedSpan(us, sq) & ~FileMask(FileOf(sq)) & theirPawns))
+          sink.Add(kTermOutpost, 1);
         attack.Add(type, attacks);
         sink.Add(kTermMobility + type - kKnight, PopCount(attacks & safe) - kMobilityBase[type]);
       }
     }
   }
   if (PopCount(pos.Pieces(us, kBishop)) >= 2) sink.Add(kTermBishopPair, 1);
+  sink.Add(kTermPawnSupported, PopCount(ownPawns & ownPawnAttacks));
+  sink.Add(kTermPawnPhalanx,
+           PopCount(ownPawns & (((ownPawns & ~kFileA) >> 1) | ((ownPawns & ~(kFileA << 7)) << 1))));
   if (terms.kingSafety) {
     if (pos.Pieces(us, kQueen)) sink.AddSixteenths(kTermKingAttack, attack.Bonus());
     OpenFilesBesideKing(pos, us, sink);

@@ -29,6 +29,12 @@ enum EvalTermIndex : int {
   kTermKingFileOpen,                      // a file at the king without pawns
   kTermKingFileHalfOpen,                  // one without a pawn of its own
   kTermKingAttack,                        // in sixteenths of the pressure on the king
+  kTermPawnThreat,                        // a piece that an enemy pawn attacks
+  kTermPawnSupported,                     // a pawn that a pawn of its own guards
+  kTermPawnPhalanx,                       // a pawn with one of its own beside it
+  kTermPassedBlocked,                     // a passed pawn with a piece in its way
+  kTermPassedKingDistance,                // the enemy king's distance less our own
+  kTermOutpost,                           // a knight or bishop that no enemy pawn can chase
   kEvalTermCount
 };
 
