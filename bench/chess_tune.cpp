@@ -10,6 +10,7 @@
 // --save keeps the positions of the games in a file, --load fits on such a file instead of
 // playing. --squares fixed keeps the square tables as they are and fits the other terms.
 #include "engine/chess/evaluate.h"
+#include "bench/chess_bench_rules.h"
 #include "engine/chess/movegen.h"
 #include "engine/chess/search.h"
 
@@ -39,15 +40,6 @@ struct Sample {
   float result;  // 1 White won, 0.5 draw, 0 Black won
 };
 
-bool InsufficientMaterial(const chess::Position& pos) {
-  using namespace chess;
-  for (int c = 0; c < 2; ++c)
-    if (pos.Pieces(c, kPawn) | pos.Pieces(c, kRook) | pos.Pieces(c, kQueen)) return false;
-  const Bitboard minors = pos.Pieces(kWhite, kKnight) | pos.Pieces(kWhite, kBishop) |
-                          pos.Pieces(kBlack, kKnight) | pos.Pieces(kBlack, kBishop);
-  return PopCount(minors) <= 1;
-}
-
 // One game of the engine against itself after a few random plies; appends its quiet
 // positions, each with the game's result.
 void PlayGame(std::mt19937_64& random, int ms, std::vector<Game>& out) {
@@ -68,7 +60,7 @@ void PlayGame(std::mt19937_64& random, int ms, std::vector<Game>& out) {
       if (game.InCheck()) result = game.SideToMove() == kWhite ? 0.0f : 1.0f;
       break;
     }
-    if (game.HalfmoveClock() >= 100 || InsufficientMaterial(game) ||
+    if (game.HalfmoveClock() >= 100 || bench::InsufficientMaterial(game) ||
         std::count(keys.begin(), keys.end(), game.Key()) >= 3)
       break;
     Move m;
