@@ -11,6 +11,7 @@
 // was before them), "all-name-name" (all but these) or "plain+name+name" (only these).
 // By default the engine with all of them meets the plain one. The opponent "gnuchess" is the
 // GNU Chess program (Debian's gnuchess package) spoken to over UCI at the same time a move.
+#include "bench/chess_bench_rules.h"
 #include "engine/chess/movegen.h"
 #include "engine/chess/notation.h"
 #include "engine/omble_session.h"
@@ -312,15 +313,6 @@ constexpr int kOpeningCount = sizeof kOpenings / sizeof kOpenings[0];
 
 enum class Outcome { kWhiteWins, kDraw, kBlackWins };
 
-bool InsufficientMaterial(const chess::Position& pos) {
-  using namespace chess;
-  for (int c = 0; c < 2; ++c)
-    if (pos.Pieces(c, kPawn) | pos.Pieces(c, kRook) | pos.Pieces(c, kQueen)) return false;
-  const Bitboard minors = pos.Pieces(kWhite, kKnight) | pos.Pieces(kWhite, kBishop) |
-                          pos.Pieces(kBlack, kKnight) | pos.Pieces(kBlack, kBishop);
-  return PopCount(minors) <= 1;
-}
-
 struct GameRecord {
   Outcome outcome = Outcome::kDraw;
   std::string reason;
@@ -361,7 +353,7 @@ GameRecord PlayGame(const std::string& opening, MatchPlayer& white, MatchPlayer&
       record.reason = game.InCheck() ? "mate" : "stalemate";
       break;
     }
-    if (game.HalfmoveClock() >= 100 || InsufficientMaterial(game) ||
+    if (game.HalfmoveClock() >= 100 || bench::InsufficientMaterial(game) ||
         std::count(keys.begin(), keys.end(), game.Key()) >= 3 || ply >= 400) {
       record.reason = "draw rule";
       break;
@@ -477,7 +469,7 @@ int main(int argc, char** argv) {
     if (key == "--games") games = std::atoi(argv[i + 1]);
     else if (key == "--from") first = std::max(std::atoi(argv[i + 1]), 0);
     else if (key == "--tenths") tenths = std::atoi(argv[i + 1]);
-    else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 2);
+    else if (key == "--threads") threads = std::clamp(std::atoi(argv[i + 1]), 1, 4);
     else if (key == "--engine") engineSetup = argv[i + 1];
     else if (key == "--opponent") opponentSetup = argv[i + 1];
   }

@@ -1,8 +1,10 @@
 #include "engine/chess/evaluate.h"
 
 #include "engine/chess/attacks.h"
+#include "engine/chess/evaluate_weights.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 
 namespace chess {
@@ -14,46 +16,32 @@ struct Score {
   Score& operator-=(Score o) { mg -= o.mg; eg -= o.eg; return *this; }
 };
 
-constexpr int kMaterialMg[6] = {90, 320, 330, 480, 950, 0};
-constexpr int kMaterialEg[6] = {120, 300, 320, 530, 980, 0};
 constexpr int kPhaseWeight[6] = {0, 1, 1, 2, 4, 0};
+constexpr int kPhaseFull = 24;
+constexpr int kTempo = 10;  // the side to move has the tempo
 
-// Distance from the four centre squares, 0 .. 6.
-constexpr int CentreDistance(int sq) {
-  const int f = FileOf(sq), r = RankOf(sq);
-  const int df = f < 4 ? 3 - f : f - 4, dr = r < 4 ? 3 - r : r - 4;
-  return df + dr;
-}
-
-// Square tables for White, built from a few shapes: pawns gain by advancing, minor pieces
-// and the queen like the centre, rooks the seventh rank, the king its corner in the middle
-// game and the centre in the end game.
-struct SquareTables {
-  Score square[6][64];
+// Adds up the weighted terms of one side, as the engine plays.
+struct ScoreSink {
+  Score s;
+  void Add(int term, int count) {
+    s.mg += kEvalWeights[term].mg * count;
+    s.eg += kEvalWeights[term].eg * count;
+  }
+  void AddSixteenths(int term, int count) {
+    s.mg += kEvalWeights[term].mg * count / 16;
+    s.eg += kEvalWeights[term].eg * count / 16;
+  }
 };
 
-constexpr SquareTables BuildSquareTables() {
-  SquareTables t{};
-  for (int sq = 0; sq < 64; ++sq) {
-    const int f = FileOf(sq), r = RankOf(sq), c = CentreDistance(sq);
-    const bool centreFile = f == 3 || f == 4;
-    t.square[kPawn][sq] = {(r - 1) * 4 + (centreFile && r >= 3 && r <= 4 ? 18 : 0) -
-                               (centreFile && r == 1 ? 6 : 0),
-                           (r - 1) * 10};
-    t.square[kKnight][sq] = {20 - c * 9, 15 - c * 6};
-    t.square[kBishop][sq] = {10 - c * 4, 10 - c * 4};
-    t.square[kRook][sq] = {(r == 6 ? 20 : 0) + (centreFile ? 5 : 0), 0};
-    t.square[kQueen][sq] = {6 - c * 2, 12 - c * 4};
-    const int cornerBonus = (f <= 2 || f >= 6) ? 20 : 0;
-    t.square[kKing][sq] = {cornerBonus - r * 30 + (r == 0 && (f == 1 || f == 6) ? 10 : 0),
-                           24 - c * 12};
+// Lists the terms of one side, for fitting the weights.
+struct FeatureSink {
+  std::vector<EvalFeature>& out;
+  float sign;
+  void Add(int term, int count) { out.push_back({term, sign * static_cast<float>(count)}); }
+  void AddSixteenths(int term, int count) {
+    out.push_back({term, sign * static_cast<float>(count) / 16});
   }
-  return t;
-}
-
-constexpr SquareTables kSquareTables = BuildSquareTables();
-constexpr int kPassedBonusMg[8] = {0, 5, 10, 15, 25, 40, 60, 0};
-constexpr int kPassedBonusEg[8] = {0, 10, 20, 35, 60, 100, 150, 0};
+};
 
 Bitboard FileMask(int f) { return kFileA << f; }
 Bitboard AdjacentFiles(int f) {
@@ -85,24 +73,36 @@ struct KingAttack {
 };
 
 // Files of and beside the king without a pawn of its own cost it shelter.
-int OpenFilesBesideKing(const Position& pos, int us) {
+template <class Sink>
+void OpenFilesBesideKing(const Position& pos, int us, Sink& sink) {
   const int f = FileOf(pos.KingSquare(us));
-  int penalty = 0;
   for (int file = std::max(f - 1, 0); file <= std::min(f + 1, 7); ++file) {
     if (FileMask(file) & pos.Pieces(us, kPawn)) continue;
-    penalty += (FileMask(file) & pos.Pieces(us ^ 1, kPawn)) ? 12 : 20;
+    sink.Add((FileMask(file) & pos.Pieces(us ^ 1, kPawn)) ? kTermKingFileHalfOpen
+                                                          : kTermKingFileOpen, 1);
   }
-  return penalty;
 }
 
-Score EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& terms) {
-  Score s;
+constexpr int Distance(int a, int b) {
+  return std::max(std::abs(FileOf(a) - FileOf(b)), std::abs(RankOf(a) - RankOf(b)));
+}
+
+// The squares the colour's pawns attack.
+Bitboard PawnAttacks(int color, Bitboard pawns) {
+  return color == kWhite ? (((pawns & ~kFileA) << 7) | ((pawns & ~(kFileA << 7)) << 9))
+                         : (((pawns & ~kFileA) >> 9) | ((pawns & ~(kFileA << 7)) >> 7));
+}
+
+// The typical number of safe squares of a knight, bishop, rook and queen.
+constexpr int kMobilityBase[6] = {0, 4, 6, 7, 13, 0};
+
+template <class Sink>
+void EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& terms, Sink& sink) {
   const int them = us ^ 1;
   const Bitboard occupied = pos.Occupied();
   const Bitboard ownPawns = pos.Pieces(us, kPawn), theirPawns = pos.Pieces(them, kPawn);
-  const Bitboard theirPawnAttacks =
-      them == kWhite ? (((theirPawns & ~kFileA) << 7) | ((theirPawns & ~(kFileA << 7)) << 9))
-                     : (((theirPawns & ~kFileA) >> 9) | ((theirPawns & ~(kFileA << 7)) >> 7));
+  const Bitboard theirPawnAttacks = PawnAttacks(them, theirPawns);
+  const Bitboard ownPawnAttacks = PawnAttacks(us, ownPawns);
   const Bitboard safe = ~pos.Occupied(us) & ~theirPawnAttacks;
   const int theirKing = pos.KingSquare(them);
   KingAttack attack;
@@ -113,76 +113,84 @@ Score EvaluateSide(const Position& pos, int us, int& phase, const EvalTerms& ter
     while (pieces) {
       const int sq = PopLsb(pieces);
       const int rel = us == kWhite ? sq : sq ^ 56;
-      s += Score{kMaterialMg[type], kMaterialEg[type]};
-      s += kSquareTables.square[type][rel];
+      sink.Add(kTermMaterial + type, 1);
+      sink.Add(kTermSquare + type * 64 + rel, 1);
       phase += kPhaseWeight[type];
+      Bitboard attacks = 0;
       switch (type) {
         case kPawn: {
           const int f = FileOf(sq);
           if (!(PassedSpan(us, sq) & theirPawns)) {
             const int r = RankOf(rel);
-            s += Score{kPassedBonusMg[r], kPassedBonusEg[r]};
+            sink.Add(kTermPassed + r, 1);
+            const int stop = us == kWhite ? sq + 8 : sq - 8;
+            if (occupied & Bit(stop)) sink.Add(kTermPassedBlocked, 1);
+            if (r >= 3)
+              sink.Add(kTermPassedKingDistance,
+                       Distance(theirKing, stop) - Distance(pos.KingSquare(us), stop));
           }
-          if (!(AdjacentFiles(f) & ownPawns)) s -= Score{10, 15};
-          if (PopCount(FileMask(f) & ownPawns) > 1) s -= Score{6, 12};
+          if (!(AdjacentFiles(f) & ownPawns)) sink.Add(kTermIsolated, 1);
+          if (PopCount(FileMask(f) & ownPawns) > 1) sink.Add(kTermDoubled, 1);
           break;
         }
-        case kKnight:
-          s += Score{4 * (PopCount(gAttacks.knight[sq] & safe) - 4),
-                     4 * (PopCount(gAttacks.knight[sq] & safe) - 4)};
-          attack.Add(type, gAttacks.knight[sq]);
-          break;
-        case kBishop: {
-          const Bitboard attacks = BishopAttacks(sq, occupied);
-          attack.Add(type, attacks);
-          const int n = PopCount(attacks & safe);
-          s += Score{5 * (n - 6), 5 * (n - 6)};
-          break;
-        }
+        case kKnight: attacks = gAttacks.knight[sq]; break;
+        case kBishop: attacks = BishopAttacks(sq, occupied); break;
         case kRook: {
-          const Bitboard attacks = RookAttacks(sq, occupied);
-          attack.Add(type, attacks);
-          const int n = PopCount(attacks & safe);
-          s += Score{2 * (n - 7), 4 * (n - 7)};
+          attacks = RookAttacks(sq, occupied);
           const Bitboard file = FileMask(FileOf(sq));
-          if (!(file & ownPawns)) s += (file & theirPawns) ? Score{10, 5} : Score{22, 10};
+          if (!(file & ownPawns))
+            sink.Add((file & theirPawns) ? kTermRookHalfOpenFile : kTermRookOpenFile, 1);
           break;
         }
-        case kQueen: {
-          const Bitboard attacks = QueenAttacks(sq, occupied);
-          attack.Add(type, attacks);
-          const int n = PopCount(attacks & safe);
-          s += Score{1 * (n - 13), 2 * (n - 13)};
-          break;
-        }
+        case kQueen: attacks = QueenAttacks(sq, occupied); break;
         case kKing: {
           // Pawns in front of a castled king.
           const Bitboard shield = gAttacks.king[sq] & ownPawns & PassedSpan(us, sq);
-          s += Score{8 * PopCount(shield), 0};
+          sink.Add(kTermKingShield, PopCount(shield));
           break;
         }
       }
+      if (type >= kKnight && type <= kQueen) {
+        if (theirPawnAttacks & Bit(sq)) sink.Add(kTermPawnThreat, -1);
+        if (type <= kBishop && RankOf(rel) >= 3 && RankOf(rel) <= 5 &&
+            (ownPawnAttacks & Bit(sq)) && !(PassedSpan(us, sq) & ~FileMask(FileOf(sq)) & theirPawns))
+          sink.Add(kTermOutpost, 1);
+        attack.Add(type, attacks);
+        sink.Add(kTermMobility + type - kKnight, PopCount(attacks & safe) - kMobilityBase[type]);
+      }
     }
   }
-  if (PopCount(pos.Pieces(us, kBishop)) >= 2) s += Score{30, 45};
+  if (PopCount(pos.Pieces(us, kBishop)) >= 2) sink.Add(kTermBishopPair, 1);
+  sink.Add(kTermPawnSupported, PopCount(ownPawns & ownPawnAttacks));
+  sink.Add(kTermPawnPhalanx,
+           PopCount(ownPawns & (((ownPawns & ~kFileA) >> 1) | ((ownPawns & ~(kFileA << 7)) << 1))));
   if (terms.kingSafety) {
-    if (pos.Pieces(us, kQueen)) s.mg += attack.Bonus();
-    s.mg -= OpenFilesBesideKing(pos, us);
+    if (pos.Pieces(us, kQueen)) sink.AddSixteenths(kTermKingAttack, attack.Bonus());
+    OpenFilesBesideKing(pos, us, sink);
   }
-  return s;
 }
 
 }  // namespace
 
 int Evaluate(const Position& pos, const EvalTerms& terms) {
   int phase = 0;
-  Score white = EvaluateSide(pos, kWhite, phase, terms);
-  const Score black = EvaluateSide(pos, kBlack, phase, terms);
-  white -= black;
-  if (phase > 24) phase = 24;
-  int score = (white.mg * phase + white.eg * (24 - phase)) / 24;
+  ScoreSink white, black;
+  EvaluateSide(pos, kWhite, phase, terms, white);
+  EvaluateSide(pos, kBlack, phase, terms, black);
+  white.s -= black.s;
+  phase = std::min(phase, kPhaseFull);
+  int score = (white.s.mg * phase + white.s.eg * (kPhaseFull - phase)) / kPhaseFull;
   if (pos.SideToMove() == kBlack) score = -score;
-  return score + 10;  // the side to move has the tempo
+  return score + kTempo;
+}
+
+int EvaluationFeatures(const Position& pos, std::vector<EvalFeature>& features) {
+  features.clear();
+  int phase = 0;
+  FeatureSink white{features, 1}, black{features, -1};
+  EvaluateSide(pos, kWhite, phase, EvalTerms{}, white);
+  EvaluateSide(pos, kBlack, phase, EvalTerms{}, black);
+  return std::min(phase, kPhaseFull);
 }
 
 }  // namespace chess

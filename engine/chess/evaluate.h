@@ -1,6 +1,9 @@
 #pragma once
 // Static evaluation in centipawns from the side to move's point of view.
+#include "engine/chess/evaluate_weights.h"
 #include "engine/chess/position.h"
+
+#include <vector>
 
 namespace chess {
 
@@ -12,5 +15,11 @@ struct EvalTerms {
 };
 
 int Evaluate(const Position& pos, const EvalTerms& terms = {});
+
+// The evaluation with every term, as a sum of weighted features: from White's point of view
+// it is, before the tempo of the side to move, the sum over the features of
+// count * (mg * phase + eg * (24 - phase)) / 24 with the term's weights. Returns the phase,
+// 24 with every piece on the board down to 0 with only pawns and kings.
+int EvaluationFeatures(const Position& pos, std::vector<EvalFeature>& features);
 
 }  // namespace chess

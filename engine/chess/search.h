@@ -22,10 +22,11 @@ constexpr int kMaxPly = 128;
 // Which of the search's refinements are used. The program uses them all; the match bench
 // switches them off one by one to measure what each one is worth.
 struct SearchOptions {
-  // Starts an iteration only when the last ones say that its principal move, the share of
-  // the predicted iteration below, can finish within the time.
+  // Starts an iteration only when the last ones say that the share below of the predicted
+  // iteration can finish within the time. A small share spends most of the time: an
+  // iteration cut short still plays a move that proved better than the last iteration's.
   bool predictIterations = true;
-  int predictedShare = 40;  // percent
+  int predictedShare = 15;  // percent
   // Searches each iteration in a narrow window around the last score first.
   bool aspiration = true;
   // Orders captures that lose material on the exchange late and skips them in quiescence.

@@ -1,10 +1,13 @@
-// The evaluation sees the same position with the colours exchanged the same way.
+// The evaluation sees the same position with the colours exchanged the same way, and its
+// features add up to it as the weight fitting takes them to.
 #include "engine/chess/evaluate.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,35 @@ TEST(Evaluate, ScoresAPositionAndItsColourSwappedTwinAlike) {
     ASSERT_TRUE(twin.SetFromFen(ColourSwapped(fen))) << ColourSwapped(fen);
     for (const chess::EvalTerms& terms : {chess::EvalTerms{false}, all})
       EXPECT_EQ(chess::Evaluate(pos, terms), chess::Evaluate(twin, terms)) << fen;
+  }
+}
+
+TEST(Evaluate, IsTheWeightedSumOfItsFeatures) {
+  const char* fens[] = {
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b KQkq - 0 1",
+      "6k1/5ppp/3b4/8/6nq/8/5PPP/3Q1RK1 w - - 0 1",  // pieces aiming at the king
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 b - - 0 1",    // passed pawns, kings near them
+      "r1bq1rk1/pp3ppp/2n1pn2/2bp4/2P5/2NBPN2/PP3PPP/R1BQ1RK1 w - - 0 8",
+  };
+  std::vector<chess::EvalFeature> features;
+  for (const char* fen : fens) {
+    chess::Position pos;
+    ASSERT_TRUE(pos.SetFromFen(fen)) << fen;
+    const int phase = chess::EvaluationFeatures(pos, features);
+    ASSERT_GE(phase, 0);
+    ASSERT_LE(phase, 24);
+    double mg = 0, eg = 0;
+    for (const chess::EvalFeature& f : features) {
+      ASSERT_GE(f.term, 0);
+      ASSERT_LT(f.term, chess::kEvalTermCount);
+      mg += chess::kEvalWeights[f.term].mg * f.count;
+      eg += chess::kEvalWeights[f.term].eg * f.count;
+    }
+    const double white = (mg * phase + eg * (24 - phase)) / 24;
+    const int toMove = pos.SideToMove() == chess::kWhite ? 1 : -1;
+    // The evaluation rounds each sixteenth of the king's pressure, and the blend, down.
+    EXPECT_NEAR(chess::Evaluate(pos) - 10, toMove * white, 3) << fen;
   }
 }
 
