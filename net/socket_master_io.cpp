@@ -130,7 +130,14 @@ SocketResult CSocketMaster::Receive(std::optional<QByteArray>& out, std::optiona
 }
 
 void CSocketMaster::OnTcpReadyRead() {
-  if (state_ == 7) RecvDataToBuffer();
+  // Qt announces nothing of what arrives while a DataArrival handler runs the event loop (a
+  // wait that yields to input); it is taken here, or it would lie unread until the peer
+  // sends again.
+  qint64 before = -1;
+  while (state_ == 7 && tcp_ && tcp_->bytesAvailable() > 0 && tcp_->bytesAvailable() != before) {
+    before = tcp_->bytesAvailable();
+    if (!RecvDataToBuffer()) return;
+  }
 }
 
 bool CSocketMaster::RecvDataToBuffer() {

@@ -1,4 +1,5 @@
 #include "games/all_game_windows.h"
+#include "net/yamb_network.h"
 #include "shell/main/startup.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Quendara"));
   games::RegisterAllGameWindows();
+  net::InstallYambNetwork();
 
   shell::StartupEnv env;
 #ifdef QUENDARA_DEV_BUILD
