@@ -172,8 +172,9 @@ void YambDirectPort::ShowDirectNetPanel() {
     return;
   }
   showPanel(YambPanel::Network, true);
+  // The panel lies beside the table: a window of the plain size would hide it.
+  side().SizeWindowForNetPanel(true);
   if (CountConnectedPlayers() == 1) {
-    side().SizeWindowForNetPanel(connection().status.kind != Kind::Empty);
     panel_->showSetup();
   } else {
     BroadcastConnectedCount();
@@ -181,6 +182,11 @@ void YambDirectPort::ShowDirectNetPanel() {
   }
   panel_->ShowPortFrames();
   side().DirectRoleChosen(panel_->host());
+}
+
+void YambDirectPort::setChatLanguage(bool croatian) {
+  YambSocketPort::setChatLanguage(croatian);
+  panel_->setCroatian(croatian);
 }
 
 void YambDirectPort::CancelWaits() {

@@ -33,6 +33,8 @@ class YambDirectPort : public YambSocketPort {
   void BroadcastConnectedCount() override;
   void ShowNetworkError(int index);
   void ShowDirectNetPanel() override;
+  // The connection panel speaks the window's language too.
+  void setChatLanguage(bool croatian) override;
   // A reset or a close: the pending introduction and label flash end without acting.
   void CancelWaits();
 

@@ -2,6 +2,7 @@
 
 #include "net/yamb_commands.h"
 #include "shell/window/globals.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -99,9 +100,11 @@ bool YambNetPrograms::ConnectDirect(const QStringList& names) {
   });
 }
 
-bool YambNetPrograms::JoinGameServer() {
+bool YambNetPrograms::JoinGameServer(const QStringList& names) {
   for (auto& window : windows_) {
     window->findChild<QAction*>(QStringLiteral("brig%1").arg(count() - 1))->trigger();
+    // A player who joins another's game is asked for a name.
+    if (window != windows_.front()) shell_test::AnswerNextBox(nullptr, 6, names.value(int(&window - &windows_.front())));
     window->findChild<QAction*>(QStringLiteral("cgs2_0"))->trigger();
     // One at a time, so that the programs' player numbers follow their seats.
     const net::YambNetPort& joined = window->port();
@@ -112,13 +115,17 @@ bool YambNetPrograms::JoinGameServer() {
   }) && port(0).connection().IsHost;
 }
 
-bool YambNetPrograms::StartGame(const QString& types, const QStringList& names, int diceItem, const std::vector<int>& columnClicks) {
+void YambNetPrograms::DefineTable(const std::vector<int>& columnClicks, const std::vector<int>& rowClicks) {
+  for (int column : columnClicks) window(0).pok(column);
+  for (int row : rowClicks) window(0).Opis(row);
+}
+
+bool YambNetPrograms::StartGame(const QString& types, const QStringList& names, int diceItem) {
   frmYamb& host = window(0);
   const bool onServer = host.port().connection().netMode == 2;
   // New Game from the host, so that every program counts the others anew.
   host.opcija0();
   host.findChild<QAction*>(QStringLiteral("gata%1").arg(diceItem))->trigger();
-  for (int column : columnClicks) host.pok(column);
   host.brig_Click(count() - 1);
   for (int seat = 0; seat < count(); ++seat) {
     host.turns().game.playerType[std::size_t(seat)] = types[seat].toLatin1();

@@ -55,14 +55,16 @@ class YambNetPrograms {
   // Direct play: the host's panel listens, then each client joins through its panel with its
   // name; true once every program counts all of them.
   bool ConnectDirect(const QStringList& names);
-  // The game server: every program asks for a random game of `count` players; true once all
-  // have joined and the first is the host.
-  bool JoinGameServer();
+  // The game server: every program asks for a random game of `count` players, the others
+  // with their names; true once all have joined and the first is the host.
+  bool JoinGameServer(const QStringList& names);
 
-  // The host's table (its dice item, then a click on the given column pictures and row
-  // headers), and the start: the five lobby entries to every client and the host's own
-  // players, types and names. True once every client has the players.
-  bool StartGame(const QString& types, const QStringList& names, int diceItem, const std::vector<int>& columnClicks = {});
+  // Before the network play: the host's clicks on the column pictures and row headers that
+  // take them out of the table (its table is fixed while it plays on the network).
+  void DefineTable(const std::vector<int>& columnClicks, const std::vector<int>& rowClicks = {});
+  // The host's dice item and the start: the five lobby entries to every client and the
+  // host's own players, types and names. True once every client has the players.
+  bool StartGame(const QString& types, const QStringList& names, int diceItem);
 
   // The one program whose Roll button shows, once every program has the same cells written;
   // null (and a test failure) when none or several show it.

@@ -13,6 +13,7 @@
 #include "yamb_window_net_harness.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
@@ -53,6 +54,7 @@ struct GameCase {
   const char* types;
   int diceItem;
   std::vector<int> columnClicks;  // the column pictures the host clicks off
+  std::vector<int> rowClicks;     // and the row headers
 };
 
 QStringList Names(int count) {
@@ -62,10 +64,11 @@ QStringList Names(int count) {
 }
 
 // Every program ends with the host's tables, totals, names and ranking, the game over and
-// no Roll button; each wrote the statistics of the full table once.
+// no Roll button.
 void ExpectSameEnd(const YambNetPrograms& programs) {
   const YambTurns& host = programs.window(0).turns();
   ASSERT_TRUE(host.game.gameOver);
+  EXPECT_EQ(host.game.gYambCellsWritten, programs.count() * host.game.CellsInPlay());
   for (int seat = 0; seat < programs.count(); ++seat) {
     SCOPED_TRACE(seat);
     frmYamb& window = programs.window(seat);
@@ -82,10 +85,19 @@ void ExpectSameEnd(const YambNetPrograms& programs) {
     for (int p = 1; p <= programs.count(); ++p) EXPECT_EQ(t.game.TotalOf(p), host.game.TotalOf(p));
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("cmdRollDices"))->isHidden());
   }
+  // Statistics and best results come only from the full table; the programs here share one
+  // data folder, so each player's row counts every program's game.
+  const QString statistics = shell::gDataPath + QString::fromStdString(StatisticsFileName(host.game.VariantIndex()));
+  if (!host.game.AllCellsInPlay()) {
+    EXPECT_FALSE(QFile::exists(statistics));
+    EXPECT_FALSE(QFile::exists(shell::gDataPath + kBestResultsFile));
+    return;
+  }
   frmYamb& reader = programs.window(0);
   reader.LoadStatistics(host.game.VariantIndex());
   ASSERT_EQ(int(reader.statistics().size()), programs.count());
   for (const StatRow& row : reader.statistics()) EXPECT_EQ(row.tries, programs.count()) << row.name;
+  EXPECT_TRUE(QFile::exists(shell::gDataPath + kBestResultsFile));
 }
 
 TEST_F(YambNetworkTest, DirectGamesOfEveryVariantEndAlikeOnEveryProgram) {
@@ -95,8 +107,9 @@ TEST_F(YambNetworkTest, DirectGamesOfEveryVariantEndAlikeOnEveryProgram) {
     FreshDataFolder fresh;
     const int count = int(strlen(c.types));
     YambNetPrograms programs(count, unsigned(count + c.diceItem));
+    programs.DefineTable(c.columnClicks);
     ASSERT_TRUE(programs.ConnectDirect(Names(count)));
-    ASSERT_TRUE(programs.StartGame(QString::fromLatin1(c.types), Names(count), c.diceItem, c.columnClicks));
+    ASSERT_TRUE(programs.StartGame(QString::fromLatin1(c.types), Names(count), c.diceItem));
     ASSERT_TRUE(programs.PlayToEnd());
     ExpectSameEnd(programs);
   }
@@ -106,14 +119,20 @@ TEST_F(YambNetworkTest, GameServerGamesEndAlikeOnEveryProgram) {
   yamb_test::GameServerProgram server;
   ASSERT_TRUE(server.running());
   shell_test::ScopedNetConfig onServer{net_test::WithServerList(server.listUrl())};
-  const GameCase cases[] = {{"CH", 1, {}}, {"HCCH", 3, {0, 2, 3}}, {"HHCCH", 0, {1, 2, 3}}};
+  // The server relays each message on a later poll: a column of three rows keeps the games short.
+  const std::vector<int> tenRowsOut{0, 1, 2, 3, 4, 5, 7, 8, 10, 11};
+  const GameCase cases[] = {{"CH", 1, {1, 2, 3}, tenRowsOut},
+                            {"HCCH", 3, {0, 2, 3}, tenRowsOut},
+                            {"HHCCH", 0, {0, 1, 3}, tenRowsOut},
+                            {"CHC", 2, {0, 1, 2}, tenRowsOut}};
   for (const GameCase& c : cases) {
     SCOPED_TRACE(c.types);
     FreshDataFolder fresh;
     const int count = int(strlen(c.types));
     YambNetPrograms programs(count, unsigned(3 * count));
-    ASSERT_TRUE(programs.JoinGameServer());
-    ASSERT_TRUE(programs.StartGame(QString::fromLatin1(c.types), Names(count), c.diceItem, c.columnClicks));
+    programs.DefineTable(c.columnClicks, c.rowClicks);
+    ASSERT_TRUE(programs.JoinGameServer(Names(count)));
+    ASSERT_TRUE(programs.StartGame(QString::fromLatin1(c.types), Names(count), c.diceItem));
     ASSERT_TRUE(programs.PlayToEnd());
     ExpectSameEnd(programs);
   }
@@ -144,6 +163,30 @@ TEST_F(YambNetworkTest, TheLobbysEntriesSetSeatsNamesAndTypesAndATypedNameArrive
   EXPECT_EQ(programs.window(4).turns().game.gYambCellsWritten, 1);
 }
 
+TEST_F(YambNetworkTest, ThePanelTheLobbyAndTheChatSpeakTheWindowsLanguage) {
+  for (const bool croatian : {false, true}) {
+    SCOPED_TRACE(croatian);
+    YambNetPrograms programs(3);
+    for (int seat = 0; seat < 3; ++seat) programs.window(seat).findChild<QAction*>(croatian ? "lang1" : "lang0")->trigger();
+    ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+    net::YambDirectPort& host = programs.port(0);
+    EXPECT_EQ(host.panel().findChild<QCheckBox*>(QStringLiteral("Check1"))->text(),
+              croatian ? QStringLiteral("Ovo računalo je server") : QStringLiteral("This computer is the server"));
+    const QString joined = croatian ? QStringLiteral("P3:* spojen") : QStringLiteral("P3:* connected");
+    ASSERT_TRUE(WaitFor([&] { return host.chatLines().contains(joined) && programs.port(1).chatLines().contains(joined); }));
+    ASSERT_TRUE(programs.port(1).cmdSend_Click(QStringLiteral("Good luck <all>")));
+    ASSERT_TRUE(WaitFor([&] { return programs.port(2).chatLines().contains(QStringLiteral("P2:Good luck <all>")); }));
+    EXPECT_TRUE(host.chatLines().contains(QStringLiteral("P2:Good luck <all>")));
+    EXPECT_TRUE(host.chatView()->chatText().contains(QStringLiteral("P2:Good luck <all>")));
+    const char* suffix = croatian ? "hr" : "en";
+    shell_test::SaveShot(&programs.window(0), qPrintable(QStringLiteral("yamb_net_host_lobby_%1.png").arg(suffix)));
+    shell_test::SaveShot(&programs.window(1), qPrintable(QStringLiteral("yamb_net_client_lobby_%1.png").arg(suffix)));
+    ASSERT_TRUE(programs.StartGame(QStringLiteral("HCH"), Names(3), 0));
+    for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
+    shell_test::SaveShot(&programs.window(2), qPrintable(QStringLiteral("yamb_net_client_game_%1.png").arg(suffix)));
+  }
+}
+
 TEST_F(YambNetworkTest, TheHostsNewGameResetsEveryProgramAndAClientsIsRefused) {
   YambNetPrograms programs(3);
   ASSERT_TRUE(programs.ConnectDirect(Names(3)));
@@ -169,6 +212,7 @@ TEST_F(YambNetworkTest, TheHostsNewGameResetsEveryProgramAndAClientsIsRefused) {
 
 TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
   ASSERT_TRUE(programs.ConnectDirect(Names(3)));
   ASSERT_TRUE(programs.StartGame(QStringLiteral("HHC"), Names(3), 0));
   for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
@@ -177,7 +221,7 @@ TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   EXPECT_EQ(programs.port(0).connection().ConnectedClients, 1);
 
   FreshDataFolder fresh;
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("HC"), Names(2), 0, {1, 2, 3}));
+  ASSERT_TRUE(programs.StartGame(QStringLiteral("HC"), Names(2), 0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
 }
