@@ -184,6 +184,11 @@ void YambDirectPort::ShowDirectNetPanel() {
   side().DirectRoleChosen(panel_->host());
 }
 
+QWidget* YambDirectPort::MakeNetworkPanel(QWidget* parent) {
+  panel_->setParent(parent);
+  return panel_.get();
+}
+
 void YambDirectPort::setChatLanguage(bool croatian) {
   YambSocketPort::setChatLanguage(croatian);
   panel_->setCroatian(croatian);

@@ -40,6 +40,8 @@ class YambDirectPort : public YambSocketPort {
 
  protected:
   bool CroatianTexts() const override { return panel_->croatian(); }
+  // The connection panel goes onto the window beside the table.
+  QWidget* MakeNetworkPanel(QWidget* parent) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }

@@ -5,6 +5,8 @@
 #include "net/yamb_net_side.h"
 #include "shell/media/pack_sounds.h"
 
+#include <QWidget>
+
 namespace net {
 
 YambNetPort::YambNetPort(YambNetSide& side) : side_(side) {}
@@ -117,7 +119,12 @@ void YambNetPort::ShowDirectNetPanel() {
 }
 
 void YambNetPort::placePanel(YambPanel panel, QWidget* parent, const QRect& rect) {
-  if (panel == YambPanel::Network) return panels_.place(static_cast<int>(panel), "netPanel", parent, rect);
+  if (panel == YambPanel::Network) {
+    return panels_.place(static_cast<int>(panel), "netPanel", parent, rect, [this](QWidget* owner) {
+      QWidget* made = MakeNetworkPanel(owner);
+      return made ? made : new QWidget(owner);
+    });
+  }
   const bool made = chatView() != nullptr;
   panels_.place(static_cast<int>(panel), "chatBox", parent, rect, [this](QWidget* owner) {
     auto* view = new ChatView(ChatView::Shape::Wide, owner);

@@ -121,6 +121,9 @@ class YambNetPort {
   // A command a peer sent, found in a part from `source`: its fields read and checked, then
   // the Yamb side's steps run. A command that does not read whole is ignored.
   void RunYambCommand(int source, const FoundCommand& command);
+  // The transport's network panel, put on the window at its first placement; by default an
+  // empty stand-in.
+  virtual QWidget* MakeNetworkPanel(QWidget* /*parent*/) { return nullptr; }
   // A connection to another program is open (the host's clients, a client's host).
   virtual bool LinkedToPeers() const { return CountConnectedPlayers() > 1; }
   // What stands before a line from that source in the chat ("[address] ").
