@@ -129,10 +129,13 @@ SocketResult CSocketMaster::Receive(std::optional<QByteArray>& out, std::optiona
   return result;
 }
 
-// Qt signals no bytes that come while a handler of its signal runs (a game's handler may
-// wait in the event loop), so they are taken here once the handler has returned.
 void CSocketMaster::OnTcpReadyRead() {
-  while (state_ == 7 && tcp_->bytesAvailable() > 0) {
+  // Qt announces nothing of what arrives while a DataArrival handler runs the event loop (a
+  // wait that yields to input); it is taken here, or it would lie unread until the peer
+  // sends again.
+  qint64 before = -1;
+  while (state_ == 7 && tcp_ && tcp_->bytesAvailable() > 0 && tcp_->bytesAvailable() != before) {
+    before = tcp_->bytesAvailable();
     if (!RecvDataToBuffer()) return;
   }
 }

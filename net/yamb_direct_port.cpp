@@ -169,8 +169,9 @@ void YambDirectPort::ShowDirectNetPanel() {
     return;
   }
   showPanel(YambPanel::Network, true);
+  // The panel lies beside the table: a window of the plain size would hide it.
+  side().SizeWindowForNetPanel(true);
   if (CountConnectedPlayers() == 1) {
-    side().SizeWindowForNetPanel(connection().status.kind != Kind::Empty);
     panel_->showSetup();
   } else {
     BroadcastConnectedCount();

@@ -5,6 +5,8 @@
 #include "net/yamb_net_side.h"
 #include "shell/media/pack_sounds.h"
 
+#include <QWidget>
+
 namespace net {
 
 YambNetPort::YambNetPort(YambNetSide& side) : side_(side) {}

@@ -77,7 +77,7 @@ class YambNetPort {
   // An empty text (or the placeholder) only beeps; "quit" on the game server leaves it, and
   // the direct host's text ending in "quit" closes its clients.
   bool cmdSend_Click(const QString& typed);
-  // The chat box's texts: English or Croatian.
+  // The chat box's texts (and a transport's own panels): English or Croatian.
   void setChatLanguage(bool croatian);
   // The chat box, once placed (tests and screenshots look at it).
   ChatView* chatView() const;

@@ -1,5 +1,6 @@
 #include "games/all_game_windows.h"
 #include "net/card_direct_port.h"
+#include "net/yamb_network.h"
 #include "shell/main/startup.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("Quendara"));
   games::RegisterAllGameWindows();
   net::InstallCardDirectPorts();
+  net::InstallYambNetwork();
 
   shell::StartupEnv env;
 #ifdef QUENDARA_DEV_BUILD

@@ -102,7 +102,9 @@ class YambGame {
   int gYambThrow = 0;
   int throwsPerTurn = 3;
   int lastDie = 4;
-  Dice dice{};
+  // Every die shows a face from the start: the rolls and writes carry all six, and a peer
+  // refuses a face outside 1 to 6, also for the sixth die of a five-dice game.
+  Dice dice{1, 1, 1, 1, 1, 1};
   std::array<std::uint8_t, kMaxDice> held{};
   std::array<int, 6> faceCount{};  // dice showing faces 1 to 6, from the last evaluation
   int announcedCell = kNoCell;

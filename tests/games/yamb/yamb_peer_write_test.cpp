@@ -42,7 +42,7 @@ YambGame PeerAtSecondThrow(const char* types = "HH") {
 }
 
 // The free Yamb of five 6s at that throw, the first two dice held.
-PeerWrite FreeYambOfSixes() { return {2, 1, {6, 6, 6, 6, 6, 0}, {1, 1, 0, 0, 0, 0}, CellOf(kFree, kYamb), 80}; }
+PeerWrite FreeYambOfSixes() { return {2, 1, {6, 6, 6, 6, 6, 1}, {1, 1, 0, 0, 0, 0}, CellOf(kFree, kYamb), 80}; }
 
 TEST(YambPeerWrite, AWriteThisTableCouldHaveMadeIsTaken) {
   YambGame game = PeerAtSecondThrow();
@@ -50,7 +50,7 @@ TEST(YambPeerWrite, AWriteThisTableCouldHaveMadeIsTaken) {
   EXPECT_TRUE(game.gYambWritten[1][std::size_t(CellOf(kFree, kYamb))]);
   EXPECT_EQ(game.gYambValue[1][std::size_t(CellOf(kFree, kYamb))], 80);
   EXPECT_EQ(game.gYambCellsWritten, 2);
-  EXPECT_EQ(game.dice, (Dice{6, 6, 6, 6, 6, 0}));
+  EXPECT_EQ(game.dice, (Dice{6, 6, 6, 6, 6, 1}));
   EXPECT_EQ(game.held, (std::array<std::uint8_t, kMaxDice>{1, 1, 0, 0, 0, 0}));
   EXPECT_TRUE(game.wroteThisTurn);
   EXPECT_EQ(game.playerTotal[1], 82);
@@ -114,7 +114,10 @@ TEST(YambPeerWrite, AnyOtherWriteStopsTheGameWithTheTableUnchanged) {
        }},
       {"face 0", [](YambGame&, PeerWrite& w) { w.faces[2] = 0; }},
       {"face 7", [](YambGame&, PeerWrite& w) { w.faces[4] = 7; }},
-      {"six dice: the sixth die's face 0", [](YambGame& g, PeerWrite&) { g.SetDice(6, true); }},
+      {"six dice: the sixth die's face 0", [](YambGame& g, PeerWrite& w) {
+         g.SetDice(6, true);
+         w.faces[5] = 0;
+       }},
       {"held 2", [](YambGame&, PeerWrite& w) { w.held[1] = 2; }},
       {"held -1 on the sixth die", [](YambGame&, PeerWrite& w) { w.held[5] = -1; }},
       {"throw 5", [](YambGame&, PeerWrite& w) { w.throwNumber = 5; }},

@@ -225,7 +225,7 @@ struct Client : Table {
   Client() : Table("HH") {
     EXPECT_EQ(turns.TakePeerRoll(roll), PeerTaken::Taken);
   }
-  PeerRoll roll{1, 0, {2, 3, 4, 5, 6, 0}, {}, kNoCell};
+  PeerRoll roll{1, 0, {2, 3, 4, 5, 6, 1}, {}, kNoCell};
 };
 
 TEST(YambTurnsTest, APeersRollIsTakenOnlyAsTheNextThrow) {

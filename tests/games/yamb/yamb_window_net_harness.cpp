@@ -1,0 +1,235 @@
+#include "yamb_window_net_harness.h"
+
+#include "net/yamb_commands.h"
+#include "shell/window/globals.h"
+#include "support/window_test.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace yamb_test {
+
+using yamb::frmYamb;
+using yamb::YambGame;
+
+bool WaitFor(const std::function<bool()>& done, int deadlineMs) { return QTest::qWaitFor(done, deadlineMs); }
+
+int FirstWritableCell(const YambGame& g) {
+  for (int cell = 0; cell < yamb::kCells; ++cell)
+    if (g.Writable(cell) && !g.Written(cell)) return cell;
+  return yamb::kNoCell;
+}
+
+QString LobbyEntry(int seat, QChar type, const QString& name) {
+  return QString::number(seat + 1) + u' ' + type + name;
+}
+
+namespace {
+
+bool RollShown(const frmYamb& window) { return !window.findChild<QWidget*>(QStringLiteral("cmdRollDices"))->isHidden(); }
+
+void ClickOk(net::YambDirectPort& port) { port.panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click(); }
+
+QString LobbyMessage(int seat, int index, int count, const QString& entry) {
+  return QString(net::kYambLobbyTag) + QString::number(seat) + QString::number(index) + QString::number(count) + entry + u'|';
+}
+
+}  // namespace
+
+GameServerProgram::GameServerProgram() {
+  process_.start(QStringLiteral(GAME_SERVER_PROGRAM), {});
+  if (!process_.waitForStarted()) return;
+  // Its second line: "list URL for the GameServerList setting: <url>".
+  QStringList lines;
+  WaitFor([&] {
+    while (process_.canReadLine()) lines << QString::fromLatin1(process_.readLine()).trimmed();
+    return lines.size() >= 2;
+  });
+  if (lines.size() >= 2) listUrl_ = lines[1].section(QStringLiteral(": "), 1);
+}
+
+GameServerProgram::~GameServerProgram() {
+  process_.terminate();
+  process_.waitForFinished(5000);
+}
+
+YambNetPrograms::YambNetPrograms(int count, unsigned seed) {
+  for (int seat = 0; seat < count; ++seat) {
+    randoms_.push_back(std::make_unique<shell::RandomSource>(seed + unsigned(seat)));
+    shell::gCurForm = QStringLiteral("frmYamb");
+    auto window = std::make_unique<frmYamb>();
+    window->setObjectName(QStringLiteral("frmYamb"));
+    window->setRandom(randoms_.back().get());
+    window->formLoad();
+    window->turns().autoThrow = true;
+    windows_.push_back(std::move(window));
+  }
+}
+
+YambNetPrograms::~YambNetPrograms() {
+  for (auto& window : windows_) window->exitGame();
+  QCoreApplication::processEvents();
+}
+
+net::YambDirectPort& YambNetPrograms::port(int seat) const { return dynamic_cast<net::YambDirectPort&>(window(seat).port()); }
+
+bool YambNetPrograms::ConnectDirect(const QStringList& names) {
+  for (auto& window : windows_) window->findChild<QAction*>(QStringLiteral("pmod"))->trigger();
+  net::YambDirectPort& host = port(0);
+  host.panel().setHost(true);
+  host.panel().setAutoPort(true);
+  host.panel().setName(names.value(0));
+  ClickOk(host);
+  const quint16 listening = host.Winsock1()[0].LocalPort();
+  if (listening == 0) return false;
+  for (int seat = 1; seat < count(); ++seat) {
+    net::YambDirectPort& client = port(seat);
+    client.panel().setHost(false);
+    client.panel().setClientFields(QStringLiteral("127.0.0.1"), QString::number(listening));
+    client.panel().setName(names.value(seat));
+    ClickOk(client);
+    if (!WaitFor([&] { return host.kolikospojen() == seat + 1; })) return false;
+  }
+  return WaitFor([&] {
+    return std::all_of(windows_.begin(), windows_.end(), [&](auto& w) { return w->port().kolikospojen() == count(); });
+  });
+}
+
+bool YambNetPrograms::JoinGameServer(const QStringList& names) {
+  for (auto& window : windows_) {
+    window->findChild<QAction*>(QStringLiteral("brig%1").arg(count() - 1))->trigger();
+    // A player who joins another's game is asked for a name.
+    if (window != windows_.front()) shell_test::AnswerNextBox(nullptr, 6, names.value(int(&window - &windows_.front())));
+    window->findChild<QAction*>(QStringLiteral("cgs2_0"))->trigger();
+    // One at a time, so that the programs' player numbers follow their seats.
+    const net::YambNetPort& joined = window->port();
+    if (!WaitFor([&] { return joined.connection().ServerPlayer != 0; })) return false;
+  }
+  return WaitFor([&] {
+    return std::all_of(windows_.begin(), windows_.end(), [](auto& w) { return w->port().connection().AllJoined; });
+  }) && port(0).connection().IsHost;
+}
+
+void YambNetPrograms::DefineTable(const std::vector<int>& columnClicks, const std::vector<int>& rowClicks) {
+  for (int column : columnClicks) window(0).pok(column);
+  for (int row : rowClicks) window(0).Opis(row);
+}
+
+bool YambNetPrograms::StartGame(const QString& types, const QStringList& names, int diceItem) {
+  frmYamb& host = window(0);
+  const bool onServer = host.port().connection().netMode == 2;
+  // New Game from the host, so that every program counts the others anew.
+  host.opcija0();
+  host.findChild<QAction*>(QStringLiteral("gata%1").arg(diceItem))->trigger();
+  host.brig_Click(count() - 1);
+  for (int seat = 0; seat < count(); ++seat) {
+    host.turns().game.playerType[std::size_t(seat)] = types[seat].toLatin1();
+    host.turns().names[std::size_t(seat)] =
+        yamb::CleanPlayerName(names[seat].toStdString(), yamb::DefaultPlayerName(seat, host.turns().croatian));
+  }
+  host.UpdatePlayerMenus();
+  host.port().showPanel(net::YambPanel::Network, false);
+  for (int index = 0; index < 5; ++index) {
+    const QString entry = index < count() ? LobbyEntry(index, types[index], names[index]) : QString();
+    if (onServer) {
+      host.port().BroadcastMessage(LobbyMessage(index, index < count() ? index : net::kNoLobbyEntry, count(), entry));
+      continue;
+    }
+    for (int seat = 1; seat < count(); ++seat) port(0).SendToClient(seat, LobbyMessage(seat, index, count(), entry));
+  }
+  const bool started = WaitFor([&] {
+    for (int seat = 1; seat < count(); ++seat) {
+      const yamb::YambTurns& turns = window(seat).turns();
+      if (turns.game.gYambPlayers != count() || turns.myPlayer != seat) return false;
+      if (window(seat).port().panelShown(net::YambPanel::Network)) return false;
+    }
+    return true;
+  });
+  EXPECT_TRUE(started) << Describe();
+  return started;
+}
+
+void YambNetPrograms::Leave(int seat) {
+  window(seat).exitGame();
+  windows_.erase(windows_.begin() + seat);
+  randoms_.erase(randoms_.begin() + seat);
+}
+
+bool YambNetPrograms::Settled() const {
+  const int written = window(0).turns().game.gYambCellsWritten;
+  return std::all_of(windows_.begin(), windows_.end(), [&](auto& w) {
+    return !w->rolling() && w->turns().game.gYambCellsWritten == written;
+  });
+}
+
+bool YambNetPrograms::AllOver() const {
+  return std::all_of(windows_.begin(), windows_.end(), [](auto& w) { return w->turns().game.gameOver; });
+}
+
+void YambNetPrograms::Settle(frmYamb& window) const {
+  WaitFor([&] { return !window.rolling(); });
+}
+
+frmYamb* YambNetPrograms::Thrower() {
+  const auto shown = [&] {
+    return std::count_if(windows_.begin(), windows_.end(), [](auto& w) { return RollShown(*w); });
+  };
+  // The last message of a turn may still be on its way to a program or two.
+  WaitFor([&] { return Settled() && shown() == 1; });
+  EXPECT_EQ(shown(), 1) << "the Roll button shows on one program only: " << Describe();
+  if (shown() != 1) return nullptr;
+  return std::find_if(windows_.begin(), windows_.end(), [](auto& w) { return RollShown(*w); })->get();
+}
+
+bool YambNetPrograms::PlayTurn() {
+  frmYamb* w = Thrower();
+  if (!w) return false;
+  const int before = w->turns().game.gYambCellsWritten;
+  w->cmdRollDices();
+  Settle(*w);
+  const YambGame& g = w->turns().game;
+  if (!g.CurrentIsComputer() && !g.wroteThisTurn) {
+    if (g.gYambThrow < g.throwsPerTurn && turns_ % 3 == 0) {
+      w->Kocka(0);
+      w->cmdRollDices();
+      Settle(*w);
+    }
+    w->polje(FirstWritableCell(g), 1, true);
+  }
+  ++turns_;
+  const bool done = WaitFor([&] { return Settled() && window(0).turns().game.gYambCellsWritten == before + 1; });
+  EXPECT_TRUE(done) << Describe();
+  return done;
+}
+
+std::string YambNetPrograms::Describe() const {
+  std::string text = "turn " + std::to_string(turns_) + ":";
+  for (const auto& w : windows_) {
+    const YambGame& g = w->turns().game;
+    text += QStringLiteral(" [cells %1 throw %2 of player %3%4%5%6%7,")
+                .arg(g.gYambCellsWritten)
+                .arg(g.gYambThrow)
+                .arg(g.gYambCurPlayer)
+                .arg(w->rolling() ? " rolling" : "")
+                .arg(RollShown(*w) ? " Roll" : "")
+                .arg(w->turns().stopped ? " stopped" : "")
+                .arg(w->port().panelShown(net::YambPanel::Network) ? " panel" : "")
+                .toStdString() +
+            QStringLiteral(" %1 players, seat %2]").arg(g.gYambPlayers).arg(w->turns().myPlayer)
+                .toStdString();
+  }
+  return text;
+}
+
+bool YambNetPrograms::PlayToEnd() {
+  for (int turn = 0; turn < 2 * yamb::kCells * count() && !AllOver(); ++turn)
+    if (!PlayTurn()) return false;
+  return AllOver();
+}
+
+}  // namespace yamb_test
