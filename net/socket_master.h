@@ -211,6 +211,7 @@ class CSocketMaster : public QObject {
   int lookupId_ = -1;
   std::int32_t sendCount_ = 0;
   QByteArray receiveBuffer_;
+  std::int64_t bytesReceived_ = 0;  // every byte read from the TCP socket so far
   // The holder of an accepted connection remembers why it failed, for the one that accepts it.
   std::optional<std::pair<std::int32_t, const char*>> holderFailure_;
 

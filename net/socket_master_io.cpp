@@ -133,10 +133,9 @@ void CSocketMaster::OnTcpReadyRead() {
   // Qt announces nothing of what arrives while a DataArrival handler runs the event loop (a
   // wait that yields to input); it is taken here, or it would lie unread until the peer
   // sends again.
-  qint64 before = -1;
-  while (state_ == 7 && tcp_ && tcp_->bytesAvailable() > 0 && tcp_->bytesAvailable() != before) {
-    before = tcp_->bytesAvailable();
-    if (!RecvDataToBuffer()) return;
+  while (state_ == 7 && tcp_ && tcp_->bytesAvailable() > 0) {
+    const std::int64_t before = bytesReceived_;
+    if (!RecvDataToBuffer() || bytesReceived_ == before) return;
   }
 }
 
@@ -154,6 +153,7 @@ bool CSocketMaster::RecvDataToBuffer() {
   receiveBuffer_.resize(kept + available);
   const qint64 got = tcp_->read(receiveBuffer_.data() + kept, available);
   receiveBuffer_.resize(kept + std::max<qint64>(got, 0));
+  bytesReceived_ += std::max<qint64>(got, 0);
   if (got < 0) {
     holderFailure_ = {SocketErrorCode(tcp_->error()), "RecvDataToBuffer"};
     RaiseErrorEvent(holderFailure_->first, "RecvDataToBuffer");

@@ -22,7 +22,7 @@ constexpr int kTwoPlayerMode = 1;
 constexpr int kFourPlayerMode = 2;
 // How long a hand may go without any click before it counts as stalled; meanwhile the
 // event loop carries the messages in flight.
-constexpr int kIdleMs = 8000;
+constexpr int kIdleMs = 30000;
 
 // A side's number as seen from seat 0: with two tables seat 1 sees the sides the other way
 // round, with four the odd seats do.
