@@ -256,7 +256,9 @@ TEST_F(CorvaneAnimationTest, NewGameAtAnyFrameOfAnyAnimationLeavesACleanStartScr
   };
   std::mt19937 random(124);
   for (const Moment& m : moments) {
-    const int at = 1 + static_cast<int>(random() % 12);
+    int at = 1 + static_cast<int>(random() % 12);
+    // A cut lasts as long as the cutter's random choice makes it: a frame near its start.
+    if (std::strcmp(m.phase, "cut") == 0) at = 1 + (at - 1) % 3;
     SCOPED_TRACE(testing::Message() << m.phase << " game " << m.game << " round " << at);
     frmCorvane* w = openCards();
     ASSERT_TRUE(w);
