@@ -3,6 +3,7 @@
 // stopping the game on the receiving side and telling the others, a held card that breaks the
 // duty to follow suit played everywhere all the same, and random raw values during play.
 #include "corvane_net_tables.h"
+#include "corvane_tables_agree.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,10 @@ using corvane::kNoCard;
 
 const char kStopText[] = "not possible here";
 
-// A side's number as seen from seat 0: with two tables seat 1 sees the sides the other way
-// round, with four the odd seats do.
-int AbsoluteSide(int seat, int side) { return (side + seat % 2) % 2; }
-
 // Every table holds the same score, hand points and played cards as seat 0.
 ::testing::AssertionResult TablesAgree(Tables& t) {
-  const CardTable& first = t[0].table;
   for (int seat = 1; seat < t.players(); ++seat) {
-    const CardTable& other = t[seat].table;
-    for (int side = 0; side < 2; ++side) {
-      const int at = AbsoluteSide(seat, side);
-      if (other.MatchScore[side] != first.MatchScore[at] || other.HandPoints[side] != first.HandPoints[at]) {
-        return ::testing::AssertionFailure() << "seat " << seat << " side " << side << " scores differ: "
-                                             << other.MatchScore[side] << "+" << other.HandPoints[side] << " against "
-                                             << first.MatchScore[at] << "+" << first.HandPoints[at];
-      }
-    }
-    if (other.TricksDone != first.TricksDone || other.CardPlayed != first.CardPlayed) {
-      return ::testing::AssertionFailure() << "seat " << seat << " holds other tricks";
-    }
+    if (auto same = corvane_test::SameScoresAndTricks(t[0].table, t[seat].table, seat); !same) return same;
   }
   return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,6 @@
 #include "corvane_window_loopback.h"
 
+#include "corvane_tables_agree.h"
 #include "corvane_window_title.h"
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "net/card_direct_port.h"
@@ -23,10 +24,6 @@ constexpr int kFourPlayerMode = 2;
 // How long a hand may go without any click before it counts as stalled; meanwhile the
 // event loop carries the messages in flight.
 constexpr int kIdleMs = 30000;
-
-// A side's number as seen from seat 0: with two tables seat 1 sees the sides the other way
-// round, with four the odd seats do.
-int AbsoluteSide(int seat, int side) { return (side + seat % 2) % 2; }
 
 void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }
 
@@ -340,17 +337,7 @@ bool Match::all(const std::function<bool(const Player&)>& holds) const {
   const CardTable& first = m[0].table();
   for (int seat = 1; seat < m.players(); ++seat) {
     const CardTable& other = m[seat].table();
-    for (int side = 0; side < 2; ++side) {
-      const int at = AbsoluteSide(seat, side);
-      if (other.MatchScore[side] != first.MatchScore[at] || other.HandPoints[side] != first.HandPoints[at]) {
-        return ::testing::AssertionFailure() << "seat " << seat << " side " << side << " scores differ: "
-                                             << other.MatchScore[side] << "+" << other.HandPoints[side] << " against "
-                                             << first.MatchScore[at] << "+" << first.HandPoints[at];
-      }
-    }
-    if (other.TricksDone != first.TricksDone || other.CardPlayed != first.CardPlayed) {
-      return ::testing::AssertionFailure() << "seat " << seat << " holds other tricks";
-    }
+    if (auto same = corvane_test::SameScoresAndTricks(first, other, seat); !same) return same;
     if (other.DeckOrder != first.DeckOrder) return ::testing::AssertionFailure() << "seat " << seat << " dealt another deck";
     if (other.MatchOver != first.MatchOver || other.GameOverShown != first.GameOverShown) {
       return ::testing::AssertionFailure() << "seat " << seat << " ends the match otherwise";
