@@ -275,10 +275,13 @@ TEST_F(CorvaneAnimationTest, NewGameAtAnyFrameOfAnyAnimationLeavesACleanStartScr
       shell_test::SaveShot(window, QStringLiteral("corvane_%1_%2.png").arg(m.phase).arg(m.game).toLatin1().constData());
       action("op1")->trigger();
     };
-    press("cmdStart");
-    // How a cut goes (and so how many frames it has) is the cutter's random choice: play on
-    // through hands until one reaches the frame.
-    for (int hand = 0; hand < 12 && !pressed; ++hand) playOn(w, 60);
+    // Whether a hand's cut is animated at all is the cutter's random choice (only a split
+    // is): a game whose hands never reach the frame is ended and another started.
+    for (int start = 0; start < 20 && !pressed; ++start) {
+      if (start > 0) action("op1")->trigger();
+      press("cmdStart");
+      for (int hand = 0; hand < 3 && !pressed; ++hand) playOn(w, 60);
+    }
     onRound = nullptr;
     ASSERT_TRUE(pressed) << "the phase never ran";
     EXPECT_TRUE(w->table().NoGameRunning);
