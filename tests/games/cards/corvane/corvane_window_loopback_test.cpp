@@ -62,9 +62,7 @@ TEST_F(CorvaneLoopbackTest, WholeMatchesEndAlikeOnEveryTable) {
   }
 }
 
-// Off until it is mended: a whole four-player match sometimes stalls between two hands (every
-// table idle for half a minute), most often on a loaded machine.
-TEST_F(CorvaneLoopbackTest, DISABLED_AWholeFourPlayerMatchEndsAlikeOnEveryTable) {
+TEST_F(CorvaneLoopbackTest, AWholeFourPlayerMatchEndsAlikeOnEveryTable) {
   Match m(4);
   ASSERT_TRUE(m.connectDirect(CardGame::Madrasso));
   ASSERT_TRUE(m.playMatch());
