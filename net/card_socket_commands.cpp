@@ -5,6 +5,8 @@
 #include "net/card_command_table.h"
 #include "net/card_net_side.h"
 #include "net/card_socket_port.h"
+#include "net/peer_framing.h"
+#include "net/peer_texts.h"
 
 namespace net {
 namespace {
@@ -38,6 +40,18 @@ int CutKind(CardCommand command) {
 }
 
 QString VersionText(int version) { return version < 0 ? QString() : "!" + QString::number(version); }
+
+// The longest first part a seat entry has: an address, or the host's "server:" and port.
+constexpr int kSeatEntryFirstPartMax = 45;
+
+// A seat entry is an address, a blank and the name: the name is cleaned as a peer's name
+// always is, and the address on its own, so that a long address never cuts the name short.
+QString CleanSeatEntry(const QString& entry) {
+  const QString trimmed = entry.trimmed();
+  const qsizetype blank = trimmed.indexOf(u' ');
+  if (blank < 0) return CleanPeerName(trimmed);
+  return izb(trimmed.left(blank), 32).left(kSeatEntryFirstPartMax) + u' ' + CleanPeerName(trimmed.mid(blank + 1));
+}
 
 }  // namespace
 
@@ -199,7 +213,7 @@ void CardSocketPort::SeatListed(const std::array<int, 3>& values, const QString&
   side().hostGameFromPeer(game);
   const CardConnection& c = connection();
   if (c.ServerMode == 0 || (c.ServerMode == 2 && c.PlayerNumber == index + 1)) side().ownSeatFromPeer(seat);
-  connectionState().SeatNames[index] = CleanPeerName(entry);
+  connectionState().SeatNames[index] = CleanSeatEntry(entry);
 }
 
 }  // namespace net

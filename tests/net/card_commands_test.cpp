@@ -97,6 +97,11 @@ TEST(CardCommandsTest, CommandsThatFitReachTheSideWithTheirValues) {
   Receiver seats(4);
   seats.receive(":sys080381231.2.3.4 Ana|");
   EXPECT_EQ(seats.port.connection().SeatNames[3], "1.2.3.4 Ana");
+  // The host's own entry is longer than a name may be: its name is cleaned and kept whole.
+  seats.receive(":sys08038120server:40123 Player0660|");
+  EXPECT_EQ(seats.port.connection().SeatNames[0], "server:40123 Player0660");
+  seats.receive(":sys08038121192.168.100.200 A:very long name of a player|");
+  EXPECT_EQ(seats.port.connection().SeatNames[1], "192.168.100.200 Avery long name of a");
 }
 
 struct Refused {

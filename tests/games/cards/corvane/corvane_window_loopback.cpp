@@ -5,6 +5,7 @@
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "net/card_direct_port.h"
 #include "net/connection_panel.h"
+#include "net/lobby_panel.h"
 #include "shell/window/globals.h"
 #include "support/net/game_server_fixture.h"
 #include "support/window_test.h"
@@ -15,6 +16,8 @@
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QCheckBox>
+
+#include <algorithm>
 
 namespace corvane_loopback {
 namespace {
@@ -61,8 +64,10 @@ bool Player::shown(const char* name) const {
   return widget && !widget->isHidden();
 }
 
+// Only a button the player can see and use: a hidden Continue is not pressed mid-hand.
 void Player::press(const char* button) const {
-  if (auto* found = child<QPushButton>(button)) found->click();
+  auto* found = child<QPushButton>(button);
+  if (found && !found->isHidden() && found->isEnabled()) found->click();
 }
 
 void Player::choose(const char* list, int index) const {
@@ -192,8 +197,8 @@ bool Match::connectDirect(CardGame game) {
     if (four && !waitFor([&] { return host.port().CountConnectedPlayers() == seat + 1; })) return false;
   }
   if (four) {
-    approveSeats();
-    return waitFor([&] { return all([](const Player& p) { return p.port().AllPlayersConnected(); }); });
+    return approveSeats() &&
+           waitFor([&] { return all([](const Player& p) { return p.port().AllPlayersConnected() && p.shown("cmdCont"); }); });
   }
   // A second after the link is made, each side shows Continue.
   return waitFor([&] {
@@ -203,32 +208,18 @@ bool Match::connectDirect(CardGame game) {
   });
 }
 
-void Match::approveSeats() {
+bool Match::approveSeats() {
   Player& host = (*this)[0];
-  const int game = host.child<corvane::ctrl_ListObject>("Karticke")->chosen();
-  std::array<QString, 4> entries;
-  for (int seat = 0; seat < 4; ++seat) entries[static_cast<std::size_t>(seat)] = (*this)[seat].port().playerName();
-  if (host.port().connection().ServerMode == 2) {
-    // On the game server an entry begins with its player's number; player k + 1 sits at k.
-    for (int seat = 0; seat < 4; ++seat) {
-      host.port().QueueServerMessage(QStringLiteral(":sys08038%1%2%2%3%4|")
-                                         .arg(game)
-                                         .arg(seat)
-                                         .arg(seat + 1)
-                                         .arg(entries[static_cast<std::size_t>(seat)]));
-    }
-    return;
-  }
-  for (int client = 1; client <= 3; ++client) {
-    for (int index = 0; index < 4; ++index) {
-      host.port().SendToSocket4P(client, QStringLiteral(":sys08038%1%2%3%4|")
-                                             .arg(game)
-                                             .arg(client)
-                                             .arg(index)
-                                             .arg(entries[static_cast<std::size_t>(index)]));
-    }
-  }
-  host.port().setChatStatus({net::ConnectionStatus::Kind::AllConnected});
+  net::CardDirectPort& port = host.port();
+  // Every player has introduced itself and the host's lobby shows them, as its player sees it.
+  const bool listed = waitFor([&] {
+    const net::LobbyHosts& lobby = port.listHosts();
+    return port.panelShown(net::CardPanel::Seating) && lobby.size() == 4 && !net::LobbyEntryWithoutName(lobby);
+  });
+  auto* lobby = host.window->findChild<net::LobbyPanel*>();
+  if (!listed || !lobby) return false;
+  lobby->approveButton()->click();
+  return !port.panelShown(net::CardPanel::Seating);
 }
 
 void Match::close(int seat) { seats_[static_cast<std::size_t>(seat)]->window->close(); }
@@ -264,21 +255,13 @@ bool Match::joinServer(CardGame game) {
     Player& p = (*this)[seat];
     if (p.shown("picIsland")) p.press("cmdStart");
   }
-  if (four) {
-    approveSeats();
-    const auto seated = [](const Player& p) { return !p.port().connection().SeatNames[3].isEmpty(); };
-    for (int seat = 1; seat < players(); ++seat) {
-      if (!waitFor([&] { return seated((*this)[seat]); })) return false;
-    }
-  }
-  // The four-player host's Continue comes with the lobby's approval, which it stands in for.
-  return waitFor([&] {
-    for (int seat = four ? 1 : 0; seat < players(); ++seat) {
-      const Player& p = (*this)[seat];
-      if (p.shown("picIsland") || !p.shown("cmdCont")) return false;
-    }
-    return true;
-  });
+  if (four && !approveSeats()) return false;
+  // On the game server Continue shows once all have joined; the seats come with the approval.
+  const auto seated = [four](const Player& p) {
+    const auto& names = p.port().connection().SeatNames;
+    return !four || std::none_of(names.begin(), names.end(), [](const QString& name) { return name.isEmpty(); });
+  };
+  return waitFor([&] { return all([&](const Player& p) { return seated(p) && !p.shown("picIsland") && p.shown("cmdCont"); }); });
 }
 
 bool Match::anyStopped() const {

@@ -2,8 +2,8 @@
 // Two or four card windows in one process, each in its own host and with its own port over
 // real sockets on 127.0.0.1, played by scripted clicks as their players would: the connection
 // panel's OK, Start, Continue, the cut, a trump, the first card each may play and the pick-up.
-// Seat 0 hosts. The four-player lobby's approval is given at the message level: the host
-// sends each client its seat and the four entries, and counts itself all connected.
+// Seat 0 hosts; with four players its lobby's approval button seats them once every player
+// has introduced itself.
 //
 //   corvane_loopback::Match m(2);
 //   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
@@ -93,8 +93,9 @@ class Match {
   // connection panel and each client connects to it. True once every link is made (and with
   // four, the seats approved) and Continue shows everywhere.
   bool connectDirect(CardGame game);
-  // The four-player host's approval of its lobby: each client's seat and the four entries.
-  void approveSeats();
+  // The four-player host's lobby approved by its button once it lists every player by name;
+  // false when the list never filled or the approval was refused.
+  bool approveSeats();
   // The same through the game server: each window joins by its Game Server menu (seat 0
   // first, so that it hosts) and Continue shows everywhere.
   bool joinServer(CardGame game);

@@ -4,10 +4,12 @@
 
 #include "games/cards/cards_windows.h"
 #include "net/card_direct_port.h"
+#include "net/lobby_rules.h"
 #include "support/window_test.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpSocket>
@@ -40,8 +42,21 @@ TEST_F(CorvaneLoopbackTest, TwoWindowsLinkThroughTheConnectionPanelAndPlayAHandA
 TEST_F(CorvaneLoopbackTest, FourWindowsTakeTheirSeatsAndPlayAHandAlike) {
   Match m(4);
   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
-  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(m[seat].table().OwnSeat, seat) << seat;
-  EXPECT_EQ(m[2].port().connection().SeatNames[3], m[3].port().playerName());
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(m[seat].table().OwnSeat, seat) << seat;
+    for (int other = 0; other < 4; ++other) {
+      const QString& entry = m[seat].port().connection().SeatNames[static_cast<std::size_t>(other)];
+      EXPECT_EQ(net::LobbyEntryName(entry), m[other].port().playerName()) << seat << " lists " << other;
+    }
+  }
+  // In the hand each table names the four players by seat beside it.
+  ASSERT_TRUE(m.playIntoHand());
+  for (int seat = 0; seat < 4; ++seat) {
+    const QString names = m[seat].child<QLabel>("igimena")->text();
+    for (int other = 0; other < 4; ++other) {
+      EXPECT_TRUE(names.contains(QStringLiteral("(%1) ").arg(other + 1) + m[other].port().playerName())) << seat << ": " << names.toStdString();
+    }
+  }
   ASSERT_TRUE(m.playHand());
   EXPECT_FALSE(m.anyStopped());
   EXPECT_TRUE(TablesAgree(m));
