@@ -75,6 +75,11 @@ void Player::choose(const char* list, int index) const {
   shell_test::Click(l, QPoint(l->width() / 2, index * 24 + 12));
 }
 
+void Player::chooseVariant(CardGame game, int variant) const {
+  const char* group = game == CardGame::Briscola ? "op111_" : "op222_";
+  window->findChild<QAction*>(group + QString::number(variant))->trigger();
+}
+
 bool Player::act() {
   CardTable& t = table();
   if (t.StoppedByPeer || t.MatchOver) return false;

@@ -58,6 +58,9 @@ struct Player {
   bool shown(const char* name) const;
   void press(const char* button) const;
   void choose(const char* list, int index) const;
+  // The game's variant in the Options menu (Briscola: 0 Ordinary, 1 Double; Tressette: 0 up
+  // to 31, 1 up to 41); the host's choice is the table's.
+  void chooseVariant(CardGame game, int variant) const;
   // The player's next click: the cut, a trump, the pick-up, a card or Continue; false when
   // nothing waits for this player.
   bool act();
