@@ -135,7 +135,8 @@ std::optional<ParsedCardCommand> ParseCardCommand(const CardCommandRow& row, con
         if (!value) return std::nullopt;
         slot = *value;
       }
-      if (at != fields.size() || !IsWholeDeck(parsed.deck)) return std::nullopt;
+      if (at != fields.size()) return std::nullopt;
+      parsed.wholeDeck = IsWholeDeck(parsed.deck);
       break;
     }
   }

@@ -93,6 +93,7 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
     case CardCommand::Deck: {
       const bool byServer = mode == (four ? 2 : 1);
       if (!byServer && !(mode == 0 && s.AgreedVersion() > 3)) return;
+      if (!parsed->wholeDeck) return s.deckNotWholeFromPeer();
       s.deckOrderFromPeer(parsed->deck);
       peer.DeckMessageCount = 0;
       peer.DeckPositionFilled.fill(false);
@@ -178,10 +179,15 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
 
 // Card by card, a deck is taken once every position holds a card and no card came twice: a
 // position already filled or a card already placed is dropped, so the hand never starts on
-// a deck with a card missing or repeated.
+// a deck with a card missing or repeated. A card for a filled position that is itself new,
+// or a placed card for a free position, is no repeat but a deck that cannot be right: the
+// game hears of it. (With both known the command may be a copy of one already counted.)
 void CardSocketPort::DeckCardReceived(int players, int position, int card) {
   PeerStepFlags& peer = stepFlags().peer;
-  if (peer.DeckPositionFilled[position] || peer.DeckCardSeen[card]) return;
+  const bool filled = peer.DeckPositionFilled[position];
+  const bool seen = peer.DeckCardSeen[card];
+  if (filled != seen) return side().deckNotWholeFromPeer();
+  if (filled) return;
   peer.DeckPositionFilled[position] = true;
   peer.DeckCardSeen[card] = true;
   side().deckCardFromPeer(position, card);

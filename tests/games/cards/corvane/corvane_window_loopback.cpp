@@ -138,6 +138,35 @@ std::string Player::describe() const {
   return text;
 }
 
+RawPeer::RawPeer() {
+  QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+    if (!socket_) attach(server_.nextPendingConnection());
+  });
+}
+
+bool RawPeer::connectTo(int port) {
+  attach(&own_);
+  own_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  return own_.waitForConnected(5000);
+}
+
+int RawPeer::listen() { return server_.listen(QHostAddress::LocalHost) ? server_.serverPort() : 0; }
+
+void RawPeer::attach(QTcpSocket* socket) {
+  socket_ = socket;
+  QObject::connect(socket, &QTcpSocket::readyRead, [this] {
+    const QByteArray got = socket_->readAll();
+    heard_ += got;
+    for (const Rule& rule : rules_) {
+      if (got.contains(rule.heard)) socket_->write(rule.reply);
+    }
+  });
+}
+
+void RawPeer::write(const QByteArray& text) {
+  if (socket_) socket_->write(text);
+}
+
 ServerProcess::ServerProcess() {
   process_.setProgram(QStringLiteral(GAME_SERVER_PROGRAM));
   process_.start();
@@ -267,6 +296,41 @@ bool Match::joinServer(CardGame game) {
     return !four || std::none_of(names.begin(), names.end(), [](const QString& name) { return name.isEmpty(); });
   };
   return waitFor([&] { return all([&](const Player& p) { return seated(p) && !p.shown("picIsland") && p.shown("cmdCont"); }); });
+}
+
+bool Match::hostRawPeer(CardGame game, RawPeer& peer) {
+  // A client's answers to its host's steps: its Continue, its readiness for the cut once the
+  // deck is in, and its deal once the cut is.
+  peer.answer(":sysGOR2D2", ":sysGOR2D2#" + QByteArray::number(static_cast<int>(game)) + "!4|");
+  peer.answer(":sysKR67", ":sys78012|");
+  peer.answer(":sys800", ":sysKGMZ89|");
+  peer.answer(":sys80140", ":sysKGMZ89|");
+  Player& host = (*this)[0];
+  host.choose("Karticke", static_cast<int>(game));
+  host.choose("pm", kTwoPlayerMode);
+  host.child<QCheckBox>("Check1")->setChecked(true);
+  host.press("cmdStart");
+  host.port().panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  if (!waitFor([&] { return host.port().Winsock().LocalPort() > 0; })) return false;
+  if (!peer.connectTo(host.port().Winsock().LocalPort())) return false;
+  peer.write("Raw:* connected|");
+  return waitFor([&] { return !host.shown("picIsland") && host.shown("cmdCont"); });
+}
+
+bool Match::joinRawHost(CardGame game, RawPeer& peer) {
+  Player& client = (*this)[0];
+  const int port = peer.listen();
+  if (port <= 0) return false;
+  client.choose("Karticke", static_cast<int>(game));
+  client.choose("pm", kTwoPlayerMode);
+  client.child<QCheckBox>("Check1")->setChecked(false);
+  client.press("cmdStart");
+  net::ConnectionPanel& panel = client.port().panel();
+  panel.setClientFields(QStringLiteral("127.0.0.1"), QString::number(port));
+  panel.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  if (!waitFor([&] { return peer.connected(); })) return false;
+  peer.write("Raw:* connected|");
+  return waitFor([&] { return !client.shown("picIsland") && client.shown("cmdCont"); });
 }
 
 bool Match::anyStopped() const {

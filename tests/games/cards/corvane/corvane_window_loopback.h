@@ -13,8 +13,11 @@
 #include "shell/window/game_host.h"
 #include "support/loopback_net_config.h"
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,34 @@ class ServerProcess {
   QString listUrl_;
 };
 
+// A peer that speaks the protocol by hand over a raw socket on 127.0.0.1, as a client of a
+// window that hosts or as the host a window joins. It answers as its rules say and notes all
+// it hears.
+class RawPeer {
+ public:
+  RawPeer();
+  // Joins a window listening at that port; false when no link is made.
+  bool connectTo(int port);
+  // Listens for one window; the port to give it.
+  int listen();
+  // Whenever a read brings a text holding `heard`, the reply goes back.
+  void answer(const QByteArray& heard, const QByteArray& reply) { rules_.push_back({heard, reply}); }
+  void write(const QByteArray& text);
+  bool connected() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+  const QByteArray& heard() const { return heard_; }
+
+ private:
+  void attach(QTcpSocket* socket);
+  struct Rule {
+    QByteArray heard, reply;
+  };
+  QTcpServer server_;
+  QTcpSocket own_;
+  QTcpSocket* socket_ = nullptr;
+  std::vector<Rule> rules_;
+  QByteArray heard_;
+};
+
 class Match {
  public:
   // Opens that many card windows, each through its own host; every later card window made
@@ -102,6 +133,11 @@ class Match {
   // The same through the game server: each window joins by its Game Server menu (seat 0
   // first, so that it hosts) and Continue shows everywhere.
   bool joinServer(CardGame game);
+  // Two players with a raw peer: seat 0 hosts and the peer joins it (answering the host's
+  // steps as a client does until the first trick), or seat 0 joins the peer as its host.
+  // True once the link is made and Continue shows.
+  bool hostRawPeer(CardGame game, RawPeer& peer);
+  bool joinRawHost(CardGame game, RawPeer& peer);
   // Continue pressed everywhere (the clients first), then clicks until every table shows
   // the hand's end, the match's end or a stop; false when nothing moved for too long.
   ::testing::AssertionResult playHand();
