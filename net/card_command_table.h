@@ -104,4 +104,9 @@ std::optional<ParsedCardCommand> ParseCardCommand(const CardCommandRow& row, con
 // True when the 40 cards are each of 0 to 39 once.
 bool IsWholeDeck(const std::array<int, 40>& deck);
 
+// Whether a deck in this form (CardCommand::Deck whole, CardCommand::DeckCard card by card)
+// is taken: the game server always sends it whole; in direct play the whole deck travels
+// from the agreed protocol version 4 on, card by card below it.
+bool DeckFormTaken(CardCommand form, int players, int serverMode, int agreedVersion);
+
 }  // namespace net

@@ -90,9 +90,8 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
     case CardCommand::Trump:
       s.trumpFromPeer(v[0], four ? v[1] : 1);
       return;
-    case CardCommand::Deck: {
-      const bool byServer = mode == (four ? 2 : 1);
-      if (!byServer && !(mode == 0 && s.AgreedVersion() > 3)) return;
+    case CardCommand::Deck:
+      if (!DeckFormTaken(row->command, players, mode, s.AgreedVersion())) return;
       if (!parsed->wholeDeck) return s.deckNotWholeFromPeer();
       s.deckOrderFromPeer(parsed->deck);
       peer.DeckMessageCount = 0;
@@ -100,9 +99,8 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
       peer.DeckCardSeen.fill(false);
       peer.DeckReceived = true;
       return four ? StepGateCut4P() : StepGateCut2P();
-    }
     case CardCommand::DeckCard:
-      if (s.AgreedVersion() <= 3) DeckCardReceived(players, v[0], v[1]);
+      if (DeckFormTaken(row->command, players, mode, s.AgreedVersion())) DeckCardReceived(players, v[0], v[1]);
       return;
     case CardCommand::CutNoSplit:
     case CardCommand::CutTopCard:
