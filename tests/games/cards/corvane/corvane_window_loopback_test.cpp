@@ -128,6 +128,28 @@ TEST_F(CorvaneLoopbackTest, NewGameFromTheHostMidHandBringsBothBackAndTheNextHan
   EXPECT_TRUE(TablesAgree(m));
 }
 
+TEST_F(CorvaneLoopbackTest, NewGameFromTheFourPlayerHostMidHandBringsAllBackAndTheSeatedNextHandPlays) {
+  Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Madrasso));
+  ASSERT_TRUE(m.playIntoHand());
+  m[0].window->findChild<QAction*>(QStringLiteral("op1"))->trigger();
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.table().NoGameRunning && p.shown("picIsland"); }); }));
+  for (int seat = 0; seat < 4; ++seat) {
+    const CardTable& t = m[seat].table();
+    EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.StoppedByPeer) << seat;
+    EXPECT_EQ(m[seat].port().stepFlags().local, net::LocalStepFlags{}) << seat;
+    EXPECT_EQ(t.MatchScore, (std::array<std::int16_t, 2>{0, 0})) << seat;
+    EXPECT_FALSE(m[seat].shown("Drzim0")) << seat;
+  }
+  // The players stay connected; the host seats them again.
+  for (int seat = 3; seat >= 0; --seat) m[seat].press("cmdStart");
+  ASSERT_TRUE(m.approveSeats());
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.shown("cmdCont"); }); }));
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
 TEST_F(CorvaneLoopbackTest, TheConnectionPanelShowsOnTheStartScreen) {
   Match m(2);
   Player& host = m[0];
