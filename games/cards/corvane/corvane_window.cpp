@@ -46,6 +46,14 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
+// A dark box under the light tick or dot of a choice on the dark panels, where the style's
+// white box would hide it.
+void DarkIndicator(QAbstractButton* choice) {
+  QPalette palette = choice->palette();
+  palette.setColor(QPalette::Base, QColor(24, 12, 4));
+  choice->setPalette(palette);
+}
+
 QPushButton* TableButton(QWidget* parent, const QString& name, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
@@ -259,6 +267,7 @@ void frmCorvane::buildStartScreen() {
   Check1 = new QCheckBox(QStringLiteral("This computer is the server"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(16, 14, kIslandWidth - 32, 22);
+  DarkIndicator(Check1);
   auto* nameLabel = new QLabel(QStringLiteral("Your name:"), Frame3);
   nameLabel->setObjectName(QStringLiteral("Label9"));
   nameLabel->setGeometry(16, 46, 90, 22);
@@ -301,6 +310,7 @@ void frmCorvane::buildPanels() {
     cutOption[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
     cutOption[i]->setGeometry(14, 10 + 24 * i, 230, 22);
     cutOption[i]->setFocusPolicy(Qt::NoFocus);
+    DarkIndicator(cutOption[i]);
   }
   cutOption[kCutSplit]->setChecked(true);
   cmdSplit = TableButton(picSplit, QStringLiteral("cmdSplit"), QStringLiteral("OK"));
@@ -370,6 +380,7 @@ void frmCorvane::mirror() {
   gameover->adjustSize();
   gameover->setVisible(table_.GameOverShown);
   lblWait->setVisible(table_.WaitLabelShown);
+  if (table_.WaitLabelShown) lblWait->raise();
   imgBall->setVisible(table_.BallShown);
   cmdNext->setVisible(table_.NextButtonShown);
   cmdCont->setVisible(table_.ContinueShown);

@@ -335,6 +335,13 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
     const int side = slot / perSide;
     const QRect target = handSlotRect(side, slot % perSide, perSide);
     MoveHeldCard(flying, stockStart(), From(target.topLeft()), DealStep(slot, briscola, Scale));
+    // It flew over everything; landed, it lies under its right neighbour again, as the hand
+    // was dealt, so that a card drawn into a gap never hides the next card's corner.
+    for (int next = slot + 1; next < (side + 1) * perSide; ++next) {
+      if (Drzim[static_cast<std::size_t>(next)]->isHidden()) continue;
+      flying->stackUnder(Drzim[static_cast<std::size_t>(next)]);
+      break;
+    }
   } else {
     const int side = screenSeat(seat);
     MoveHeldCard(flying, stockStart(), OffTableTarget(side, tableFrame()), OffTableStep(side, Scale));

@@ -50,6 +50,7 @@ void frmCorvane::showWaitLabel() {
   lblWait->adjustSize();
   lblWait->move((width() - lblWait->width()) / 2 - 2, height() - lblWait->height() - 5);
   lblWait->show();
+  lblWait->raise();  // over the hand's cards, which it would otherwise cut
 }
 
 // Every running step and animation stops, and the table goes back to the start screen.
@@ -264,6 +265,7 @@ void frmCorvane::cmdStart_Click() {
     HideTable();
     mirror();
     Label14->show();
+    Label14->raise();
   }
 }
 

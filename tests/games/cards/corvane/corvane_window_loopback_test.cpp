@@ -328,4 +328,3 @@ TEST_F(CorvaneLoopbackTest, ARawPeersTrumpWithoutItsPairStopsTheWindowWhichTells
 }
 
 }  // namespace
-
