@@ -428,11 +428,22 @@ void frmCorvane::setHostMark(bool host) {
   table_.ThisComputerIsServer = host;
 }
 
+// The connection panel has done its part: as with two players the start screen goes and
+// the chat window is placed beside the table; a client waits for the host's seating, which
+// the host's player list, no longer under the start screen, lets it approve.
 void frmCorvane::StarConnected(bool host) {
   table_.ContinueShown = false;
   cmdCont->hide();
+  showStartScreen(false);
   net().showChatWindow();
-  if (!host) return;
+  centerForms();
+  if (!host) {
+    if (!net().AllPlayersConnected()) {
+      Label14->show();
+      Label14->raise();
+    }
+    return;
+  }
   net().showPanel(net::CardPanel::Seating, true);
   HideTable();
   ResetTableState();

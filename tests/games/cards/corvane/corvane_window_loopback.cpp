@@ -231,8 +231,11 @@ bool Match::connectDirect(CardGame game) {
     if (four && !waitFor([&] { return host.port().CountConnectedPlayers() == seat + 1; })) return false;
   }
   if (four) {
-    return approveSeats() &&
-           waitFor([&] { return all([](const Player& p) { return p.port().AllPlayersConnected() && p.shown("cmdCont"); }); });
+    return approveSeats() && waitFor([&] {
+             return all([](const Player& p) {
+               return p.port().AllPlayersConnected() && p.shown("cmdCont") && !p.shown("picIsland");
+             });
+           });
   }
   // A second after the link is made, each side shows Continue.
   return waitFor([&] {
@@ -245,10 +248,12 @@ bool Match::connectDirect(CardGame game) {
 bool Match::approveSeats() {
   Player& host = (*this)[0];
   net::CardDirectPort& port = host.port();
-  // Every player has introduced itself and the host's lobby shows them, as its player sees it.
+  // Every player has introduced itself and the host's lobby shows them, as its player sees
+  // it: with the start screen gone, which would cover it.
   const bool listed = waitFor([&] {
     const net::LobbyHosts& lobby = port.listHosts();
-    return port.panelShown(net::CardPanel::Seating) && lobby.size() == 4 && !net::LobbyEntryWithoutName(lobby);
+    return port.panelShown(net::CardPanel::Seating) && !host.shown("picIsland") && lobby.size() == 4 &&
+           !net::LobbyEntryWithoutName(lobby);
   });
   auto* lobby = host.window->findChild<net::LobbyPanel*>();
   if (!listed || !lobby) return false;
