@@ -334,6 +334,8 @@ void frmCorvane::Continue4P() {
   shell::DoEventsIfInput();
   imgBall->hide();
   table_.PlayerMayPlay = false;
+  // The match score shows, the hand's scores go, as with two players.
+  for (QLabel* score : partija) score->show();
   table_.HandScoreShown = false;
   mirror();
   ClearTable();
