@@ -299,7 +299,8 @@ void frmCorvane::buildPanels() {
   const QString panelStyle = QStringLiteral(
       "QFrame#%1 { border-radius: 10px; border: 1px solid rgb(60, 34, 12);"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(70, 44, 20, 235), stop:1 rgba(36, 20, 8, 235)); }"
-      "QRadioButton, QLabel { color: rgb(255, 236, 190); }");
+      "QRadioButton, QLabel { color: rgb(255, 236, 190); }"
+      "QRadioButton:disabled { color: rgba(255, 236, 190, 100); }");
   picSplit = new QFrame(this);
   picSplit->setObjectName(QStringLiteral("picSplit"));
   picSplit->setStyleSheet(panelStyle.arg(QStringLiteral("picSplit")));
