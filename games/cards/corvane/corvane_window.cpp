@@ -367,7 +367,10 @@ void frmCorvane::loadDeck() {
 }
 
 void frmCorvane::mirror() {
-  for (int i = 0; i < 2; ++i) partija[i]->setText(QString::number(table_.MatchScore[i]));
+  for (int i = 0; i < 2; ++i) {
+    partija[i]->setText(QString::number(table_.MatchScore[i]));
+    partija[i]->adjustSize();  // a score of more digits than the last one
+  }
   for (int i = 0; i < 2; ++i) {
     punti[i]->setText(QString::fromStdString(table_.PointsText[i]));
     punti[i]->adjustSize();

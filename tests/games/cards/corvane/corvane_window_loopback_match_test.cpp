@@ -6,6 +6,7 @@
 #include "games/cards/cards_windows.h"
 #include "support/window_test.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,13 @@ class CorvaneLoopbackMatch : public shell_test::GameWindowTest, public ::testing
     ASSERT_TRUE(m.playMatch());
     EXPECT_FALSE(m.anyStopped());
     EXPECT_TRUE(m.all([](const Player& p) { return p.table().MatchOver && p.table().GameOverShown; }));
-    // The host's variant is every table's.
+    // The match ended at its target, and the host's variant is every table's.
     for (int seat = 0; seat < m.players(); ++seat) {
       const CardTable& t = m[seat].table();
+      const int best = std::max(t.MatchScore[0], t.MatchScore[1]);
+      if (c.game == CardGame::Briscola) EXPECT_EQ(best, 4) << seat;
+      if (c.game == CardGame::Tressette) EXPECT_GE(best * 3, t.TressetteTarget) << seat;
+      if (c.game == CardGame::Madrasso) EXPECT_GT(best, 400) << seat;
       if (c.game == CardGame::Briscola && c.players == 2) EXPECT_EQ(t.CardsPerTrick, c.variant == 1 ? 4 : 2) << seat;
       if (c.game == CardGame::Tressette) EXPECT_EQ(t.TressetteTarget, c.variant == 1 ? 123 : 93) << seat;
     }
