@@ -343,6 +343,8 @@ void frmYamb::Tip(int slot) {
   ShowNames();
 }
 
+void frmYamb::TPL_Click() { playEffects(turns_.ClickOwnType()); }
+
 void frmYamb::pok(int column) {
   playEffects(turns_.ClickColumnHeader(column));
   redraw();

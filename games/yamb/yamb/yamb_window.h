@@ -165,6 +165,8 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   int PlayerCount() const override { return turns_.game.gYambPlayers; }
   bool TestModeWhileGameRuns() const override { return testRounds > 1 && !NoGameRunning(); }
   bool SizeWindowForNetPanel(bool shown) override;
+  QString PlayerTypeLetter() const override { return QString(QChar::fromLatin1(turns_.ownType)); }
+  void TPL_Click() override;
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;
   void writeFromPeer(const net::YambThrowMessage& write) override;
