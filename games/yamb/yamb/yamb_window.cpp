@@ -158,7 +158,9 @@ void frmYamb::BuildMenus() {
                                {}, [this] { ShowBestGame(2); }),
                   localSetUp);
   menu.command(QStringLiteral("scfg"), QStringLiteral("Save configuration"), {}, [this] { SaveConfig(); });
-  menu.enableWhen(menu.command(QStringLiteral("rcfg"), QStringLiteral("Reload configuration"), {}, [this] { rcfg(); }), setUp);
+  // The host's options and players hold in network play: no file may change them there.
+  menu.enableWhen(menu.command(QStringLiteral("rcfg"), QStringLiteral("Reload configuration"), {}, [this] { rcfg(); }),
+                  localSetUp);
   BuildStatisticsMenu(nullptr);
   QMenu* players = menu.submenu(QStringLiteral("nop"), QStringLiteral("Number of players"), options);
   menu.enableWhen(players, [this, setUp] { return setUp() && !turns_.networkPlay; });

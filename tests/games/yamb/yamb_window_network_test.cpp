@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTcpServer>
@@ -140,6 +141,42 @@ TEST_F(YambNetworkTest, GameServerGamesEndAlikeOnEveryProgram) {
     ASSERT_TRUE(programs.StartGame(c.diceItem, c.moves));
     ASSERT_TRUE(programs.PlayToEnd());
     ExpectSameEnd(programs);
+  }
+}
+
+// A configuration file or a test run would change the host's options and players under a
+// network game: both stay off on every program, in direct play and on the game server.
+TEST_F(YambNetworkTest, ReloadingTheConfigurationAndTheTestModeStayOffInNetworkPlay) {
+  yamb_test::GameServerProgram server;
+  ASSERT_TRUE(server.running());
+  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
+  FreshDataFolder fresh;
+  for (const bool onGameServer : {false, true}) {
+    SCOPED_TRACE(onGameServer);
+    YambNetPrograms programs(2);
+    programs.window(1).SaveConfig();
+    ASSERT_TRUE(onGameServer ? programs.JoinGameServer() : programs.ConnectDirect(Names(2)));
+    // In the lobby, before the host's start.
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE(seat);
+      frmYamb& window = programs.window(seat);
+      window.gameMenu().refresh();
+      EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("rcfg"))->isEnabled());
+      EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("zizi"))->menuAction()->isEnabled());
+    }
+    ASSERT_TRUE(programs.StartGame(1));
+    ASSERT_TRUE(programs.PlayTurn());
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE(seat);
+      frmYamb& window = programs.window(seat);
+      QString shown;
+      shell_test::AnswerNextBox(&shown);
+      window.rcfg();
+      EXPECT_EQ(shown, QStringLiteral("Not possible in network mode or with Game Server!"));
+      EXPECT_EQ(window.turns().game.gYambCellsWritten, 1);
+      EXPECT_EQ(window.turns().diceItem, 1);
+    }
+    ASSERT_TRUE(programs.PlayTurn());
   }
 }
 
