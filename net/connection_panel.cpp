@@ -109,7 +109,7 @@ ConnectionPanel::ConnectionPanel(QWidget* parent)
       Frame3(Named(new QGroupBox, "Frame3")),
       Check1(Named(new WrappingCheckBox, "Check1")),
       Frame4(Named(new QGroupBox, "Frame4")),
-      Frame4ca(Named(new QLabel, "Frame4ca")),
+      Frame4ca(Named(new QLabel(Frame4), "Frame4ca")),
       txtIP(Named(new QLineEdit, "txtIP")),
       txtPort(Named(new QLineEdit, "txtPort")),
       nameLabel(Named(new QLabel, "Label9")),
