@@ -171,10 +171,11 @@ void YambDirectPort::ShowDirectNetPanel() {
     side().SizeWindowForNetPanel(false);
     showPanel(YambPanel::Network, false);
     CancelWaits();
-    for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
-      if (Winsock1().IsLoaded(index)) Winsock1()[index].CloseSck();
-    }
-    CountClients();
+    // Each connection goes with what still waited for it, so that nothing of it (a message,
+    // a send's deadline) reaches whoever takes its socket next.
+    for (int index = kYambFirstClient; index <= kYambLastClient; ++index) YambSocketPort::DropClient(index);
+    // The players listed were those of the connections just closed.
+    listHosts_.clear();
     if (connection().status.kind != Kind::Empty) setStatus({Kind::Unknown});
     return;
   }
@@ -183,6 +184,8 @@ void YambDirectPort::ShowDirectNetPanel() {
   side().SizeWindowForNetPanel(true);
   if (CountConnectedPlayers() == 1) {
     panel_->showSetup();
+    lobbyFrameShown_ = false;
+    LobbyChanged();
   } else {
     BroadcastConnectedCount();
     ShowLobbyTexts();
