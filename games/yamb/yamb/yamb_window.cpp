@@ -168,7 +168,8 @@ void frmYamb::BuildMenus() {
                             [this](int i) { brig_Click(i); });
   count.follow([this] { return turns_.game.gYambPlayers - 1; });
   QMenu* dices = menu.submenu(QStringLiteral("misek"), QStringLiteral("Dices"), options);
-  menu.enableWhen(dices, [this, setUp] { return setUp() && !turns_.networkPlay; });
+  // In network play the host chooses the dice for everybody, until its start sends them.
+  menu.enableWhen(dices, [this, setUp] { return setUp() && (!turns_.networkPlay || hostDice_); });
   auto& dice = menu.choice(dices, {{0, "5 3", "gata0"}, {1, "5 4", "gata1"}, {2, "6 2", "gata2"}, {3, "6 3", "gata3"}},
                            [this](int item) {
                              turns_.gata(item);
@@ -347,6 +348,8 @@ void frmYamb::Tip(int slot) {
 
 void frmYamb::TPL_Click() { playEffects(turns_.ClickOwnType()); }
 
+void frmYamb::DirectRoleChosen(bool host) { hostDice_ = host; }
+
 void frmYamb::pok(int column) {
   playEffects(turns_.ClickColumnHeader(column));
   redraw();
@@ -489,6 +492,7 @@ void frmYamb::SendOptions() { port_->BroadcastMessage(OptionsCommand()); }
 
 // The host's start: the table's options are fixed and seat 0 throws first.
 void frmYamb::LobbyApproved(int) {
+  hostDice_ = false;
   turns_.tableDefinable = false;
   turns_.connected = port_->kolikospojen();
   turns_.game.gYambCurPlayer = turns_.game.gYambPlayers;

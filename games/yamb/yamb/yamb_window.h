@@ -167,6 +167,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   bool SizeWindowForNetPanel(bool shown) override;
   QString PlayerTypeLetter() const override { return QString(QChar::fromLatin1(turns_.ownType)); }
   void TPL_Click() override;
+  void DirectRoleChosen(bool host) override;
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;
   void writeFromPeer(const net::YambThrowMessage& write) override;
@@ -231,6 +232,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   int skin_ = 0;
   bool bold_ = false;
   int announcedShown_ = kNoCell;
+  bool hostDice_ = false;  // the network host's "Dices", from its role until its start
 
   shell::PictureSurface* picMainTable_ = nullptr;
   shell::PictureSurface* picBoard_ = nullptr;

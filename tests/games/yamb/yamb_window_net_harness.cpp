@@ -112,20 +112,26 @@ bool YambNetPrograms::ConnectDirect(const QStringList& names, const QString& typ
   host.panel().setAutoPort(true);
   host.panel().setName(names.value(0));
   ClickOk(host);
-  const quint16 listening = host.Winsock1()[0].LocalPort();
-  if (listening == 0) return false;
   for (int seat = 1; seat < count(); ++seat) {
-    net::YambDirectPort& client = port(seat);
-    client.panel().setHost(false);
-    client.panel().setClientFields(QStringLiteral("127.0.0.1"), QString::number(listening));
-    client.panel().setName(names.value(seat));
-    ClickOk(client);
-    if (!WaitFor([&] { return host.kolikospojen() == seat + 1; })) return false;
+    if (!JoinDirect(seat, names.value(seat))) return false;
   }
   return WaitFor([&] {
     return LobbyComplete(host, count()) &&
            std::all_of(windows_.begin(), windows_.end(), [&](auto& w) { return w->port().kolikospojen() == count(); });
   });
+}
+
+bool YambNetPrograms::JoinDirect(int seat, const QString& name) {
+  net::YambDirectPort& host = port(0);
+  const quint16 listening = host.Winsock1()[0].LocalPort();
+  if (listening == 0) return false;
+  const int before = host.kolikospojen();
+  net::YambDirectPort& client = port(seat);
+  client.panel().setHost(false);
+  client.panel().setClientFields(QStringLiteral("127.0.0.1"), QString::number(listening));
+  client.panel().setName(name);
+  ClickOk(client);
+  return WaitFor([&] { return host.kolikospojen() == before + 1; });
 }
 
 bool YambNetPrograms::JoinGameServer(QChar hostType) {

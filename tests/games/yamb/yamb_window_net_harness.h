@@ -58,6 +58,9 @@ class YambNetPrograms {
   // name; a program whose letter in `types` is "C" joins with the computer as its player.
   // True once every program counts all of them and the host's lobby names them all.
   bool ConnectDirect(const QStringList& names, const QString& types = {});
+  // A client in network play joins the host's listening port through its panel with that
+  // name; true once the host counts one more.
+  bool JoinDirect(int seat, const QString& name);
   // The game server: every program asks for a random game of `count` players and is named
   // by its number ("Server", "Blue", ...); every player joins as a person but the host, whose
   // type is `hostType`. True once all have joined, the first is the host and its lobby

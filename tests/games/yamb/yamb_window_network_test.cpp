@@ -5,6 +5,7 @@
 #include "games/yamb/yamb/yamb_records.h"
 #include "games/yamb/yamb_windows.h"
 #include "net/chat_view.h"
+#include "net/lobby_rules.h"
 #include "net/yamb_commands.h"
 #include "shell/store/pack_paths.h"
 #include "support/loopback_net_config.h"
@@ -145,8 +146,9 @@ TEST_F(YambNetworkTest, GameServerGamesEndAlikeOnEveryProgram) {
 }
 
 // A configuration file or a test run would change the host's options and players under a
-// network game: both stay off on every program, in direct play and on the game server.
-TEST_F(YambNetworkTest, ReloadingTheConfigurationAndTheTestModeStayOffInNetworkPlay) {
+// network game: both stay off on every program, in direct play and on the game server. The
+// dice are the host's to choose, until its start has sent them.
+TEST_F(YambNetworkTest, OnlyTheHostChoosesTheDiceAndNobodyReloadsOrTestsInNetworkPlay) {
   yamb_test::GameServerProgram server;
   ASSERT_TRUE(server.running());
   shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
@@ -163,8 +165,11 @@ TEST_F(YambNetworkTest, ReloadingTheConfigurationAndTheTestModeStayOffInNetworkP
       window.gameMenu().refresh();
       EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("rcfg"))->isEnabled());
       EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("zizi"))->menuAction()->isEnabled());
+      EXPECT_EQ(window.findChild<QMenu*>(QStringLiteral("misek"))->menuAction()->isEnabled(), seat == 0);
     }
     ASSERT_TRUE(programs.StartGame(1));
+    programs.window(0).gameMenu().refresh();
+    EXPECT_FALSE(programs.window(0).findChild<QMenu*>(QStringLiteral("misek"))->menuAction()->isEnabled());
     ASSERT_TRUE(programs.PlayTurn());
     for (int seat = 0; seat < 2; ++seat) {
       SCOPED_TRACE(seat);
@@ -266,6 +271,30 @@ TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
+}
+
+// "Network play" off and on again closes the host's connections: its panel comes back to
+// the set-up with no lobby left, and lists only those who join it again.
+TEST_F(YambNetworkTest, AHostBackInNetworkPlayListsOnlyThoseWhoJoinAgain) {
+  YambNetPrograms programs(3);
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  QAction* hostNetworkPlay = programs.window(0).findChild<QAction*>(QStringLiteral("pmod"));
+  hostNetworkPlay->trigger();
+  ASSERT_TRUE(WaitFor([&] { return programs.port(1).kolikospojen() == 1 && programs.port(2).kolikospojen() == 1; }));
+  hostNetworkPlay->trigger();
+  net::YambDirectPort& host = programs.port(0);
+  EXPECT_TRUE(host.panel().setupShown());
+  EXPECT_EQ(host.listHosts().size(), 0);
+  EXPECT_TRUE(programs.window(0).findChild<QWidget*>(QStringLiteral("Frame10"))->isHidden());
+
+  host.panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  QAction* clientNetworkPlay = programs.window(2).findChild<QAction*>(QStringLiteral("pmod"));
+  clientNetworkPlay->trigger();
+  clientNetworkPlay->trigger();
+  ASSERT_TRUE(programs.JoinDirect(2, QStringLiteral("P3")));
+  ASSERT_TRUE(WaitFor([&] { return host.listHosts().size() == 2 && !net::LobbyEntryWithoutName(host.listHosts()); }));
+  EXPECT_TRUE(host.listHosts().entries()[1].text.endsWith(QStringLiteral(" HP3")));
+  EXPECT_FALSE(programs.window(0).findChild<QWidget*>(QStringLiteral("Frame10"))->isHidden());
 }
 
 TEST_F(YambNetworkTest, AHostThatLeavesShowsDisconnectedOnTheClients) {
