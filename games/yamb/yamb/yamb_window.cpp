@@ -289,7 +289,7 @@ void frmYamb::ResetForNewGame() {
   picStat_->hide();
   languageHeld_ = false;
   if (port_ && NetworkPlayChecked() && port_->connection().IsHost) port_->BroadcastMessage(QStringLiteral(":sys114120|"));
-  turns_.connected = port_ ? port_->kolikospojen() : 1;
+  CountConnected();
   turns_.NewGame();
   ShowNames();
   Frame1_->show();
@@ -346,6 +346,10 @@ void frmYamb::Tip(int slot) {
   ShowNames();
 }
 
+// The programs connected as the network counts them now, since who may roll follows it: a
+// client that joined after its last new game counts the others from the host's start on.
+void frmYamb::CountConnected() { turns_.connected = port_ ? port_->kolikospojen() : 1; }
+
 void frmYamb::TPL_Click() { playEffects(turns_.ClickOwnType()); }
 
 void frmYamb::DirectRoleChosen(bool host) { hostDice_ = host; }
@@ -391,6 +395,7 @@ void frmYamb::ShowPlayerTable(int player) {
 // --- the turn
 
 void frmYamb::cmdRollDices() {
+  CountConnected();
   if (rolling_ || closing_ || !turns_.RollShown()) {
     shell::BeepIfSound();
     return;
@@ -458,12 +463,14 @@ void frmYamb::playOwnEffect(const shell::Effect& effect) {
 }
 
 void frmYamb::Kocka(int die) {
+  CountConnected();
   PlayEffectsOf(turns_.ClickDie(die), serial_);
   redraw();
 }
 
 void frmYamb::polje(int cell, int button, bool ctrl) {
   if (rolling_) return shell::BeepIfSound();
+  CountConnected();
   const int written = turns_.game.gYambCellsWritten;
   const shell::Effects effects = turns_.ClickCell(cell, button, ctrl);
   if (turns_.game.gYambCellsWritten != written) port_->SendWriteMessage(cell);
@@ -494,7 +501,7 @@ void frmYamb::SendOptions() { port_->BroadcastMessage(OptionsCommand()); }
 void frmYamb::LobbyApproved(int) {
   hostDice_ = false;
   turns_.tableDefinable = false;
-  turns_.connected = port_->kolikospojen();
+  CountConnected();
   turns_.game.gYambCurPlayer = turns_.game.gYambPlayers;
   Picture3_->hide();
   Frame1_->show();
@@ -604,6 +611,7 @@ void frmYamb::UpdateRankingList() { DrawRanking(); }
 
 void frmYamb::redraw() {
   if (!port_) return;
+  CountConnected();
   DrawTable();
   DrawBoard();
   UpdatePlayerMenus();

@@ -193,6 +193,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void SendRoll(const PeerRoll& roll);
   void SendOptions();
   void StopForPeer();
+  void CountConnected();
   void PlayEffectsOf(const shell::Effects& effects, int serial);
   void ReadNames();
   void ShowNames();

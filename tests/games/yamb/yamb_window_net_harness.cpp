@@ -157,8 +157,6 @@ void YambNetPrograms::DefineTable(const std::vector<int>& columnClicks, const st
 bool YambNetPrograms::StartGame(int diceItem, const std::vector<SeatMove>& moves) {
   frmYamb& host = window(0);
   net::YambDirectPort& lobby = port(0);
-  // New Game from the host, so that every program counts the others anew.
-  host.opcija0();
   host.findChild<QAction*>(QStringLiteral("gata%1").arg(diceItem))->trigger();
   for (const SeatMove& move : moves) {
     for (int position = 0; position < lobby.listHosts().size(); ++position) lobby.selectLobbyEntry(position, position == move.position);

@@ -227,7 +227,11 @@ TEST_F(YambNetworkTest, ThePanelTheLobbyAndTheChatSpeakTheWindowsLanguage) {
     shell_test::SaveShot(&programs.window(0), qPrintable(QStringLiteral("yamb_net_host_lobby_%1.png").arg(suffix)));
     shell_test::SaveShot(&programs.window(1), qPrintable(QStringLiteral("yamb_net_client_lobby_%1.png").arg(suffix)));
     ASSERT_TRUE(programs.StartGame(0));
+    // The chat box stays through the game.
+    ASSERT_TRUE(programs.port(2).cmdSend_Click(QStringLiteral("Your turn")));
+    for (int seat = 0; seat < 3; ++seat) EXPECT_TRUE(programs.port(seat).panelShown(net::YambPanel::Chat)) << seat;
     for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
+    EXPECT_TRUE(programs.port(1).chatLines().contains(QStringLiteral("P3:Your turn")));
     shell_test::SaveShot(&programs.window(2), qPrintable(QStringLiteral("yamb_net_client_game_%1.png").arg(suffix)));
   }
 }
@@ -268,6 +272,7 @@ TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   EXPECT_EQ(programs.port(0).connection().ConnectedClients, 1);
 
   FreshDataFolder fresh;
+  programs.window(0).opcija0();
   ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
