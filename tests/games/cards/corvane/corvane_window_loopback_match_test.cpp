@@ -74,11 +74,14 @@ const MatchCase kTwo[] = {
     {"TressetteUpTo41", 2, CardGame::Tressette, 1},
     {"Madrasso", 2, CardGame::Madrasso, 0},
 };
+// Four-player Madrasso plays directly in the loopback test's whole match; the two Tressette
+// targets share the rest of their rules, so each plays one of the two ways.
 const MatchCase kFourDirect[] = {
     {"Briscola", 4, CardGame::Briscola, 0},
-    {"TressetteUpTo41", 4, CardGame::Tressette, 1},
+    {"Tressette", 4, CardGame::Tressette, 0},
 };
 const MatchCase kFourServer[] = {
+    {"Briscola", 4, CardGame::Briscola, 0},
     {"TressetteUpTo41", 4, CardGame::Tressette, 1},
     {"Madrasso", 4, CardGame::Madrasso, 0},
 };
