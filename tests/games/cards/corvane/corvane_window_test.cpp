@@ -168,6 +168,20 @@ TEST_F(CorvaneWindowTest, EachGamePlaysToTheEndOfItsFirstHand) {
   }
 }
 
+TEST_F(CorvaneWindowTest, TheMatchScoreLabelsShowEveryDigit) {
+  frmCorvane* w = openCards();
+  ASSERT_TRUE(w);
+  press("cmdStart");
+  // Tressette and Madrasso scores run to two and three digits, past the "0" the labels began with.
+  w->table().MatchScore = {31, 401};
+  w->table().UpdateScores();  // the labels follow the table
+  for (const char* name : {"partija0", "partija1"}) {
+    const auto* label = child<QLabel>(name);
+    EXPECT_GE(label->width(), label->sizeHint().width()) << name << " " << label->text().toStdString();
+  }
+  EXPECT_EQ(child<QLabel>("partija1")->text(), "401");
+}
+
 TEST_F(CorvaneWindowTest, WhoGoesFirstIsReadOnlyForTheFirstHandAfterStart) {
   frmCorvane* w = openCards();
   ASSERT_TRUE(w);
