@@ -384,7 +384,6 @@ void frmCorvane::mirror() {
   gameover->adjustSize();
   gameover->setVisible(table_.GameOverShown);
   lblWait->setVisible(table_.WaitLabelShown);
-  if (table_.WaitLabelShown) lblWait->raise();
   imgBall->setVisible(table_.BallShown);
   cmdNext->setVisible(table_.NextButtonShown);
   cmdCont->setVisible(table_.ContinueShown);
@@ -427,6 +426,8 @@ void frmCorvane::mirrorCards() {
     Bacam[place]->raise();
   }
   mirrorStock();
+  // The cards were raised in their order; the wait label lies over the hand, which would cut it.
+  if (!lblWait->isHidden()) lblWait->raise();
 }
 
 void frmCorvane::paintEvent(QPaintEvent*) {
