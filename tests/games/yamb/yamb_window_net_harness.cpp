@@ -24,11 +24,15 @@ using yamb::YambGame;
 // the sockets in several hops is not held up at each of them.
 bool WaitFor(const std::function<bool()>& done, int deadlineMs) {
   const QDeadlineTimer deadline(deadlineMs);
-  QTimer wake;  // an event at the deadline at the latest
+  // An event at the deadline at the latest. A timer may still fire a little early: it is then
+  // set again for what is left, or a stalled game would leave nothing to wake the loop at all.
+  QTimer wake;
+  wake.setTimerType(Qt::PreciseTimer);
   wake.setSingleShot(true);
   wake.start(deadlineMs);
   while (!done()) {
     if (deadline.hasExpired()) return false;
+    if (!wake.isActive()) wake.start(int(std::max<qint64>(deadline.remainingTime(), 1)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
