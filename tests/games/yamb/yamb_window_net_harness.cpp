@@ -57,6 +57,11 @@ void ChooseType(net::YambDirectPort& port, QChar type) {
   if (TPL->text() != type) TPL->click();
 }
 
+// The dice, the throws of a turn, the columns and the rows in play.
+bool SameTable(const YambGame& a, const YambGame& b) {
+  return a.VariantIndex() == b.VariantIndex() && a.gYambColumnOn == b.gYambColumnOn && a.rowInPlay == b.rowInPlay;
+}
+
 // Every entry of the host's lobby names its player.
 bool LobbyComplete(net::YambDirectPort& host, int players) {
   return host.listHosts().size() == players && !net::LobbyEntryWithoutName(host.listHosts());
@@ -178,6 +183,9 @@ bool YambNetPrograms::StartGame(int diceItem, const std::vector<SeatMove>& moves
     for (const auto& w : windows_) {
       const yamb::YambTurns& turns = w->turns();
       if (turns.game.gYambPlayers != count() || turns.names != host.turns().names) return false;
+      // The options follow the players as messages of their own: a player throws once the
+      // table shows the host's, or the first turn is played on another table than the rest.
+      if (!SameTable(turns.game, host.turns().game)) return false;
       if (w->port().panelShown(net::YambPanel::Network) || turns.myPlayer < 0 || turns.myPlayer >= count()) return false;
       // Each program's seat holds its own name.
       const std::string own = yamb::CleanPlayerName(w->port().playerName().toStdString(), {});
