@@ -24,11 +24,15 @@ using yamb::YambGame;
 // the sockets in several hops is not held up at each of them.
 bool WaitFor(const std::function<bool()>& done, int deadlineMs) {
   const QDeadlineTimer deadline(deadlineMs);
-  QTimer wake;  // an event at the deadline at the latest
+  // An event at the deadline at the latest. A timer may still fire a little early: it is then
+  // set again for what is left, or a stalled game would leave nothing to wake the loop at all.
+  QTimer wake;
+  wake.setTimerType(Qt::PreciseTimer);
   wake.setSingleShot(true);
   wake.start(deadlineMs);
   while (!done()) {
     if (deadline.hasExpired()) return false;
+    if (!wake.isActive()) wake.start(int(std::max<qint64>(deadline.remainingTime(), 1)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -51,6 +55,11 @@ void ClickOk(net::YambDirectPort& port) { port.panel().findChild<QPushButton*>(Q
 void ChooseType(net::YambDirectPort& port, QChar type) {
   auto* TPL = port.panel().findChild<QToolButton*>(QStringLiteral("TPL"));
   if (TPL->text() != type) TPL->click();
+}
+
+// The dice, the throws of a turn, the columns and the rows in play.
+bool SameTable(const YambGame& a, const YambGame& b) {
+  return a.VariantIndex() == b.VariantIndex() && a.gYambColumnOn == b.gYambColumnOn && a.rowInPlay == b.rowInPlay;
 }
 
 // Every entry of the host's lobby names its player.
@@ -174,6 +183,9 @@ bool YambNetPrograms::StartGame(int diceItem, const std::vector<SeatMove>& moves
     for (const auto& w : windows_) {
       const yamb::YambTurns& turns = w->turns();
       if (turns.game.gYambPlayers != count() || turns.names != host.turns().names) return false;
+      // The options follow the players as messages of their own: a player throws once the
+      // table shows the host's, or the first turn is played on another table than the rest.
+      if (!SameTable(turns.game, host.turns().game)) return false;
       if (w->port().panelShown(net::YambPanel::Network) || turns.myPlayer < 0 || turns.myPlayer >= count()) return false;
       // Each program's seat holds its own name.
       const std::string own = yamb::CleanPlayerName(w->port().playerName().toStdString(), {});

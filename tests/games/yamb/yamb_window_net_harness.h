@@ -77,7 +77,7 @@ class YambNetPrograms {
   };
   // The host's start as its player makes it: New Game, the dice item, the entries moved
   // ("Set as ...") and the lobby's start button. True once every client has the host's
-  // players and each program has the seat its lobby entry holds.
+  // players and table and each program has the seat its lobby entry holds.
   bool StartGame(int diceItem, const std::vector<SeatMove>& moves = {});
 
   // The one program whose Roll button shows, once every program has the same cells written;
