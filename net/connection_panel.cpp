@@ -10,7 +10,12 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace net {
 namespace {
@@ -34,7 +39,65 @@ CopyLabel* AddressLabel(const char* name) {
   return label;
 }
 
+// A widget's layout made anew; its widgets stay.
+QBoxLayout* Relaid(QWidget* widget, QBoxLayout::Direction direction) {
+  delete widget->layout();
+  return new QBoxLayout(direction, widget);
+}
+
+QGridLayout* RelaidGrid(QWidget* widget) {
+  delete widget->layout();
+  return new QGridLayout(widget);
+}
+
 }  // namespace
+
+void WrappingCheckBox::setWrapped(bool wrapped) {
+  wrapped_ = wrapped;
+  QSizePolicy policy = sizePolicy();
+  policy.setHeightForWidth(wrapped);
+  policy.setHorizontalPolicy(wrapped ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+  setSizePolicy(policy);
+  updateGeometry();
+}
+
+int WrappingCheckBox::CaptionIndent() const {
+  return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) +
+         style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+}
+
+QSize WrappingCheckBox::sizeHint() const {
+  if (!wrapped_) return QCheckBox::sizeHint();
+  const int width = QCheckBox::sizeHint().width();
+  return {width, heightForWidth(width)};
+}
+
+QSize WrappingCheckBox::minimumSizeHint() const {
+  return wrapped_ ? QSize(CaptionIndent() + fontMetrics().averageCharWidth() * 8, heightForWidth(0)) : QCheckBox::minimumSizeHint();
+}
+
+int WrappingCheckBox::heightForWidth(int width) const {
+  const int indicator = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+  const int captionWidth = std::max(1, width - CaptionIndent());
+  const QRect caption = fontMetrics().boundingRect(QRect(0, 0, captionWidth, 10000), Qt::TextWordWrap, text());
+  return std::max(indicator, caption.height()) + 2;
+}
+
+void WrappingCheckBox::paintEvent(QPaintEvent* event) {
+  if (!wrapped_) return QCheckBox::paintEvent(event);
+  QStylePainter p(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  option.rect.setWidth(CaptionIndent());
+  p.drawControl(QStyle::CE_CheckBox, option);
+  const QRect caption = rect().adjusted(CaptionIndent(), 0, 0, 0);
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  p.drawText(caption, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+// The whole box takes the click, the caption's later lines too.
+bool WrappingCheckBox::hitButton(const QPoint& pos) const { return wrapped_ ? rect().contains(pos) : QCheckBox::hitButton(pos); }
 
 void CopyLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   QLabel::mouseDoubleClickEvent(event);
@@ -44,8 +107,9 @@ void CopyLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 ConnectionPanel::ConnectionPanel(QWidget* parent)
     : QWidget(parent),
       Frame3(Named(new QGroupBox, "Frame3")),
-      Check1(Named(new QCheckBox, "Check1")),
+      Check1(Named(new WrappingCheckBox, "Check1")),
       Frame4(Named(new QGroupBox, "Frame4")),
+      Frame4ca(Named(new QLabel(Frame4), "Frame4ca")),
       txtIP(Named(new QLineEdit, "txtIP")),
       txtPort(Named(new QLineEdit, "txtPort")),
       nameLabel(Named(new QLabel, "Label9")),
@@ -85,33 +149,10 @@ ConnectionPanel::ConnectionPanel(QWidget* parent)
   Label8->setFont(stateFont);
   Label8->setAlignment(Qt::AlignCenter);
 
-  auto* server = new QHBoxLayout(Frame4);
-  server->addWidget(txtIP, 1);
-  server->addWidget(txtPort);
-  auto* ownPort = new QHBoxLayout(Frame11);
-  ownPort->addWidget(Check2);
-  ownPort->addStretch(1);
-  ownPort->addWidget(Label16);
-  ownPort->addWidget(txtport2);
-  auto* name = new QHBoxLayout;
-  name->addWidget(nameLabel);
-  name->addWidget(Chater, 1);
-  auto* setup = new QVBoxLayout(Frame3);
-  setup->addWidget(Check1);
-  setup->addWidget(Frame4);
-  setup->addWidget(Frame11);
-  setup->addLayout(name);
-  setup->addWidget(Command5, 0, Qt::AlignRight);
-
-  auto* addresses = new QGridLayout(Frame7);
-  addresses->addWidget(Extl, 0, 0);
-  addresses->addWidget(IPext, 0, 1);
-  addresses->addWidget(Intl, 1, 0);
-  addresses->addWidget(IPint, 1, 1);
+  Frame4ca->setWordWrap(true);
+  Frame4ca->hide();
   (new QHBoxLayout(Frame8))->addWidget(portek);
-  auto* others = new QHBoxLayout(Frame9);
-  others->addWidget(Otherl);
-  others->addWidget(IPot, 1);
+  LayOut();
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(Label10);
@@ -142,6 +183,75 @@ ConnectionPanel::ConnectionPanel(QWidget* parent)
   showSetup();
 }
 
+// Wide, each caption beside its field; narrow, above it, and the setup's rows one under the
+// other.
+void ConnectionPanel::LayOut() {
+  const auto across = narrow_ ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+  QBoxLayout* server = Relaid(Frame4, across);
+  if (narrow_) server->addWidget(Frame4ca);
+  server->addWidget(txtIP, 1);
+  server->addWidget(txtPort, 0, narrow_ ? Qt::AlignLeft : Qt::Alignment());
+
+  QBoxLayout* ownPort = Relaid(Frame11, across);
+  ownPort->addWidget(Check2);
+  auto* portRow = new QHBoxLayout;
+  if (!narrow_) portRow->addStretch(1);
+  portRow->addWidget(Label16);
+  portRow->addWidget(txtport2);
+  if (narrow_) portRow->addStretch(1);
+  ownPort->addLayout(portRow);
+
+  QBoxLayout* setup = Relaid(Frame3, QBoxLayout::TopToBottom);
+  setup->addWidget(Check1);
+  setup->addWidget(Frame4);
+  setup->addWidget(Frame11);
+  auto* name = new QHBoxLayout;
+  if (narrow_) {
+    setup->addWidget(nameLabel);
+  } else {
+    name->addWidget(nameLabel);
+  }
+  name->addWidget(Chater, 1);
+  for (QWidget* widget : besideName_) name->addWidget(widget);
+  setup->addLayout(name);
+  setup->addWidget(Command5, 0, Qt::AlignRight);
+
+  QGridLayout* addresses = RelaidGrid(Frame7);
+  const std::pair<QLabel*, QLabel*> rows[] = {{Extl, IPext}, {Intl, IPint}};
+  for (int row = 0; row < 2; ++row) {
+    addresses->addWidget(rows[row].first, narrow_ ? 2 * row : row, 0);
+    addresses->addWidget(rows[row].second, narrow_ ? 2 * row + 1 : row, narrow_ ? 0 : 1);
+  }
+  QBoxLayout* others = Relaid(Frame9, across);
+  others->addWidget(Otherl);
+  others->addWidget(IPot, 1);
+  IPot->setWordWrap(narrow_);
+
+  if (!narrow_) return;
+  for (QWidget* frame : std::initializer_list<QWidget*>{Frame3, Frame4, Frame11, Frame7, Frame8, Frame9}) {
+    frame->layout()->setContentsMargins(3, 3, 3, 3);
+    frame->layout()->setSpacing(2);
+  }
+}
+
+void ConnectionPanel::setNarrow() {
+  if (narrow_) return;
+  narrow_ = true;
+  Check1->setWrapped(true);
+  for (QLabel* label : {Label10, Label7}) label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  LayOut();
+  if (layout()) {
+    layout()->setContentsMargins(4, 4, 4, 4);
+    layout()->setSpacing(3);
+  }
+  Retranslate();
+}
+
+void ConnectionPanel::addBesideName(QWidget* widget) {
+  besideName_.push_back(widget);
+  LayOut();
+}
+
 bool ConnectionPanel::host() const { return Check1->isChecked(); }
 void ConnectionPanel::setHost(bool host) { Check1->setChecked(host); }
 bool ConnectionPanel::autoPort() const { return Check2->isChecked(); }
@@ -166,7 +276,10 @@ void ConnectionPanel::setCroatian(bool croatian) {
 void ConnectionPanel::Retranslate() {
   const auto say = [this](DirectText text) { return DirectTextOf(text, croatian_); };
   Check1->setText(say(DirectText::ServerCheck));
-  Frame4->setTitle(say(DirectText::ServerFrame));
+  // A narrow column shows the frame's title as a caption that can break.
+  Frame4->setTitle(narrow_ ? QString() : say(DirectText::ServerFrame));
+  Frame4ca->setText(say(DirectText::ServerFrame));
+  Frame4ca->setVisible(narrow_);
   Frame11->setTitle(say(DirectText::PortFrame));
   Check2->setText(say(DirectText::Automatically));
   Label16->setText(say(DirectText::PortLabel));

@@ -3,12 +3,15 @@
 // client, the server's address and port, the own port, the name and OK), then, once started,
 // the instructions, the connection state and this computer's addresses and port. A
 // double-click on an address or the port copies it, and the label shows green for a moment.
+#include <QCheckBox>
 #include <QLabel>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
-class QCheckBox;
+#include <vector>
+
+class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +30,26 @@ class CopyLabel : public QLabel {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A check box whose caption may take several lines, for a narrow column.
+class WrappingCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+  void setWrapped(bool wrapped);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return wrapped_; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  int CaptionIndent() const;
+  bool wrapped_ = false;
 };
 
 struct PanelAddresses {
@@ -54,6 +77,10 @@ class ConnectionPanel : public QWidget {
 
   void setCroatian(bool croatian);
   bool croatian() const { return croatian_; }
+  // For a column too narrow for its rows: captions above their fields and broken into lines.
+  void setNarrow();
+  // A control of the owner's own beside the name box (the Yamb player's type).
+  void addBesideName(QWidget* widget);
   // The setup frame and its note; the connection labels hidden.
   void showSetup();
   // After Start: the instructions for the role, "Connecting" and the addresses; `shown`
@@ -81,13 +108,16 @@ class ConnectionPanel : public QWidget {
 
  private:
   void Retranslate();
+  void LayOut();
   void ShowInstructions();
   void CopyAndFlash(CopyLabel* label);
 
   bool croatian_ = false;
+  bool narrow_ = false;
   QGroupBox* Frame3;
-  QCheckBox* Check1;
+  WrappingCheckBox* Check1;
   QGroupBox* Frame4;
+  QLabel* Frame4ca;  // Frame4's caption in a narrow column, where a frame's title cannot break
   QLineEdit* txtIP;
   QLineEdit* txtPort;
   QLabel* nameLabel;
@@ -110,6 +140,7 @@ class ConnectionPanel : public QWidget {
   QGroupBox* Frame9;
   QLabel* Otherl;
   QLabel* IPot;
+  std::vector<QWidget*> besideName_;
   QTimer flashTimer_;
   CopyLabel* flashed_ = nullptr;
 };

@@ -70,7 +70,7 @@ int GameServerChannels::PolledNumber(int channel) const {
   return session_.game() == ServerGame::Card2P ? 3 - session_.join().playerNumber : channel;
 }
 
-int GameServerChannels::pollIntervalMs() const { return CurrentNetConfig().ScaledMs(regpon_ * kPollUnitMs); }
+int GameServerChannels::pollIntervalMs() const { return CurrentNetConfig().ScaledMs(regpon_ * CurrentNetConfig().serverPollUnitMs); }
 
 QString GameServerChannels::GameCodeField() const {
   return "&game_code=" + session_.join().gameId + "_" + session_.join().gameCode;
@@ -144,7 +144,7 @@ void GameServerChannels::QueueServerMessage(const QString& text) {
   }
   waiting_.push_back(ForServerQueue(text).encoded);
   ++queued_;
-  channels_[0].rearm->start(CurrentNetConfig().ScaledMs(kChannelRearmMs));
+  channels_[0].rearm->start(CurrentNetConfig().ScaledMs(CurrentNetConfig().serverRearmMs));
 }
 
 void GameServerChannels::Tick(int channel) {
@@ -178,7 +178,7 @@ void GameServerChannels::OpenChannel(int i) {
 
 void GameServerChannels::RearmServerChannel(int i) {
   channels_[i].free = true;
-  channels_[i].rearm->start(CurrentNetConfig().ScaledMs(kChannelRearmMs));
+  channels_[i].rearm->start(CurrentNetConfig().ScaledMs(CurrentNetConfig().serverRearmMs));
 }
 
 void GameServerChannels::SlowTick() {

@@ -39,8 +39,6 @@ class ServerChannelWindow : public GameServerWindow {
 
 // Unacknowledged messages at which the program gives the server up.
 inline constexpr int kMaxWaitingPosts = 1000;
-inline constexpr int kChannelRearmMs = 300;
-inline constexpr int kPollUnitMs = 500;
 
 class GameServerChannels : public QObject {
  public:

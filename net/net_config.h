@@ -62,6 +62,12 @@ struct NetConfig {
 
   // Every wait and deadline of network play is multiplied by this.
   double timingScale = 1.0;
+  // The game server's channels, before the scale: the wait before a channel asks again after
+  // each reply, and the unit of the slow timer (3 units at first) that restarts a channel
+  // silent for two of its periods. A test that scales the first down to a few milliseconds
+  // keeps the second long enough for a loaded machine's exchange to end before its restart.
+  int serverRearmMs = 300;
+  int serverPollUnitMs = 500;
   // What a socket keeps unread before it gives up on its peer: a peer's messages, and an
   // HTTP reply or page.
   std::int32_t peerBufferCap = 64 * 1024;

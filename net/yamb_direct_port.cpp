@@ -6,6 +6,8 @@
 #include "net/yamb_net_side.h"
 #include "shell/media/pack_sounds.h"
 
+#include <QToolButton>
+
 namespace net {
 namespace {
 
@@ -21,6 +23,14 @@ YambDirectPort::YambDirectPort(YambNetSide& window)
   introduction_.setSingleShot(true);
   QObject::connect(&introduction_, &QTimer::timeout, &events_, [this] { Introduce(); });
   QObject::connect(panel_.get(), &ConnectionPanel::startClicked, &events_, [this] { Start(); });
+  TPL_->setObjectName(QStringLiteral("TPL"));
+  TPL_->setText(side().PlayerTypeLetter());
+  panel_->addBesideName(TPL_);
+  QObject::connect(TPL_, &QToolButton::clicked, &events_, [this] {
+    side().TPL_Click();
+    TPL_->setText(side().PlayerTypeLetter());
+  });
+  ShowTypeTip();
   QObject::connect(panel_.get(), &ConnectionPanel::hostToggled, &events_, [this](bool host) {
     if (side().NetworkPlayChecked() || !Direct()) side().DirectRoleChosen(host);
   });
@@ -161,10 +171,11 @@ void YambDirectPort::ShowDirectNetPanel() {
     side().SizeWindowForNetPanel(false);
     showPanel(YambPanel::Network, false);
     CancelWaits();
-    for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
-      if (Winsock1().IsLoaded(index)) Winsock1()[index].CloseSck();
-    }
-    CountClients();
+    // Each connection goes with what still waited for it, so that nothing of it (a message,
+    // a send's deadline) reaches whoever takes its socket next.
+    for (int index = kYambFirstClient; index <= kYambLastClient; ++index) YambSocketPort::DropClient(index);
+    // The players listed were those of the connections just closed.
+    listHosts_.clear();
     if (connection().status.kind != Kind::Empty) setStatus({Kind::Unknown});
     return;
   }
@@ -173,6 +184,8 @@ void YambDirectPort::ShowDirectNetPanel() {
   side().SizeWindowForNetPanel(true);
   if (CountConnectedPlayers() == 1) {
     panel_->showSetup();
+    lobbyFrameShown_ = false;
+    LobbyChanged();
   } else {
     BroadcastConnectedCount();
     ShowLobbyTexts();
@@ -185,6 +198,12 @@ void YambDirectPort::CancelWaits() {
   introduction_.stop();
   panel_->resetTimers();
   if (upnp_) upnp_->EndWait();
+}
+
+void YambDirectPort::ShowTypeTip() {
+  if (!TPL_) return;
+  TPL_->setToolTip(panel_->croatian() ? QStringLiteral("Vaš igrač: H osoba, C računalo")
+                                      : QStringLiteral("Your player: H a person, C the computer"));
 }
 
 void YambDirectPort::tpnp_Click(bool checked) {

@@ -7,7 +7,9 @@
 #include "net/lobby_rules.h"
 #include "net/yamb_socket_port.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 
 namespace net {
 
@@ -69,8 +71,12 @@ class YambDirectPort : public YambSocketPort {
   void LobbyChanged();
   int ElementOfHandle(std::int32_t handle);
 
+  void ShowTypeTip();
+
   QObject events_;
   PortPanel panel_;
+  // The player's type (TPL) beside the name, "H" or "C"; the panel owns it.
+  QPointer<QToolButton> TPL_ = new QToolButton;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
   LobbyMenuState lobbyMenu_;

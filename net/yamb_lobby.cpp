@@ -159,6 +159,7 @@ int YambDirectPort::ElementOfHandle(std::int32_t handle) {
 
 void YambDirectPort::LanguageChosen(bool croatian) {
   panel_->setCroatian(croatian);
+  ShowTypeTip();
   LobbyChanged();
 }
 

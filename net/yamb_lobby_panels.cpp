@@ -17,8 +17,9 @@ YambLobbyPicture::YambLobbyPicture(QWidget* parent)
   Frame10->hide();
 }
 
-void YambLobbyPicture::setConnectionPanel(QWidget* panel) {
+void YambLobbyPicture::setConnectionPanel(ConnectionPanel* panel) {
   if (!panel || panel->parentWidget() == this) return;
+  panel->setNarrow();
   panel->setParent(this);
   column_->insertWidget(0, panel);
   panel->show();

@@ -2,6 +2,7 @@
 // The Yamb window's two network panels beside its table: the lobby panel Picture5, which
 // holds direct play's connection panel above the lobby frame, and the waiting panel Picture8
 // that the game server shows until the other players are there.
+#include "net/connection_panel.h"
 #include "net/lobby_panel.h"
 
 #include <QWidget>
@@ -16,8 +17,9 @@ class YambLobbyPicture : public QWidget {
 
  public:
   explicit YambLobbyPicture(QWidget* parent = nullptr);
-  // The connection panel goes at the top; the panel stays its owner's to delete.
-  void setConnectionPanel(QWidget* panel);
+  // The connection panel goes at the top, laid out for the panel's narrow column; it stays
+  // its owner's to delete.
+  void setConnectionPanel(ConnectionPanel* panel);
   LobbyPanel* lobby() const { return Frame10; }
 
  private:

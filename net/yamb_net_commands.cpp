@@ -36,32 +36,43 @@ void YambNetPort::RunYambCommand(int source, const FoundCommand& command) {
   }
 }
 
-void YambNetPort::TakeNewGame(int, const QString&) { side_.ResetForNewGame(); }
+void YambNetPort::TakeNewGame(int, const QString&) { NewGameArrived(); }
 
 void YambNetPort::TakeThrow(int, const QString& fields) {
-  // A roll or write that comes while the lobby or the waiting panel is shown belongs to no game here.
-  if (panelShown(YambPanel::Network) || panelShown(YambPanel::Waiting)) return;
-  const std::optional<YambThrowRead> read = ReadYambThrow(fields, side_.PlayerCount());
-  if (!read) return;
-  if (read->write) {
-    side_.writeFromPeer(read->message);
-  } else {
-    side_.rollFromPeer(read->message);
-  }
+  if (const std::optional<YambThrowRead> read = ReadYambThrow(fields, side_.PlayerCount())) ThrowArrived(*read);
 }
 
 void YambNetPort::TakeLobbyEntry(int, const QString& fields) {
-  const std::optional<YambLobbyRead> read = ReadYambLobbyEntry(fields);
-  if (!read) return;
-  if (read->index != kNoLobbyEntry) {
+  if (const std::optional<YambLobbyRead> read = ReadYambLobbyEntry(fields)) LobbyEntryArrived(*read);
+}
+
+void YambNetPort::TakeOptions(int, const QString& fields) {
+  if (const std::optional<YambOptionsMessage> read = ReadYambOptions(fields)) OptionsArrived(*read);
+}
+
+void YambNetPort::NewGameArrived() { side_.ResetForNewGame(); }
+
+void YambNetPort::ThrowArrived(const YambThrowRead& read) {
+  // A roll or write that comes while the lobby or the waiting panel is shown belongs to no game here.
+  if (panelShown(YambPanel::Network) || panelShown(YambPanel::Waiting)) return;
+  if (read.write) {
+    side_.writeFromPeer(read.message);
+  } else {
+    side_.rollFromPeer(read.message);
+  }
+}
+
+void YambNetPort::LobbyEntryArrived(const YambLobbyRead& read) {
+  if (read.index != kNoLobbyEntry) {
     // On the game server the host sends every program the same five entries; each takes
     // its seat from the entry of its own player.
-    const bool own = connection_.netMode != 2 || connection_.ServerPlayer == read->index + 1;
-    side_.lobbyEntryFromPeer(own ? read->seat : kNoSeat, read->index, read->count, read->entry);
+    const bool own = connection_.netMode != 2 || connection_.ServerPlayer == read.index + 1;
+    side_.lobbyEntryFromPeer(own ? read.seat : kNoSeat, read.index, read.count, read.entry);
   }
   if (++lobbyEntries_ < kLobbyEntries) return;
   lobbyEntries_ = 0;
-  side_.brig_Click(read->count - 1);
+  // A count that a transport could not read stays that mark.
+  side_.brig_Click(read.count == kUnreadable ? kUnreadable : read.count - 1);
   side_.ApplyLobbyPlayers();
   side_.UpdatePlayerMenus();
   if (!side_.TestModeWhileGameRuns()) side_.UpdateRankingList();
@@ -76,10 +87,8 @@ void YambNetPort::TakeLobbyEntry(int, const QString& fields) {
   side_.DirectRoleChosen(false);
 }
 
-void YambNetPort::TakeOptions(int, const QString& fields) {
-  const std::optional<YambOptionsMessage> read = ReadYambOptions(fields);
-  if (!read) return;
-  side_.optionsFromPeer(*read);
+void YambNetPort::OptionsArrived(const YambOptionsMessage& options) {
+  side_.optionsFromPeer(options);
   showPanel(YambPanel::Network, false);
 }
 

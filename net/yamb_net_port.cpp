@@ -146,10 +146,12 @@ void YambNetPort::ShowChat() {
   setChatLanguage(croatian_);
 }
 
-// The chat box shows below the table whenever the network panel shows beside it.
+// The chat box shows below the table with the network panel beside it, and stays through the
+// network game, whose players talk while they play.
 void YambNetPort::showPanel(YambPanel panel, bool shown) {
   panels_.show(static_cast<int>(panel), shown);
-  if (panel == YambPanel::Network) panels_.show(static_cast<int>(YambPanel::Chat), shown);
+  const bool networkGame = side_.NetworkPlayChecked() || connection_.netMode == 2;
+  if (panel == YambPanel::Network) panels_.show(static_cast<int>(YambPanel::Chat), shown || networkGame);
 }
 
 bool YambNetPort::panelShown(YambPanel panel) const { return panels_.shown(static_cast<int>(panel)); }

@@ -13,6 +13,7 @@
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
+#include "net/yamb_commands.h"
 
 #include <QRect>
 #include <QString>
@@ -148,6 +149,14 @@ class YambNetPort {
   // The widget of a panel at its first placement; nullptr for an empty stand-in.
   virtual QWidget* makePanel(YambPanel /*panel*/, QWidget* /*parent*/) { return nullptr; }
   QWidget* panelWidget(YambPanel panel) const;
+
+  // The steps of each Yamb command once its fields are read. RunYambCommand reads them
+  // through the catalogue; a transport that reads them its own way (the tests' fake network,
+  // which hands any value on) comes here with what it read.
+  void NewGameArrived();
+  void ThrowArrived(const YambThrowRead& read);
+  void LobbyEntryArrived(const YambLobbyRead& read);
+  void OptionsArrived(const YambOptionsMessage& options);
 
  private:
   // The steps of each Yamb command, given what follows its tag.

@@ -69,6 +69,8 @@ class YambNetSide {
   // Direct play: the player's type letter (TPL, "H" or "C"), and the Roll button hidden
   // when a connection is made.
   virtual QString PlayerTypeLetter() const { return QStringLiteral("H"); }
+  // A click on that type in the set-up: "H" becomes "C" and anything else "H".
+  virtual void TPL_Click() {}
   virtual void HideRollButton() {}
   // "This computer is the server" clicked while "Network play" is checked: a host keeps the
   // dice menu and, while the network menu is enabled, the options, "Reload configuration"

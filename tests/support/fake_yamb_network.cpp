@@ -1,5 +1,8 @@
 #include "support/fake_yamb_network.h"
 
+#include "net/peer_commands.h"
+#include "net/peer_framing.h"
+#include "net/yamb_commands.h"
 #include "net/yamb_net_side.h"
 #include "support/fake_net_fields.h"
 
@@ -75,40 +78,29 @@ void FakeYambPort::sendToOthers(const QString& route, const QString& text) {
   }
 }
 
-void FakeYambPort::receive(int /*from*/, const QString& part) {
-  if (part.startsWith(":sys")) {
-    dispatch(part);
-  } else {
-    AddChatLine(part);
+// A part is searched for commands as the network layer searches it: every tag of the
+// catalogue in a part that begins with ":sys", none in a lobby entry's text, and a client's
+// copy of what only the host may say left alone.
+void FakeYambPort::receive(int from, const QString& part) {
+  if (!net::IsCommandPart(part)) return AddChatLine(part);
+  for (const net::FoundCommand& command : net::FindPeerCommands(net::YambCommands(), part, {seat_ == 0, from == 0})) {
+    dispatch(command.tag, command.fields);
   }
 }
 
-// Each Yamb message is one command, named at its beginning; what follows the lobby's tag is
-// an entry's text and is never read for commands.
-void FakeYambPort::dispatch(const QString& part) {
-  const auto fields = [&](const char* tag) { return part.mid(qsizetype(qstrlen(tag))); };
-  net::YambNetSide& window = side();
-  if (part.startsWith(":sys114120")) {
-    window.ResetForNewGame();
-  } else if (part.startsWith(net::kYambThrowTag)) {
-    const QString f = fields(net::kYambThrowTag);
-    if (FieldAt(f, 1, 1) == 1) {
-      window.writeFromPeer(ReadThrow(f, true));
-    } else {
-      window.rollFromPeer(ReadThrow(f, false));
-    }
-  } else if (part.startsWith(":sys16358")) {
-    const QString f = fields(":sys16358");
-    const int count = FieldAt(f, 2, 1);
-    window.lobbyEntryFromPeer(FieldAt(f, 0, 1), FieldAt(f, 1, 1), count, f.mid(3));
-    if (++lobbyEntries_ < 5) return;
-    lobbyEntries_ = 0;
-    window.brig_Click(count == net::kUnreadable ? count : count - 1);
-    window.ApplyLobbyPlayers();
-    window.UpdatePlayerMenus();
-    window.UpdateRankingList();
-  } else if (part.startsWith(":sys1SP70")) {
-    window.optionsFromPeer(ReadOptions(fields(":sys1SP70")));
+// The values go, read but unchecked, to the port's own steps, so that what the window sees
+// of a command is the network layer's.
+void FakeYambPort::dispatch(const char* tag, const QString& f) {
+  const auto is = [tag](const char* other) { return qstrcmp(tag, other) == 0; };
+  if (is(net::kYambNewGameTag)) {
+    NewGameArrived();
+  } else if (is(net::kYambThrowTag)) {
+    const bool write = FieldAt(f, 1, 1) == 1;
+    ThrowArrived({write, ReadThrow(f, write)});
+  } else if (is(net::kYambLobbyTag)) {
+    LobbyEntryArrived({FieldAt(f, 0, 1), FieldAt(f, 1, 1), FieldAt(f, 2, 1), f.mid(3)});
+  } else if (is(net::kYambOptionsTag)) {
+    OptionsArrived(ReadOptions(f));
   }
 }
 
@@ -125,6 +117,7 @@ std::unique_ptr<net::YambNetPort> FakeYambNetwork::join(net::YambNetSide& side) 
   if (route_ == Route::GameServer) {
     c.netMode = 2;
     c.AllJoined = true;
+    c.ServerPlayer = seat + 1;
   } else if (players() > 1) {
     c.ConnectedClients = seat == 0 ? players() - 1 : 1;
     c.status = {net::ConnectionStatus::Kind::Connected, players()};

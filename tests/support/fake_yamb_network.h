@@ -1,10 +1,12 @@
 #pragma once
 // A fake network for the Yamb window: one to five Yamb windows (or stand-ins) in one
 // process, over the fake wire, with nothing sent over any network. Each seat's port keeps
-// the senders' rules of net::YambNetPort; its dispatcher turns the roll, write, new-game,
-// options and lobby messages as the windows write them into the windows' entry points.
-// Seat 0 is the host. The fake checks no range and protects no window: a fixture may also
-// put raw texts on the wire (sendAs) or call an entry point with any value.
+// the senders' rules of net::YambNetPort; its dispatcher reads the roll, write, new-game,
+// options and lobby messages as the windows write them and runs the port's own steps for
+// them (the lobby's count of five, the panels, the window's entry points), so that a window
+// meets each command as on the network layer. Seat 0 is the host. The fake checks no
+// range and protects no window: a fixture may also put raw texts on the wire (sendAs) or
+// call an entry point with any value.
 #include "net/yamb_net_port.h"
 #include "support/fake_net_seats.h"
 
@@ -41,11 +43,10 @@ class FakeYambPort final : public net::YambNetPort {
 
  private:
   void sendToOthers(const QString& route, const QString& text);
-  void dispatch(const QString& part);
+  void dispatch(const char* tag, const QString& fields);
 
   FakeYambNetwork* network_;
   int seat_;
-  int lobbyEntries_ = 0;
   QStringList calls_;
 };
 

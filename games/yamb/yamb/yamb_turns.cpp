@@ -65,6 +65,11 @@ shell::Effects YambTurns::ClickType(int slot) {
   return {shell::WaitingSoundEffect(shell::SND_WOOSH)};
 }
 
+shell::Effects YambTurns::ClickOwnType() {
+  ownType = ownType == 'H' ? 'C' : 'H';
+  return {shell::WaitingSoundEffect(shell::SND_WOOSH)};
+}
+
 int YambTurns::NextThrower() const {
   const int players = std::clamp(game.gYambPlayers, 1, kMaxPlayers);
   if (game.gYambThrow == 0) return 1;

@@ -61,6 +61,7 @@ class YambTurns {
   bool networkPlay = false;  // "Network play" checked (or the game server)
   int connected = 1;         // programs connected, this one included
   int myPlayer = 0;          // this program's player, counted from 0
+  char ownType = 'H';        // the type this program's player joins a network game with (TPL)
 
   // --- the game's course
   bool started = false;  // the first Roll started the game: "Number of players" is disabled
@@ -83,6 +84,7 @@ class YambTurns {
   void ToggleColumn(int column);
   // The player type in slot i: "H" becomes "C", anything else "H".
   shell::Effects ClickType(int slot);
+  shell::Effects ClickOwnType();
 
   // A press of Roll: refused with a beep when no cell is in play or a person has thrown the
   // last throw without writing; at the first press the game starts. Then one throw, after which

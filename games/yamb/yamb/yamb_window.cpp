@@ -158,7 +158,9 @@ void frmYamb::BuildMenus() {
                                {}, [this] { ShowBestGame(2); }),
                   localSetUp);
   menu.command(QStringLiteral("scfg"), QStringLiteral("Save configuration"), {}, [this] { SaveConfig(); });
-  menu.enableWhen(menu.command(QStringLiteral("rcfg"), QStringLiteral("Reload configuration"), {}, [this] { rcfg(); }), setUp);
+  // The host's options and players hold in network play: no file may change them there.
+  menu.enableWhen(menu.command(QStringLiteral("rcfg"), QStringLiteral("Reload configuration"), {}, [this] { rcfg(); }),
+                  localSetUp);
   BuildStatisticsMenu(nullptr);
   QMenu* players = menu.submenu(QStringLiteral("nop"), QStringLiteral("Number of players"), options);
   menu.enableWhen(players, [this, setUp] { return setUp() && !turns_.networkPlay; });
@@ -166,7 +168,8 @@ void frmYamb::BuildMenus() {
                             [this](int i) { brig_Click(i); });
   count.follow([this] { return turns_.game.gYambPlayers - 1; });
   QMenu* dices = menu.submenu(QStringLiteral("misek"), QStringLiteral("Dices"), options);
-  menu.enableWhen(dices, [this, setUp] { return setUp() && !turns_.networkPlay; });
+  // In network play the host chooses the dice for everybody, until its start sends them.
+  menu.enableWhen(dices, [this, setUp] { return setUp() && (!turns_.networkPlay || hostDice_); });
   auto& dice = menu.choice(dices, {{0, "5 3", "gata0"}, {1, "5 4", "gata1"}, {2, "6 2", "gata2"}, {3, "6 3", "gata3"}},
                            [this](int item) {
                              turns_.gata(item);
@@ -286,7 +289,7 @@ void frmYamb::ResetForNewGame() {
   picStat_->hide();
   languageHeld_ = false;
   if (port_ && NetworkPlayChecked() && port_->connection().IsHost) port_->BroadcastMessage(QStringLiteral(":sys114120|"));
-  turns_.connected = port_ ? port_->kolikospojen() : 1;
+  CountConnected();
   turns_.NewGame();
   ShowNames();
   Frame1_->show();
@@ -343,6 +346,14 @@ void frmYamb::Tip(int slot) {
   ShowNames();
 }
 
+// The programs connected as the network counts them now, since who may roll follows it: a
+// client that joined after its last new game counts the others from the host's start on.
+void frmYamb::CountConnected() { turns_.connected = port_ ? port_->kolikospojen() : 1; }
+
+void frmYamb::TPL_Click() { playEffects(turns_.ClickOwnType()); }
+
+void frmYamb::DirectRoleChosen(bool host) { hostDice_ = host; }
+
 void frmYamb::pok(int column) {
   playEffects(turns_.ClickColumnHeader(column));
   redraw();
@@ -384,6 +395,7 @@ void frmYamb::ShowPlayerTable(int player) {
 // --- the turn
 
 void frmYamb::cmdRollDices() {
+  CountConnected();
   if (rolling_ || closing_ || !turns_.RollShown()) {
     shell::BeepIfSound();
     return;
@@ -451,12 +463,14 @@ void frmYamb::playOwnEffect(const shell::Effect& effect) {
 }
 
 void frmYamb::Kocka(int die) {
+  CountConnected();
   PlayEffectsOf(turns_.ClickDie(die), serial_);
   redraw();
 }
 
 void frmYamb::polje(int cell, int button, bool ctrl) {
   if (rolling_) return shell::BeepIfSound();
+  CountConnected();
   const int written = turns_.game.gYambCellsWritten;
   const shell::Effects effects = turns_.ClickCell(cell, button, ctrl);
   if (turns_.game.gYambCellsWritten != written) port_->SendWriteMessage(cell);
@@ -485,8 +499,9 @@ void frmYamb::SendOptions() { port_->BroadcastMessage(OptionsCommand()); }
 
 // The host's start: the table's options are fixed and seat 0 throws first.
 void frmYamb::LobbyApproved(int) {
+  hostDice_ = false;
   turns_.tableDefinable = false;
-  turns_.connected = port_->kolikospojen();
+  CountConnected();
   turns_.game.gYambCurPlayer = turns_.game.gYambPlayers;
   Picture3_->hide();
   Frame1_->show();
@@ -596,6 +611,7 @@ void frmYamb::UpdateRankingList() { DrawRanking(); }
 
 void frmYamb::redraw() {
   if (!port_) return;
+  CountConnected();
   DrawTable();
   DrawBoard();
   UpdatePlayerMenus();

@@ -165,6 +165,9 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   int PlayerCount() const override { return turns_.game.gYambPlayers; }
   bool TestModeWhileGameRuns() const override { return testRounds > 1 && !NoGameRunning(); }
   bool SizeWindowForNetPanel(bool shown) override;
+  QString PlayerTypeLetter() const override { return QString(QChar::fromLatin1(turns_.ownType)); }
+  void TPL_Click() override;
+  void DirectRoleChosen(bool host) override;
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;
   void writeFromPeer(const net::YambThrowMessage& write) override;
@@ -190,6 +193,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void SendRoll(const PeerRoll& roll);
   void SendOptions();
   void StopForPeer();
+  void CountConnected();
   void PlayEffectsOf(const shell::Effects& effects, int serial);
   void ReadNames();
   void ShowNames();
@@ -229,6 +233,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   int skin_ = 0;
   bool bold_ = false;
   int announcedShown_ = kNoCell;
+  bool hostDice_ = false;  // the network host's "Dices", from its role until its start
 
   shell::PictureSurface* picMainTable_ = nullptr;
   shell::PictureSurface* picBoard_ = nullptr;

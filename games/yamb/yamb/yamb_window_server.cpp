@@ -72,8 +72,10 @@ void YambServerSide::SetOthersPresent(bool present) {
   if (port()) port()->setGameServerState(true, present, port()->connection().IsHost);
 }
 
+// The host's lobby once the others are there, and its choices as the host's.
 void YambServerSide::ShowLobby() {
   if (port()) port()->ShowLobbyTexts();
+  window_.DirectRoleChosen(IsServerPlayer());
 }
 
 }  // namespace yamb

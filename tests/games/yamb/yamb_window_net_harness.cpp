@@ -1,13 +1,16 @@
 #include "yamb_window_net_harness.h"
 
-#include "net/yamb_commands.h"
+#include "net/lobby_rules.h"
 #include "shell/window/globals.h"
-#include "support/window_test.h"
+#include "support/net/game_server_fixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPushButton>
-#include <QTest>
+#include <QToolButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,16 +20,25 @@ namespace yamb_test {
 using yamb::frmYamb;
 using yamb::YambGame;
 
-bool WaitFor(const std::function<bool()>& done, int deadlineMs) { return QTest::qWaitFor(done, deadlineMs); }
+// Each round sleeps until the next event rather than a fixed slice, so a message that crosses
+// the sockets in several hops is not held up at each of them.
+bool WaitFor(const std::function<bool()>& done, int deadlineMs) {
+  const QDeadlineTimer deadline(deadlineMs);
+  QTimer wake;  // an event at the deadline at the latest
+  wake.setSingleShot(true);
+  wake.start(deadlineMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
 
 int FirstWritableCell(const YambGame& g) {
   for (int cell = 0; cell < yamb::kCells; ++cell)
     if (g.Writable(cell) && !g.Written(cell)) return cell;
   return yamb::kNoCell;
-}
-
-QString LobbyEntry(int seat, QChar type, const QString& name) {
-  return QString::number(seat + 1) + u' ' + type + name;
 }
 
 namespace {
@@ -35,11 +47,25 @@ bool RollShown(const frmYamb& window) { return !window.findChild<QWidget*>(QStri
 
 void ClickOk(net::YambDirectPort& port) { port.panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click(); }
 
-QString LobbyMessage(int seat, int index, int count, const QString& entry) {
-  return QString(net::kYambLobbyTag) + QString::number(seat) + QString::number(index) + QString::number(count) + entry + u'|';
+// The set-up's player type, clicked until it reads `type`.
+void ChooseType(net::YambDirectPort& port, QChar type) {
+  auto* TPL = port.panel().findChild<QToolButton*>(QStringLiteral("TPL"));
+  if (TPL->text() != type) TPL->click();
+}
+
+// Every entry of the host's lobby names its player.
+bool LobbyComplete(net::YambDirectPort& host, int players) {
+  return host.listHosts().size() == players && !net::LobbyEntryWithoutName(host.listHosts());
 }
 
 }  // namespace
+
+net::NetConfig GameServerConfig(const QString& listUrl) {
+  net::NetConfig config = net_test::WithServerList(listUrl, 0.1);
+  config.serverRearmMs = 30;
+  config.serverPollUnitMs = 2000;
+  return config;
+}
 
 GameServerProgram::GameServerProgram() {
   process_.start(QStringLiteral(GAME_SERVER_PROGRAM), {});
@@ -78,40 +104,48 @@ YambNetPrograms::~YambNetPrograms() {
 
 net::YambDirectPort& YambNetPrograms::port(int seat) const { return dynamic_cast<net::YambDirectPort&>(window(seat).port()); }
 
-bool YambNetPrograms::ConnectDirect(const QStringList& names) {
+bool YambNetPrograms::ConnectDirect(const QStringList& names, const QString& types) {
   for (auto& window : windows_) window->findChild<QAction*>(QStringLiteral("pmod"))->trigger();
+  for (int seat = 0; seat < count(); ++seat) ChooseType(port(seat), types.isEmpty() ? u'H' : types[seat]);
   net::YambDirectPort& host = port(0);
   host.panel().setHost(true);
   host.panel().setAutoPort(true);
   host.panel().setName(names.value(0));
   ClickOk(host);
-  const quint16 listening = host.Winsock1()[0].LocalPort();
-  if (listening == 0) return false;
   for (int seat = 1; seat < count(); ++seat) {
-    net::YambDirectPort& client = port(seat);
-    client.panel().setHost(false);
-    client.panel().setClientFields(QStringLiteral("127.0.0.1"), QString::number(listening));
-    client.panel().setName(names.value(seat));
-    ClickOk(client);
-    if (!WaitFor([&] { return host.kolikospojen() == seat + 1; })) return false;
+    if (!JoinDirect(seat, names.value(seat))) return false;
   }
   return WaitFor([&] {
-    return std::all_of(windows_.begin(), windows_.end(), [&](auto& w) { return w->port().kolikospojen() == count(); });
+    return LobbyComplete(host, count()) &&
+           std::all_of(windows_.begin(), windows_.end(), [&](auto& w) { return w->port().kolikospojen() == count(); });
   });
 }
 
-bool YambNetPrograms::JoinGameServer(const QStringList& names) {
+bool YambNetPrograms::JoinDirect(int seat, const QString& name) {
+  net::YambDirectPort& host = port(0);
+  const quint16 listening = host.Winsock1()[0].LocalPort();
+  if (listening == 0) return false;
+  const int before = host.kolikospojen();
+  net::YambDirectPort& client = port(seat);
+  client.panel().setHost(false);
+  client.panel().setClientFields(QStringLiteral("127.0.0.1"), QString::number(listening));
+  client.panel().setName(name);
+  ClickOk(client);
+  return WaitFor([&] { return host.kolikospojen() == before + 1; });
+}
+
+bool YambNetPrograms::JoinGameServer(QChar hostType) {
+  ChooseType(port(0), hostType);
   for (auto& window : windows_) {
     window->findChild<QAction*>(QStringLiteral("brig%1").arg(count() - 1))->trigger();
-    // A player who joins another's game is asked for a name.
-    if (window != windows_.front()) shell_test::AnswerNextBox(nullptr, 6, names.value(int(&window - &windows_.front())));
     window->findChild<QAction*>(QStringLiteral("cgs2_0"))->trigger();
     // One at a time, so that the programs' player numbers follow their seats.
     const net::YambNetPort& joined = window->port();
     if (!WaitFor([&] { return joined.connection().ServerPlayer != 0; })) return false;
   }
   return WaitFor([&] {
-    return std::all_of(windows_.begin(), windows_.end(), [](auto& w) { return w->port().connection().AllJoined; });
+    return LobbyComplete(port(0), count()) &&
+           std::all_of(windows_.begin(), windows_.end(), [](auto& w) { return w->port().connection().AllJoined; });
   }) && port(0).connection().IsHost;
 }
 
@@ -120,33 +154,31 @@ void YambNetPrograms::DefineTable(const std::vector<int>& columnClicks, const st
   for (int row : rowClicks) window(0).Opis(row);
 }
 
-bool YambNetPrograms::StartGame(const QString& types, const QStringList& names, int diceItem) {
+bool YambNetPrograms::StartGame(int diceItem, const std::vector<SeatMove>& moves) {
   frmYamb& host = window(0);
-  const bool onServer = host.port().connection().netMode == 2;
-  // New Game from the host, so that every program counts the others anew.
-  host.opcija0();
+  net::YambDirectPort& lobby = port(0);
   host.findChild<QAction*>(QStringLiteral("gata%1").arg(diceItem))->trigger();
-  host.brig_Click(count() - 1);
-  for (int seat = 0; seat < count(); ++seat) {
-    host.turns().game.playerType[std::size_t(seat)] = types[seat].toLatin1();
-    host.turns().names[std::size_t(seat)] =
-        yamb::CleanPlayerName(names[seat].toStdString(), yamb::DefaultPlayerName(seat, host.turns().croatian));
+  for (const SeatMove& move : moves) {
+    for (int position = 0; position < lobby.listHosts().size(); ++position) lobby.selectLobbyEntry(position, position == move.position);
+    lobby.listHosts_MouseDown(2);
+    lobby.setas_Click(move.seat);
   }
-  host.UpdatePlayerMenus();
-  host.port().showPanel(net::YambPanel::Network, false);
-  for (int index = 0; index < 5; ++index) {
-    const QString entry = index < count() ? LobbyEntry(index, types[index], names[index]) : QString();
-    if (onServer) {
-      host.port().BroadcastMessage(LobbyMessage(index, index < count() ? index : net::kNoLobbyEntry, count(), entry));
-      continue;
-    }
-    for (int seat = 1; seat < count(); ++seat) port(0).SendToClient(seat, LobbyMessage(seat, index, count(), entry));
+  auto* start = host.findChild<QPushButton*>(QStringLiteral("cmdServerAproves"));
+  if (!start || !LobbyComplete(lobby, count())) {
+    ADD_FAILURE() << "the host's lobby is not complete: " << Describe();
+    return false;
   }
+  start->click();
   const bool started = WaitFor([&] {
-    for (int seat = 1; seat < count(); ++seat) {
-      const yamb::YambTurns& turns = window(seat).turns();
-      if (turns.game.gYambPlayers != count() || turns.myPlayer != seat) return false;
-      if (window(seat).port().panelShown(net::YambPanel::Network)) return false;
+    std::vector<bool> seated(std::size_t(count()), false);
+    for (const auto& w : windows_) {
+      const yamb::YambTurns& turns = w->turns();
+      if (turns.game.gYambPlayers != count() || turns.names != host.turns().names) return false;
+      if (w->port().panelShown(net::YambPanel::Network) || turns.myPlayer < 0 || turns.myPlayer >= count()) return false;
+      // Each program's seat holds its own name.
+      const std::string own = yamb::CleanPlayerName(w->port().playerName().toStdString(), {});
+      if (turns.names[std::size_t(turns.myPlayer)] != own || seated[std::size_t(turns.myPlayer)]) return false;
+      seated[std::size_t(turns.myPlayer)] = true;
     }
     return true;
   });

@@ -2,10 +2,10 @@
 // Yamb windows as separate programs in one process, each with its own network stack on
 // 127.0.0.1: direct play through each window's connection panel, or the pack's game server
 // started as its own program. The harness clicks as the players do (the Network play menu,
-// the panel's OK, Roll, a die, a cell) and waits on the event loop for what crosses the
-// sockets. The lobby's start is sent at the message level: five entries and the options, as
-// the host's lobby sends them.
+// the panel's OK and the player's type, the lobby's seats and start button, Roll, a die, a
+// cell) and waits on the event loop for what crosses the sockets.
 #include "games/yamb/yamb/yamb_window.h"
+#include "net/net_config.h"
 #include "net/yamb_direct_port.h"
 #include "shell/core/random.h"
 
@@ -26,8 +26,10 @@ bool WaitFor(const std::function<bool()>& done, int deadlineMs = 20000);
 // The first free cell the player may write now, kNoCell when none.
 int FirstWritableCell(const yamb::YambGame& g);
 
-// A lobby entry as the host sends it: "<number> <type letter><name>", empty for a free seat.
-QString LobbyEntry(int seat, QChar type, const QString& name);
+// Loopback play on the game server at that list: each channel asks again within a few
+// milliseconds of a reply, while the slow timer leaves an exchange of a loaded machine
+// (the server is a program of its own) the better part of a second before it restarts it.
+net::NetConfig GameServerConfig(const QString& listUrl);
 
 // tools/game_server as its own program on 127.0.0.1 and a free port.
 class GameServerProgram {
@@ -53,18 +55,30 @@ class YambNetPrograms {
   net::YambDirectPort& port(int seat) const;
 
   // Direct play: the host's panel listens, then each client joins through its panel with its
-  // name; true once every program counts all of them.
-  bool ConnectDirect(const QStringList& names);
-  // The game server: every program asks for a random game of `count` players, the others
-  // with their names; true once all have joined and the first is the host.
-  bool JoinGameServer(const QStringList& names);
+  // name; a program whose letter in `types` is "C" joins with the computer as its player.
+  // True once every program counts all of them and the host's lobby names them all.
+  bool ConnectDirect(const QStringList& names, const QString& types = {});
+  // A client in network play joins the host's listening port through its panel with that
+  // name; true once the host counts one more.
+  bool JoinDirect(int seat, const QString& name);
+  // The game server: every program asks for a random game of `count` players and is named
+  // by its number ("Server", "Blue", ...); every player joins as a person but the host, whose
+  // type is `hostType`. True once all have joined, the first is the host and its lobby
+  // lists them all.
+  bool JoinGameServer(QChar hostType = u'H');
 
   // Before the network play: the host's clicks on the column pictures and row headers that
   // take them out of the table (its table is fixed while it plays on the network).
   void DefineTable(const std::vector<int>& columnClicks, const std::vector<int>& rowClicks = {});
-  // The host's dice item and the start: the five lobby entries to every client and the
-  // host's own players, types and names. True once every client has the players.
-  bool StartGame(const QString& types, const QStringList& names, int diceItem);
+  // A lobby entry moved: the entry at `position` changes places with the one at `seat`.
+  struct SeatMove {
+    int position;
+    int seat;
+  };
+  // The host's start as its player makes it: New Game, the dice item, the entries moved
+  // ("Set as ...") and the lobby's start button. True once every client has the host's
+  // players and each program has the seat its lobby entry holds.
+  bool StartGame(int diceItem, const std::vector<SeatMove>& moves = {});
 
   // The one program whose Roll button shows, once every program has the same cells written;
   // null (and a test failure) when none or several show it.

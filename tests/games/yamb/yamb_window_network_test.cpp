@@ -5,6 +5,7 @@
 #include "games/yamb/yamb/yamb_records.h"
 #include "games/yamb/yamb_windows.h"
 #include "net/chat_view.h"
+#include "net/lobby_rules.h"
 #include "net/yamb_commands.h"
 #include "shell/store/pack_paths.h"
 #include "support/loopback_net_config.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTcpServer>
@@ -51,10 +53,11 @@ class FreshDataFolder {
 };
 
 struct GameCase {
-  const char* types;
+  const char* types;  // each program's player, the host's first
   int diceItem;
   std::vector<int> columnClicks;  // the column pictures the host clicks off
-  std::vector<int> rowClicks;     // and the row headers
+  std::vector<int> rowClicks = {};  // and the row headers
+  std::vector<YambNetPrograms::SeatMove> moves = {};  // the host's "Set as ..." before its start
 };
 
 QStringList Names(int count) {
@@ -101,42 +104,84 @@ void ExpectSameEnd(const YambNetPrograms& programs) {
 }
 
 TEST_F(YambNetworkTest, DirectGamesOfEveryVariantEndAlikeOnEveryProgram) {
-  const GameCase cases[] = {{"HC", 0, {}}, {"CHHC", 1, {1, 2}}, {"HCHCC", 2, {0, 1, 3}}, {"CH", 3, {}}};
+  const GameCase cases[] = {{"HC", 0, {}},
+                            {"CHHC", 1, {1, 2}, {}, {{3, 0}}},
+                            {"HCHCC", 2, {0, 1, 3}, {}, {{0, 4}, {1, 2}}},
+                            {"CH", 3, {}}};
   for (const GameCase& c : cases) {
     SCOPED_TRACE(c.types);
     FreshDataFolder fresh;
     const int count = int(strlen(c.types));
     YambNetPrograms programs(count, unsigned(count + c.diceItem));
     programs.DefineTable(c.columnClicks);
-    ASSERT_TRUE(programs.ConnectDirect(Names(count)));
-    ASSERT_TRUE(programs.StartGame(QString::fromLatin1(c.types), Names(count), c.diceItem));
+    ASSERT_TRUE(programs.ConnectDirect(Names(count), QString::fromLatin1(c.types)));
+    ASSERT_TRUE(programs.StartGame(c.diceItem, c.moves));
     ASSERT_TRUE(programs.PlayToEnd());
     ExpectSameEnd(programs);
   }
 }
 
-// Off for now: on the server each message waits for a poll, and a run of these games has not
-// yet ended within the time a test may take.
-TEST_F(YambNetworkTest, DISABLED_GameServerGamesEndAlikeOnEveryProgram) {
+TEST_F(YambNetworkTest, GameServerGamesEndAlikeOnEveryProgram) {
   yamb_test::GameServerProgram server;
   ASSERT_TRUE(server.running());
-  shell_test::ScopedNetConfig onServer{net_test::WithServerList(server.listUrl())};
-  // The server relays each message on a later poll: a column of three rows keeps the games short.
+  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
+  // The server relays each message on a later poll: a column of three rows keeps the games
+  // short. Players join the server as persons; the host may play its computer.
   const std::vector<int> tenRowsOut{0, 1, 2, 3, 4, 5, 7, 8, 10, 11};
   const GameCase cases[] = {{"CH", 1, {1, 2, 3}, tenRowsOut},
-                            {"HCCH", 3, {0, 2, 3}, tenRowsOut},
-                            {"HHCCH", 0, {0, 1, 3}, tenRowsOut},
-                            {"CHC", 2, {0, 1, 2}, tenRowsOut}};
+                            {"CHHH", 3, {0, 2, 3}, tenRowsOut, {{0, 2}}},
+                            {"HHHHH", 0, {0, 1, 3}, tenRowsOut, {{4, 0}}},
+                            {"CHH", 2, {0, 1, 2}, tenRowsOut, {{0, 1}}}};
   for (const GameCase& c : cases) {
     SCOPED_TRACE(c.types);
     FreshDataFolder fresh;
     const int count = int(strlen(c.types));
     YambNetPrograms programs(count, unsigned(3 * count));
     programs.DefineTable(c.columnClicks, c.rowClicks);
-    ASSERT_TRUE(programs.JoinGameServer(Names(count)));
-    ASSERT_TRUE(programs.StartGame(QString::fromLatin1(c.types), Names(count), c.diceItem));
+    ASSERT_TRUE(programs.JoinGameServer(QChar::fromLatin1(c.types[0])));
+    ASSERT_TRUE(programs.StartGame(c.diceItem, c.moves));
     ASSERT_TRUE(programs.PlayToEnd());
     ExpectSameEnd(programs);
+  }
+}
+
+// A configuration file or a test run would change the host's options and players under a
+// network game: both stay off on every program, in direct play and on the game server. The
+// dice are the host's to choose, until its start has sent them.
+TEST_F(YambNetworkTest, OnlyTheHostChoosesTheDiceAndNobodyReloadsOrTestsInNetworkPlay) {
+  yamb_test::GameServerProgram server;
+  ASSERT_TRUE(server.running());
+  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
+  FreshDataFolder fresh;
+  for (const bool onGameServer : {false, true}) {
+    SCOPED_TRACE(onGameServer);
+    YambNetPrograms programs(2);
+    programs.window(1).SaveConfig();
+    ASSERT_TRUE(onGameServer ? programs.JoinGameServer() : programs.ConnectDirect(Names(2)));
+    // In the lobby, before the host's start.
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE(seat);
+      frmYamb& window = programs.window(seat);
+      window.gameMenu().refresh();
+      EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("rcfg"))->isEnabled());
+      EXPECT_FALSE(window.findChild<QMenu*>(QStringLiteral("zizi"))->menuAction()->isEnabled());
+      EXPECT_EQ(window.findChild<QMenu*>(QStringLiteral("misek"))->menuAction()->isEnabled(), seat == 0);
+    }
+    ASSERT_TRUE(programs.StartGame(1));
+    programs.window(0).gameMenu().refresh();
+    EXPECT_FALSE(programs.window(0).findChild<QMenu*>(QStringLiteral("misek"))->menuAction()->isEnabled());
+    ASSERT_TRUE(programs.PlayTurn());
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE(seat);
+      frmYamb& window = programs.window(seat);
+      QString shown;
+      shell_test::AnswerNextBox(&shown);
+      window.rcfg();
+      EXPECT_EQ(shown, QStringLiteral("Not possible in network mode or with Game Server!"));
+      EXPECT_EQ(window.turns().game.gYambCellsWritten, 1);
+      EXPECT_EQ(window.turns().diceItem, 1);
+    }
+    ASSERT_TRUE(programs.PlayTurn());
   }
 }
 
@@ -144,21 +189,19 @@ TEST_F(YambNetworkTest, TheLobbysEntriesSetSeatsNamesAndTypesAndATypedNameArrive
   YambNetPrograms programs(5);
   QStringList typed = Names(5);
   typed[2] = QStringLiteral("Al \"Bo\", |<i>x");
-  ASSERT_TRUE(programs.ConnectDirect(typed));
+  ASSERT_TRUE(programs.ConnectDirect(typed, QStringLiteral("HCHCH")));
   // The host hears the name as it travels: no "|" can end the message inside it.
   const QString arrived = QStringLiteral("Al \"Bo\", <i>x");
   ASSERT_TRUE(WaitFor([&] { return programs.port(0).chatLines().contains(arrived + ":* connected"); }))
       << programs.port(0).chatLines().join(u'/').toStdString();
-  QStringList entered = Names(5);
-  entered[2] = arrived;
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("HCHCH"), entered, 0));
+  ASSERT_TRUE(programs.StartGame(0));
   for (int seat = 0; seat < 5; ++seat) {
     SCOPED_TRACE(seat);
     frmYamb& window = programs.window(seat);
     EXPECT_EQ(window.turns().myPlayer, seat);
     EXPECT_EQ(window.turns().names[2], "Al Bo <i>x");
     EXPECT_EQ(window.turns().names, programs.window(0).turns().names);
-    EXPECT_EQ(window.turns().game.playerType, programs.window(0).turns().game.playerType);
+    EXPECT_EQ(std::string(window.turns().game.playerType.begin(), window.turns().game.playerType.end()), "HCHCH");
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("imetab2"))->text(), QStringLiteral(" 3. Al Bo <i>x   (H)"));
   }
   ASSERT_TRUE(programs.PlayTurn());
@@ -170,7 +213,7 @@ TEST_F(YambNetworkTest, ThePanelTheLobbyAndTheChatSpeakTheWindowsLanguage) {
     SCOPED_TRACE(croatian);
     YambNetPrograms programs(3);
     for (int seat = 0; seat < 3; ++seat) programs.window(seat).findChild<QAction*>(croatian ? "lang1" : "lang0")->trigger();
-    ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+    ASSERT_TRUE(programs.ConnectDirect(Names(3), QStringLiteral("HCH")));
     net::YambDirectPort& host = programs.port(0);
     EXPECT_EQ(host.panel().findChild<QCheckBox*>(QStringLiteral("Check1"))->text(),
               croatian ? QStringLiteral("Ovo računalo je server") : QStringLiteral("This computer is the server"));
@@ -183,16 +226,20 @@ TEST_F(YambNetworkTest, ThePanelTheLobbyAndTheChatSpeakTheWindowsLanguage) {
     const char* suffix = croatian ? "hr" : "en";
     shell_test::SaveShot(&programs.window(0), qPrintable(QStringLiteral("yamb_net_host_lobby_%1.png").arg(suffix)));
     shell_test::SaveShot(&programs.window(1), qPrintable(QStringLiteral("yamb_net_client_lobby_%1.png").arg(suffix)));
-    ASSERT_TRUE(programs.StartGame(QStringLiteral("HCH"), Names(3), 0));
+    ASSERT_TRUE(programs.StartGame(0));
+    // The chat box stays through the game.
+    ASSERT_TRUE(programs.port(2).cmdSend_Click(QStringLiteral("Your turn")));
+    for (int seat = 0; seat < 3; ++seat) EXPECT_TRUE(programs.port(seat).panelShown(net::YambPanel::Chat)) << seat;
     for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
+    EXPECT_TRUE(programs.port(1).chatLines().contains(QStringLiteral("P3:Your turn")));
     shell_test::SaveShot(&programs.window(2), qPrintable(QStringLiteral("yamb_net_client_game_%1.png").arg(suffix)));
   }
 }
 
 TEST_F(YambNetworkTest, TheHostsNewGameResetsEveryProgramAndAClientsIsRefused) {
   YambNetPrograms programs(3);
-  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("HCH"), Names(3), 1));
+  ASSERT_TRUE(programs.ConnectDirect(Names(3), QStringLiteral("HCH")));
+  ASSERT_TRUE(programs.StartGame(1));
   for (int turn = 0; turn < 5; ++turn) ASSERT_TRUE(programs.PlayTurn());
 
   frmYamb& client = programs.window(1);
@@ -207,7 +254,9 @@ TEST_F(YambNetworkTest, TheHostsNewGameResetsEveryProgramAndAClientsIsRefused) {
       if (programs.window(seat).turns().started || programs.window(seat).turns().game.gYambCellsWritten != 0) return false;
     return true;
   }));
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("CHH"), Names(3), 2));
+  // The computer's program throws first now.
+  ASSERT_TRUE(programs.StartGame(2, {{1, 0}}));
+  EXPECT_EQ(programs.window(1).turns().myPlayer, 0);
   for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
   for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(programs.window(seat).turns().game.gYambCellsWritten, 4);
 }
@@ -215,23 +264,48 @@ TEST_F(YambNetworkTest, TheHostsNewGameResetsEveryProgramAndAClientsIsRefused) {
 TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   YambNetPrograms programs(3);
   programs.DefineTable({1, 2, 3});
-  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("HHC"), Names(3), 0));
+  ASSERT_TRUE(programs.ConnectDirect(Names(3), QStringLiteral("HHC")));
+  ASSERT_TRUE(programs.StartGame(0));
   for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
   programs.Leave(2);
   ASSERT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
   EXPECT_EQ(programs.port(0).connection().ConnectedClients, 1);
 
   FreshDataFolder fresh;
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("HC"), Names(2), 0));
+  programs.window(0).opcija0();
+  ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
+}
+
+// "Network play" off and on again closes the host's connections: its panel comes back to
+// the set-up with no lobby left, and lists only those who join it again.
+TEST_F(YambNetworkTest, AHostBackInNetworkPlayListsOnlyThoseWhoJoinAgain) {
+  YambNetPrograms programs(3);
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  QAction* hostNetworkPlay = programs.window(0).findChild<QAction*>(QStringLiteral("pmod"));
+  hostNetworkPlay->trigger();
+  ASSERT_TRUE(WaitFor([&] { return programs.port(1).kolikospojen() == 1 && programs.port(2).kolikospojen() == 1; }));
+  hostNetworkPlay->trigger();
+  net::YambDirectPort& host = programs.port(0);
+  EXPECT_TRUE(host.panel().setupShown());
+  EXPECT_EQ(host.listHosts().size(), 0);
+  EXPECT_TRUE(programs.window(0).findChild<QWidget*>(QStringLiteral("Frame10"))->isHidden());
+
+  host.panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  QAction* clientNetworkPlay = programs.window(2).findChild<QAction*>(QStringLiteral("pmod"));
+  clientNetworkPlay->trigger();
+  clientNetworkPlay->trigger();
+  ASSERT_TRUE(programs.JoinDirect(2, QStringLiteral("P3")));
+  ASSERT_TRUE(WaitFor([&] { return host.listHosts().size() == 2 && !net::LobbyEntryWithoutName(host.listHosts()); }));
+  EXPECT_TRUE(host.listHosts().entries()[1].text.endsWith(QStringLiteral(" HP3")));
+  EXPECT_FALSE(programs.window(0).findChild<QWidget*>(QStringLiteral("Frame10"))->isHidden());
 }
 
 TEST_F(YambNetworkTest, AHostThatLeavesShowsDisconnectedOnTheClients) {
   YambNetPrograms programs(3);
   ASSERT_TRUE(programs.ConnectDirect(Names(3)));
-  ASSERT_TRUE(programs.StartGame(QStringLiteral("HHH"), Names(3), 0));
+  ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayTurn());
   programs.Leave(0);
   for (int seat = 0; seat < 2; ++seat) {

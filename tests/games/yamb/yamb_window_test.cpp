@@ -196,11 +196,18 @@ struct Programs {
       window->turns().autoThrow = true;
     }
     net.flush();
+    windows[0]->findChild<QAction*>(QStringLiteral("gata%1").arg(diceItem))->trigger();
+    start(types);
+  }
+  // The host's start, also after its New Game: its players, and the lobby, as the network's
+  // host sends it to each client with the client's own seat. Each program's lobby panel
+  // closes with it, and only then do rolls and writes count.
+  void start(const char* types) {
     frmYamb& host = *windows[0];
-    host.findChild<QAction*>(QStringLiteral("gata%1").arg(diceItem))->trigger();
+    const int count = int(windows.size());
     host.brig_Click(count - 1);
     for (int slot = 0; slot < count; ++slot) host.turns().game.playerType[std::size_t(slot)] = types[slot];
-    // The lobby, as the network's host sends it to each client with the client's own seat.
+    host.port().showPanel(net::YambPanel::Network, false);
     for (int seat = 1; seat < count; ++seat) {
       auto& port = dynamic_cast<net_test::FakeYambPort&>(windows[std::size_t(seat)]->port());
       for (int index = 0; index < 5; ++index) {
@@ -285,6 +292,7 @@ TEST_F(YambWindowTest, TheHostsNewGameInTheMiddleOfANetworkGameCleansEveryTable)
     EXPECT_EQ(window->turns().game.gYambCellsWritten, 0);
     EXPECT_FALSE(window->turns().started);
   }
+  programs.start("CHC");
   for (int turn = 0; turn < 4; ++turn) programs.playTurn();
   for (auto& window : programs.windows) EXPECT_EQ(window->turns().game.gYambCellsWritten, 4);
 }
