@@ -5,10 +5,12 @@
 #
 # The headers are compiled once for each kind of target, by the first target of that kind that
 # asks, and every later target of the kind reuses that one: once for the libraries, once for the
-# test programs on Qt (on Qt's test library, which defines macros of its own, and with
-# GoogleTest, which every test file includes), and once for the test programs of the Qt-free
-# rules (GoogleTest and the standard headers only, as these must not see Qt). Precompiling them
-# for each of the pack's two dozen targets cost as much as compiling a game library.
+# test programs on Qt (on Qt's test library, which defines macros of its own, with GoogleTest,
+# which every test file includes, and with Qt's test header and the window tests' support, which
+# most of them include and which took a batch of them two seconds to parse anew), and once for
+# the test programs of the Qt-free rules (GoogleTest and the standard headers only, as these
+# must not see Qt). Precompiling them for each of the pack's two dozen targets cost as much as
+# compiling a game library.
 set(QUENDARA_STD_PCH_HEADERS <algorithm> <array> <functional> <memory> <string> <vector>)
 set(QUENDARA_QT_PCH_HEADERS
   <QAction> <QApplication> <QColor> <QImage> <QLabel> <QMenu> <QMouseEvent> <QPainter>
@@ -19,7 +21,7 @@ function(quendara_precompiled target kind)
   if(kind STREQUAL library)
     set(headers ${QUENDARA_QT_PCH_HEADERS})
   elseif(kind STREQUAL test)
-    set(headers ${QUENDARA_QT_PCH_HEADERS} <gtest/gtest.h>)
+    set(headers ${QUENDARA_QT_PCH_HEADERS} <QTest> <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/tests/support/window_test.h)
   else()
     set(headers ${QUENDARA_STD_PCH_HEADERS} <gtest/gtest.h>)
   endif()
