@@ -23,12 +23,16 @@ using yamb::YambGame;
 // Each round sleeps until the next event rather than a fixed slice, so a message that crosses
 // the sockets in several hops is not held up at each of them.
 bool WaitFor(const std::function<bool()>& done, int deadlineMs) {
-  const QDeadlineTimer deadline(deadlineMs);
-  QTimer wake;  // an event at the deadline at the latest
+  const QDeadlineTimer deadline(deadlineMs, Qt::PreciseTimer);
+  // An event at the deadline at the latest. A precise timer, since a coarse one may fire a
+  // little early, and started again whenever it has fired: a round that began after it fired
+  // before the deadline would otherwise sleep with nothing left to wake it.
+  QTimer wake;
   wake.setSingleShot(true);
-  wake.start(deadlineMs);
+  wake.setTimerType(Qt::PreciseTimer);
   while (!done()) {
     if (deadline.hasExpired()) return false;
+    if (!wake.isActive()) wake.start(int(std::max<qint64>(deadline.remainingTime(), 1)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
