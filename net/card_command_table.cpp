@@ -110,6 +110,12 @@ bool IsWholeDeck(const std::array<int, 40>& deck) {
   return true;
 }
 
+bool DeckFormTaken(CardCommand form, int players, int serverMode, int agreedVersion) {
+  if (form == CardCommand::DeckCard) return agreedVersion <= 3;
+  const bool byServer = serverMode == (players == 4 ? 2 : 1);
+  return byServer || (serverMode == 0 && agreedVersion > 3);
+}
+
 std::optional<ParsedCardCommand> ParseCardCommand(const CardCommandRow& row, const QString& fields) {
   ParsedCardCommand parsed;
   parsed.row = &row;
@@ -135,7 +141,8 @@ std::optional<ParsedCardCommand> ParseCardCommand(const CardCommandRow& row, con
         if (!value) return std::nullopt;
         slot = *value;
       }
-      if (at != fields.size() || !IsWholeDeck(parsed.deck)) return std::nullopt;
+      if (at != fields.size()) return std::nullopt;
+      parsed.wholeDeck = IsWholeDeck(parsed.deck);
       break;
     }
   }

@@ -65,7 +65,7 @@ struct CardField {
 enum class CardTail {
   End,       // nothing: the part ends there
   Anything,  // the next command of a combined message, or nothing
-  Deck,      // 40 two-digit cards, a permutation of 0 to 39, then the end
+  Deck,      // 40 two-digit cards, then the end; whole when they are 0 to 39 once each
   Text,      // a name or seat entry, the rest of the part
 };
 
@@ -91,14 +91,22 @@ struct ParsedCardCommand {
   const CardCommandRow* row = nullptr;
   std::array<int, 3> values{-1, -1, -1};
   std::array<int, 40> deck{};
+  bool wholeDeck = true;  // false: forty cards that read, one of them twice (never to be taken)
   QString text;
 };
 
 // The command read from what follows its tag; nothing when a field is missing, not a number
-// or out of range, or when something is left over where the part must end.
+// or out of range, or when something is left over where the part must end. A deck whose
+// forty cards read but repeat a card comes back marked, so that the receiver can tell the
+// game a peer sent a deck that cannot be right.
 std::optional<ParsedCardCommand> ParseCardCommand(const CardCommandRow& row, const QString& fields);
 
 // True when the 40 cards are each of 0 to 39 once.
 bool IsWholeDeck(const std::array<int, 40>& deck);
+
+// Whether a deck in this form (CardCommand::Deck whole, CardCommand::DeckCard card by card)
+// is taken: the game server always sends it whole; in direct play the whole deck travels
+// from the agreed protocol version 4 on, card by card below it.
+bool DeckFormTaken(CardCommand form, int players, int serverMode, int agreedVersion);
 
 }  // namespace net

@@ -7,7 +7,10 @@
 #include "net/net_config.h"
 #include "shell/media/pack_sounds.h"
 
+#include <QCheckBox>
 #include <QColor>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPalette>
 
 namespace net {
@@ -313,7 +316,24 @@ QWidget* CardDirectPort::makePanel(CardPanel panel, QWidget* parent) {
       "QGroupBox { background: transparent; color: rgb(255, 236, 190); border: 1px solid rgba(255, 236, 190, 90);"
       " border-radius: 6px; margin-top: 8px; padding-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
-      "QLabel, QCheckBox { color: rgb(255, 236, 190); }"));
+      "QLabel, QCheckBox { color: rgb(255, 236, 190); }"
+      // The notes read as the start screen's own note does; a bold one needs more room than the
+      // island has.
+      "QLabel#Label10, QLabel#Label7 { font-weight: normal; }"));
+  // Close together, so that the host's whole note, down to its waiting line, fits the island.
+  if (QLayout* column = panel_->layout()) {
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(3);
+  }
+  for (QGroupBox* frame : panel_->findChildren<QGroupBox*>()) {
+    if (QLayout* inside = frame->layout()) inside->setContentsMargins(8, 2, 8, 4);
+  }
+  // A dark box under the light tick, which would not show on the style's white one.
+  for (QCheckBox* box : panel_->findChildren<QCheckBox*>()) {
+    QPalette boxPalette = box->palette();
+    boxPalette.setColor(QPalette::Base, QColor(24, 12, 4));
+    box->setPalette(boxPalette);
+  }
   return panel_.get();
 }
 

@@ -76,6 +76,10 @@ class CardNetSide {
   virtual void leaderFromPeer(int /*first*/) {}
   // ":sysM0109", ":sys0M0109": one deck position and its card.
   virtual void deckCardFromPeer(int position, int card) = 0;
+  // A deck whose cards are each in range but that holds a card twice, whole or card by card
+  // (a card for a position already filled, or a card already placed): the port has dropped
+  // it, so it is never taken, and the game stops as for any value that cannot be right.
+  virtual void deckNotWholeFromPeer() {}
   // ":sysAKZ561" (the opponent, seat 1), ":sys0AKZ561": the Madrasso trump chosen by a seat;
   // the trump picture hidden, TrumpSuit and lblTrump set, MadrassoPairs for that seat.
   virtual void trumpFromPeer(int suit, int seat) = 0;

@@ -5,6 +5,8 @@
 #include "net/card_command_table.h"
 #include "net/card_net_side.h"
 #include "net/card_socket_port.h"
+#include "net/peer_framing.h"
+#include "net/peer_texts.h"
 
 namespace net {
 namespace {
@@ -38,6 +40,18 @@ int CutKind(CardCommand command) {
 }
 
 QString VersionText(int version) { return version < 0 ? QString() : "!" + QString::number(version); }
+
+// The longest first part a seat entry has: an address, or the host's "server:" and port.
+constexpr int kSeatEntryFirstPartMax = 45;
+
+// A seat entry is an address, a blank and the name: the name is cleaned as a peer's name
+// always is, and the address on its own, so that a long address never cuts the name short.
+QString CleanSeatEntry(const QString& entry) {
+  const QString trimmed = entry.trimmed();
+  const qsizetype blank = trimmed.indexOf(u' ');
+  if (blank < 0) return CleanPeerName(trimmed);
+  return izb(trimmed.left(blank), 32).left(kSeatEntryFirstPartMax) + u' ' + CleanPeerName(trimmed.mid(blank + 1));
+}
 
 }  // namespace
 
@@ -76,18 +90,17 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
     case CardCommand::Trump:
       s.trumpFromPeer(v[0], four ? v[1] : 1);
       return;
-    case CardCommand::Deck: {
-      const bool byServer = mode == (four ? 2 : 1);
-      if (!byServer && !(mode == 0 && s.AgreedVersion() > 3)) return;
+    case CardCommand::Deck:
+      if (!DeckFormTaken(row->command, players, mode, s.AgreedVersion())) return;
+      if (!parsed->wholeDeck) return s.deckNotWholeFromPeer();
       s.deckOrderFromPeer(parsed->deck);
       peer.DeckMessageCount = 0;
       peer.DeckPositionFilled.fill(false);
       peer.DeckCardSeen.fill(false);
       peer.DeckReceived = true;
       return four ? StepGateCut4P() : StepGateCut2P();
-    }
     case CardCommand::DeckCard:
-      if (s.AgreedVersion() <= 3) DeckCardReceived(players, v[0], v[1]);
+      if (DeckFormTaken(row->command, players, mode, s.AgreedVersion())) DeckCardReceived(players, v[0], v[1]);
       return;
     case CardCommand::CutNoSplit:
     case CardCommand::CutTopCard:
@@ -164,10 +177,15 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
 
 // Card by card, a deck is taken once every position holds a card and no card came twice: a
 // position already filled or a card already placed is dropped, so the hand never starts on
-// a deck with a card missing or repeated.
+// a deck with a card missing or repeated. A card for a filled position that is itself new,
+// or a placed card for a free position, is no repeat but a deck that cannot be right: the
+// game hears of it. (With both known the command may be a copy of one already counted.)
 void CardSocketPort::DeckCardReceived(int players, int position, int card) {
   PeerStepFlags& peer = stepFlags().peer;
-  if (peer.DeckPositionFilled[position] || peer.DeckCardSeen[card]) return;
+  const bool filled = peer.DeckPositionFilled[position];
+  const bool seen = peer.DeckCardSeen[card];
+  if (filled != seen) return side().deckNotWholeFromPeer();
+  if (filled) return;
   peer.DeckPositionFilled[position] = true;
   peer.DeckCardSeen[card] = true;
   side().deckCardFromPeer(position, card);
@@ -199,7 +217,7 @@ void CardSocketPort::SeatListed(const std::array<int, 3>& values, const QString&
   side().hostGameFromPeer(game);
   const CardConnection& c = connection();
   if (c.ServerMode == 0 || (c.ServerMode == 2 && c.PlayerNumber == index + 1)) side().ownSeatFromPeer(seat);
-  connectionState().SeatNames[index] = CleanPeerName(entry);
+  connectionState().SeatNames[index] = CleanSeatEntry(entry);
 }
 
 }  // namespace net

@@ -97,6 +97,11 @@ TEST(CardCommandsTest, CommandsThatFitReachTheSideWithTheirValues) {
   Receiver seats(4);
   seats.receive(":sys080381231.2.3.4 Ana|");
   EXPECT_EQ(seats.port.connection().SeatNames[3], "1.2.3.4 Ana");
+  // The host's own entry is longer than a name may be: its name is cleaned and kept whole.
+  seats.receive(":sys08038120server:40123 Player0660|");
+  EXPECT_EQ(seats.port.connection().SeatNames[0], "server:40123 Player0660");
+  seats.receive(":sys08038121192.168.100.200 A:very long name of a player|");
+  EXPECT_EQ(seats.port.connection().SeatNames[1], "192.168.100.200 Avery long name of a");
 }
 
 struct Refused {
@@ -116,7 +121,6 @@ TEST(CardCommandsTest, ACommandWithAFieldOutOfRangeOrUnreadableChangesNothing) {
       {"suit 4", 2, ":sysAKZ5614|"},
       {"a cut at 55", 2, ":sys80055|"},
       {"a cut at 55, four players", 4, ":sys080055|"},
-      {"a deck with a card twice", 2, Deck(twice)},
       {"a deck one card short", 2, Deck().remove(8, 2)},
       {"a seat list with p = 9", 4, ":sys080380291Ana|"},
       {"a seat list with s = 5", 4, ":sys080380511Ana|"},
@@ -142,6 +146,14 @@ TEST(CardCommandsTest, ACommandWithAFieldOutOfRangeOrUnreadableChangesNothing) {
     EXPECT_TRUE(r.peer() == PeerStepFlags{});
     EXPECT_EQ(r.port.connection().SeatNames, seatNames);
   }
+  // A deck that reads but repeats a card is refused as well; the game hears only that a
+  // peer sent a deck that cannot be right, so that it stops.
+  for (const int players : {2, 4}) {
+    Receiver r(players);
+    r.receive(Deck(twice));
+    EXPECT_EQ(r.side.calls, QStringList{"deckNotWholeFromPeer"}) << players;
+    EXPECT_TRUE(r.peer() == PeerStepFlags{}) << players;
+  }
 }
 
 TEST(CardCommandsTest, ThePeersDealDoneBeforeThisSidesDealStartsTheFirstTrickOnceTheDealEnds) {
@@ -166,7 +178,9 @@ TEST(CardCommandsTest, FourPlayersTheThirdCopyOfAReportIsTheReport) {
 }
 
 // Version 3 sends the deck card by card: the cut gate opens at the fortieth card, and a
-// position or card that comes twice is not counted again.
+// position or card that comes twice is not counted again: a copy of a card already counted
+// passes unheard, another card for a filled position or a placed card elsewhere is a deck
+// that cannot be right.
 TEST(CardCommandsTest, ADeckSentCardByCardOpensTheCutGateAtItsFortiethCard) {
   for (const int players : {2, 4}) {
     SCOPED_TRACE(players);
@@ -182,6 +196,9 @@ TEST(CardCommandsTest, ADeckSentCardByCardOpensTheCutGateAtItsFortiethCard) {
     for (int position = 0; position < 39; ++position) r.receive(DeckCard(players, position, 39 - position));
     r.receive(DeckCard(players, 5, 0));   // a position already filled
     r.receive(DeckCard(players, 39, 20)); // a card already placed
+    EXPECT_EQ(r.side.calls.count("deckNotWholeFromPeer"), 2);
+    r.receive(DeckCard(players, 7, 32));  // a copy of a card counted, not the last command
+    EXPECT_EQ(r.side.calls.count("deckNotWholeFromPeer"), 2);
     EXPECT_EQ(r.peer().DeckMessageCount, 39);
     EXPECT_FALSE(r.side.calls.contains(step));
     r.receive(DeckCard(players, 39, 0));

@@ -1,9 +1,12 @@
 // The fake card network's dispatchers: each command part, as the windows write it, becomes
 // the entry point of the receiving window that the command names, with its peer flags set
 // and its step gate called. Tags are sought anywhere in a part, in the order of the tables,
-// so that the host's combined options message sets every option it carries.
+// so that the host's combined options message sets every option it carries. Whether a
+// command is acted on at all (its guards, the deck's form for the version) is read from the
+// network layer's own catalogue; its fields are read without their ranges.
 #include "support/fake_card_network.h"
 
+#include "net/card_command_table.h"
 #include "net/card_net_side.h"
 #include "support/fake_net_fields.h"
 
@@ -60,23 +63,22 @@ bool DeckCardReceived(Context& c, const QString& fields) {
 
 // A cut choice: kind 0 splits at the position that follows the tag.
 template <int kind>
-bool CutReceived(Context& c, const QString& fields) {
-  if (c.side.StopRequested()) return false;
+void CutReceived(Context& c, const QString& fields) {
   c.flags.peer.CutReceived = true;
   c.flags.peer.PeerCutMode = kind;
   if (kind == 0) c.flags.peer.PeerCutPosition = DigitsAt(fields, 0, 2);
-  return true;
 }
 
 template <int kind>
 void CutReceived2P(Context& c, const QString& fields) {
-  if (CutReceived<kind>(c, fields)) c.port.StepGateApplyCut2P();
+  CutReceived<kind>(c, fields);
+  c.port.StepGateApplyCut2P();
 }
 
 // A cut choice also ends the count of the seats' ready reports.
 template <int kind>
 void CutReceived4P(Context& c, const QString& fields) {
-  if (!CutReceived<kind>(c, fields)) return;
+  CutReceived<kind>(c, fields);
   c.flags.peer.ReadyForCutCopies = 0;
   c.port.StepGateApplyCut4P();
 }
@@ -99,10 +101,7 @@ const Command kTwoPlayers[] = {
        c.flags.peer.GameAndVersion = true;
        c.port.StepGateDeal2P();
      }},
-    {":sysAKZ561",
-     [](Context& c, const QString& f) {
-       if (!c.side.AwaitingCut()) c.side.trumpFromPeer(DigitsAt(f, 0, 1), 1);
-     }},
+    {":sysAKZ561", [](Context& c, const QString& f) { c.side.trumpFromPeer(DigitsAt(f, 0, 1), 1); }},
     {":sysKR67",
      [](Context& c, const QString& f) {
        DeckOrderReceived(c, f);
@@ -110,7 +109,6 @@ const Command kTwoPlayers[] = {
      }},
     {":sysKGMZ89",
      [](Context& c, const QString&) {
-       if (c.side.StopRequested()) return;
        c.flags.peer.DealDone = true;
        c.port.StepGateFirstTrick2P();
      }},
@@ -125,7 +123,6 @@ const Command kTwoPlayers[] = {
      }},
     {":sys78012",
      [](Context& c, const QString&) {
-       if (c.side.StopRequested()) return;
        c.flags.peer.PeerReadyForCut = true;
        c.port.StepGateApplyCut2P();
      }},
@@ -154,10 +151,7 @@ const Command kFourPlayers[] = {
        c.flags.peer.GameAndVersion = true;
        c.port.StepGateDeal4P();
      }},
-    {":sys0AKZ561",
-     [](Context& c, const QString& f) {
-       if (!c.side.AwaitingCut()) c.side.trumpFromPeer(DigitsAt(f, 0, 1), DigitsAt(f, 1, 1));
-     }},
+    {":sys0AKZ561", [](Context& c, const QString& f) { c.side.trumpFromPeer(DigitsAt(f, 0, 1), DigitsAt(f, 1, 1)); }},
     {":sysKR67",
      [](Context& c, const QString& f) {
        DeckOrderReceived(c, f);
@@ -165,7 +159,7 @@ const Command kFourPlayers[] = {
      }},
     {":sys0KGMZ89",
      [](Context& c, const QString&) {
-       if (c.side.StopRequested() || !ThirdCopy(c.flags.peer.DealDoneCopies)) return;
+       if (!ThirdCopy(c.flags.peer.DealDoneCopies)) return;
        c.flags.peer.DealDone = true;
        c.port.StepGateFirstTrick4P();
      }},
@@ -185,7 +179,7 @@ const Command kFourPlayers[] = {
      }},
     {":sys078012",
      [](Context& c, const QString&) {
-       if (c.side.StopRequested() || !ThirdCopy(c.flags.peer.ReadyForCutCopies)) return;
+       if (!ThirdCopy(c.flags.peer.ReadyForCutCopies)) return;
        c.flags.peer.PeerReadyForCut = true;
        c.port.StepGateApplyCut4P();
      }},
@@ -202,18 +196,30 @@ const Command kFourPlayers[] = {
     {":sys03624", [](Context& c, const QString& f) { Options(c, f, &CardNetSide::setViewScoresFromPeer); }},
 };
 
-void Dispatch(std::span<const Command> commands, Context context, const QString& part) {
+// Whether the network layer acts on its command in this state: not while its guard holds,
+// and a deck only in the form the version and the connection send it.
+bool LayerActsOn(const net::CardCommandRow* row, int players, const Context& c) {
+  if (!row) return true;
+  if ((row->guards & net::kNotDuringReset) && c.side.StopRequested()) return false;
+  if ((row->guards & net::kNotBeforeCut) && c.side.AwaitingCut()) return false;
+  if (row->command != net::CardCommand::Deck && row->command != net::CardCommand::DeckCard) return true;
+  return net::DeckFormTaken(row->command, players, c.port.connection().ServerMode, c.side.AgreedVersion());
+}
+
+void Dispatch(std::span<const Command> commands, int players, Context context, const QString& part) {
+  const auto rows = players == 4 ? net::CardCommandRows4P() : net::CardCommandRows2P();
   for (const Command& command : commands) {
     const QLatin1StringView tag(command.tag);
     const auto at = part.indexOf(tag);
-    if (at >= 0) command.action(context, part.mid(at + tag.size()));
+    if (at < 0 || !LayerActsOn(net::FindCardCommandRow(rows, command.tag), players, context)) continue;
+    command.action(context, part.mid(at + tag.size()));
   }
 }
 
 }  // namespace
 
-void FakeCardPort::dispatch2P(const QString& part) { Dispatch(kTwoPlayers, {*this, side(), stepFlags()}, part); }
+void FakeCardPort::dispatch2P(const QString& part) { Dispatch(kTwoPlayers, 2, {*this, side(), stepFlags()}, part); }
 
-void FakeCardPort::dispatch4P(const QString& part) { Dispatch(kFourPlayers, {*this, side(), stepFlags()}, part); }
+void FakeCardPort::dispatch4P(const QString& part) { Dispatch(kFourPlayers, 4, {*this, side(), stepFlags()}, part); }
 
 }  // namespace net_test

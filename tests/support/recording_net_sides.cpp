@@ -39,6 +39,7 @@ void RecordingCardSide::gameAndVersionFromPeer4P(int game, const QString& versio
 
 void RecordingCardSide::deckOrderFromPeer(const std::array<int, 40>& deck) { note("deckOrderFromPeer", Values(deck)); }
 
+void RecordingCardSide::deckNotWholeFromPeer() { note("deckNotWholeFromPeer"); }
 void RecordingCardSide::deckCardFromPeer(int position, int card) {
   note("deckCardFromPeer", Value(position) + "," + Value(card));
 }

@@ -70,6 +70,7 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   void gameAndVersionFromPeer4P(int game, const QString& versionText) override;
   void deckOrderFromPeer(const std::array<int, 40>& deck) override;
   void deckCardFromPeer(int position, int card) override;
+  void deckNotWholeFromPeer() override;
   void trumpFromPeer(int suit, int seat) override;
   void OpponentMove(int slot, int card) override;
   void PlayRemoteCard4P(int card) override;

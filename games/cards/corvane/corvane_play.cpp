@@ -69,9 +69,12 @@ void CardTable::NextTurn4P() {
   }
   ToMove = static_cast<std::int16_t>((Leader + TableCount) % 4);
   host_.ShowSeatMarks(ToMove);
+  // Every program examines the pairs of the seat whose turn begins, as the holder's own does
+  // before it plays: a pair that ends the match there ends it here too, and no program waits
+  // for a card that will never come.
+  if (Game == CardGame::Madrasso && !NoGameRunning) MadrassoPairs(ToMove);
   if (ToMove == OwnSeat && !NoGameRunning) {
     HandBase = 0;
-    if (Game == CardGame::Madrasso) MadrassoPairs(ToMove);
     if (!StopRequested && !MatchOver) BallShown = PlayerMayPlay = true;
   }
   host_.RefreshLabels();
@@ -83,7 +86,7 @@ void CardTable::StartFirstTrick2P() {
   peer.DealDoneCopies = peer.ReadyForCutCopies = 0;
   if (StopRequested) return;
   if (FirstPlayer == 1) {
-    if (OpponentAnswersLocally()) OpponentMove(-1);
+    OpponentTurn2P();
   } else {
     NextTurn();
   }
@@ -98,7 +101,7 @@ void CardTable::StartFirstTrick4P() {
   if (StopRequested) return;
   host_.RefreshLabels();
   host_.ShowSeatMarks(ToMove);
-  if (ToMove == OwnSeat) NextTurn();
+  NextTurn();
   if (StopRequested) host_.ReturnToStartScreen();
   host_.StartFirstTrick4P();
 }
@@ -222,8 +225,23 @@ void CardTable::AfterCard2P(bool opponentAnswersLocally) {
     NextTurn();
   } else if (opponentAnswersLocally) {
     OpponentMove(-1);
+  } else {
+    OpponentTurn2P();
   }
   host_.RefreshLabels();
+}
+
+void CardTable::OpponentTurn2P() {
+  if (OpponentAnswersLocally()) {
+    OpponentMove(-1);
+    return;
+  }
+  // The peer examines its pairs as its turn begins, before it plays; this side does the
+  // same with the peer's hand, so that a pair that ends the match there ends it here too.
+  if (Game == CardGame::Madrasso && !NoGameRunning && !StopRequested) {
+    MadrassoPairs(1);
+    if (MatchOver) host_.RefreshLabels();
+  }
 }
 
 void CardTable::WaitForPickUp() {

@@ -56,7 +56,7 @@ void CardTable::ShowScores() {
 
 void CardTable::NextTrickOrWait2P() {
   if (Leader == 1) {
-    if (OpponentAnswersLocally()) OpponentMove(-1);
+    OpponentTurn2P();
   } else {
     NextTurn();
   }

@@ -291,6 +291,9 @@ class CardTable {
   void CreditDeclarations(int side);
   // After a card of a two-player trick: the pick-up's wait, the computer's answer or the turn.
   void AfterCard2P(bool opponentAnswersLocally);
+  // The opponent's turn begins: the computer answers in the single-player mode; with a peer
+  // its card is awaited, its pairs examined first as its own program examines them.
+  void OpponentTurn2P();
   void WaitForPickUp();
   bool OpponentAnswersLocally() const { return Mode == PlayerMode::Single; }
   void DrawBriscola2P();

@@ -46,6 +46,14 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
+// A dark box under the light tick or dot of a choice on the dark panels, where the style's
+// white box would hide it.
+void DarkIndicator(QAbstractButton* choice) {
+  QPalette palette = choice->palette();
+  palette.setColor(QPalette::Base, QColor(24, 12, 4));
+  choice->setPalette(palette);
+}
+
 QPushButton* TableButton(QWidget* parent, const QString& name, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
@@ -259,6 +267,7 @@ void frmCorvane::buildStartScreen() {
   Check1 = new QCheckBox(QStringLiteral("This computer is the server"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(16, 14, kIslandWidth - 32, 22);
+  DarkIndicator(Check1);
   auto* nameLabel = new QLabel(QStringLiteral("Your name:"), Frame3);
   nameLabel->setObjectName(QStringLiteral("Label9"));
   nameLabel->setGeometry(16, 46, 90, 22);
@@ -290,7 +299,8 @@ void frmCorvane::buildPanels() {
   const QString panelStyle = QStringLiteral(
       "QFrame#%1 { border-radius: 10px; border: 1px solid rgb(60, 34, 12);"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(70, 44, 20, 235), stop:1 rgba(36, 20, 8, 235)); }"
-      "QRadioButton, QLabel { color: rgb(255, 236, 190); }");
+      "QRadioButton, QLabel { color: rgb(255, 236, 190); }"
+      "QRadioButton:disabled { color: rgba(255, 236, 190, 100); }");
   picSplit = new QFrame(this);
   picSplit->setObjectName(QStringLiteral("picSplit"));
   picSplit->setStyleSheet(panelStyle.arg(QStringLiteral("picSplit")));
@@ -301,6 +311,7 @@ void frmCorvane::buildPanels() {
     cutOption[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
     cutOption[i]->setGeometry(14, 10 + 24 * i, 230, 22);
     cutOption[i]->setFocusPolicy(Qt::NoFocus);
+    DarkIndicator(cutOption[i]);
   }
   cutOption[kCutSplit]->setChecked(true);
   cmdSplit = TableButton(picSplit, QStringLiteral("cmdSplit"), QStringLiteral("OK"));
@@ -356,7 +367,10 @@ void frmCorvane::loadDeck() {
 }
 
 void frmCorvane::mirror() {
-  for (int i = 0; i < 2; ++i) partija[i]->setText(QString::number(table_.MatchScore[i]));
+  for (int i = 0; i < 2; ++i) {
+    partija[i]->setText(QString::number(table_.MatchScore[i]));
+    partija[i]->adjustSize();  // a score of more digits than the last one
+  }
   for (int i = 0; i < 2; ++i) {
     punti[i]->setText(QString::fromStdString(table_.PointsText[i]));
     punti[i]->adjustSize();
@@ -412,6 +426,8 @@ void frmCorvane::mirrorCards() {
     Bacam[place]->raise();
   }
   mirrorStock();
+  // The cards were raised in their order; the wait label lies over the hand, which would cut it.
+  if (!lblWait->isHidden()) lblWait->raise();
 }
 
 void frmCorvane::paintEvent(QPaintEvent*) {

@@ -335,6 +335,12 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
     const int side = slot / perSide;
     const QRect target = handSlotRect(side, slot % perSide, perSide);
     MoveHeldCard(flying, stockStart(), From(target.topLeft()), DealStep(slot, briscola, Scale));
+    // It flew over everything; landed, it lies under its right neighbour again, as the hand
+    // was dealt, so that a card drawn into a gap never hides the next card's corner.
+    int next = slot + 1;
+    while (next < (side + 1) * perSide && Drzim[static_cast<std::size_t>(next)]->isHidden()) ++next;
+    if (next < (side + 1) * perSide) flying->stackUnder(Drzim[static_cast<std::size_t>(next)]);
+    else if (!lblWait->isHidden()) lblWait->raise();
   } else {
     const int side = screenSeat(seat);
     MoveHeldCard(flying, stockStart(), OffTableTarget(side, tableFrame()), OffTableStep(side, Scale));

@@ -59,6 +59,7 @@ void CorvaneNetEntry::leaderFromPeer(int first) {
   table.FirstPlayer = static_cast<std::int16_t>(first);
 }
 void CorvaneNetEntry::deckCardFromPeer(int position, int card) { window_.table_.TakeDeckCard(position, card); }
+void CorvaneNetEntry::deckNotWholeFromPeer() { window_.table_.StopGameFromPeer(); }
 void CorvaneNetEntry::trumpFromPeer(int suit, int seat) { window_.table_.TrumpFromPeer(suit, seat); }
 void CorvaneNetEntry::OpponentMove(int slot, int card) { window_.table_.OpponentMove(slot, card); }
 void CorvaneNetEntry::PlayRemoteCard4P(int card) { window_.table_.PlayRemoteCard4P(card); }

@@ -38,6 +38,7 @@ class CorvaneNetEntry final : public net::CardNetSide {
   void deckOrderFromPeer(const std::array<int, 40>& deck) override;
   void leaderFromPeer(int first) override;
   void deckCardFromPeer(int position, int card) override;
+  void deckNotWholeFromPeer() override;
   void trumpFromPeer(int suit, int seat) override;
   void OpponentMove(int slot, int card) override;
   void PlayRemoteCard4P(int card) override;

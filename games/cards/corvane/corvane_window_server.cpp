@@ -60,7 +60,11 @@ void CorvaneServerSide::SetServerPlayer(bool host) {
 
 bool CorvaneServerSide::IsServerPlayer() const { return window_.port().connection().IsHost; }
 
-void CorvaneServerSide::ShowChatBeside() { window_.port().showChatWindow(); }
+// Placed as well as shown: the main window grows to hold it beside the table.
+void CorvaneServerSide::ShowChatBeside() {
+  window_.port().showChatWindow();
+  window_.centerForms();
+}
 
 void CorvaneServerSide::SetOthersPresent(bool present) { window_.port().setOthersPresent(present); }
 

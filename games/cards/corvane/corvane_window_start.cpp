@@ -50,6 +50,7 @@ void frmCorvane::showWaitLabel() {
   lblWait->adjustSize();
   lblWait->move((width() - lblWait->width()) / 2 - 2, height() - lblWait->height() - 5);
   lblWait->show();
+  lblWait->raise();  // over the hand's cards, which it would otherwise cut
 }
 
 // Every running step and animation stops, and the table goes back to the start screen.
@@ -264,6 +265,7 @@ void frmCorvane::cmdStart_Click() {
     HideTable();
     mirror();
     Label14->show();
+    Label14->raise();
   }
 }
 
@@ -332,6 +334,8 @@ void frmCorvane::Continue4P() {
   shell::DoEventsIfInput();
   imgBall->hide();
   table_.PlayerMayPlay = false;
+  // The match score shows, the hand's scores go, as with two players.
+  for (QLabel* score : partija) score->show();
   table_.HandScoreShown = false;
   mirror();
   ClearTable();
@@ -426,11 +430,22 @@ void frmCorvane::setHostMark(bool host) {
   table_.ThisComputerIsServer = host;
 }
 
+// The connection panel has done its part: as with two players the start screen goes and
+// the chat window is placed beside the table; a client waits for the host's seating, which
+// the host's player list, no longer under the start screen, lets it approve.
 void frmCorvane::StarConnected(bool host) {
   table_.ContinueShown = false;
   cmdCont->hide();
+  showStartScreen(false);
   net().showChatWindow();
-  if (!host) return;
+  centerForms();
+  if (!host) {
+    if (!net().AllPlayersConnected()) {
+      Label14->show();
+      Label14->raise();
+    }
+    return;
+  }
   net().showPanel(net::CardPanel::Seating, true);
   HideTable();
   ResetTableState();

@@ -89,6 +89,28 @@ TEST(CorvanePlayOnTheNetwork, WholeMatchesAgreeOnEveryTableAtEachHandsEnd) {
   }
 }
 
+TEST(CorvanePlayOnTheNetwork, AMadrassoPairThatEndsTheMatchAtItsHoldersTurnEndsItOnEveryTable) {
+  // Both sides one pair short of the target: a pair found at its holder's turn, before the
+  // holder plays, ends the match on the holder's table, and so on every other table, which
+  // would otherwise wait for the holder's card for ever.
+  for (const int players : {2, 4}) {
+    int pairEnds = 0;
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      const std::string where = std::to_string(players) + " tables, seed " + std::to_string(seed);
+      Tables t(players, CardGame::Madrasso, seed);
+      for (auto& seat : t.seats) seat->table.MatchScore = {390, 390};
+      t.beginHand();
+      ASSERT_TRUE(t.playHand()) << where << ": stalled";
+      ASSERT_FALSE(t.anyStopped()) << where;
+      ASSERT_TRUE(t.all(&CardTable::MatchOver)) << where;
+      EXPECT_TRUE(TablesAgree(t)) << where;
+      const auto& declared = t[0].table.PairDeclared;
+      if (std::find(declared.begin(), declared.end(), true) != declared.end()) ++pairEnds;
+    }
+    EXPECT_GT(pairEnds, 0) << players << " tables: no deal gave a pair";
+  }
+}
+
 // Tables in a hand with the trick's first card down: the leader played, the next is to answer.
 struct TrickUnderWay {
   TrickUnderWay(int players, CardGame game, std::uint32_t seed = 21) : t(players, game, seed) {

@@ -47,7 +47,10 @@ TEST(CorvaneTableOnTheNetwork, BothTablesHoldTheDealersDeckAndTheCut) {
     Seat dealer(net, 11);
     Seat other(net, 12);
     dealer.table.ThisComputerIsServer = true;
-    for (Seat* seat : {&dealer, &other}) seat->table.ProtocolVersion = std::int16_t(version);
+    for (Seat* seat : {&dealer, &other}) {
+      seat->table.ProtocolVersion = std::int16_t(version);
+      seat->side.agreedVersion = version;  // as the window reads it from its table
+    }
     other.side.reactions["deckOrderFromPeer"] = [&] {
       std::array<int, 40> deck{};
       const auto values = LastValues(other.side);

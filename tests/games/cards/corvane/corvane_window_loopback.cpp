@@ -5,6 +5,7 @@
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "net/card_direct_port.h"
 #include "net/connection_panel.h"
+#include "net/lobby_panel.h"
 #include "shell/window/globals.h"
 #include "support/net/game_server_fixture.h"
 #include "support/window_test.h"
@@ -15,6 +16,8 @@
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QCheckBox>
+
+#include <algorithm>
 
 namespace corvane_loopback {
 namespace {
@@ -61,13 +64,20 @@ bool Player::shown(const char* name) const {
   return widget && !widget->isHidden();
 }
 
+// Only a button the player can see and use: a hidden Continue is not pressed mid-hand.
 void Player::press(const char* button) const {
-  if (auto* found = child<QPushButton>(button)) found->click();
+  auto* found = child<QPushButton>(button);
+  if (found && !found->isHidden() && found->isEnabled()) found->click();
 }
 
 void Player::choose(const char* list, int index) const {
   auto* l = child<corvane::ctrl_ListObject>(list);
   shell_test::Click(l, QPoint(l->width() / 2, index * 24 + 12));
+}
+
+void Player::chooseVariant(CardGame game, int variant) const {
+  const char* group = game == CardGame::Briscola ? "op111_" : "op222_";
+  window->findChild<QAction*>(group + QString::number(variant))->trigger();
 }
 
 bool Player::act() {
@@ -126,6 +136,35 @@ std::string Player::describe() const {
     if (shown(widget)) text += std::string(", ") + widget;
   }
   return text;
+}
+
+RawPeer::RawPeer() {
+  QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+    if (!socket_) attach(server_.nextPendingConnection());
+  });
+}
+
+bool RawPeer::connectTo(int port) {
+  attach(&own_);
+  own_.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  return own_.waitForConnected(5000);
+}
+
+int RawPeer::listen() { return server_.listen(QHostAddress::LocalHost) ? server_.serverPort() : 0; }
+
+void RawPeer::attach(QTcpSocket* socket) {
+  socket_ = socket;
+  QObject::connect(socket, &QTcpSocket::readyRead, [this] {
+    const QByteArray got = socket_->readAll();
+    heard_ += got;
+    for (const Rule& rule : rules_) {
+      if (got.contains(rule.heard)) socket_->write(rule.reply);
+    }
+  });
+}
+
+void RawPeer::write(const QByteArray& text) {
+  if (socket_) socket_->write(text);
 }
 
 ServerProcess::ServerProcess() {
@@ -192,8 +231,11 @@ bool Match::connectDirect(CardGame game) {
     if (four && !waitFor([&] { return host.port().CountConnectedPlayers() == seat + 1; })) return false;
   }
   if (four) {
-    approveSeats();
-    return waitFor([&] { return all([](const Player& p) { return p.port().AllPlayersConnected(); }); });
+    return approveSeats() && waitFor([&] {
+             return all([](const Player& p) {
+               return p.port().AllPlayersConnected() && p.shown("cmdCont") && !p.shown("picIsland");
+             });
+           });
   }
   // A second after the link is made, each side shows Continue.
   return waitFor([&] {
@@ -203,32 +245,20 @@ bool Match::connectDirect(CardGame game) {
   });
 }
 
-void Match::approveSeats() {
+bool Match::approveSeats() {
   Player& host = (*this)[0];
-  const int game = host.child<corvane::ctrl_ListObject>("Karticke")->chosen();
-  std::array<QString, 4> entries;
-  for (int seat = 0; seat < 4; ++seat) entries[static_cast<std::size_t>(seat)] = (*this)[seat].port().playerName();
-  if (host.port().connection().ServerMode == 2) {
-    // On the game server an entry begins with its player's number; player k + 1 sits at k.
-    for (int seat = 0; seat < 4; ++seat) {
-      host.port().QueueServerMessage(QStringLiteral(":sys08038%1%2%2%3%4|")
-                                         .arg(game)
-                                         .arg(seat)
-                                         .arg(seat + 1)
-                                         .arg(entries[static_cast<std::size_t>(seat)]));
-    }
-    return;
-  }
-  for (int client = 1; client <= 3; ++client) {
-    for (int index = 0; index < 4; ++index) {
-      host.port().SendToSocket4P(client, QStringLiteral(":sys08038%1%2%3%4|")
-                                             .arg(game)
-                                             .arg(client)
-                                             .arg(index)
-                                             .arg(entries[static_cast<std::size_t>(index)]));
-    }
-  }
-  host.port().setChatStatus({net::ConnectionStatus::Kind::AllConnected});
+  net::CardDirectPort& port = host.port();
+  // Every player has introduced itself and the host's lobby shows them, as its player sees
+  // it: with the start screen gone, which would cover it.
+  const bool listed = waitFor([&] {
+    const net::LobbyHosts& lobby = port.listHosts();
+    return port.panelShown(net::CardPanel::Seating) && !host.shown("picIsland") && lobby.size() == 4 &&
+           !net::LobbyEntryWithoutName(lobby);
+  });
+  auto* lobby = host.window->findChild<net::LobbyPanel*>();
+  if (!listed || !lobby) return false;
+  lobby->approveButton()->click();
+  return !port.panelShown(net::CardPanel::Seating);
 }
 
 void Match::close(int seat) { seats_[static_cast<std::size_t>(seat)]->window->close(); }
@@ -264,21 +294,48 @@ bool Match::joinServer(CardGame game) {
     Player& p = (*this)[seat];
     if (p.shown("picIsland")) p.press("cmdStart");
   }
-  if (four) {
-    approveSeats();
-    const auto seated = [](const Player& p) { return !p.port().connection().SeatNames[3].isEmpty(); };
-    for (int seat = 1; seat < players(); ++seat) {
-      if (!waitFor([&] { return seated((*this)[seat]); })) return false;
-    }
-  }
-  // The four-player host's Continue comes with the lobby's approval, which it stands in for.
-  return waitFor([&] {
-    for (int seat = four ? 1 : 0; seat < players(); ++seat) {
-      const Player& p = (*this)[seat];
-      if (p.shown("picIsland") || !p.shown("cmdCont")) return false;
-    }
-    return true;
-  });
+  if (four && !approveSeats()) return false;
+  // On the game server Continue shows once all have joined; the seats come with the approval.
+  const auto seated = [four](const Player& p) {
+    const auto& names = p.port().connection().SeatNames;
+    return !four || std::none_of(names.begin(), names.end(), [](const QString& name) { return name.isEmpty(); });
+  };
+  return waitFor([&] { return all([&](const Player& p) { return seated(p) && !p.shown("picIsland") && p.shown("cmdCont"); }); });
+}
+
+bool Match::hostRawPeer(CardGame game, RawPeer& peer) {
+  // A client's answers to its host's steps: its Continue, its readiness for the cut once the
+  // deck is in, and its deal once the cut is.
+  peer.answer(":sysGOR2D2", ":sysGOR2D2#" + QByteArray::number(static_cast<int>(game)) + "!4|");
+  peer.answer(":sysKR67", ":sys78012|");
+  peer.answer(":sys800", ":sysKGMZ89|");
+  peer.answer(":sys80140", ":sysKGMZ89|");
+  Player& host = (*this)[0];
+  host.choose("Karticke", static_cast<int>(game));
+  host.choose("pm", kTwoPlayerMode);
+  host.child<QCheckBox>("Check1")->setChecked(true);
+  host.press("cmdStart");
+  host.port().panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  if (!waitFor([&] { return host.port().Winsock().LocalPort() > 0; })) return false;
+  if (!peer.connectTo(host.port().Winsock().LocalPort())) return false;
+  peer.write("Raw:* connected|");
+  return waitFor([&] { return !host.shown("picIsland") && host.shown("cmdCont"); });
+}
+
+bool Match::joinRawHost(CardGame game, RawPeer& peer) {
+  Player& client = (*this)[0];
+  const int port = peer.listen();
+  if (port <= 0) return false;
+  client.choose("Karticke", static_cast<int>(game));
+  client.choose("pm", kTwoPlayerMode);
+  client.child<QCheckBox>("Check1")->setChecked(false);
+  client.press("cmdStart");
+  net::ConnectionPanel& panel = client.port().panel();
+  panel.setClientFields(QStringLiteral("127.0.0.1"), QString::number(port));
+  panel.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+  if (!waitFor([&] { return peer.connected(); })) return false;
+  peer.write("Raw:* connected|");
+  return waitFor([&] { return !client.shown("picIsland") && client.shown("cmdCont"); });
 }
 
 bool Match::anyStopped() const {

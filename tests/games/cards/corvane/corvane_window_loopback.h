@@ -2,8 +2,8 @@
 // Two or four card windows in one process, each in its own host and with its own port over
 // real sockets on 127.0.0.1, played by scripted clicks as their players would: the connection
 // panel's OK, Start, Continue, the cut, a trump, the first card each may play and the pick-up.
-// Seat 0 hosts. The four-player lobby's approval is given at the message level: the host
-// sends each client its seat and the four entries, and counts itself all connected.
+// Seat 0 hosts; with four players its lobby's approval button seats them once every player
+// has introduced itself.
 //
 //   corvane_loopback::Match m(2);
 //   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
@@ -13,8 +13,11 @@
 #include "shell/window/game_host.h"
 #include "support/loopback_net_config.h"
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -58,6 +61,9 @@ struct Player {
   bool shown(const char* name) const;
   void press(const char* button) const;
   void choose(const char* list, int index) const;
+  // The game's variant in the Options menu (Briscola: 0 Ordinary, 1 Double; Tressette: 0 up
+  // to 31, 1 up to 41); the host's choice is the table's.
+  void chooseVariant(CardGame game, int variant) const;
   // The player's next click: the cut, a trump, the pick-up, a card or Continue; false when
   // nothing waits for this player.
   bool act();
@@ -78,6 +84,34 @@ class ServerProcess {
   QString listUrl_;
 };
 
+// A peer that speaks the protocol by hand over a raw socket on 127.0.0.1, as a client of a
+// window that hosts or as the host a window joins. It answers as its rules say and notes all
+// it hears.
+class RawPeer {
+ public:
+  RawPeer();
+  // Joins a window listening at that port; false when no link is made.
+  bool connectTo(int port);
+  // Listens for one window; the port to give it.
+  int listen();
+  // Whenever a read brings a text holding `heard`, the reply goes back.
+  void answer(const QByteArray& heard, const QByteArray& reply) { rules_.push_back({heard, reply}); }
+  void write(const QByteArray& text);
+  bool connected() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+  const QByteArray& heard() const { return heard_; }
+
+ private:
+  void attach(QTcpSocket* socket);
+  struct Rule {
+    QByteArray heard, reply;
+  };
+  QTcpServer server_;
+  QTcpSocket own_;
+  QTcpSocket* socket_ = nullptr;
+  std::vector<Rule> rules_;
+  QByteArray heard_;
+};
+
 class Match {
  public:
   // Opens that many card windows, each through its own host; every later card window made
@@ -93,11 +127,17 @@ class Match {
   // connection panel and each client connects to it. True once every link is made (and with
   // four, the seats approved) and Continue shows everywhere.
   bool connectDirect(CardGame game);
-  // The four-player host's approval of its lobby: each client's seat and the four entries.
-  void approveSeats();
+  // The four-player host's lobby approved by its button once it lists every player by name;
+  // false when the list never filled or the approval was refused.
+  bool approveSeats();
   // The same through the game server: each window joins by its Game Server menu (seat 0
   // first, so that it hosts) and Continue shows everywhere.
   bool joinServer(CardGame game);
+  // Two players with a raw peer: seat 0 hosts and the peer joins it (answering the host's
+  // steps as a client does until the first trick), or seat 0 joins the peer as its host.
+  // True once the link is made and Continue shows.
+  bool hostRawPeer(CardGame game, RawPeer& peer);
+  bool joinRawHost(CardGame game, RawPeer& peer);
   // Continue pressed everywhere (the clients first), then clicks until every table shows
   // the hand's end, the match's end or a stop; false when nothing moved for too long.
   ::testing::AssertionResult playHand();

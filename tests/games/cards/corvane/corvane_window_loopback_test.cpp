@@ -4,13 +4,15 @@
 
 #include "games/cards/cards_windows.h"
 #include "net/card_direct_port.h"
+#include "net/lobby_rules.h"
 #include "support/window_test.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpSocket>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -22,6 +24,15 @@ class CorvaneLoopbackTest : public shell_test::GameWindowTest {
  protected:
   CorvaneLoopbackTest() { cards::RegisterCardsWindows(); }
 };
+
+// The window stopped with its message, which the raw peer hears, and is at its start screen.
+void ExpectStoppedAndPeerTold(const Player& p, const RawPeer& peer) {
+  ASSERT_TRUE(Match::waitFor([&] { return p.table().StoppedByPeer; })) << p.describe();
+  const QByteArray message = QByteArray::fromStdString(p.table().StopMessage);
+  ASSERT_FALSE(message.isEmpty());
+  EXPECT_TRUE(Match::waitFor([&] { return peer.heard().contains(message); })) << peer.heard().toStdString();
+  EXPECT_TRUE(p.shown("picIsland")) << "back at the start screen";
+}
 
 TEST_F(CorvaneLoopbackTest, TwoWindowsLinkThroughTheConnectionPanelAndPlayAHandAlike) {
   Match m(2);
@@ -40,8 +51,21 @@ TEST_F(CorvaneLoopbackTest, TwoWindowsLinkThroughTheConnectionPanelAndPlayAHandA
 TEST_F(CorvaneLoopbackTest, FourWindowsTakeTheirSeatsAndPlayAHandAlike) {
   Match m(4);
   ASSERT_TRUE(m.connectDirect(CardGame::Tressette));
-  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(m[seat].table().OwnSeat, seat) << seat;
-  EXPECT_EQ(m[2].port().connection().SeatNames[3], m[3].port().playerName());
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(m[seat].table().OwnSeat, seat) << seat;
+    for (int other = 0; other < 4; ++other) {
+      const QString& entry = m[seat].port().connection().SeatNames[static_cast<std::size_t>(other)];
+      EXPECT_EQ(net::LobbyEntryName(entry), m[other].port().playerName()) << seat << " lists " << other;
+    }
+  }
+  // In the hand each table names the four players by seat beside it.
+  ASSERT_TRUE(m.playIntoHand());
+  for (int seat = 0; seat < 4; ++seat) {
+    const QString names = m[seat].child<QLabel>("igimena")->text();
+    for (int other = 0; other < 4; ++other) {
+      EXPECT_TRUE(names.contains(QStringLiteral("(%1) ").arg(other + 1) + m[other].port().playerName())) << seat << ": " << names.toStdString();
+    }
+  }
   ASSERT_TRUE(m.playHand());
   EXPECT_FALSE(m.anyStopped());
   EXPECT_TRUE(TablesAgree(m));
@@ -62,9 +86,7 @@ TEST_F(CorvaneLoopbackTest, WholeMatchesEndAlikeOnEveryTable) {
   }
 }
 
-// Off until it is mended: a whole four-player match sometimes stalls between two hands (every
-// table idle for half a minute), most often on a loaded machine.
-TEST_F(CorvaneLoopbackTest, DISABLED_AWholeFourPlayerMatchEndsAlikeOnEveryTable) {
+TEST_F(CorvaneLoopbackTest, AWholeFourPlayerMatchEndsAlikeOnEveryTable) {
   Match m(4);
   ASSERT_TRUE(m.connectDirect(CardGame::Madrasso));
   ASSERT_TRUE(m.playMatch());
@@ -100,6 +122,28 @@ TEST_F(CorvaneLoopbackTest, NewGameFromTheHostMidHandBringsBothBackAndTheNextHan
     EXPECT_EQ(t.MatchScore, (std::array<std::int16_t, 2>{0, 0})) << seat;
   }
   for (int seat = 1; seat >= 0; --seat) m[seat].press("cmdStart");
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.shown("cmdCont"); }); }));
+  ASSERT_TRUE(m.playHand());
+  EXPECT_FALSE(m.anyStopped());
+  EXPECT_TRUE(TablesAgree(m));
+}
+
+TEST_F(CorvaneLoopbackTest, NewGameFromTheFourPlayerHostMidHandBringsAllBackAndTheSeatedNextHandPlays) {
+  Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Madrasso));
+  ASSERT_TRUE(m.playIntoHand());
+  m[0].window->findChild<QAction*>(QStringLiteral("op1"))->trigger();
+  ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.table().NoGameRunning && p.shown("picIsland"); }); }));
+  for (int seat = 0; seat < 4; ++seat) {
+    const CardTable& t = m[seat].table();
+    EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.StoppedByPeer) << seat;
+    EXPECT_EQ(m[seat].port().stepFlags().local, net::LocalStepFlags{}) << seat;
+    EXPECT_EQ(t.MatchScore, (std::array<std::int16_t, 2>{0, 0})) << seat;
+    EXPECT_FALSE(m[seat].shown("Drzim0")) << seat;
+  }
+  // The players stay connected; the host seats them again.
+  for (int seat = 3; seat >= 0; --seat) m[seat].press("cmdStart");
+  ASSERT_TRUE(m.approveSeats());
   ASSERT_TRUE(Match::waitFor([&] { return m.all([](const Player& p) { return p.shown("cmdCont"); }); }));
   ASSERT_TRUE(m.playHand());
   EXPECT_FALSE(m.anyStopped());
@@ -177,39 +221,46 @@ TEST_F(CorvaneLoopbackTest, TwoAndFourWindowsPlayAHandThroughTheGameServerProces
   }
 }
 
-// A peer that speaks the protocol by hand over a raw loopback socket: it answers the host's
-// steps as a client would and, once the host has led, plays a card that the host holds.
+TEST_F(CorvaneLoopbackTest, AWindowClosedMidHandOnTheGameServerEndsTheOthersGamesCleanly) {
+  ServerProcess server;
+  ASSERT_FALSE(server.listUrl().isEmpty());
+  // The two-player host, and a four-player client whose quit the server relays to all.
+  for (const auto& [players, closing] : {std::pair{2, 0}, std::pair{4, 2}}) {
+    Match m(players, server.listUrl());
+    ASSERT_TRUE(m.joinServer(CardGame::Briscola)) << players;
+    ASSERT_TRUE(m.playIntoHand()) << players;
+    m.close(closing);
+    for (int seat = 0; seat < players; ++seat) {
+      if (seat == closing) continue;
+      const Player& p = m[seat];
+      // The others leave the game server as their network layer hears the quit, and are
+      // back at a clean start screen.
+      ASSERT_TRUE(Match::waitFor([&] { return p.port().connection().ServerMode == 0 && p.shown("picIsland"); }, 30000))
+          << players << " players, seat " << seat << ": " << p.describe();
+      const CardTable& t = p.table();
+      EXPECT_TRUE(t.NoGameRunning) << seat;
+      EXPECT_FALSE(t.PlayerMayPlay || t.TrickWaiting || t.StoppedByPeer) << seat;
+      EXPECT_FALSE(p.shown("Drzim0") || p.shown("cmdNext")) << seat;
+      EXPECT_FALSE(p.port().connection().JoinedGameServer) << seat;
+      const QStringList& chat = p.port().chatWindow().lines;
+      const bool told = std::any_of(chat.begin(), chat.end(), [](const QString& line) { return line.endsWith("quit"); });
+      EXPECT_TRUE(told) << seat << ": " << chat.join(" / ").toStdString();
+    }
+  }
+}
+
+// A raw peer as the client: it answers the host's steps and, once the host has led, plays a
+// card that the host holds.
 TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePeer) {
   Match m(1);
   Player& host = m[0];
-  host.choose("Karticke", static_cast<int>(CardGame::Tressette));
-  host.choose("pm", 1);
-  host.child<QCheckBox>("Check1")->setChecked(true);
-  host.press("cmdStart");
-  host.port().panel().findChild<QPushButton*>(QStringLiteral("Command5"))->click();
-  ASSERT_TRUE(Match::waitFor([&] { return host.port().Winsock().LocalPort() > 0; }));
-
-  QTcpSocket peer;
-  QByteArray heard;
-  bool ledCard = false;
-  QObject::connect(&peer, &QTcpSocket::readyRead, [&] {
-    const QByteArray got = peer.readAll();
-    heard += got;
-    auto answer = [&](const char* text) { peer.write(text); };
-    if (got.contains(":sysGOR2D2")) answer(":sysGOR2D2#1!4|");
-    if (got.contains(":sysKR67")) answer(":sys78012|");
-    if (got.contains(":sys800") || got.contains(":sys80140")) answer(":sysKGMZ89|");
-    if (got.contains(":sys6372")) ledCard = true;
-  });
-  peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(host.port().Winsock().LocalPort()));
-  ASSERT_TRUE(peer.waitForConnected(5000));
-  peer.write("Raw:* connected|");
-  ASSERT_TRUE(Match::waitFor([&] { return !host.shown("picIsland") && host.shown("cmdCont"); }));
+  RawPeer peer;
+  ASSERT_TRUE(m.hostRawPeer(CardGame::Tressette, peer));
   host.press("cmdCont");
   ASSERT_TRUE(Match::waitFor([&] {
     host.act();
-    return ledCard || host.table().StoppedByPeer;
-  })) << host.describe() << " heard " << heard.toStdString();
+    return peer.heard().contains(":sys6372") || host.table().StoppedByPeer;
+  })) << host.describe() << " heard " << peer.heard().toStdString();
   ASSERT_FALSE(host.table().StoppedByPeer) << host.table().StopMessage;
 
   // Slot 0 and a card still in the host's own hand: no such card can be the peer's.
@@ -219,12 +270,61 @@ TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePe
   }
   ASSERT_GE(held, 0);
   peer.write(QStringLiteral(":sys63720#%1|").arg(held).toLatin1());
-  ASSERT_TRUE(Match::waitFor([&] { return host.table().StoppedByPeer; }));
-  const QByteArray message = QByteArray::fromStdString(host.table().StopMessage);
-  ASSERT_FALSE(message.isEmpty());
-  EXPECT_TRUE(Match::waitFor([&] { return heard.contains(message); })) << heard.toStdString();
-  EXPECT_TRUE(host.shown("picIsland")) << "back at the start screen";
+  ExpectStoppedAndPeerTold(host, peer);
   EXPECT_EQ(host.port().connection().PeerSocketConnected, true) << "the link stays for a new game";
+}
+
+// A raw host deals a deck with a card twice, whole (version 4) or card by card (version 3):
+// the network layer never takes it, and the joining window stops and tells the host.
+TEST_F(CorvaneLoopbackTest, ARawHostsDeckWithACardTwiceStopsTheWindowWhichTellsTheHost) {
+  for (const int version : {4, 3}) {
+    Match m(1);
+    Player& client = m[0];
+    QByteArray deal = ":sys44020|:sysGOR2D2#0!" + QByteArray::number(version) + "|";
+    // The cards 0 to 39, but card 7 at position 39 for a second time.
+    for (int position = 0; position < 40; ++position) {
+      const QByteArray card = QByteArray::number(position == 39 ? 7 : position).rightJustified(2, '0');
+      if (version == 4) {
+        deal += (position == 0 ? ":sysKR67" : "") + card + (position == 39 ? "|" : "");
+      } else {
+        deal += ":sysM0109" + QByteArray::number(position).rightJustified(2, '0') + card + "|";
+      }
+    }
+    RawPeer host;
+    host.answer(":sysGOR2D2", deal);
+    ASSERT_TRUE(m.joinRawHost(CardGame::Briscola, host)) << version;
+    client.press("cmdCont");
+    ExpectStoppedAndPeerTold(client, host);
+    EXPECT_FALSE(client.shown("Drzim0")) << version << ": no card was dealt";
+  }
+}
+
+// A raw peer names a Madrasso trump while none is known (the host cut without a split),
+// although it holds no King and Knight of that suit.
+TEST_F(CorvaneLoopbackTest, ARawPeersTrumpWithoutItsPairStopsTheWindowWhichTellsThePeer) {
+  Match m(1);
+  Player& host = m[0];
+  RawPeer peer;
+  ASSERT_TRUE(m.hostRawPeer(CardGame::Madrasso, peer));
+  host.press("cmdCont");
+  ASSERT_TRUE(Match::waitFor([&] {
+    if (host.shown("picSplit")) {
+      host.child<QRadioButton>("Option2")->setChecked(true);
+      host.press("cmdSplit");
+    }
+    const CardTable& t = host.table();
+    return (!t.AwaitingCut && (t.PlayerMayPlay || t.TrumpPanelShown)) || t.StoppedByPeer;
+  })) << host.describe() << " heard " << peer.heard().toStdString();
+  const CardTable& t = host.table();
+  ASSERT_FALSE(t.StoppedByPeer) << t.StopMessage;
+  ASSERT_EQ(t.TrumpSuit, corvane::kNoTrump);
+  // The peer's hand as the host holds it: a suit without its King and Knight there.
+  int suit = 0;
+  const auto holds = [&](int card) { return std::find(t.Hands.begin() + 10, t.Hands.end(), card) != t.Hands.end(); };
+  while (suit < 3 && holds(suit * 10 + 8) && holds(suit * 10 + 9)) ++suit;
+  ASSERT_FALSE(holds(suit * 10 + 8) && holds(suit * 10 + 9));
+  peer.write(":sysAKZ561" + QByteArray::number(suit) + "|");
+  ExpectStoppedAndPeerTold(host, peer);
 }
 
 }  // namespace

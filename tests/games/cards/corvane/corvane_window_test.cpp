@@ -168,6 +168,39 @@ TEST_F(CorvaneWindowTest, EachGamePlaysToTheEndOfItsFirstHand) {
   }
 }
 
+TEST_F(CorvaneWindowTest, TheMatchScoreLabelsShowEveryDigit) {
+  frmCorvane* w = openCards();
+  ASSERT_TRUE(w);
+  press("cmdStart");
+  // Tressette and Madrasso scores run to two and three digits, past the "0" the labels began with.
+  w->table().MatchScore = {31, 401};
+  w->table().UpdateScores();  // the labels follow the table
+  for (const char* name : {"partija0", "partija1"}) {
+    const auto* label = child<QLabel>(name);
+    EXPECT_GE(label->width(), label->sizeHint().width()) << name << " " << label->text().toStdString();
+  }
+  EXPECT_EQ(child<QLabel>("partija1")->text(), "401");
+}
+
+TEST_F(CorvaneWindowTest, TheWaitLabelLiesOverTheTenCardHandAsTheCardsAreShownAgain) {
+  frmCorvane* w = openCards();
+  ASSERT_TRUE(w);
+  choose("Karticke", 1);  // Tressette: ten cards reach down to the label
+  press("cmdStart");
+  if (shown("picSplit")) press("cmdSplit");
+  ASSERT_TRUE(shown("Drzim9"));
+  w->table().WaitLabelShown = true;
+  w->table().UpdateScores();  // every card is shown and raised again
+  const QWidget* wait = child<QWidget>("lblWait");
+  ASSERT_TRUE(shown("lblWait"));
+  const QObjectList& stack = wait->parentWidget()->children();
+  for (int slot = 0; slot < 10; ++slot) {
+    const QWidget* card = child<QWidget>(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData());
+    if (card->isHidden() || !card->geometry().intersects(wait->geometry())) continue;
+    EXPECT_LT(stack.indexOf(card), stack.indexOf(wait)) << "card " << slot << " covers the label";
+  }
+}
+
 TEST_F(CorvaneWindowTest, WhoGoesFirstIsReadOnlyForTheFirstHandAfterStart) {
   frmCorvane* w = openCards();
   ASSERT_TRUE(w);
