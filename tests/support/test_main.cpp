@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QThread>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,43 +15,35 @@
 
 namespace {
 
-// The threads of Qt's pools carry this name.
-int PoolThreadsOfThisProcess() {
+// The threads that Qt's own objects start and end: its pools' threads (pictures drawn in
+// parts, host look-ups) and the network access manager's.
+int QtThreadsOfThisProcess() {
   std::error_code error;
   int count = 0;
   for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end; it.increment(error)) {
     std::ifstream comm(it->path() / "comm");
     std::string name;
-    if (std::getline(comm, name) && name == "Thread (pooled)") ++count;
+    if (std::getline(comm, name) && (name == "Thread (pooled)" || name == "QNetworkAccessM")) ++count;
   }
   return count;
 }
 
-// Qt scales and draws large pictures on the threads of its global pool. Its waitForDone
-// returns once those threads have finished their work, not once they have ended, and they
-// are never joined: a thread still ending when the program does holds Qt data that the leak
-// check at exit, scanning only the threads that still run, reports as lost. So the program
-// ends once those threads are gone. A pool of Qt's own (host look-ups) keeps its idle threads
-// until they expire, so the wait also ends once no pool thread has ended for 100 ms.
-void EndThePoolsThreads() {
-  QThreadPool::globalInstance()->waitForDone();
-  int left = PoolThreadsOfThisProcess();
-  for (int quietMs = 0; left > 0 && quietMs < 100; ++quietMs) {
-    QThread::msleep(1);
-    const int now = PoolThreadsOfThisProcess();
-    if (now < left) quietMs = 0;
-    left = now;
-  }
+// Qt ends those threads as its global objects go at exit, and never joins them: a thread
+// still ending when the leak check runs holds Qt data that the check, scanning only the
+// threads that still run, reports as lost. Registered before the application makes any of
+// Qt's global objects, this runs after they have gone (exit runs its handlers last first) and
+// before the leak check (registered as the process started), and waits for those threads.
+void WaitForQtThreadsToEnd() {
+  for (int ms = 0; ms < 2000 && QtThreadsOfThisProcess() > 0; ++ms) QThread::msleep(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::atexit(WaitForQtThreadsToEnd);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   shell_test::InstallLoopbackGuard();
-  const int result = RUN_ALL_TESTS();
-  EndThePoolsThreads();
-  return result;
+  return RUN_ALL_TESTS();
 }
