@@ -24,12 +24,20 @@ unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 export CCACHE_DISABLE=1
 if [ -n "${QUENDARA_UNIT_LOG:-}" ]; then
   : >"$QUENDARA_UNIT_LOG"
+  # The compiler that commit's tools/test chooses, installed first where it is missing.
+  source "$dir/tools/deps.sh"
+  if declare -F quendara_test_cxx >/dev/null; then
+    quendara_install_deps test
+    cxx=$(quendara_test_cxx)
+  else
+    cxx=$(command -v c++)
+  fi
   wrapper="$dir/.bench-cxx"
   cat >"$wrapper" <<EOF
 #!/usr/bin/env bash
 out=""; prev=""
 for a in "\$@"; do [ "\$prev" = "-o" ] && out="\$a"; prev="\$a"; done
-exec /usr/bin/time -a -o "$QUENDARA_UNIT_LOG" -f "%U %S %e %M \$out" $(command -v c++) "\$@"
+exec /usr/bin/time -a -o "$QUENDARA_UNIT_LOG" -f "%U %S %e %M \$out" $cxx "\$@"
 EOF
   chmod +x "$wrapper"
   export CXX="$wrapper"

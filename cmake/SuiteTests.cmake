@@ -10,8 +10,24 @@
 # Each entry is named <program>.<suite> (or <program>.<suite>.<k>of<n>); its output names
 # every test it ran, and `ctest -R` still selects by suite or program.
 set(QUENDARA_SUITE_SHARD_SIZE 10)
+# The entries that take longest on the cold two-core run, slowest first. On a fresh clone CTest
+# knows no times yet and starts the entries with the most tests first, which left a long suite
+# of few tests (a whole network match) to start near the end while the other core had nothing
+# left; these start before every other entry instead. Later runs order by the times CTest
+# keeps. A long suite missing here only starts later; a name that no longer exists does nothing.
+set(QUENDARA_LONG_SUITES
+  cards_tests.FourPlayers/ServerMatch yamb_tests.YambWindowTest cards_tests.TwoPlayers/ServerMatch
+  race_rules_tests.BackgammonMoves cards_tests.FourPlayers/DirectMatch cards_tests.CorvaneAnimationTest
+  yamb_tests.YambNetworkTest yamb_tests.YambTestModeTest tiles_rules_tests.NamselDeal
+  race_tests.LudoWindowTest cards_tests.TwoPlayers/DirectMatch levels_tests.SokobanPlayTest
+  tiles_rules_tests.MahjongDeal logic_rules_tests.KakuroPuzzles cards_tests.CorvaneLoopbackTest
+  yamb_tests.YambRecordsTest race_rules_tests.LudoRules race_rules_tests.MonopolyRandomPlay
+  net_tests.CardHandsTest tiles_rules_tests.MirratDeal levels_rules_tests.TomsvellLevelsTest
+  engine_tests.EngineYields engine_tests.EnginePlay)
 
 function(quendara_discover_suites target)
+  # Commas: a list's semicolons would split the argument.
+  string(REPLACE ";" "," long_suites "${QUENDARA_LONG_SUITES}")
   set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
   add_custom_command(TARGET ${target} POST_BUILD
@@ -21,6 +37,7 @@ function(quendara_discover_suites target)
       -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
       -D "TEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen"
       -D "SHARD_SIZE=${QUENDARA_SUITE_SHARD_SIZE}"
+      -D "LONG_SUITES=${long_suites}"
       -D "CTEST_FILE=${listed}"
       -P "${PROJECT_SOURCE_DIR}/cmake/SuiteTestsList.cmake"
     BYPRODUCTS "${listed}"

@@ -1,6 +1,6 @@
 # Run after a test program is linked: lists its suites and writes one CTest entry for each
 # (see SuiteTests.cmake). Arguments: TEST_EXECUTABLE, TEST_PREFIX, TEST_WORKING_DIR,
-# TEST_ENVIRONMENT, SHARD_SIZE, CTEST_FILE.
+# TEST_ENVIRONMENT, SHARD_SIZE, LONG_SUITES (comma-separated, slowest first), CTEST_FILE.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIR}"
@@ -32,12 +32,17 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+string(REPLACE "," ";" long_suites "${LONG_SUITES}")
+list(LENGTH long_suites long_count)
 set(script "")
 foreach(suite IN LISTS suites)
   set(count ${count_${suite}})
   if(count EQUAL 0)
     continue()
   endif()
+  # A long suite's cost puts it before every other entry (whose cost is at most its number of
+  # tests), in the list's order.
+  list(FIND long_suites "${TEST_PREFIX}.${suite}" rank)
   math(EXPR shards "(${count} + ${SHARD_SIZE} - 1) / ${SHARD_SIZE}")
   math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
@@ -49,6 +54,9 @@ foreach(suite IN LISTS suites)
       string(APPEND name ".${number}of${shards}")
       string(APPEND environment ";GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
       math(EXPR cost "(${count} + ${shards} - 1) / ${shards}")
+    endif()
+    if(rank GREATER_EQUAL 0)
+      math(EXPR cost "100000 + ${long_count} - ${rank}")
     endif()
     string(APPEND script
       "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"

@@ -3,31 +3,61 @@
 # cache on. Sourced by tools/run and tools/test.
 QUENDARA_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev libgl-dev
                    fonts-dejavu-core mold ccache)
+# The sanitizer build of tools/test compiles with Clang: at the build's -O0 with the sanitizers
+# it compiles the pack in under half of g++'s processor time. Its sanitizer runtimes are a
+# package of their own, and llvm-19 brings the symbolizer that turns the sanitizers' reports
+# into files and lines (and that leak suppressions by function name need); the rest of what
+# clang-19 recommends is not needed.
+QUENDARA_TEST_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
+QUENDARA_TEST_CXX=clang++-19
 
 quendara_missing_packages() {
   local missing=()
-  for p in "${QUENDARA_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]}"
 }
 
+# quendara_install_deps [test]: the packages of every build, and with "test" those of the
+# sanitizer build too.
 quendara_install_deps() {
-  local missing
-  missing=$(quendara_missing_packages)
-  [ -z "$missing" ] && return 0
+  local missing extra=""
+  missing=$(quendara_missing_packages "${QUENDARA_PACKAGES[@]}")
+  [ "${1:-}" = test ] && extra=$(quendara_missing_packages "${QUENDARA_TEST_PACKAGES[@]}")
+  [ -z "$missing$extra" ] && return 0
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
-      echo "Missing Debian packages: $missing" >&2
-      echo "Install them as root: apt-get install $missing" >&2
+      echo "Missing Debian packages: $missing $extra" >&2
+      echo "Install them as root: apt-get install $missing $extra" >&2
       exit 1
     fi
   fi
-  echo "Installing Debian packages: $missing"
+  echo "Installing Debian packages: $missing $extra"
   $sudo apt-get update -qq
   # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+  [ -z "$missing" ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+  # shellcheck disable=SC2086
+  [ -z "$extra" ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $extra
+}
+
+# The compiler of the sanitizer build: the caller's CXX, else Clang where it is installed,
+# else the system's c++.
+quendara_test_cxx() {
+  if [ -n "${CXX:-}" ]; then
+    echo "$CXX"
+  elif command -v "$QUENDARA_TEST_CXX" >/dev/null 2>&1; then
+    command -v "$QUENDARA_TEST_CXX"
+  else
+    command -v c++
+  fi
+}
+
+# quendara_configure_test_build <top> <build>: the sanitizer build that tools/test runs.
+quendara_configure_test_build() {
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Debug -DQUENDARA_SANITIZE=ON -DQUENDARA_DEV_BUILD=OFF \
+    -DCMAKE_CXX_COMPILER="$(quendara_test_cxx)" >/dev/null
 }
 
 # Builds through ccache. What the caller's environment chose stays: a launcher of its own (or

@@ -8,8 +8,36 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace shell {
+
+namespace {
+
+// Copies the pixels of fromRect (inside from) to `to` with their top-left at `at`, clipped to
+// `to`, when a painter would do no more than that: both plain RGB of one pixel ratio, and not
+// one image. A painter begun and ended for each small picture of a board is most of what
+// drawing a board costs. Answers false, having copied nothing, for the painter to do it.
+bool CopyPlainPixels(QImage& to, QPoint at, const QImage& from, QRect fromRect) {
+  if (from.format() != kSurfaceFormat || to.format() != kSurfaceFormat ||
+      from.devicePixelRatio() != 1.0 || to.devicePixelRatio() != 1.0 || from.constBits() == to.constBits())
+    return false;
+  const QRect target = QRect(at, fromRect.size()).intersected(to.rect());
+  if (target.isEmpty()) return true;
+  const int dx = fromRect.x() - at.x();
+  const int dy = fromRect.y() - at.y();
+  const std::size_t rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+  uchar* toBits = to.bits();
+  const uchar* fromBits = from.constBits();
+  const qsizetype toLine = to.bytesPerLine();
+  const qsizetype fromLine = from.bytesPerLine();
+  for (int y = target.top(); y <= target.bottom(); ++y)
+    std::memcpy(toBits + y * toLine + target.left() * qsizetype(sizeof(QRgb)),
+                fromBits + (y + dy) * fromLine + (target.left() + dx) * qsizetype(sizeof(QRgb)), rowBytes);
+  return true;
+}
+
+}  // namespace
 
 PictureSurface::PictureSurface(QWidget* parent, QSize size) : QWidget(parent), font_(PackFont(8.25, false)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,7 +82,7 @@ void PictureSurface::setPicture(const QImage& picture) {
 
 void PictureSurface::clear() {
   image_.fill(backColor_);
-  if (!picture_.isNull()) {
+  if (!picture_.isNull() && !CopyPlainPixels(image_, {0, 0}, picture_, picture_.rect())) {
     QPainter p(&image_);
     p.drawImage(0, 0, picture_);
   }
@@ -82,6 +110,10 @@ void PictureSurface::blit(QPoint dst, const QImage& src, QRect srcRect, RasterOp
   srcRect = srcRect.intersected(src.rect());
   if (srcRect.isEmpty()) return;
   const QRect target(dst, srcRect.size());
+  if (op == RasterOp::Copy && CopyPlainPixels(image_, dst, src, srcRect)) {
+    markDirty(target);
+    return;
+  }
   QPainter p(&image_);
   switch (op) {
     case RasterOp::Copy: p.setCompositionMode(QPainter::CompositionMode_Source); break;

@@ -4,6 +4,7 @@
 #include "games/arcade/arcade_windows.h"
 #include "games/arcade/common/held_keys.h"
 #include "games/arcade/drmario/drmario_art.h"
+#include "games/arcade/drmario/drmario_game.h"
 #include "games/arcade/drmario/drmario_window.h"
 #include "shell/main/main_window.h"
 #include "shell/media/skinable_button.h"
@@ -154,6 +155,7 @@ TEST_F(DrMarioMainMenuTest, PlaysSeveralLevelsAtEachSpeedFromTheMainWindow) {
     w->findChild<QAction*>(QStringLiteral("mnuSpeed_%1").arg(speed))->trigger();
     QApplication::processEvents();
     int ticks = 0, levelsSeen = 1, pillsSeen = 0;
+    long long playingAtMs = 0;
     bool sawWaiting = false, shot = false, focusOutside = false;
     QTimer script;
     script.setInterval(5);
@@ -166,10 +168,17 @@ TEST_F(DrMarioMainMenuTest, PlaysSeveralLevelsAtEachSpeedFromTheMainWindow) {
       const int keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down};
       if (ticks % 3 == 0) PressKey(to ? to : w, keys[(ticks / 3) % 6]);
       if (g.engine().pillFalling()) ++pillsSeen;
+      if (g.phase() == DrMarioGame::Phase::Playing) playingAtMs = g.clockMs();
       if (g.waitingShown()) {
-        sawWaiting = sawWaiting || w->findChild<QLabel*>(QStringLiteral("lblNext"))->isVisible();
+        const bool shown = w->findChild<QLabel*>(QStringLiteral("lblNext"))->isVisible();
+        sawWaiting = sawWaiting || shown;
         if (!shot) shell_test::SaveShot(main.get(), QStringLiteral("drmario_waiting_%1.png").arg(speed).toUtf8());
         shot = true;
+        // Once "Waiting..." shows, the game's clock skips most of the four seconds: the level
+        // was won after playingAtMs, so this stays inside the wait, and the window's own
+        // frames end it and start the next level.
+        const long long rest = playingAtMs + drmario::kBetweenLevelsMs - g.clockMs();
+        if (shown && rest > 0) g.step(int(rest));
       } else if (g.level() > levelsSeen && g.engine().TileCount() > 0) {
         levelsSeen = g.level();
       } else if (pillsSeen > 40 && g.engine().TileCount() > 0 && g.phase() == DrMarioGame::Phase::Playing) {

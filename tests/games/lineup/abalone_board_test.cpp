@@ -7,7 +7,7 @@
 
 #include <string>
 
-using namespace abalone;
+namespace abalone {
 using abalone_test::BoardOf;
 using abalone_test::MiddleRow;
 using abalone_test::MiddleRowOf;
@@ -198,3 +198,5 @@ TEST(AbaloneBoard, LegalMovesListEveryGroupWithEachWayItCanGo) {
 }
 
 }  // namespace
+
+}  // namespace abalone

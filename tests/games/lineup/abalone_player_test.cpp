@@ -7,7 +7,7 @@
 
 #include <vector>
 
-using namespace abalone;
+namespace abalone {
 using abalone_test::BoardOf;
 using abalone_test::PictureOf;
 
@@ -183,3 +183,5 @@ TEST(AbalonePlayer, TwoComputersPlayAGameWithoutLosingOrMakingMarbles) {
 }
 
 }  // namespace
+
+}  // namespace abalone

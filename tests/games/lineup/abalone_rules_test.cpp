@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace abalone;
+namespace abalone {
 using abalone_test::BoardOf;
 using abalone_test::PictureOf;
 using shell::Effect;
@@ -275,3 +275,5 @@ TEST(AbaloneGame, APlayerWithoutAMovePassesAndWhenNeitherCanMoveItIsADraw) {
 }
 
 }  // namespace
+
+}  // namespace abalone

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-using namespace abalone;
+namespace abalone {
 
 namespace {
 
@@ -270,3 +270,5 @@ TEST_F(AbaloneWindowTest, ClosingDuringTheComputersTurnStopsItsTimer) {
 }
 
 }  // namespace
+
+}  // namespace abalone

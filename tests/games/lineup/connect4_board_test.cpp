@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-using namespace connect4;
+namespace connect4 {
 using connect4_test::BoardOf;
 using connect4_test::DropsOf;
 
@@ -97,3 +97,5 @@ TEST(Connect4Board, AWinningDiscFlashesEveryLineThroughIt) {
 }
 
 }  // namespace
+
+}  // namespace connect4

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-using namespace connect4;
+namespace connect4 {
 using connect4_test::BoardOf;
 using connect4_test::DropsOf;
 using connect4_test::SteppingClock;
@@ -170,3 +170,5 @@ TEST(Connect4Player, StopsAtOnceWhenTheWindowCloses) {
 }
 
 }  // namespace
+
+}  // namespace connect4

@@ -8,7 +8,7 @@
 
 #include <string>
 
-using namespace connect4;
+namespace connect4 {
 
 namespace {
 
@@ -153,3 +153,5 @@ TEST(Connect4Game, TheFortySecondDiscIsADrawWithoutALineAndAWinWithOne) {
 }
 
 }  // namespace
+
+}  // namespace connect4

@@ -24,7 +24,7 @@
 #include <functional>
 #include <string>
 
-using namespace connect4;
+namespace connect4 {
 
 namespace {
 
@@ -204,3 +204,5 @@ TEST_F(Connect4WindowTest, TheComputerOpensWhenRedBeginsAndClosingTheWindowStops
 }
 
 }  // namespace
+
+}  // namespace connect4

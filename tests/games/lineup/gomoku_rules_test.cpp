@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using namespace gomoku;
+namespace gomoku {
 
 namespace {
 
@@ -250,3 +250,5 @@ TEST(GomokuGameTest, TheComputerAnswersOnlyAsBlack) {
 }
 
 }  // namespace
+
+}  // namespace gomoku

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <functional>
 
-using namespace gomoku;
+namespace gomoku {
 
 namespace {
 
@@ -143,3 +143,5 @@ TEST_F(GomokuWindowTest, ClosingStopsTheComputersSearch) {
 }
 
 }  // namespace
+
+}  // namespace gomoku

@@ -9,7 +9,7 @@
 
 #include <set>
 
-using namespace hemrol3d;
+namespace hemrol3d {
 
 namespace {
 
@@ -235,3 +235,5 @@ TEST(Hemrol3DLargeCube, TheComputerSeesGreensFourAndAnnouncesItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace hemrol3d

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using namespace hemrol3d;
+namespace hemrol3d {
 
 namespace {
 
@@ -135,3 +135,5 @@ TEST_F(Hemrol3DWindowTest, TwoPeopleScoreLinesInTheSmallCube) {
 }
 
 }  // namespace
+
+}  // namespace hemrol3d

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-using namespace jeskel;
+namespace jeskel {
 
 namespace {
 
@@ -139,3 +139,5 @@ TEST(JeskelGameTest, WholeGamesAgainstTheComputerEndWithAFullBoard) {
 }
 
 }  // namespace
+
+}  // namespace jeskel

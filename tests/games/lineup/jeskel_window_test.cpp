@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <functional>
 
-using namespace jeskel;
+namespace jeskel {
 
 namespace {
 
@@ -135,3 +135,5 @@ TEST_F(JeskelWindowTest, ClosingDuringTheComputersTurnPlaysNothing) {
 }
 
 }  // namespace
+
+}  // namespace jeskel

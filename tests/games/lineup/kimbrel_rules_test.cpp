@@ -9,7 +9,7 @@
 
 #include <vector>
 
-using namespace kimbrel;
+namespace kimbrel {
 
 namespace {
 
@@ -193,3 +193,5 @@ TEST(KimbrelPlayer, GivesOnlyWhenThePieceIsPlacedAlready) {
 }
 
 }  // namespace
+
+}  // namespace kimbrel

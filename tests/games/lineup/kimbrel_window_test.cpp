@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using namespace kimbrel;
+namespace kimbrel {
 
 namespace {
 
@@ -135,3 +135,5 @@ TEST_F(KimbrelWindowTest, TheComputerAnswersEveryGiftUntilTheGameEnds) {
 }
 
 }  // namespace
+
+}  // namespace kimbrel

@@ -7,7 +7,7 @@
 
 #include <set>
 
-using namespace mondrav;
+namespace mondrav {
 
 namespace {
 
@@ -142,3 +142,5 @@ TEST(MondravComputer, TiedSticksAreDrawnAtRandom) {
 }
 
 }  // namespace
+
+}  // namespace mondrav

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-using namespace mondrav;
+namespace mondrav {
 
 namespace {
 
@@ -93,3 +93,5 @@ TEST_F(MondravWindowTest, APlayerDrawsSticksAndTheComputerAnswersUntilEveryBoxIs
 }
 
 }  // namespace
+
+}  // namespace mondrav

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace quorrin;
+namespace quorrin {
 
 namespace {
 
@@ -167,3 +167,5 @@ TEST(QuorrinComputer, AlwaysFillsAnEmptyCellUntilSomeoneWins) {
 }
 
 }  // namespace
+
+}  // namespace quorrin

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace quorrin;
+namespace quorrin {
 
 namespace {
 
@@ -129,3 +129,5 @@ TEST_F(QuorrinWindowTest, TwoPeopleTakeTurnsAndNobodyMovesForThem) {
 }
 
 }  // namespace
+
+}  // namespace quorrin

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-using namespace reversi;
+namespace reversi {
 using reversi_test::BoardOf;
 using reversi_test::BruteForceResult;
 using reversi_test::RowsOf;
@@ -332,3 +332,5 @@ TEST(ReversiGame, TheComputersNewDiscBlinksBeforeTheTurnedDiscsShow) {
 }
 
 }  // namespace
+
+}  // namespace reversi

@@ -27,7 +27,7 @@
 #include <set>
 #include <string>
 
-using namespace reversi;
+namespace reversi {
 
 namespace {
 
@@ -329,3 +329,5 @@ TEST_F(ReversiWindowTest, AWholeGameAgainstTheComputerRunsToItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace reversi

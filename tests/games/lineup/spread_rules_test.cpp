@@ -9,7 +9,7 @@
 
 #include <string>
 
-using namespace lineup;
+namespace lineup {
 using spread_test::BoardFromRows;
 using spread_test::Rows;
 using spread_test::RowsOf;
@@ -276,3 +276,5 @@ TEST(SpreadGame, TheComputerMarksItsPieceInOneStepAndMovesItInTheNext) {
 }
 
 }  // namespace
+
+}  // namespace lineup

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace lineup;
+namespace lineup {
 using spread_test::BoardFromRows;
 
 namespace {
@@ -141,3 +141,5 @@ TEST_F(SpreadWindowTest, TheComputerBeginsAtContinueAndAGameEndsWithTheCount) {
 }
 
 }  // namespace
+
+}  // namespace lineup

@@ -8,7 +8,7 @@
 
 #include <string>
 
-using namespace tindrel;
+namespace tindrel {
 
 namespace {
 
@@ -137,3 +137,5 @@ TEST(TindrelComputer, ClaimsALinkEachTurnUntilSomeoneWins) {
 }
 
 }  // namespace
+
+}  // namespace tindrel

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace tindrel;
+namespace tindrel {
 
 namespace {
 
@@ -83,3 +83,5 @@ TEST_F(TindrelWindowTest, OpensOnTheLatticeWaitingForContinueAndPlaysToAWin) {
 }
 
 }  // namespace
+
+}  // namespace tindrel

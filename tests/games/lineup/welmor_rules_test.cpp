@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace welmor;
+namespace welmor {
 
 namespace {
 
@@ -183,3 +183,5 @@ TEST(WelmorGame, ContinueHandsTheFirstTurnToTheComputerWhenBlackBegins) {
 }
 
 }  // namespace
+
+}  // namespace welmor

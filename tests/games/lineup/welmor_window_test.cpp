@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-using namespace welmor;
+namespace welmor {
 
 namespace {
 
@@ -112,3 +112,5 @@ TEST_F(WelmorWindowTest, APlayerTakesColoursAndTheComputerAnswersUntilEverySquar
 }
 
 }  // namespace
+
+}  // namespace welmor

@@ -3,6 +3,8 @@
 // from them, enumerated apart from the model.
 #include <algorithm>
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -18,7 +20,19 @@ using namespace backgammon;
 struct Position {
   Board board{};
   std::array<int, 2> bar{};
-  auto operator<=>(const Position&) const = default;
+  // The order of the defaulted comparison (the counts, then the bars), in one plain loop: the
+  // enumerating tests keep sets of many thousand positions, and unoptimised under the
+  // sanitizers the defaulted one calls a function for every count it reads.
+  std::strong_ordering operator<=>(const Position& other) const {
+    constexpr std::size_t counts = std::tuple_size_v<Board>;
+    const int* mine = board.data();
+    const int* theirs = other.board.data();
+    for (std::size_t i = 0; i < counts; ++i)
+      if (mine[i] != theirs[i]) return mine[i] <=> theirs[i];
+    if (bar[0] != other.bar[0]) return bar[0] <=> other.bar[0];
+    return bar[1] <=> other.bar[1];
+  }
+  bool operator==(const Position& other) const { return (*this <=> other) == 0; }
 };
 
 // Pieces as (point, signed count); the rest of each side's fifteen stand borne off.

@@ -17,7 +17,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-using namespace backgammon;
+namespace backgammon {
 
 namespace {
 
@@ -166,3 +166,5 @@ TEST_F(BackgammonWindowTest, APersonPlaysAgainstTheComputerToTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace backgammon

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace ludo;
+namespace ludo {
 
 namespace {
 
@@ -208,3 +208,5 @@ TEST_F(LudoWindowTest, TwoPeoplePlayByClicks) { PlayByClicks(*this, window, {0, 
 TEST_F(LudoWindowTest, PeopleAndComputersPlayByClicks) { PlayByClicks(*this, window, {0, 1, 0, 1}, "ludo_mixed"); }
 
 }  // namespace
+
+}  // namespace ludo

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace mancala;
+namespace mancala {
 
 namespace {
 
@@ -238,3 +238,5 @@ TEST(MancalaSearch, SeededSelfPlayEndsWithinAMoveCap) {
 }
 
 }  // namespace
+
+}  // namespace mancala

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace mancala;
+namespace mancala {
 
 namespace {
 
@@ -99,3 +99,5 @@ TEST_F(MancalaWindowTest, TwoPeoplePlayTheirOwnRowsAndTheComputerGoingFirstRefus
 }
 
 }  // namespace
+
+}  // namespace mancala

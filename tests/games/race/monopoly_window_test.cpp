@@ -21,7 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace monopoly;
+namespace monopoly {
 
 namespace {
 
@@ -281,3 +281,5 @@ TEST_F(MonopolyWindowTest, AGameIsPlayedToABankruptcyInEachLanguage) {
 }
 
 }  // namespace
+
+}  // namespace monopoly

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace senet;
+namespace senet {
 
 namespace {
 
@@ -226,3 +226,5 @@ TEST(SenetRules, SeededComputerGamesEndWithinAMoveCap) {
 }
 
 }  // namespace
+
+}  // namespace senet

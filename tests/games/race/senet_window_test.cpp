@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace senet;
+namespace senet {
 
 namespace {
 
@@ -105,3 +105,5 @@ TEST_F(SenetWindowTest, TwoPeopleTakeTurnsByClicks) {
 }
 
 }  // namespace
+
+}  // namespace senet

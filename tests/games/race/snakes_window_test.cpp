@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-using namespace snakes;
+namespace snakes {
 
 namespace {
 
@@ -193,3 +193,5 @@ TEST_F(SnakesWindowTest, TheWindowShowsTheStoredBoard) {
 }
 
 }  // namespace
+
+}  // namespace snakes

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-using namespace chomp;
+namespace chomp {
 
 namespace {
 
@@ -144,3 +144,5 @@ TEST(ChompRules, AHumanOpponentsLastBiteIsOpposWin) {
 }
 
 }  // namespace
+
+}  // namespace chomp

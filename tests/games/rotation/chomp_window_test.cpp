@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace chomp;
+namespace chomp {
 
 namespace {
 
@@ -80,3 +80,5 @@ TEST_F(ChompWindowTest, AComputerGoingFirstBitesAtContinueAndNewGameWaitsForItsB
 }
 
 }  // namespace
+
+}  // namespace chomp

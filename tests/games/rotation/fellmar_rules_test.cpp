@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-using namespace fellmar;
+namespace fellmar {
 
 namespace {
 
@@ -104,3 +104,5 @@ TEST(FellmarRules, EveryStartCanBeSwapped) {
 }
 
 }  // namespace
+
+}  // namespace fellmar

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-using namespace fellmar;
+namespace fellmar {
 
 namespace {
 
@@ -73,3 +73,5 @@ TEST_F(FellmarWindowTest, TheSolvingMoveShowsTheSmiley) {
 }
 
 }  // namespace
+
+}  // namespace fellmar

@@ -6,7 +6,7 @@
 
 #include <string>
 
-using namespace hanoi;
+namespace hanoi {
 
 namespace {
 
@@ -131,3 +131,5 @@ TEST(HanoiRules, GatheringOnTowerOneAgainIsNoSolution) {
 }
 
 }  // namespace
+
+}  // namespace hanoi

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace hanoi;
+namespace hanoi {
 
 namespace {
 
@@ -95,3 +95,5 @@ TEST_F(HanoiWindowTest, NewGameIsRefusedWhileADiscFalls) {
 }
 
 }  // namespace
+
+}  // namespace hanoi

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-using namespace kettrin;
+namespace kettrin {
 
 namespace {
 
@@ -129,3 +129,5 @@ TEST(KettrinRules, EveryRowDealtCanBeSolvedAndTheLastJumpBringsTheSmiley) {
 }
 
 }  // namespace
+
+}  // namespace kettrin

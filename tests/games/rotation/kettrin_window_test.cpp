@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace kettrin;
+namespace kettrin {
 
 namespace {
 
@@ -64,3 +64,5 @@ TEST_F(KettrinWindowTest, DrawsNimsMatchesAndJumpsOverTwo) {
 }
 
 }  // namespace
+
+}  // namespace kettrin

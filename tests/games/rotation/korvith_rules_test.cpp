@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-using namespace korvith;
+namespace korvith {
 
 namespace {
 
@@ -179,3 +179,5 @@ TEST(KorvithRules, EveryStartReachesTheGoal) {
 }
 
 }  // namespace
+
+}  // namespace korvith

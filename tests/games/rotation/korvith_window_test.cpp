@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-using namespace korvith;
+namespace korvith {
 
 namespace {
 
@@ -92,3 +92,5 @@ TEST_F(KorvithWindowTest, TheRandomOptionDealsANewStartAndTheLastMoveWins) {
 }
 
 }  // namespace
+
+}  // namespace korvith

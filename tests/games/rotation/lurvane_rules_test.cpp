@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-using namespace lurvane;
+namespace lurvane {
 
 namespace {
 
@@ -150,3 +150,5 @@ TEST(LurvaneRules, EveryArrangementOfThePiecesReachesTheGoal) {
 }
 
 }  // namespace
+
+}  // namespace lurvane

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace lurvane;
+namespace lurvane {
 
 namespace {
 
@@ -89,3 +89,5 @@ TEST_F(LurvaneWindowTest, ASolvedBoardShowsTheMovesAndTakesNoMoreClicks) {
 }
 
 }  // namespace
+
+}  // namespace lurvane

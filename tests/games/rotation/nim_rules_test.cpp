@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-using namespace nim;
+namespace nim {
 
 namespace {
 
@@ -168,3 +168,5 @@ TEST(NimRules, ContinueSetsTheOptionsAndTheComputerMayMoveAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace nim

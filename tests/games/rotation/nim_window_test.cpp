@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace nim;
+namespace nim {
 
 namespace {
 
@@ -102,3 +102,5 @@ TEST_F(NimWindowTest, NewGameDuringAMoveIsRefusedWithTheBeep) {
 }
 
 }  // namespace
+
+}  // namespace nim

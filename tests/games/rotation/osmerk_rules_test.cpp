@@ -10,7 +10,7 @@
 #include <map>
 #include <set>
 
-using namespace osmerk;
+namespace osmerk {
 
 namespace {
 
@@ -195,3 +195,5 @@ TEST(OsmerkRules, TheComputerCutsTheRowToTheTargetFromTheRight) {
 }
 
 }  // namespace
+
+}  // namespace osmerk

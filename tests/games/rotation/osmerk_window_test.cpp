@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace osmerk;
+namespace osmerk {
 
 namespace {
 
@@ -99,3 +99,5 @@ TEST_F(OsmerkWindowTest, AClickWhileAMoveIsShownIsRefusedWithTheBeep) {
 }
 
 }  // namespace
+
+}  // namespace osmerk

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace vinnolt;
+namespace vinnolt {
 
 namespace {
 
@@ -120,3 +120,5 @@ TEST(VinnoltRules, AFullGridEndsLikeAnyOther) {
 }
 
 }  // namespace
+
+}  // namespace vinnolt

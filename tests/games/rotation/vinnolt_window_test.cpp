@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace vinnolt;
+namespace vinnolt {
 
 namespace {
 
@@ -86,3 +86,5 @@ TEST_F(VinnoltWindowTest, TheGameEndsWithTheScoreInTheCaption) {
 }
 
 }  // namespace
+
+}  // namespace vinnolt

@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-using namespace drop;
+namespace drop {
 using drop::test::At;
 using drop::test::BoardOf;
 
@@ -182,3 +182,5 @@ TEST_F(DropWindowTest, Screenshots) {
 }
 
 }  // namespace
+
+}  // namespace drop

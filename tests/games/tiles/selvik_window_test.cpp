@@ -6,6 +6,7 @@
 
 #include "games/tiles/tiles_windows.h"
 #include "shell/art/picture_surface.h"
+#include "shell/core/random.h"
 #include "shell/media/skinable_button.h"
 #include "shell/store/pack_store.h"
 #include "shell/window/caption_status.h"
@@ -107,6 +108,9 @@ TEST_F(SelvikWindowTest, ContinueBlinksTheFirstPiecesBlueAndYellowAndARemovalPay
   emit w->mnuGame()->aboutToShow();
   EXPECT_FALSE(child<QMenu>("mnuOptions")->isEnabled());
 
+  // The new pieces after the removal fall on the same cells every run, none of them on the
+  // cells the removal empties.
+  shell::SharedRandom().seed(7);
   w->game().setPosition(OneDropFromARemoval(), 0);
   played.clear();
   drag(2, 2);  // onto its own, occupied cell: refused

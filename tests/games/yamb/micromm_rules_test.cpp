@@ -6,7 +6,7 @@
 
 #include <string>
 
-using namespace micromm;
+namespace micromm {
 
 namespace {
 
@@ -116,3 +116,5 @@ TEST_F(MicroMMGameTest, TheEighthMissShowsTheCodeAndTheNextOkStartsAnew) {
 }
 
 }  // namespace
+
+}  // namespace micromm

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace micromm;
+namespace micromm {
 
 namespace {
 
@@ -157,3 +157,5 @@ TEST_F(MicroMMMainMenuTest, OpensFromTheMainMenuAndAWinShowsInTheCaption) {
 }
 
 }  // namespace
+
+}  // namespace micromm

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-using namespace ulvenn;
+namespace ulvenn {
 using yamb::CellOf;
 using yamb::kAnnounced;
 using yamb::kBottomUp;
@@ -216,3 +216,5 @@ TEST_F(UlvennGameTest, APerfectGameReachesTheBestTotal) {
 }
 
 }  // namespace
+
+}  // namespace ulvenn

@@ -13,7 +13,7 @@
 
 #include <set>
 
-using namespace ulvenn;
+namespace ulvenn {
 using yamb::CellOf;
 using yamb::kAnnounced;
 using yamb::kBottomUp;
@@ -159,3 +159,5 @@ TEST_F(UlvennWindowTest, AWholeGameByClicks) {
 }
 
 }  // namespace
+
+}  // namespace ulvenn

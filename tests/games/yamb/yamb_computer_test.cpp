@@ -9,7 +9,7 @@
 #include "games/yamb/yamb/yamb_holds.h"
 #include "tests/games/yamb/yamb_test_tables.h"
 
-using namespace yamb;
+namespace yamb {
 using yamb_test::TableSpec;
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
@@ -256,3 +256,5 @@ TEST(YambComputer, ItAnnouncesAtTheFirstThrowTheCellItAimsAtInTheAnnouncedColumn
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -7,7 +7,7 @@
 #include "games/yamb/yamb/yamb_rules.h"
 #include "tests/games/yamb/yamb_test_tables.h"
 
-using namespace yamb;
+namespace yamb {
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
 
@@ -194,3 +194,5 @@ TEST(YambPeerWrite, ThePeersLastWriteEndsTheGame) {
 }
 
 }  // namespace
+
+}  // namespace yamb

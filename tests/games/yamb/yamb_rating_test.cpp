@@ -7,7 +7,7 @@
 #include "games/yamb/yamb/yamb_rules.h"
 #include "tests/games/yamb/yamb_test_tables.h"
 
-using namespace yamb;
+namespace yamb {
 using yamb_test::TableSpec;
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
@@ -100,3 +100,5 @@ TEST(YambRating, EachRowsRules) {
 }
 
 }  // namespace
+
+}  // namespace yamb

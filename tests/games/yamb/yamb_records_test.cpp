@@ -7,7 +7,7 @@
 #include <limits>
 #include <random>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -267,3 +267,5 @@ TEST(YambRecords, DamagedFilesOfEveryKindEndInAStatedOutcome) {
 }
 
 }  // namespace
+
+}  // namespace yamb

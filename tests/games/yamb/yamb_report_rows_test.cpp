@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -159,3 +159,5 @@ TEST(ReportRows, AShownTextIsCutAtTwoHundredFiftyFiveCharacters) {
   ReportRows list = ListOf({{name, "1"}});
   EXPECT_EQ(list.ShownText(0, 0).size(), 255u * 2) << "whole characters, never half a letter";
 }
+
+}  // namespace yamb

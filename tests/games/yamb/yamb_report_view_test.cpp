@@ -9,7 +9,7 @@
 
 #include "support/window_test.h"
 
-using namespace yamb;
+namespace yamb {
 
 class ReportViewTest : public ::testing::Test {
  protected:
@@ -105,3 +105,5 @@ TEST_F(ReportViewTest, DisablingGreysTheColoursAndEnablingBringsThemBack) {
   EXPECT_EQ(list.palette().color(QPalette::Base), back);
   EXPECT_EQ(list.palette().color(QPalette::Text), fore);
 }
+
+}  // namespace yamb

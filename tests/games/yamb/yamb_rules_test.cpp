@@ -9,7 +9,7 @@
 #include "games/yamb/yamb/yamb_computer.h"
 #include "tests/games/yamb/yamb_test_tables.h"
 
-using namespace yamb;
+namespace yamb {
 using yamb_test::TableSpec;
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
@@ -341,3 +341,5 @@ TEST(YambComputerGames, TheSameSeedPlaysTheSameGameAndAnnouncesOnlyAtTheFirstThr
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -82,3 +82,5 @@ TEST(YambScoring, TheSumsUnderAColumn) {
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-using namespace yamb;
+namespace yamb {
 
 TEST(StatisticsTable, TwoPeopleAndOneComputerFoldIntoTheirTotals) {
   StatRow ann{"Ann", 'H', 1000.5, 1150, 4, 3, 880, {1, 2, 0, 1}};
@@ -50,3 +50,5 @@ TEST(StatisticsTable, APlayerRowShowsAWholeAverageAndTheShares) {
   EXPECT_EQ(PercentText(1, 0), "0%");
   EXPECT_EQ(PercentText(2, 3), "66%") << "the whole part, not the nearest";
 }
+
+}  // namespace yamb

@@ -9,7 +9,7 @@
 #include "games/yamb/yamb/yamb_turns.h"
 #include "tests/games/yamb/yamb_test_tables.h"
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -292,3 +292,5 @@ TEST(YambTurnsTest, TheHostsBadOptionsAndLobbyStopOrAreLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -23,13 +23,13 @@ using yamb::YambGame;
 // Each round sleeps until the next event rather than a fixed slice, so a message that crosses
 // the sockets in several hops is not held up at each of them.
 bool WaitFor(const std::function<bool()>& done, int deadlineMs) {
-  const QDeadlineTimer deadline(deadlineMs);
-  // An event at the deadline at the latest. A timer may still fire a little early: it is then
-  // set again for what is left, or a stalled game would leave nothing to wake the loop at all.
+  const QDeadlineTimer deadline(deadlineMs, Qt::PreciseTimer);
+  // An event at the deadline at the latest. A precise timer, since a coarse one may fire a
+  // little early, and started again whenever it has fired: a round that began after it fired
+  // before the deadline would otherwise sleep with nothing left to wake it.
   QTimer wake;
-  wake.setTimerType(Qt::PreciseTimer);
   wake.setSingleShot(true);
-  wake.start(deadlineMs);
+  wake.setTimerType(Qt::PreciseTimer);
   while (!done()) {
     if (deadline.hasExpired()) return false;
     if (!wake.isActive()) wake.start(int(std::max<qint64>(deadline.remainingTime(), 1)));

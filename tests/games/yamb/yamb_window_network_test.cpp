@@ -24,7 +24,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-using namespace yamb;
+namespace yamb {
 using yamb_test::WaitFor;
 using yamb_test::YambNetPrograms;
 
@@ -435,3 +435,5 @@ TEST_F(YambRawPeerTest, AWriteForTheWrongPlayerOrWithAValueTheDiceCannotGiveStop
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -24,7 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -347,3 +347,5 @@ TEST(YambRecordFiles, AKilledWriterLeavesWholeFiles) {
 }
 
 }  // namespace
+
+}  // namespace yamb

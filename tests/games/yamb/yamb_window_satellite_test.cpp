@@ -7,7 +7,7 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -92,3 +92,5 @@ TEST_F(YambSatelliteTest, AfterATestItStopsDrawingUntilNewGame) {
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -220,3 +220,5 @@ TEST_F(YambStatisticsTest, ThePanelInBothLanguages) {
   EXPECT_EQ(caption, QStringLiteral("Obriši redak za Player && Co. 1 (H) i snimi tablicu")) << "a name is no menu key";
   EXPECT_EQ(asked, QStringLiteral("Potvrda brisanja."));
 }
+
+}  // namespace yamb

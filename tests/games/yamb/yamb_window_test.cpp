@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -333,3 +333,5 @@ TEST_F(YambWindowTest, BadValuesFromTheHostStopTheGameWithTheTableUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -93,3 +93,5 @@ TEST_F(YambTestModeTest, FiveThousandRoundsLeaveTheEventLoopTurning) {
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using namespace yamb;
+namespace yamb {
 
 namespace {
 
@@ -94,3 +94,5 @@ TEST_F(YambTextsTest, TheLabelsAboveTheDiceNameTheMode) {
 }
 
 }  // namespace
+
+}  // namespace yamb

@@ -1,5 +1,6 @@
 #include "shell/art/picture_surface.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,6 +69,56 @@ TEST(PictureSurface, TransparentCopyLeavesOutTheKeyColourAndClipsAtTheEdges) {
   EXPECT_EQ(surface.pixelAt(3, 3), qRgb(9, 9, 9));
   surface.blitTransparent({-3, -3}, sprite, QColor(255, 0, 255));
   EXPECT_EQ(surface.pixelAt(0, 0), qRgb(7, 7, 7));
+}
+
+// Every pixel different, so that a copy from the wrong place or to the wrong place shows.
+QImage Numbered(int w, int h, int salt) {
+  QImage image(w, h, kSurfaceFormat);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 7 + salt, y * 11 + salt, (x ^ y) + salt));
+  return image;
+}
+
+TEST(PictureSurface, CopiesDrawWhatThePainterDrawsAtEveryOffsetAndClip) {
+  struct Case {
+    const char* name;
+    QPoint dst;
+    QRect srcRect;
+  } const cases[] = {
+      {"whole source inside", {3, 2}, {}},
+      {"part of the source", {5, 4}, {2, 3, 6, 5}},
+      {"off the top left", {-4, -3}, {}},
+      {"off the bottom right", {14, 9}, {}},
+      {"over every edge", {-2, -2}, QRect(0, 0, 30, 30)},
+      {"source rectangle beyond the source", {1, 1}, {6, 5, 20, 20}},
+      {"wholly outside", {40, 1}, {}},
+  };
+  const QImage source = Numbered(10, 8, 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureSurface surface(nullptr, {20, 12});
+    surface.blit({0, 0}, Numbered(20, 12, 100));
+    QImage expected = surface.image().copy();
+    {
+      const QRect from = (c.srcRect.isEmpty() ? source.rect() : c.srcRect).intersected(source.rect());
+      QPainter p(&expected);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(QRect(c.dst, from.size()), source, from);
+    }
+    surface.blit(c.dst, source, c.srcRect);
+    EXPECT_EQ(surface.image(), expected);
+  }
+  // A picture larger than the surface, and one smaller, as clearing lays them.
+  for (QSize pictureSize : {QSize(30, 20), QSize(7, 5)}) {
+    PictureSurface surface(nullptr, {20, 12});
+    surface.setBackColor(Qt::blue);
+    const QImage picture = Numbered(pictureSize.width(), pictureSize.height(), 50);
+    surface.setPicture(picture);
+    QImage expected(20, 12, kSurfaceFormat);
+    expected.fill(QColor(Qt::blue));
+    QPainter(&expected).drawImage(0, 0, picture);
+    EXPECT_EQ(surface.image(), expected) << pictureSize.width();
+  }
 }
 
 TEST(PictureSurface, OnlyTheChangedPartIsPending) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -145,3 +145,5 @@ TEST(RotateTest, TurnsAndMirrorsUndoThemselves) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -46,3 +46,5 @@ TEST(RandomSource, SeedingReplaysAndBelowStaysInRange) {
 }
 
 }  // namespace
+
+}  // namespace shell

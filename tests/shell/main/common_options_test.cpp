@@ -15,7 +15,7 @@
 
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -181,3 +181,5 @@ TEST_F(CommonOptionsTest, WebSitesOpenTheirStoredHttpOrHttpsAddressInTheBrowser)
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -95,3 +95,5 @@ TEST_F(DisplayModes, SwitchingTakesOnlyFoundModesAndRestoringReturnsToTheSavedOn
 }
 
 }  // namespace
+
+}  // namespace shell

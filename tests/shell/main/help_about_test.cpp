@@ -18,7 +18,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -192,3 +192,5 @@ TEST_F(HelpAboutTest, TheTitleBarStartsADragInEveryScreenMode) {
 }
 
 }  // namespace
+
+}  // namespace shell

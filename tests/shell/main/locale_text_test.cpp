@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -50,3 +50,5 @@ TEST(TextHelpersTest, CharAtIsOneBasedAndEmptyOutsideTheText) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -23,7 +23,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -279,3 +279,5 @@ TEST(CaptionPainter, PrintsTheTextWithItsShadowAndTheFaceOnlyForAClosingSmiley) 
 }
 
 }  // namespace
+
+}  // namespace shell

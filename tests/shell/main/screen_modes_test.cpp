@@ -14,7 +14,7 @@
 
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -400,3 +400,5 @@ TEST(ScreenModesWidget, EachModeGivesABareMainWindowItsGeometryOn1280x800) {
   gMainW = gMainH = 0;
   gDisplayChanged = gRecenter = false;
 }
+
+}  // namespace shell

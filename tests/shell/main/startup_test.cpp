@@ -26,7 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -327,3 +327,5 @@ TEST_F(StartupTest, ALockLeftByAnEndedRunDoesNotBlockTheStart) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -94,3 +94,5 @@ TEST_F(FileDialogTest, OpeningAcceptsAnyNameAndOtherModesShowNothing) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -167,3 +167,5 @@ TEST(WaveInfoTest, MalformedImagesAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace shell

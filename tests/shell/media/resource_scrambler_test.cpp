@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -26,3 +26,5 @@ TEST(ResourceScramblerTest, DataShorterThanTheHeadIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -187,3 +187,5 @@ TEST(SkinableButtonPicture, EverySkinAndState) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -14,7 +14,7 @@
 
 #include <functional>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -254,3 +254,5 @@ TEST_F(XPBoxTest, PicturesOfEachBox) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -21,7 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -246,3 +246,5 @@ TEST_F(HostileStoreTest, ReadsSeeAnotherInstancesWrite) {
 }
 
 }  // namespace
+
+}  // namespace shell

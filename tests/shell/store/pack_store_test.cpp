@@ -9,7 +9,7 @@
 
 #include <clocale>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -189,3 +189,5 @@ TEST(PackPathsTest, FolderAndNameAreJoinedByExactlyOneSlash) {
 }
 
 }  // namespace
+
+}  // namespace shell

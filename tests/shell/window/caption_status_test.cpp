@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -79,3 +79,5 @@ TEST_F(CaptionStatusTest, TurnTextsAlternateWithTheCounter) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -22,7 +22,7 @@
 
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -314,3 +314,5 @@ TEST(CenterGame, PlacesTheWindowOnePixelLeftAndNineBelowTheCentre) {
 }
 
 }  // namespace
+
+}  // namespace shell

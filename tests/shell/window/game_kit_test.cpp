@@ -14,7 +14,7 @@
 
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -189,3 +189,5 @@ TEST_F(GameKitTest, ABestResultIsSavedOnlyWhenBeaten) {
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -269,3 +269,5 @@ TEST_F(GameTableTest, WithEveryTitleBuiltRandomGameDrawsAsOneDrawOverTheWholeTab
 }
 
 }  // namespace
+
+}  // namespace shell

@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-using namespace shell;
+namespace shell {
 
 namespace {
 
@@ -194,3 +194,5 @@ TEST(WaitTest, AQuitRequestEndsNestedWaitsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace shell
