@@ -56,8 +56,16 @@ quendara_test_cxx() {
 
 # quendara_configure_test_build <top> <build>: the sanitizer build that tools/test runs.
 quendara_configure_test_build() {
+  local cxx cached
+  cxx=$(quendara_test_cxx)
+  # When a build's compiler changes, CMake empties its cache and configures again without the
+  # settings given here: a build made with another compiler starts afresh instead.
+  cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$2/CMakeCache.txt" 2>/dev/null || true)
+  if [ -n "$cached" ] && [ "$(command -v "$cached" || echo "$cached")" != "$(command -v "$cxx" || echo "$cxx")" ]; then
+    rm -rf "$2/CMakeCache.txt" "$2/CMakeFiles"
+  fi
   cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Debug -DQUENDARA_SANITIZE=ON -DQUENDARA_DEV_BUILD=OFF \
-    -DCMAKE_CXX_COMPILER="$(quendara_test_cxx)" >/dev/null
+    -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 }
 
 # Builds through ccache. What the caller's environment chose stays: a launcher of its own (or

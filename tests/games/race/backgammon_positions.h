@@ -139,7 +139,7 @@ inline int MostPips(const std::vector<Play>& plays) {
   return most;
 }
 
-Position Of(const BackgammonGame& game) { return {game.board, game.barCount}; }
+inline Position Of(const BackgammonGame& game) { return {game.board, game.barCount}; }
 
 
 // Random positions: each side's pieces spread over points the other leaves free, some on the
