@@ -6,6 +6,7 @@
 #include "net/direct_texts.h"
 #include "net/net_config.h"
 #include "shell/media/pack_sounds.h"
+#include "shell/window/dark_choice.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -328,12 +329,7 @@ QWidget* CardDirectPort::makePanel(CardPanel panel, QWidget* parent) {
   for (QGroupBox* frame : panel_->findChildren<QGroupBox*>()) {
     if (QLayout* inside = frame->layout()) inside->setContentsMargins(8, 2, 8, 4);
   }
-  // A dark box under the light tick, which would not show on the style's white one.
-  for (QCheckBox* box : panel_->findChildren<QCheckBox*>()) {
-    QPalette boxPalette = box->palette();
-    boxPalette.setColor(QPalette::Base, QColor(24, 12, 4));
-    box->setPalette(boxPalette);
-  }
+  for (QCheckBox* box : panel_->findChildren<QCheckBox*>()) shell::DarkChoiceBox(box);
   return panel_.get();
 }
 

@@ -7,6 +7,7 @@
 #include "games/cards/corvane/corvane_window_settings.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
+#include "shell/window/dark_choice.h"
 #include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"
@@ -44,14 +45,6 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   label->setStyleSheet(QStringLiteral("color: rgb(58, 28, 6);"));
   label->hide();
   return label;
-}
-
-// A dark box under the light tick or dot of a choice on the dark panels, where the style's
-// white box would hide it.
-void DarkIndicator(QAbstractButton* choice) {
-  QPalette palette = choice->palette();
-  palette.setColor(QPalette::Base, QColor(24, 12, 4));
-  choice->setPalette(palette);
 }
 
 QPushButton* TableButton(QWidget* parent, const QString& name, const QString& text) {
@@ -267,7 +260,7 @@ void frmCorvane::buildStartScreen() {
   Check1 = new QCheckBox(QStringLiteral("This computer is the server"), Frame3);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(16, 14, kIslandWidth - 32, 22);
-  DarkIndicator(Check1);
+  shell::DarkChoiceBox(Check1);
   auto* nameLabel = new QLabel(QStringLiteral("Your name:"), Frame3);
   nameLabel->setObjectName(QStringLiteral("Label9"));
   nameLabel->setGeometry(16, 46, 90, 22);
@@ -311,7 +304,7 @@ void frmCorvane::buildPanels() {
     cutOption[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
     cutOption[i]->setGeometry(14, 10 + 24 * i, 230, 22);
     cutOption[i]->setFocusPolicy(Qt::NoFocus);
-    DarkIndicator(cutOption[i]);
+    shell::DarkChoiceBox(cutOption[i]);
   }
   cutOption[kCutSplit]->setChecked(true);
   cmdSplit = TableButton(picSplit, QStringLiteral("cmdSplit"), QStringLiteral("OK"));
