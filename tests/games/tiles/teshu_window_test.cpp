@@ -7,6 +7,7 @@
 #include "shell/art/art.h"
 #include "shell/art/art_tile_markers.h"
 #include "shell/art/picture_surface.h"
+#include "shell/core/random.h"
 #include "shell/main/main_window.h"
 #include "shell/media/skinable_button.h"
 #include "shell/store/pack_store.h"
@@ -104,6 +105,9 @@ TEST_F(TeshuWindowTest, AMoveCollectsTwoGroupsBlinksTheNewImagesAndTheBestScoreI
 
   press(4);
   EXPECT_EQ(sounds->beeps, 1) << "nothing selected";
+  // The new images after the move are the same every run, and form no group of their own
+  // that a further collection would add to the score.
+  shell::SharedRandom().seed(7);
   w->game().setPosition(TwoGroupsInOneSwap(), {9}, 30);
 
   // While the move runs, the board is watched: a vanishing cell shows the removal picture and a
@@ -170,6 +174,9 @@ TEST_F(TeshuWindowTest, NewGameAndClicksAreRefusedWithTheBeepWhileAMoveRuns) {
   ASSERT_NE(w, nullptr);
   clickButton("cmdCont");
   w->game().settle();
+  // The new images after the move are the same every run, and form no group of their own
+  // that a further collection would add to the score.
+  shell::SharedRandom().seed(7);
   w->game().setPosition(TwoGroupsInOneSwap(), {9}, 30);
   const bool tried = shell_test::TryWhileBusy([w] { return w->game().busy(); },
                                               [&] {
