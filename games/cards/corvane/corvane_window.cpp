@@ -395,7 +395,9 @@ void frmCorvane::mirrorCards() {
     const int side = slot < perSide ? 0 : (slot >= perSide && slot < 2 * perSide && !four ? 1 : -1);
     ctrl_Karte* card = Drzim[slot];
     const Card held = table_.Hands[slot];
-    if (side < 0 || !IsCard(held) || table_.NoGameRunning) {
+    // A thrown card leaves the hand as its flight starts, though the table empties its slot
+    // only once the throw is over.
+    if (side < 0 || !IsCard(held) || table_.CardPlayed[held] || table_.NoGameRunning) {
       card->hide();
       continue;
     }
@@ -407,9 +409,12 @@ void frmCorvane::mirrorCards() {
     card->show();
     card->raise();
   }
+  // The card of a throw lies on the table from its landing, before the table counts it.
+  const int onTable = table_.TableCount + (table_.ThrowInProgress ? 1 : 0);
   for (int place = 0; place < 4; ++place) {
+    if (place == flyingPlace_) continue;
     const Card thrown = table_.TableCards[place];
-    if (!IsCard(thrown) || place >= table_.TableCount) {
+    if (!IsCard(thrown) || place >= onTable) {
       Bacam[place]->hide();
       continue;
     }

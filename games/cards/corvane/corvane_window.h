@@ -351,6 +351,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   int waitRounds_ = 0;
   int framesDrawn_ = 0;
   int animating_ = 0;  // a throw, deal or pick-up is flying: card clicks wait for it
+  int flyingPlace_ = -1;  // the table place whose card is in flight
   const char* phase_ = "";
   const char* nextWaitPhase_ = "";  // the phase the table's next wait belongs to
   std::array<AnimPoint, 40> deckAt_{};  // the squared deck's places in the deck picture
