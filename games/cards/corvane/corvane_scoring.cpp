@@ -93,6 +93,7 @@ bool CardTable::CountTenCardHand(int lastTrickSide, int seats) {
     MatchScore[side] = static_cast<std::int16_t>(MatchScore[side] + HandPoints[side] / (tressette ? 3 : 1));
   }
   FirstPlayer = static_cast<std::int16_t>((FirstPlayer + 1) % seats);
+  if (!tressette) host_.HideTrumpLabel();
   if (TrumpPanelShown) host_.HideTrumpPanel();
   TrumpPanelShown = false;
   const int best = std::max(MatchScore[0], MatchScore[1]);

@@ -76,6 +76,7 @@ class CardTableHost {
   virtual void UpdateScores() {}
   virtual void ShowDeclarations() {}
   virtual void ShowTrumpLabel() {}
+  virtual void HideTrumpLabel() {}
   // The trump panel with the suits' buttons enabled as given, or hidden; the turn marker hidden.
   virtual void ShowTrumpPanel(const std::array<bool, 4>& /*enabled*/) {}
   virtual void HideTrumpPanel() {}

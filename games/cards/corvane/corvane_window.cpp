@@ -441,7 +441,10 @@ void frmCorvane::paintTable(QPainter& p, const QRect& area) const {
 // ---- What the table shows: every picture follows its fields; the moves take a moment.
 
 void frmCorvane::ShowCutPanel() {
-  cutOption[kCutTurnTop]->setEnabled(table_.Game != CardGame::Tressette);
+  const bool tressette = table_.Game == CardGame::Tressette;
+  cutOption[kCutTurnTop]->setEnabled(!tressette);
+  // The last choice may be the computer's, made for the player in a game with a trump card.
+  if (tressette && table_.CutOption == kCutTurnTop) table_.CutOption = kCutSplit;
   cutOption[table_.CutOption]->setChecked(true);
   lblWait->hide();
   picSplit->show();
@@ -483,6 +486,8 @@ void frmCorvane::ShowTrumpLabel() {
   lblTrump->adjustSize();
   lblTrump->setVisible(!lblTrump->text().isEmpty());
 }
+
+void frmCorvane::HideTrumpLabel() { lblTrump->hide(); }
 
 void frmCorvane::ShowTrumpPanel(const std::array<bool, 4>& enabled) {
   for (int suit = 0; suit < 4; ++suit) {

@@ -154,6 +154,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void UpdateScores() override { mirror(); }
   void ShowDeclarations() override { mirror(); }
   void ShowTrumpLabel() override;
+  void HideTrumpLabel() override;
   void ShowTrumpPanel(const std::array<bool, 4>& enabled) override;
   void HideTrumpPanel() override;
   void HideTurnMarker() override { mirror(); }
