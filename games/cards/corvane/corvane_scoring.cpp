@@ -137,6 +137,8 @@ void CardTable::EndOfHand4P() {
   const bool over = briscola ? CountBriscolaHand(4) : CountTenCardHand(TrickWinnerSide, 4);
   if (!NoGameRunning && ProtocolVersion < 3) host_.BroadcastMessage(":sys0w98OKD|");
   if (!briscola) PeerStepFlags().DealDone = false;
+  // No seat plays until the next hand's first trick.
+  host_.ClearSeatLabels();
   FinishHand(over);
 }
 

@@ -107,6 +107,8 @@ class CardTableHost {
   // Four players: the next-player mark moves to the seat and the seat list names its turn;
   // -1 when the trick is complete and no seat plays.
   virtual void ShowSeatMarks(int /*seat*/) {}
+  // Four players: the seat pictures, marks and list go, as a hand ends.
+  virtual void ClearSeatLabels() {}
   virtual void PlayCardSound(int /*sound*/) {}
   virtual void Beep() {}
   // The labels, buttons and turn marker the table holds in its fields changed.

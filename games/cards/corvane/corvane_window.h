@@ -178,7 +178,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   // What the network side calls as connections come and go.
   void moveAllForms();
   void PlaceChatWindow();
-  void ClearSeatLabels();
+  void ClearSeatLabels() override;
 
  private:
   void ApplyWindowSize(int& size);
