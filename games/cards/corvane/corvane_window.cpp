@@ -47,6 +47,23 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
+// The largest point size, from the label's own down, at which its line is no higher than the
+// room it has; the labels keep their places in every window size, and the fonts do not scale.
+int FitLabelFont(QLabel* label, int room) {
+  QFont font = label->font();
+  while (font.pointSize() > 6 && label->sizeHint().height() > room) {
+    font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
+  }
+  return font.pointSize();
+}
+
+void SetPointSize(QLabel* label, int size) {
+  QFont font = label->font();
+  font.setPointSize(size);
+  label->setFont(font);
+}
+
 QPushButton* TableButton(QWidget* parent, const QString& name, const QString& text) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
@@ -199,6 +216,11 @@ void frmCorvane::buildTable() {
   }
   Label1 = TableLabel(this, QStringLiteral("Label1"), QStringLiteral("Score:"), 11, false);
   Label2 = TableLabel(this, QStringLiteral("Label2"), QStringLiteral("Score:"), 11, false);
+  // The hand's score lies above the upper match score and below the lower one, each in the
+  // band the layout leaves it: the upper from 7 to 24 pixels, the lower in the last 26.
+  const int hand = FitLabelFont(Label1, 24 - 7);
+  for (QLabel* label : {Label2, punti[0], punti[1]}) SetPointSize(label, hand);
+  SetPointSize(partija[1], FitLabelFont(partija[0], 52 - 26));
   Label3 = TableLabel(this, QStringLiteral("Label3"), QStringLiteral("LEARN MODE"), 10);
   Label3->setStyleSheet(QStringLiteral("color: rgb(150, 20, 10);"));
   Label4 = TableLabel(this, QStringLiteral("Label4"), QString(), 10);

@@ -1,12 +1,16 @@
 // What the card table's labels and panels tell a player as hands of different games follow
 // each other in one window: the trump label, the cut panel's choice, the score labels.
 #include "corvane_window_fixture.h"
+#include "corvane_window_loopback.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,82 @@ TEST_F(CorvaneLabelsTest, TressettesCutPanelNeverOffersTheTurnedTopCard) {
     press("cmdSplit");
     EXPECT_TRUE(w->table().DeckCut);
     action("op1")->trigger();
+  }
+}
+
+// The seat of each line the seat list marks as its turn ("(3) Player >> my turn": seat 2).
+std::vector<int> MarkedSeats(const QString& list) {
+  std::vector<int> seats;
+  for (const QString& line : list.split(QLatin1Char('\n')))
+    if (line.endsWith(QStringLiteral(" >> my turn"))) seats.push_back(line.mid(1, 1).toInt() - 1);
+  return seats;
+}
+
+TEST_F(CorvaneLabelsTest, FourSeatsEachMarkOnlyTheSeatThatMovesAndNoneOnceTheHandIsOver) {
+  corvane_loopback::Match m(4);
+  ASSERT_TRUE(m.connectDirect(CardGame::Briscola));
+  for (int seat = 3; seat >= 0; --seat) m[seat].press("cmdCont");
+  int checks = 0, marked = 0;
+  std::string failure;
+  for (int round = 0; round < 2000 && failure.empty(); ++round) {
+    bool moved = false;
+    for (int seat = 0; seat < 4; ++seat) moved |= m[seat].act();
+    corvane_loopback::Match::waitFor([] { return false; }, moved ? 5 : 30);
+    if (m.all([](const corvane_loopback::Player& p) { return p.shown("cmdCont"); })) break;
+    for (int seat = 0; seat < 4 && failure.empty(); ++seat) {
+      const corvane::CardTable& t = m[seat].table();
+      const auto* list = m[seat].child<QLabel>("igimena");
+      if (list->isHidden() || t.NoGameRunning) continue;
+      ++checks;
+      const std::vector<int> seats = MarkedSeats(list->text());
+      const std::vector<int> moving = t.TableCount < 4 ? std::vector<int>{(t.Leader + t.TableCount) % 4} : std::vector<int>{};
+      marked += seats.empty() ? 0 : 1;
+      if (seats != moving) failure = "seat " + std::to_string(seat) + " shows\n" + list->text().toStdString() + "\nwith " + m[seat].describe();
+    }
+  }
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(checks, 40);
+  EXPECT_GT(marked, 20);
+  for (int seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    EXPECT_TRUE(m[seat].shown("cmdCont")) << "the hand is over";
+    EXPECT_FALSE(m[seat].shown("igimena"));
+    for (int p = 0; p < 4; ++p) EXPECT_FALSE(m[seat].shown(QStringLiteral("Koga%1").arg(p).toLatin1().constData()));
+  }
+}
+
+std::string Box(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+TEST_F(CorvaneLabelsTest, TheMatchScoresKeepClearOfTheHandScoresInEveryWindowSize) {
+  for (const char* language : {"lang1", "lang0"}) {
+    for (int size = 0; size < 5; ++size) {
+      SCOPED_TRACE(testing::Message() << language << " size " << size);
+      frmCorvane* w = openCards();
+      ASSERT_TRUE(w);
+      action(language)->trigger();
+      w->rezol_Click(size);
+      press("cmdStart");
+      // The widest figures each label may hold.
+      w->table().HandPoints = {120, 120};
+      w->table().MatchScore = {401, 388};
+      w->table().HandScoreShown = true;
+      w->table().UpdateScores();
+      for (int side = 0; side < 2; ++side) {
+        const QRect match = child<QLabel>(QStringLiteral("partija%1").arg(side).toLatin1().constData())->geometry();
+        for (const QString& name : {QStringLiteral("Label%1").arg(2 - side), QStringLiteral("punti%1").arg(side)}) {
+          const auto* hand = child<QLabel>(name.toLatin1().constData());
+          ASSERT_TRUE(!hand->isHidden()) << name.toStdString();
+          EXPECT_FALSE(match.intersects(hand->geometry())) << name.toStdString() << " meets the match score of side " << side << ": "
+                                                     << Box(hand->geometry()) << " and " << Box(match);
+          EXPECT_TRUE(w->rect().contains(hand->geometry())) << name.toStdString();
+        }
+        EXPECT_TRUE(w->rect().contains(match)) << side;
+      }
+      shell_test::SaveShot(w, QStringLiteral("corvane_scores_%1_size%2.png").arg(language).arg(size).toLatin1().constData());
+      host.CloseGame();
+    }
   }
 }
 
