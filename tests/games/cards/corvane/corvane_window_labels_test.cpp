@@ -2,8 +2,12 @@
 // each other in one window: the trump label, the cut panel's choice, the score labels.
 #include "corvane_window_fixture.h"
 #include "corvane_window_loopback.h"
+#include "games/cards/corvane/corvane_window_settings.h"
+#include "net/card_direct_port.h"
+#include "support/loopback_net_config.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -181,6 +185,29 @@ TEST_F(CorvaneLabelsTest, TheMatchScoresKeepClearOfTheHandScoresInEveryWindowSiz
       host.CloseGame();
     }
   }
+}
+
+TEST_F(CorvaneLabelsTest, ThePortPanelsAutomaticallyBoxFollowsTheUpnpSettingFromTheLoad) {
+  const shell_test::ScopedNetConfig loopback(shell_test::LoopbackNetConfig());
+  net::InstallCardDirectPorts();  // the program's own port, with its connection panel
+  for (const bool upnp : {false, true}) {
+    SCOPED_TRACE(upnp);
+    corvane::SaveCheck(QStringLiteral("Tpnp2"), upnp);
+    frmCorvane* w = openCards();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(action("tpnp")->isChecked(), upnp);
+    child<QCheckBox>("Check1")->setChecked(true);  // the host defines its own port
+    choose("pm", 1);
+    press("cmdStart");
+    const auto* automatic = child<QCheckBox>("Check2");
+    EXPECT_EQ(automatic->isChecked(), upnp);
+    EXPECT_EQ(!child<QWidget>("Label16")->isHidden(), !upnp) << "\"Port: \" shows when the port is typed";
+    shell_test::SaveShot(w, upnp ? "corvane_port_automatic.png" : "corvane_port_manual.png");
+    action("tpnp")->trigger();
+    EXPECT_EQ(automatic->isChecked(), !upnp) << "the menu still moves it";
+    host.CloseGame();
+  }
+  net::SetCardNetPortFactory({});
 }
 
 }  // namespace
