@@ -8,6 +8,7 @@
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/dark_choice.h"
+#include "shell/window/fitting_font.h"
 #include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"
@@ -47,15 +48,11 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   return label;
 }
 
-// The largest point size, from the label's own down, at which its line is no higher than the
-// room it has; the labels keep their places in every window size, and the fonts do not scale.
+// The label's font made small enough for its line to be no higher than the room it has; the
+// labels keep their places in every window size, and the fonts do not scale.
 int FitLabelFont(QLabel* label, int room) {
-  QFont font = label->font();
-  while (font.pointSize() > 6 && label->sizeHint().height() > room) {
-    font.setPointSize(font.pointSize() - 1);
-    label->setFont(font);
-  }
-  return font.pointSize();
+  label->setFont(shell::FontFitting(label->font(), label->text(), {QWIDGETSIZE_MAX, room}));
+  return label->font().pointSize();
 }
 
 void SetPointSize(QLabel* label, int size) {
