@@ -129,14 +129,19 @@ QImage Joker() {
 
 QImage EffectPicture(int holder) {
   switch (holder) {
-    case 7:
-      return TintedTile(32, QColor(110, 20, 10), [](QPainter& p) {
-        FlameTongue(p, 9, 31, 11, 22, QColor(255, 90, 0), QColor(200, 20, 0));
-        FlameTongue(p, 23, 31, 11, 24, QColor(255, 90, 0), QColor(200, 20, 0));
-        FlameTongue(p, 16, 31, 15, 29, QColor(255, 140, 0), QColor(230, 40, 0));
-        FlameTongue(p, 16, 31, 9, 19, QColor(255, 230, 60), QColor(255, 140, 0));
-        FlameTongue(p, 16, 31, 4.5, 10, QColor(255, 255, 220), QColor(255, 230, 90));
-      });
+    case 7: {
+      // On black, which a borrower keys out to lay the burst over its own cell.
+      QImage burst = Blank(32, 32, Qt::black);
+      QPainter p(&burst);
+      p.setRenderHint(QPainter::Antialiasing);
+      FlameTongue(p, 9, 31, 11, 22, QColor(255, 90, 0), QColor(200, 20, 0));
+      FlameTongue(p, 23, 31, 11, 24, QColor(255, 90, 0), QColor(200, 20, 0));
+      FlameTongue(p, 16, 31, 15, 29, QColor(255, 140, 0), QColor(230, 40, 0));
+      FlameTongue(p, 16, 31, 9, 19, QColor(255, 230, 60), QColor(255, 140, 0));
+      FlameTongue(p, 16, 31, 4.5, 10, QColor(255, 255, 220), QColor(255, 230, 90));
+      p.end();
+      return burst;
+    }
     case 8:
       return TintedTile(32, QColor(190, 240, 180), [](QPainter& p) {
         const QColor sack(205, 165, 95);

@@ -158,7 +158,10 @@ TEST_F(PellwickWindowTest, ABombShowsTheBurstAndEndsTheLevel) {
   useTop(w, 8);  // the bomb on top of column 8
   EXPECT_EQ(played, (std::vector<int>{9, 2}));
   EXPECT_EQ(status(), QStringLiteral("L 1 :-("));
-  EXPECT_NE(cell(w, kRailRow, 10), magnet) << "the burst over the magnet";
+  const QImage burst = cell(w, kRailRow, 10);
+  EXPECT_NE(burst, magnet) << "the burst over the magnet";
+  for (QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(29, 0), QPoint(28, 1)})
+    EXPECT_EQ(burst.pixel(at), magnet.pixel(at)) << "the burst's black is keyed out at " << at.x() << "," << at.y();
   EXPECT_NE(cell(w, kHangRow, 10), PellwickPictures()[kBackgroundPicture]) << "the bomb hangs under it";
   shell_test::SaveShot(w, "pellwick_bomb.png");
   clickCell(w, kRailRow, 7);

@@ -89,6 +89,22 @@ TEST(DropArt, WaysAreBlueBarsThatMakeAPlus) {
   }
 }
 
+// The bomb's burst stands on black, which its borrower keys out.
+TEST(DropArt, TheBurstIsFlamesOnBlack) {
+  const QImage burst = ArtPicture("tandry/Uzorak/7").convertToFormat(QImage::Format_RGB32);
+  int black = 0, flame = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const QRgb p = burst.pixel(x, y);
+      black += (p & 0xFFFFFF) == 0;
+      flame += qRed(p) > 200 && qBlue(p) < 120;
+    }
+  for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 16), QPoint(31, 16)})
+    EXPECT_EQ(burst.pixel(corner) & 0xFFFFFF, 0u) << corner.x() << "," << corner.y();
+  EXPECT_GT(black, 32 * 32 / 3);
+  EXPECT_GT(flame, 120);
+}
+
 // The bomb's ground is one colour to the edge: a borrower keys it out by that colour, and
 // another takes its corner as its lit colour.
 TEST(DropArt, TheBombStandsOnAFlatLightGreenGround) {
