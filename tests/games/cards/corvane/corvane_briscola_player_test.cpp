@@ -48,6 +48,8 @@ void Set(TableFixture& f, const Spot& s) {
   t.TrumpSuit = t.SuitOf[s.face];
   t.StockLeft = std::int16_t(s.stock);
   t.BottomCardShown = s.faceShown;
+  // The face-up card's mark shows while the stock is down to its last round.
+  t.LastCardMarkShown = s.faceShown && s.stock == t.CardsPerTrick;
   t.HandPoints = {std::int16_t(s.their), std::int16_t(s.our)};
   t.TricksDone = std::int16_t(s.tricks);
 }
@@ -105,6 +107,45 @@ TEST(BriscolaPlayer, RulesThatDecideTheirPositions) {
       {{"rule 51 when it is safe", false, {K(C, King), K(D, Knight), K(S, Four)}, {K(B, King)}, K(S, Six), 0, 50}, 51, 1},
   };
   for (const auto& c : cases) Check(c);
+}
+
+// The face-up card under the stock counts as still to come only in the stock's last round,
+// while its mark shows; all hand long before that it lies there unmarked. Each rule here
+// reads it: at the stock size where its condition holds it decides, at the other it does not.
+TEST(BriscolaPlayer, TheFaceUpCardWaitsOnlyInTheStocksLastRound) {
+  const struct {
+    Spot spot;  // its stock is set to the last round or to ten cards
+    int rule, slot;
+    bool lastRound;  // the rule needs the face-up card still to come
+  } cases[] = {
+      // Nothing to draw soon: a plain card takes a small trick, a spare trump a plain one.
+      {{"rule 30", false, {K(C, King), K(B, Ace), K(D, Two)}, {K(C, Jack)}}, 30, 0, false},
+      {{"rule 31", true, {K(S, Four), K(B, Ace), K(D, Two), K(D, Five)}, {K(C, Four)}}, 31, 0, false},
+      {{"rule 36", true, {K(S, Two), K(D, Four), K(B, Five)}, {K(C, Four), K(C, King)}}, 36, 0, false},
+      {{"rule 37", true, {K(C, Ace), K(B, Ace), K(D, Two)}, {K(C, Four), K(C, Five)}}, 37, 0, false},
+      {{"rule 49", true, {K(C, King), K(B, King)}, {K(C, Jack), K(B, Three)}}, 49, 0, false},
+      // The face-up King or Ace is worth losing the trick for.
+      {{"rule 14", true, {K(B, Knight), K(D, Jack)}, {K(C, King), K(C, Two)}, K(S, King)}, 14, 0, true},
+      {{"rule 16", true, {K(B, Knight), K(D, Jack)}, {K(C, Two), K(C, King)}, K(S, King)}, 16, 1, true},
+      {{"rule 27", false, {K(B, Knight), K(D, Jack), K(C, Two)}, {K(C, King)}, K(S, Ace)}, 27, 2, true},
+      {{"rule 43", false, {K(B, King), K(D, Two), K(C, Ace)}, {}, K(S, Ace)}, 43, 0, true},
+  };
+  for (const auto& c : cases) {
+    for (const bool lastRound : {true, false}) {
+      Spot s = c.spot;
+      s.stock = lastRound ? (s.dbl ? 4 : 2) : 10;
+      s.tricks = lastRound ? (s.dbl ? 7 : 16) : 4;
+      for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        const auto choice = Choose(s, seed);
+        if (lastRound == c.lastRound) {
+          EXPECT_EQ(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", ten in the stock");
+          EXPECT_EQ(choice.slot, c.slot) << c.spot.name;
+        } else {
+          EXPECT_NE(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", ten in the stock");
+        }
+      }
+    }
+  }
 }
 
 TEST(BriscolaPlayer, TakesTheWinAndNeverHandsOneOver) {

@@ -28,7 +28,7 @@ struct Spot {
   int our = 0, their = 0;  // totals, held as hand points
   int trump = S;
   bool deckCut = true;
-  Card face = kNoCard;  // the card under the stock, shown
+  Card face = kNoCard;  // the card under the stock, shown; marked in the stock's last round
   bool allElsePlayed = false;
   std::vector<int> theyAreVoidIn = {};
 };
@@ -46,6 +46,7 @@ void Set(TableFixture& f, const Spot& s) {
   t.DeckOrder.fill(kNoCard);
   t.DeckOrder[0] = s.face;
   t.BottomCardShown = corvane::IsCard(s.face);
+  t.LastCardMarkShown = corvane::IsCard(s.face) && s.stock == 2;
   t.TableCards.fill(kNoCard);
   t.CardPlayed.fill(s.allElsePlayed);
   for (const Card c : s.hand) t.CardPlayed[c] = false;
@@ -219,13 +220,52 @@ TEST(MadrassoPlayer, TakingTrumpGivesWayWhileTheFaceUpCardWaits) {
     int slot;
   } cases[] = {{K(D, King), 2}, {K(D, Knight), 2}, {K(D, Jack), 0}, {K(D, Five), 0}};
   for (const auto& c : cases) {
-    const Spot s{"rule 16", {K(S, Knight), K(D, Jack), K(B, Four)}, {}, {K(C, Three)}, {}, 5, 20, 0, 0, S, true, c.face};
+    const Spot s{"rule 16", {K(S, Knight), K(D, Jack), K(B, Four)}, {}, {K(C, Three)}, {}, 9, 2, 0, 0, S, true, c.face};
     EXPECT_EQ(RuleAlone(s, 16, true), c.slot) << int(c.face);
   }
   // Rule 47 starts from a ten-point card that takes the trick, plain or not, and keeps it
   // against a trump worth 3.
   const Spot three{"rule 47", {K(C, Three), K(S, Knight)}, {}, {K(C, Five)}};
   EXPECT_EQ(RuleAlone(three, 47, true), 0);
+}
+
+// The face-up card under the stock is still to come only in the stock's last round, while
+// its mark shows. Each rule here reads it: at the stock size where its condition holds it
+// decides, at the other it does not.
+TEST(MadrassoPlayer, TheFaceUpCardWaitsOnlyInTheStocksLastRound) {
+  const auto spot = [](const char* name, std::vector<Card> hand, std::vector<Card> table, Card face) {
+    return Spot{name, hand, {}, table, {}, 5, 20, 0, 0, S, true, face};
+  };
+  const struct {
+    Spot spot;
+    int rule, slot;
+    bool lastRound;  // the rule needs the face-up card still to come
+  } cases[] = {
+      // The face-up King is worth keeping our points away from the trick.
+      {spot("rule 4", {K(D, Four), K(B, Jack)}, {K(C, Five)}, K(D, King)), 4, 0, true},
+      {spot("rule 29", {K(D, Four), K(B, King)}, {}, K(D, King)), 29, 0, true},
+      // Nothing to wait for: the Three or the King takes the trick.
+      {spot("rule 11", {K(C, Three), K(C, Four), K(D, Two)}, {K(C, King)}, K(D, Five)), 11, 0, false},
+      {spot("rule 14", {K(C, King), K(C, Four), K(D, Two)}, {K(C, Knight)}, K(D, Five)), 14, 0, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool lastRound : {true, false}) {
+      Spot s = c.spot;
+      s.stock = lastRound ? 2 : 20;
+      s.tricks = lastRound ? 9 : 0;
+      for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        TableFixture f(seed);
+        Set(f, s);
+        const auto choice = corvane::ChooseMadrassoMove(f.table, f.random);
+        if (lastRound == c.lastRound) {
+          EXPECT_EQ(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", twenty in the stock");
+          EXPECT_EQ(choice.slot, c.slot) << c.spot.name;
+        } else {
+          EXPECT_NE(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", twenty in the stock");
+        }
+      }
+    }
+  }
 }
 
 TEST(MadrassoPlayer, TheLastTwoTricksAreReadAhead) {
