@@ -59,6 +59,7 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
 
   QString refusal;
   shell_test::AnswerNextBox(&refusal);
+  action("brig0")->trigger();
   action("cgs2_0")->trigger();
   EXPECT_TRUE(refusal.contains("Number of players should be greater than 1!")) << refusal.toStdString();
   EXPECT_EQ(w->port().connection().netMode, 0);

@@ -84,6 +84,30 @@ TEST_F(YambWindowTest, TheSetUpShowsTheNamesAndDefinesTheTable) {
   shell_test::SaveShot(window, "yamb_setup.png");
 }
 
+// On the game server a client never starts a new game, not even before every player has
+// joined; the host does.
+TEST_F(YambWindowTest, OnTheGameServerOnlyTheHostStartsANewGame) {
+  for (const bool croatian : {false, true}) {
+    SCOPED_TRACE(croatian);
+    window->port().setGameServerState(false, false, false);
+    window->ResetForNewGame();
+    action(croatian ? "lang1" : "lang0")->trigger();
+    roll();
+    ASSERT_TRUE(window->turns().started);
+    window->port().setGameServerState(true, false, false);
+    const int beeps = sounds->beeps;
+    window->opcija0();
+    EXPECT_TRUE(window->turns().started);
+    EXPECT_EQ(sounds->beeps, beeps + 1);
+    EXPECT_TRUE(window->port().chatLines().contains(
+        croatian ? QStringLiteral("* Samo server igrač može pokrenuti novu igru. Trenutno, možda drugi igrač.")
+                 : QStringLiteral("* Only the server player can start a new game. Currently, maybe the other player.")));
+  }
+  window->port().setGameServerState(true, true, true);
+  window->opcija0();
+  EXPECT_FALSE(window->turns().started);
+}
+
 TEST_F(YambWindowTest, APersonPlaysAWholeGameByClicks) {
   action("brig0")->trigger();
   child<QWidget>("Tip0")->setFocus();
