@@ -44,7 +44,7 @@ constexpr QColor kWritableColour{255, 255, 128};
 constexpr QColor kOutOfPlayColour{64, 64, 64};
 constexpr QColor kAnnouncedColour{255, 128, 255};
 constexpr QColor kTargetColour{128, 255, 255};
-constexpr QColor kWrittenNowColour{170, 255, 170};
+constexpr QColor kWrittenNowColour{128, 255, 128};
 
 // Anti-aliased shapes and a bold face of that pixel size, set on the painter.
 QFont StartPainting(QPainter& p, int pixels) {

@@ -94,6 +94,7 @@ void frmYamb::RunTestStep(int serial) {
     if (test_.Count(total)) {
       testBest_ = testTurns_.game;
       testBest_.gYambTesting = false;
+      testBest_.lastWrittenCell = kNoCell;  // no cell of a test game shows as just written
       ++testRedraws_;
       DrawTable();
     }

@@ -140,6 +140,23 @@ TEST_F(YambWindowTest, APersonPlaysAWholeGameByClicks) {
   shell_test::SaveShot(window, "yamb_person_game_over.png");
 }
 
+// The table's cells in their colours: the announced cell, then the same cell once written.
+TEST_F(YambWindowTest, AnAnnouncedCellTurnsLightGreenOnceWritten) {
+  action("brig0")->trigger();
+  shell_test::Click(child<QWidget>("Tip0"), {5, 5});
+  roll();
+  const int cell = CellOf(kAnnounced, kPoker);
+  auto* table = child<QWidget>("picMainTable");
+  const auto colour = [&] { return table->grab().toImage().pixelColor(frmYamb::CellPlace(cell).topLeft() + QPoint(2, 2)); };
+  clickCell(cell, Qt::RightButton);
+  ASSERT_EQ(g().announcedCell, cell);
+  EXPECT_EQ(colour(), QColor(255, 128, 255));
+  window->polje(cell, 1, true);
+  ASSERT_TRUE(g().Written(cell));
+  EXPECT_EQ(colour(), QColor(128, 255, 128));
+  shell_test::SaveShot(window, "yamb_announced_written.png");
+}
+
 TEST_F(YambWindowTest, AMixedGameRunsTheComputersTurnsByThemselves) {
   action("brig2")->trigger();
   shell_test::Click(child<QWidget>("Tip1"), {5, 5});

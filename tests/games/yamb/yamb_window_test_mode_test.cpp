@@ -74,6 +74,7 @@ TEST_F(YambTestModeTest, TheThrowLabelNamesTheVariantsSkill) {
     EXPECT_EQ(child<QLabel>("bacio")->text(), QString::fromLatin1(captions[item]));
     EXPECT_EQ(child<QLabel>("Ime")->text(), QStringLiteral("Testing"));
   }
+  shell_test::SaveShot(window, "yamb_test_mode_over.png");
   action("lang1")->trigger();
   EXPECT_EQ(child<QLabel>("bacio")->text(), QStringLiteral("6 dices, skill easy")) << "the caption has no Croatian";
   EXPECT_EQ(child<QLabel>("Ime")->text(), QStringLiteral("Testiranje"));
