@@ -49,15 +49,6 @@ std::string DecidingRule(corvane::CardTable& t, shell::RandomSource& random, int
   return "?";
 }
 
-int RandomLegalSlot(const corvane::CardTable& t, shell::RandomSource& random) {
-  std::vector<int> legal;
-  const bool briscola = t.Game == corvane::CardGame::Briscola;
-  for (int slot = 0; slot < (briscola ? t.LastHandSlot + 1 : 10); ++slot) {
-    if (corvane::IsCard(t.Hands[slot]) && (briscola || t.CardAllowedAt(0, slot))) legal.push_back(slot);
-  }
-  return legal.empty() ? 0 : legal[random.below(int(legal.size()))];
-}
-
 void ComputerOnly(const Game& g) {
   long hands = 0, ledWon = 0, points[2] = {0, 0}, moves = 0;
   int stalled = 0;
@@ -106,7 +97,7 @@ void AgainstRandom(const Game& g) {
   for (int match = 0; match < kMatches; ++match) {
     corvane::MatchDriver driver(g.game, g.variant, 1000u + match, false);
     shell::RandomSource random(9000u + match);
-    driver.Play([&](corvane::CardTable& t) { return RandomLegalSlot(t, random); },
+    driver.Play([&](corvane::CardTable& t) { return corvane::RandomLegalSlot(t, random); },
                 [&](const corvane::CardTable&, const corvane::MatchDriver::HandEnd& h) {
                   ++hands;
                   won += h.points[1] > h.points[0];

@@ -1,5 +1,6 @@
 // The Briscola computer player: small positions where one rule decides, random positions that
 // must always give a card, whole matches, and its strength against random play.
+#include "corvane_strength.h"
 #include "corvane_table_fixture.h"
 #include "games/cards/corvane/corvane_briscola_player.h"
 
@@ -254,44 +255,12 @@ TEST(BriscolaPlayer, ComputerOnlyMatchesEndWithGameOver) {
   }
 }
 
-// The computer (side 1) against a player who throws a random card: it wins most hands.
+// Against a player who throws a random card the computer wins 86 % of these 400 hands in
+// either game (about 87 % over a thousand); a cascade that reads the position wrongly wins
+// fewer, as one that took the face-up card for pending all hand long won 78 % and 76 %.
 TEST(BriscolaPlayer, BeatsRandomPlay) {
-  for (const bool ordinary : {true, false}) {
-    int won = 0, hands = 0;
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-      RecordingHost host;
-      shell::RandomSource random(seed);
-      shell::RandomSource player(seed + 1000);
-      corvane::CardTable t(host, random);
-      t.StopRequested = t.NoGameRunning = false;
-      t.VariantFlags[0] = ordinary;
-      t.BeginHand2P();
-      for (int step = 0; step < 5000 && !t.MatchOver; ++step) {
-        if (t.TrickWaiting) {
-          t.cmdNext_Click();
-        } else if (Has(host.steps, "cut panel")) {
-          host.steps.clear();
-          t.cmdSplit_Click();
-        } else if (t.PlayerMayPlay) {
-          std::vector<int> held;
-          for (int slot = 0; slot <= t.LastHandSlot; ++slot) {
-            if (corvane::IsCard(t.Hands[slot])) held.push_back(slot);
-          }
-          ASSERT_FALSE(held.empty());
-          t.Drzim_Click(held[player.below(int(held.size()))]);
-        } else if (t.ContinueShown) {
-          ++hands;
-          won += t.HandPoints[1] > 60;
-          t.BeginHand2P();
-        } else {
-          FAIL() << "stalled, seed " << seed;
-        }
-      }
-      ++hands;
-      won += t.HandPoints[1] > 60;
-    }
-    EXPECT_GT(won * 2, hands) << (ordinary ? "ordinary" : "double") << ": " << won << " of " << hands;
-  }
+  EXPECT_GE(ComputerHandShare(CardGame::Briscola, {true, false}, 400), 83.0) << "Ordinary";
+  EXPECT_GE(ComputerHandShare(CardGame::Briscola, {false, true}, 400), 83.0) << "Double";
 }
 
 }  // namespace

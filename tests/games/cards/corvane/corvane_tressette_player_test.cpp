@@ -1,6 +1,7 @@
 // The Tressette computer player: small positions where one rule or one step of the guard
 // decides, positions taken from real hands that must always give a legal card, whole
 // matches, and its strength against random play.
+#include "corvane_strength.h"
 #include "corvane_table_fixture.h"
 #include "games/cards/corvane/corvane_tressette_player.h"
 
@@ -230,20 +231,11 @@ TEST(TressettePlayer, ComputerOnlyMatchesEndWithGameOver) {
   }
 }
 
+// Against a player who throws a random legal card the computer wins 91.5 % and 92 % of these
+// 400 hands (about 93 % over a thousand).
 TEST(TressettePlayer, BeatsRandomPlay) {
-  for (const bool upTo31 : {true, false}) {
-    int won = 0, hands = 0;
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-      Match m(seed, upTo31);
-      EXPECT_TRUE(m.Play([](CardTable&) {},
-                         [&](CardTable& t) {
-                           ++hands;
-                           won += t.HandPoints[1] > t.HandPoints[0];
-                         }))
-          << seed;
-    }
-    EXPECT_GT(won * 2, hands) << (upTo31 ? "up to 31" : "up to 41") << ": " << won << " of " << hands;
-  }
+  EXPECT_GE(ComputerHandShare(CardGame::Tressette, {true, false}, 400), 89.0) << "up to 31";
+  EXPECT_GE(ComputerHandShare(CardGame::Tressette, {false, true}, 400), 89.0) << "up to 41";
 }
 
 }  // namespace tressette_player_test
