@@ -110,6 +110,45 @@ TEST(BriscolaPlayer, RulesThatDecideTheirPositions) {
   for (const auto& c : cases) Check(c);
 }
 
+// The rules that decide most moves of whole matches, each in a small position of its own.
+TEST(BriscolaPlayer, TheRulesMetMostOften) {
+  // The Ace and the Three of batons are gone: a low baton risks no load.
+  const std::vector<Card> batonLoadsGone{K(B, Ace), K(B, Three)};
+  const RuleCase cases[] = {
+      // Answering the Four of clubs, last to play.
+      {{"rule 25, the Ace takes", false, {K(C, Ace), K(D, Two), K(B, Four)}, {K(C, King)}}, 25, 0},
+      {{"rule 26, the Three takes", false, {K(C, Three), K(D, Two)}, {K(C, King)}}, 26, 0},
+      {{"rule 38, a bare card of a live suit", false, {K(B, Two), K(D, King), K(C, Jack)}, {K(C, Four)}}, 38, 0},
+      {{"rule 53, points that take", false, {K(C, King), K(B, Ace), K(D, Three)}, {K(C, Four)}}, 53, 0},
+      {{"rule 55, a bare trump", false, {K(S, Two), K(B, Ace), K(D, Three)}, {K(C, Four)}}, 55, 0},
+      // Leading.
+      {{"rule 47, a bare card of a dead suit", false, {K(B, Two), K(D, King)}, {}, K(S, Six), 0, 0, 10, true,
+        batonLoadsGone},
+       47, 0},
+      {{"rule 48, the cheapest of a dead suit", false, {K(B, King), K(D, Two)}, {}, K(S, Six), 0, 0, 10, true,
+        batonLoadsGone},
+       48, 0},
+      {{"rule 56, a low trump", false, {K(S, Four), K(S, Knight), K(S, Two)}, {}}, 56, 0},
+      {{"rule 57, a Three whose Ace is gone", false, {K(B, Three), K(D, Ace)}, {}, K(S, Six), 0, 0, 10, true, {K(B, Ace)}},
+       57, 0},
+      {{"rule 58, an Ace whose Three is gone", false, {K(B, Ace), K(D, Ace)}, {}, K(S, Six), 0, 0, 10, true, {K(D, Three)}},
+       58, 1},
+      {{"rule 59, an Ace", false, {K(B, Ace), K(D, Ace)}, {}}, 59, 0},
+      {{"rule 60, the draw", false, {K(S, Ace)}, {}}, 60, 0},
+      {{"rule 46, a trump with points", true, {K(S, Knight), K(B, Ace), K(D, Four), K(C, Two)}, {}}, 46, 0},
+      // The Double game's answers.
+      {{"rule 19, a load beside a cheap trump", true, {K(S, Knight), K(B, Ace), K(D, Four), K(C, Two)}, {K(C, Four)}}, 19,
+       1},
+      {{"rule 20, the Ace on our trump lead", true, {K(B, Ace), K(D, Three), K(C, Four)}, {K(S, King), K(C, Two)}}, 20, 0},
+      {{"rule 21, a load on our trump lead", true, {K(D, Three), K(C, Four), K(B, Two)}, {K(S, King), K(C, Two)}}, 21, 0},
+      {{"rule 22, points on our trick", true, {K(B, Knight), K(D, Jack), K(D, Two)}, {K(C, Four), K(C, King), K(C, Two)}},
+       22, 0},
+      // Rule 24 trumps their Three, which would carry them past 60; rule 61 keeps the trump.
+      {{"rule 61", true, {K(S, Four), K(B, Two), K(D, Five)}, {K(C, Four), K(C, Three)}, K(S, Six), 0, 55}, 61, 0},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
 // The face-up card under the stock counts as still to come only in the stock's last round,
 // while its mark shows; all hand long before that it lies there unmarked. Each rule here
 // reads it: at the stock size where its condition holds it decides, at the other it does not.
