@@ -32,6 +32,7 @@ struct Spot {
   Card face = kNoCard;  // the card under the stock, shown; marked in the stock's last round
   bool allElsePlayed = false;
   std::vector<int> theyAreVoidIn = {};
+  std::vector<int> pairs = {};  // the suits whose pair has been declared
 };
 
 void Set(TableFixture& f, const Spot& s) {
@@ -62,6 +63,7 @@ void Set(TableFixture& f, const Spot& s) {
   t.MatchScore = {0, 0};
   t.HandPoints = {std::int16_t(s.their), std::int16_t(s.our)};
   for (const int suit : s.theyAreVoidIn) t.KnownVoid[0][suit] = true;
+  for (const int suit : s.pairs) t.PairDeclared[suit] = true;
 }
 
 // The table's fields a choice could touch, compared whole.
@@ -267,6 +269,44 @@ TEST(MadrassoPlayer, TheFaceUpCardWaitsOnlyInTheStocksLastRound) {
       }
     }
   }
+}
+
+// The rules that decide most moves of whole matches, each in a small position of its own.
+// Spades are trumps; cards in no list lie in the stock or, once it is empty, with nobody.
+TEST(MadrassoPlayer, TheRulesMetMostOften) {
+  const auto spot = [](const char* name, std::vector<Card> hand, std::vector<Card> table, std::vector<Card> played = {}) {
+    return Spot{name, hand, {}, table, played};
+  };
+  const auto late = [](const char* name, std::vector<Card> hand, std::vector<Card> theirs, std::vector<Card> table) {
+    return Spot{name, hand, theirs, table, {}, 12, 0};
+  };
+  const RuleCase cases[] = {
+      // Answering.
+      {late("rule 1, our top trump takes", {K(S, King), K(D, Two)}, {}, {K(C, Four)}), 1, 0},
+      {spot("rule 10, the Ace once the Three is gone", {K(C, Ace), K(C, Four)}, {K(C, King)}, {K(C, Three)}), 10, 0},
+      {spot("rule 15, points that take safely", {K(C, Jack), K(C, Six)}, {K(C, Four)}, {K(C, Three)}), 15, 0},
+      {spot("rule 17, a bare card of a live suit", {K(C, Four), K(C, Six), K(D, Two)}, {K(C, King)}), 17, 1},
+      {spot("rule 46, the cheapest card that takes", {K(C, King), K(C, Knight)}, {K(C, Four)}), 46, 1},
+      // Leading.
+      {spot("rule 32, the Ace beside its Three", {K(B, Ace), K(B, Three), K(D, Four)}, {}), 32, 0},
+      {spot("rule 33, a load whose Ace is gone", {K(B, Three), K(D, Four)}, {}, {K(B, Ace)}), 33, 0},
+      {late("rule 36, a low trump", {K(S, Four), K(S, Knight), K(B, King)}, {K(S, Five), K(S, Six), K(S, Seven), K(D, Two)},
+            {}),
+       36, 0},
+      {late("rule 38, the strongest of a suit without loads", {K(B, King), K(D, Four)}, {}, {}), 38, 0},
+      {spot("rule 40, a low card of a dead suit", {K(B, Four), K(D, Jack)}, {}, {K(B, Three)}), 40, 0},
+      {spot("rule 43, a bare card", {K(B, Four), K(B, Ace), K(D, King)}, {}), 43, 0},
+      {spot("rule 44, the fewest points", {K(B, King), K(B, Ace), K(D, Knight), K(D, Three)}, {}), 44, 2},
+  };
+  for (const auto& c : cases) Check(c);
+  // Rule 39 leads the King of a declared pair while we hold a trump.
+  Spot pair = spot("rule 39", {K(S, Four), K(B, King), K(D, Two)}, {}, {K(B, Three)});
+  pair.pairs = {B};
+  Check({pair, 39, 1});
+  // Rule 31 leads the Jack into the batons they are known to lack.
+  Spot lacking = spot("rule 31", {K(D, King), K(B, Jack)}, {});
+  lacking.theyAreVoidIn = {B};
+  Check({lacking, 31, 1});
 }
 
 TEST(MadrassoPlayer, TheLastTwoTricksAreReadAhead) {
