@@ -131,6 +131,40 @@ TEST(TressettePlayer, LeadsInTheirOrder) {
   for (const auto& c : cases) Check(c);
 }
 
+// The rules that decide most moves of whole matches, each in a small position of its own.
+// Cards in no list lie in the stock or, once it is empty, with nobody.
+TEST(TressettePlayer, TheRulesMetMostOften) {
+  const auto spot = [](const char* name, std::vector<Card> hand, std::vector<Card> table, std::vector<Card> played = {},
+                       std::vector<int> theyAreVoidIn = {}) {
+    return Spot{name, hand, {}, table, played, 5, 20, 0, 0, 0, 0, theyAreVoidIn};
+  };
+  const auto late = [](const char* name, std::vector<Card> hand, std::vector<Card> theirs) {
+    return Spot{name, hand, theirs, {}, {}, 12, 0};
+  };
+  const RuleCase cases[] = {
+      // Answering the King of clubs, or its Three.
+      {spot("rule 6, the Ace takes", {K(C, Ace), K(C, Four)}, {K(C, King)}), 6, 0},
+      {spot("rule 11, a bare card of a suit whose Ace is out", {K(C, Four), K(C, Five), K(D, Ace)}, {K(C, King)}), 11, 0},
+      {spot("rule 58, the Two under the Three", {K(C, Two), K(D, Four)}, {K(C, Three)}), 58, 0},
+      // Leading while the stock lasts.
+      {spot("rule 24, a face card into their void", {K(B, Jack), K(D, Four)}, {}, {}, {B}), 24, 0},
+      {spot("rule 25, a bare card into their void", {K(B, Four), K(D, King)}, {}, {}, {B}), 25, 0},
+      {spot("rule 26, the Two into their void", {K(B, Two), K(D, Four)}, {}, {}, {B}), 26, 0},
+      {spot("rule 28, the King whose Ace is gone", {K(B, King), K(D, Four)}, {}, {K(B, Ace)}), 28, 0},
+      {spot("rule 42, the King beside its Ace", {K(B, Ace), K(B, King), K(D, Four)}, {}), 42, 1},
+      {spot("rule 43, a bare card", {K(B, Four), K(D, King)}, {}), 43, 0},
+      // Leading once the stock is empty and their cards are known.
+      {late("rule 36, the Three of a suit they lack", {K(B, Three), K(B, Four), K(D, Five)}, {K(D, Six), K(C, Four)}), 36,
+       0},
+      {late("rule 39, the cheapest of a counted suit", {K(B, King), K(B, Four), K(D, Five)}, {K(D, Six), K(C, Four)}), 39,
+       1},
+      {late("rule 41, the King of our longer suit", {K(B, King), K(B, Four), K(B, Five)},
+            {K(B, Six), K(B, Seven), K(D, Four)}),
+       41, 0},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
 TEST(TressettePlayer, AnUnplayableChoiceGivesWayToTheLegalCard) {
   // Rule 5 names the King of swords while the Six of cups must follow the King of cups.
   const Spot off{"rule 5 off suit", {K(S, King), K(C, Six)}, {K(C, Five)}, {K(C, King)}, {}, 18, 0,
