@@ -153,7 +153,9 @@ TEST(TressettePlayer, TheRulesMetMostOften) {
       {spot("rule 28, the King whose Ace is gone", {K(B, King), K(D, Four)}, {}, {K(B, Ace)}), 28, 0},
       {spot("rule 42, the King beside its Ace", {K(B, Ace), K(B, King), K(D, Four)}, {}), 42, 1},
       {spot("rule 43, a bare card", {K(B, Four), K(D, King)}, {}), 43, 0},
+      {spot("rule 45, a bare card beside its Two", {K(B, Four), K(B, Two)}, {}), 45, 0},
       // Leading once the stock is empty and their cards are known.
+      {late("rule 35, the Two under our Three", {K(B, Three), K(B, Two), K(B, Four)}, {K(D, Four)}), 35, 1},
       {late("rule 36, the Three of a suit they lack", {K(B, Three), K(B, Four), K(D, Five)}, {K(D, Six), K(C, Four)}), 36,
        0},
       {late("rule 39, the cheapest of a counted suit", {K(B, King), K(B, Four), K(D, Five)}, {K(D, Six), K(C, Four)}), 39,
@@ -161,6 +163,9 @@ TEST(TressettePlayer, TheRulesMetMostOften) {
       {late("rule 41, the King of our longer suit", {K(B, King), K(B, Four), K(B, Five)},
             {K(B, Six), K(B, Seven), K(D, Four)}),
        41, 0},
+      {late("rule 40, our lone card of a counted suit", {K(B, Four), K(D, King), K(D, Five)},
+            {K(B, Five), K(B, Six), K(D, Six), K(D, Seven)}),
+       40, 0},
   };
   for (const auto& c : cases) Check(c);
 }
