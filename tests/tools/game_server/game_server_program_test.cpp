@@ -55,7 +55,7 @@ class Window : public net::GameServerWindow {
   void ShowGameMsg(const QString& text) override { messages << text; }
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return "Ana"; }
-  void SetStatus(const QString& text) override { status = text; }
+  void SetStatus(const net::ConnectionStatus& shown) override { status = net::ConnectionStatusText(shown, false); }
   void ResetForNewGame(int) override {}
   QString PlayerName() const override { return "Ana"; }
   void SetPlayerName(const QString&) override {}
