@@ -52,9 +52,13 @@ bool GameServerHttp::Listen(const QHostAddress& address, quint16 port) {
   return listener_.Listen(address, port, kListenBacklog);
 }
 
+// At the cap only a newcomer from an address that holds few connections makes room: one that
+// holds many would only push out its own, at the cost of a socket made and undone each time.
 void GameServerHttp::Accept(int descriptor, const QHostAddress& from) {
-  const bool room = perAddress_.value(from) < limits_.maxConnectionsPerAddress &&
-                    (connectionCount() < limits_.maxConnections || CutOldestWithoutRequest());
+  const int fromThere = perAddress_.value(from);
+  const bool room = fromThere < limits_.maxConnectionsPerAddress &&
+                    (connectionCount() < limits_.maxConnections ||
+                     (fromThere < std::max(1, limits_.maxConnectionsPerAddress / 4) && CutOldestWithoutRequest()));
   auto* socket = room ? new QTcpSocket(this) : nullptr;
   if (!socket || !socket->setSocketDescriptor(descriptor)) {
     delete socket;
