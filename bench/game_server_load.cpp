@@ -215,10 +215,13 @@ struct Tally {
   }
 };
 
+// A request as the games send it in the list's "P" mode.
 std::string Post(const std::string& path, const std::string& form) {
-  return "POST " + path + " HTTP/1.0\r\nUser-Agent: Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 5.1; .NET CLR 1.1.4322)\r\n"
-         "Host: 127.0.0.1\r\nContent-Length: " + std::to_string(form.size()) +
-         "\r\nContent-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n" + form + "\r\n\r\n";
+  const std::string head = "POST " + path + " HTTP/1.0\r\n" +
+                           "User-Agent: Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 5.1; .NET CLR 1.1.4322)\r\n" +
+                           "Host: 127.0.0.1\r\nContent-Length: " + std::to_string(form.size()) + "\r\n" +
+                           "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n";
+  return head + form + "\r\n\r\n";
 }
 
 std::string Token(const std::string& body, const std::string& tag, size_t length) {
@@ -297,7 +300,8 @@ class Player {
                              std::to_string(wanted) + "&game_code=" + gameCode_;
     engine_.Send(source_, Post("/GS/corvane2p", form), [this, wanted](const Outcome& outcome) {
       if (Counted(outcome)) {
-        const std::string got = Token(outcome.body, ":sys69get" + std::to_string(wanted) + ":sysNAR", std::string::npos);
+        const std::string got =
+            Token(outcome.body, ":sys69get" + std::to_string(wanted) + ":sysNAR", std::string::npos);
         if (!got.empty()) {
           const std::string message = got.substr(0, got.find("@\n"));
           received_ = wanted;
@@ -362,10 +366,13 @@ class HostileClient {
     for (int i = 0; i < connections; ++i) Send(i);
   }
   void Send(int i) {
-    engine_.Send(source_(i), request_, [this, i](const Outcome& outcome) {
-      ++(outcome.answered && outcome.status == 200 ? answered : refused);
-      engine_.At(NowMs(), [this, i] { Send(i); });
-    }, 1e9);
+    engine_.Send(
+        source_(i), request_,
+        [this, i](const Outcome& outcome) {
+          ++(outcome.answered && outcome.status == 200 ? answered : refused);
+          engine_.At(NowMs(), [this, i] { Send(i); });
+        },
+        1e9);
   }
 
   Engine& engine_;
@@ -448,7 +455,8 @@ constexpr int kHonestThreads = 2;
 
 void RunLoad(int players, Hostile hostile, double seconds) {
   // Room for every honest player beside what one address may take.
-  ServerProcess server({"--max-players", std::to_string(players + 100), "--max-games", std::to_string(players / 2 + 100)});
+  ServerProcess server(
+      {"--max-players", std::to_string(players + 100), "--max-games", std::to_string(players / 2 + 100)});
   if (server.port() == 0) {
     std::printf("game_server did not start\n");
     return;
@@ -464,7 +472,8 @@ void RunLoad(int players, Hostile hostile, double seconds) {
   const double end = start + seconds * 1000;
   for (int i = 0; i < players; ++i) {
     Engine& engine = *engines[i % kHonestThreads];
-    everyone.push_back(std::make_unique<Player>(engine, tallies[i % kHonestThreads], Loopback(1, uint32_t(i)), 2000, end - 2000));
+    everyone.push_back(
+        std::make_unique<Player>(engine, tallies[i % kHonestThreads], Loopback(1, uint32_t(i)), 2000, end - 2000));
     Player* player = everyone.back().get();
     engine.At(start + 1000.0 * i / players, [player] { player->Start(); });  // all join within the first second
   }
@@ -479,12 +488,15 @@ void RunLoad(int players, Hostile hostile, double seconds) {
   const size_t requests = all.ms.size();
   const float p50 = Percentile(all.ms, 0.5), p99 = Percentile(all.ms, 0.99);
   const float most = all.ms.empty() ? 0 : *std::max_element(all.ms.begin(), all.ms.end());
-  std::printf("%5d players, hostile %-14s %4.0f s: %7zu answered, p50 %6.2f ms, p99 %7.2f ms, max %7.1f ms, "
-              "refused %ld, lost %ld; messages %ld of %ld delivered, %ld out of order; server RSS peak %5.1f MB, "
-              "CPU %3.0f %%",
-              players, Name(hostile), seconds, requests, p50, p99, most, all.refused, all.lost, all.delivered, all.sent,
-              all.outOfOrder, server.StatusMb("VmHWM"), cpu);
-  if (hostile != Hostile::None) std::printf("; hostile answered %ld, refused %ld", hostileClient.answered, hostileClient.refused);
+  std::printf(
+      "%5d players, hostile %-14s %4.0f s: %7zu answered, p50 %6.2f ms, p99 %7.2f ms, max %7.1f ms, "
+      "refused %ld, lost %ld; messages %ld of %ld delivered, %ld out of order; server RSS peak %5.1f MB, "
+      "CPU %3.0f %%",
+      players, Name(hostile), seconds, requests, p50, p99, most, all.refused, all.lost, all.delivered, all.sent,
+      all.outOfOrder, server.StatusMb("VmHWM"), cpu);
+  if (hostile != Hostile::None) {
+    std::printf("; hostile answered %ld, refused %ld", hostileClient.answered, hostileClient.refused);
+  }
   std::printf("\n");
   std::fflush(stdout);
   everyone.clear();
@@ -503,9 +515,8 @@ void RunFill() {
   long accepted = 0;
   int ended = 0, full = 0;
   std::function<void(int, int)> post = [&](int seat, int sequence) {
-    const std::string form =
-        "put_move=" + numbers[seat] + "_" + std::to_string(sequence) + "&game_code=" + codes[seat] + "&comnd=" +
-        std::string(200, 'x');
+    const std::string form = "put_move=" + numbers[seat] + "_" + std::to_string(sequence) +
+                             "&game_code=" + codes[seat] + "&comnd=" + std::string(200, 'x');
     engine.Send(Loopback(2, uint32_t(seat)), Post("/GS/corvane2p", form), [&, seat, sequence](const Outcome& outcome) {
       if (outcome.body.find(":sys15Por") != std::string::npos) {
         ++ended;
@@ -526,9 +537,10 @@ void RunFill() {
                 });
   }
   while (ended < kSeats && NowMs() - begin < 120000) engine.RunUntil(NowMs() + 500);
-  std::printf("fill: %d seats at the default limits, %ld messages of 200 bytes kept, %d seats told \"Too many "
-              "messages\" in %.1f s; server RSS peak %.1f MB (store bound 64 MiB)\n",
-              kSeats, accepted, full, (NowMs() - begin) / 1000, server.StatusMb("VmHWM"));
+  std::printf(
+      "fill: %d seats at the default limits, %ld messages of 200 bytes kept, %d seats told \"Too many "
+      "messages\" in %.1f s; server RSS peak %.1f MB (store bound 64 MiB)\n",
+      kSeats, accepted, full, (NowMs() - begin) / 1000, server.StatusMb("VmHWM"));
 }
 
 }  // namespace
@@ -550,7 +562,8 @@ int main(int argc, char** argv) {
       std::istringstream list(argv[++i]);
       for (std::string n; std::getline(list, n, ',');) counts.push_back(std::clamp(std::atoi(n.c_str()), 2, 2000));
     } else {
-      std::fprintf(stderr, "usage: %s [--players 10,100,1000] [--seconds 10] [--flood-seconds 40] [--no-fill]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--players 10,100,1000] [--seconds 10] [--flood-seconds 40] [--no-fill]\n",
+                   argv[0]);
       return 2;
     }
   }

@@ -14,8 +14,8 @@ struct GameServerCore::Player {
   QByteArray code;
   QByteArray from;  // the address it joined from
   std::int64_t lastSeen = 0;
-  int posted = 0;                // the sequence number of its last message
-  std::deque<QByteArray> kept;   // its messages posted - kept.size() + 1 to posted
+  int posted = 0;               // the sequence number of its last message
+  std::deque<QByteArray> kept;  // its messages posted - kept.size() + 1 to posted
   std::int64_t keptBytes = 0;
   std::vector<int> confirmedBy;  // per seat: how many of its messages that player has
 };

@@ -17,17 +17,17 @@ namespace game_server {
 // The bounds of a server that faces strangers. Each is a flag of the game_server program.
 struct ServerLimits {
   // The sockets.
-  int maxConnections = 1024;           // open at once; near it the oldest one without a request goes
-  int maxConnectionsPerAddress = 64;   // open at once from one address
-  int headTimeoutMs = 3000;            // a connection whose request head has not come by then is cut
-  int requestTimeoutMs = 10000;        // a connection still open this long after it came is cut
+  int maxConnections = 1024;          // open at once; at the cap one without a request makes room
+  int maxConnectionsPerAddress = 64;  // open at once from one address
+  int headTimeoutMs = 3000;           // a connection whose request head has not come by then is cut
+  int requestTimeoutMs = 10000;       // a connection still open this long after it came is cut
   int maxRequestBytes = 8 * 1024;
   // The games.
   int maxGames = 250;
-  int maxPlayers = 499;                // seats taken across every game; one more is refused
-  int maxPlayersPerAddress = 16;       // seats taken by the players of one address
-  int offlineAfterMs = 30000;          // a player who stops polling this long has quit
-  int releaseAfterMs = 60000;          // a seat silent this long is given back, and a game of such seats
+  int maxPlayers = 499;           // seats taken across every game; one more is refused
+  int maxPlayersPerAddress = 16;  // seats taken by the players of one address
+  int offlineAfterMs = 30000;     // a player who stops polling this long has quit
+  int releaseAfterMs = 60000;     // a seat silent this long is given back, and a game of such seats
   // The messages.
   int maxMessageBytes = 200;
   int maxMessagesPerPlayer = 20000;
@@ -79,7 +79,7 @@ class GameServerCore {
   struct Player;
   struct Game;
   Answer Join(const ServedGame& served, const std::map<QByteArray, QByteArray>& form, const QByteArray& from,
-             QList<QByteArray>& entries);
+              QList<QByteArray>& entries);
   void Poll(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,
             QList<QByteArray>& entries);
   void Post(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,

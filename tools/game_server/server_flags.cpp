@@ -15,9 +15,9 @@ struct LimitFlag {
 };
 
 constexpr LimitFlag kLimitFlags[] = {
-    {"--max-connections", &ServerLimits::maxConnections,
-     "connections open at once; when full, the oldest idle goes"},
-    {"--max-connections-per-address", &ServerLimits::maxConnectionsPerAddress, "connections open at once from one address"},
+    {"--max-connections", &ServerLimits::maxConnections, "connections open at once; when full, the oldest idle goes"},
+    {"--max-connections-per-address", &ServerLimits::maxConnectionsPerAddress,
+     "connections open at once from one address"},
     {"--head-timeout-ms", &ServerLimits::headTimeoutMs, "to send the request head"},
     {"--request-timeout-ms", &ServerLimits::requestTimeoutMs, "for a whole exchange, answer included"},
     {"--max-request-bytes", &ServerLimits::maxRequestBytes, "a request, head and body"},
@@ -28,8 +28,7 @@ constexpr LimitFlag kLimitFlags[] = {
     {"--release-ms", &ServerLimits::releaseAfterMs, "silence before a seat (or a game) is given back"},
     {"--max-message-bytes", &ServerLimits::maxMessageBytes, "a posted message is cut to"},
     {"--max-messages-per-player", &ServerLimits::maxMessagesPerPlayer, "posted by one player in a game"},
-    {"--max-stored-bytes", &ServerLimits::maxStoredBytes,
-     "messages kept until read, an equal share a seat"},
+    {"--max-stored-bytes", &ServerLimits::maxStoredBytes, "messages kept until read, an equal share a seat"},
 };
 
 }  // namespace

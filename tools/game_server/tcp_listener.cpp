@@ -71,7 +71,8 @@ void TcpListener::AcceptBatch() {
   for (int taken = 0; taken < kBatch; ++taken) {
     sockaddr_storage from;
     socklen_t length = sizeof from;
-    const int client = ::accept4(descriptor_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const int client =
+        ::accept4(descriptor_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (client < 0) {
       // Out of descriptors the waiting connection stays and the notifier would fire on and on.
       if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {

@@ -206,10 +206,14 @@ TEST_F(GameServerStoreTest, AMessageIsKeptUntilEverySeatOfTheGameHasReadIt) {
 // Unread messages fill each seat's share, then the whole store, and never more.
 TEST_F(GameServerStoreTest, AFullStoreRefusesFurtherPostsWithTooManyMessages) {
   std::vector<Joined> seats;
-  for (int i = 0; i < 4; ++i) seats.push_back(Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "10.0.0." + QByteArray::number(i)));
+  for (int i = 0; i < 4; ++i) {
+    seats.push_back(Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "10.0.0." + QByteArray::number(i)));
+  }
   const QByteArray text(136, 'x');  // 200 bytes kept: five fit a share of 1,000
   for (const Joined& seat : seats) {
-    for (int n = 1; n <= 5; ++n) ASSERT_EQ(Post(seat, n, text), "CorvaneGS2P:sys78put" + QByteArray::number(n) + "@\n|");
+    for (int n = 1; n <= 5; ++n) {
+      ASSERT_EQ(Post(seat, n, text), "CorvaneGS2P:sys78put" + QByteArray::number(n) + "@\n|");
+    }
     EXPECT_EQ(Post(seat, 6, text), "CorvaneGS2P:sys15PorToo many messages in this game.@\n|");
   }
   EXPECT_EQ(core.storedBytes(), 4000);

@@ -36,7 +36,8 @@ class SilentHold {
  private:
   void Open(QTcpSocket& socket, int address) {
     QObject::connect(&socket, &QAbstractSocket::stateChanged, &socket, [this, &socket, address](auto state) {
-      if (state == QAbstractSocket::UnconnectedState) QTimer::singleShot(0, &socket, [this, &socket, address] { Reopen(socket, address); });
+      if (state != QAbstractSocket::UnconnectedState) return;
+      QTimer::singleShot(0, &socket, [this, &socket, address] { Reopen(socket, address); });
     });
     Reopen(socket, address);
   }
@@ -79,8 +80,10 @@ struct Case {
 TEST(GameServerRequestTest, ARequestItCannotServeIsAnsweredAtOnce) {
   const QByteArray join = "action=join_with_stranger&nump=2&game_id=";
   const Case cases[] = {
-      {"length past 64 bits' sum", "POST /GS/yamb HTTP/1.0\r\nContent-Length: 9223372036854775807\r\n\r\n", "HTTP/1.0 413 "},
-      {"length of 30 digits", "POST /GS/yamb HTTP/1.0\r\nContent-Length: 123456789012345678901234567890\r\n\r\n", "HTTP/1.0 413 "},
+      {"length past 64 bits' sum", "POST /GS/yamb HTTP/1.0\r\nContent-Length: 9223372036854775807\r\n\r\n",
+       "HTTP/1.0 413 "},
+      {"length of 30 digits", "POST /GS/yamb HTTP/1.0\r\nContent-Length: 123456789012345678901234567890\r\n\r\n",
+       "HTTP/1.0 413 "},
       {"negative length", "POST /GS/yamb HTTP/1.0\r\nContent-Length: -1\r\n\r\n", "HTTP/1.0 400 "},
       {"length with letters", "POST /GS/yamb HTTP/1.0\r\nContent-Length: 12abc\r\n\r\n", "HTTP/1.0 400 "},
       {"two lengths", "POST /GS/yamb HTTP/1.0\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", "HTTP/1.0 400 "},
@@ -104,7 +107,8 @@ TEST(GameServerRequestTest, ARequestItCannotServeIsAnsweredAtOnce) {
   }
   const QByteArray head = Exchange(server.port(), "HEAD /GS/QD_GameServer_105.txt HTTP/1.0\r\n\r\n");
   EXPECT_TRUE(head.endsWith("\r\n\r\n"));  // the length of the list, without the list
-  EXPECT_TRUE(head.contains("Content-Length: " + QByteArray::number(server.core().ListFile("127.0.0.1:" + QByteArray::number(server.port())).size())));
+  const QByteArray list = server.core().ListFile("127.0.0.1:" + QByteArray::number(server.port()));
+  EXPECT_TRUE(head.contains("Content-Length: " + QByteArray::number(list.size())));
   EXPECT_TRUE(Exchange(server.port(), "BREW / HTTP/1.0\r\n\r\n").contains("Allow: GET, POST\r\n"));
   EXPECT_EQ(server.core().gameCount(), 1);  // the POST's, not the HEAD's
 }
@@ -116,7 +120,9 @@ TEST(GameServerDeadlineTest, ASilentConnectionIsCutAtTheHeadsDeadlineASlowBodyAt
   net_test::GameServerFixture server(limits);
   QTcpSocket silent, slow;
   for (QTcpSocket* socket : {&silent, &slow}) socket->connectToHost(QHostAddress::LocalHost, server.port());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return slow.state() == QAbstractSocket::ConnectedState && silent.state() == QAbstractSocket::ConnectedState; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return slow.state() == QAbstractSocket::ConnectedState && silent.state() == QAbstractSocket::ConnectedState;
+  }));
   slow.write("POST /GS/yamb HTTP/1.0\r\nContent-Length: 40\r\n\r\naction=");
   QElapsedTimer since;
   since.start();
@@ -163,7 +169,8 @@ TEST(GameServerIdleHoldTest, AFloodOfShortConnectionsLeavesNothingBehind) {
     SilentHold hold(server.port(), 4, 30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.connectionCount() == 120; }));
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server.connectionCount() == 0 && server.findChildren<QTcpSocket*>().isEmpty(); }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return server.connectionCount() == 0 && server.findChildren<QTcpSocket*>().isEmpty(); }));
 }
 
 QByteArray Field(const QByteArray& reply, const QByteArray& token, int length) {
@@ -180,7 +187,8 @@ TEST(GameServerBurstTest, AnHonestPairMeetsAfterABurstOfGamesFromOneAddress) {
   int seated = 0;
   for (const auto& [request, count] : {std::pair{create, 251}, std::pair{join, 499}}) {
     for (int sent = 0; sent < count; sent += 50) {
-      for (const QByteArray& reply : ExchangeAll(server.port(), QList<QByteArray>(std::min(50, count - sent), request), hostile)) {
+      for (const QByteArray& reply :
+           ExchangeAll(server.port(), QList<QByteArray>(std::min(50, count - sent), request), hostile)) {
         seated += reply.contains(":sysgamecode");
       }
     }
@@ -194,10 +202,13 @@ TEST(GameServerBurstTest, AnHonestPairMeetsAfterABurstOfGamesFromOneAddress) {
   ASSERT_EQ(Field(replies[1], ":sysgameID", 7), gameId);
   const QByteArray code1 = gameId + "_" + Field(replies[0], ":sysgamecode", 33);
   const QByteArray code2 = gameId + "_" + Field(replies[1], ":sysgamecode", 33);
-  EXPECT_TRUE(Exchange(server.port(), "GET /GS/corvane2p?put_move=1_1&game_code=" + code1 + "&comnd=hi HTTP/1.0\r\n\r\n",
-                       LoopbackAddress(1)).endsWith("CorvaneGS2P:sys78put1@\n|"));
+  EXPECT_TRUE(Exchange(server.port(),
+                       "GET /GS/corvane2p?put_move=1_1&game_code=" + code1 + "&comnd=hi HTTP/1.0\r\n\r\n",
+                       LoopbackAddress(1))
+                  .endsWith("CorvaneGS2P:sys78put1@\n|"));
   EXPECT_TRUE(Exchange(server.port(), "GET /GS/corvane2p?get_move=1_2_1&game_code=" + code2 + " HTTP/1.0\r\n\r\n",
-                       LoopbackAddress(2)).endsWith("CorvaneGS2P:sys69get1:sysNARhi@\n|"));
+                       LoopbackAddress(2))
+                  .endsWith("CorvaneGS2P:sys69get1:sysNARhi@\n|"));
 }
 
 }  // namespace
