@@ -94,7 +94,7 @@ void GameServerSession::cgs2(int index) {
     window_.ResetForNewGame(mode_);
     menu_.SetOnServer(true);
     actionSent_ = false;
-    window_.SetStatus(Say("Connecting", "Spajanje"));
+    window_.SetStatus({ConnectionStatus::Kind::Connecting});
     ServerSendTick();
   } else {
     window_.ResetForNewGame(0);
@@ -110,7 +110,7 @@ void GameServerSession::ResetAfterServerDisconnect() {
   join_ = {};
   acknowledged_ = 0;
   menu_.SetOnServer(false);
-  window_.SetStatus(Say("Disconnected", "Odspojen"));
+  window_.SetStatus({ConnectionStatus::Kind::Disconnected});
 }
 
 void GameServerSession::ServerSendTick() {
@@ -217,7 +217,7 @@ void GameServerSession::ReadJoinReply(const ServerReply& reply) {
     }
   }
   if (join_.joined()) {
-    window_.SetStatus(QStringLiteral("Game Server"));
+    window_.SetStatus({ConnectionStatus::Kind::GameServer});
     window_.JoinedGameServer();
   }
 }

@@ -3,6 +3,7 @@
 // the list file, the checked action's request and its join reply, and leaving. The window
 // answers through GameServerWindow; the channels that post and poll once a game is joined
 // build on the state kept here.
+#include "net/connection_status.h"
 #include "net/game_server_link.h"
 #include "net/game_server_list.h"
 #include "net/game_server_menu.h"
@@ -23,7 +24,8 @@ class GameServerWindow {
   virtual void Beep() = 0;
   // An input box at the window's top-left corner (InputBoxXP); empty after Cancel.
   virtual QString AskText(const QString& prompt, const QString& title) = 0;
-  virtual void SetStatus(const QString& text) = 0;
+  // The status line of the window's connection.
+  virtual void SetStatus(const ConnectionStatus& status) = 0;
   // The window sets up a new game for the chosen mode (0 when leaving the server).
   virtual void ResetForNewGame(int connectionMode) = 0;
   virtual QString PlayerName() const = 0;

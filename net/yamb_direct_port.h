@@ -36,6 +36,7 @@ class YambDirectPort : public YambSocketPort {
   void BroadcastConnectedCount() override;
   void ShowNetworkError(int index);
   void ShowDirectNetPanel() override;
+  bool LobbyFrameShown() const override { return lobbyFrameShown_ && panelShown(YambPanel::Network); }
   // The connection panel speaks the window's language too.
   // A reset or a close: the pending introduction and label flash end without acting.
   void CancelWaits();

@@ -85,6 +85,8 @@ class YambNetPort {
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
+  // The host's lobby frame (Frame10), where the players wait to be seated, is on screen.
+  virtual bool LobbyFrameShown() const { return false; }
   // A game-server action was chosen: the waiting panel in place of the lobby until the
   // others are there.
   virtual void ShowGameServerPanel() {}

@@ -50,7 +50,7 @@ class ServerProgram final : public ServerChannelWindow {
   void ShowGameMsg(const QString&) override {}
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return "Ana"; }
-  void SetStatus(const QString&) override {}
+  void SetStatus(const net::ConnectionStatus&) override {}
   void ResetForNewGame(int) override { channels.Stop(); }
   QString PlayerName() const override { return name_; }
   void SetPlayerName(const QString& text) override { name_ = text; }

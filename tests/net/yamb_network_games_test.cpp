@@ -179,7 +179,7 @@ class ServerProgram final : public net::ServerChannelWindow {
   void ShowGameMsg(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return {}; }
-  void SetStatus(const QString&) override {}
+  void SetStatus(const net::ConnectionStatus&) override {}
   void ResetForNewGame(int connectionMode) override {
     channels.Stop();
     port.setGameServerState(connectionMode != 0, false, false);

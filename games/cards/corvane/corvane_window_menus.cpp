@@ -114,7 +114,7 @@ void frmCorvane::buildMenus() {
       mirror();
     });
   }
-  ipad = Checkable(details, QStringLiteral("ipad"), QStringLiteral("Show IP addresses in the chat"));
+  ipad = Checkable(details, QStringLiteral("ipad"), QStringLiteral("Show IP address in the chat"));
   connect(ipad, &QAction::triggered, this, [](bool on) { SaveCheck(QStringLiteral("Ipad"), on); });
   tpnp = Checkable(details, QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"));
   connect(tpnp, &QAction::triggered, this, [this](bool on) {

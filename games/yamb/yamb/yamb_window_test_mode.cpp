@@ -10,7 +10,9 @@
 #include "games/yamb/yamb/yamb_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
+#include "shell/media/pack_sounds.h"
 #include "shell/window/fitting_font.h"
+#include "shell/window/globals.h"
 
 namespace yamb {
 
@@ -93,6 +95,7 @@ void frmYamb::RunTestStep(int serial) {
     if (test_.Count(total)) {
       testBest_ = testTurns_.game;
       testBest_.gYambTesting = false;
+      testBest_.lastWrittenCell = kNoCell;  // no cell of a test game shows as just written
       ++testRedraws_;
       DrawTable();
     }
@@ -110,7 +113,8 @@ void frmYamb::RunTestStep(int serial) {
 void frmYamb::FinishTest() {
   testSerial_ = 0;
   rolling_ = false;
-  redraw();  // quietly: a finished test plays no sound
+  redraw();
+  if (shell::gSoundOn) shell::PlayPackSound(shell::SND_OVER, true);
 }
 
 void frmYamb::DrawTestRanking(QPainter& p) {

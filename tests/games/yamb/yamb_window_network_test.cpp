@@ -223,6 +223,17 @@ TEST_F(YambNetworkTest, ThePanelTheLobbyAndTheChatSpeakTheWindowsLanguage) {
     ASSERT_TRUE(WaitFor([&] { return programs.port(2).chatLines().contains(QStringLiteral("P2:Good luck <all>")); }));
     EXPECT_TRUE(host.chatLines().contains(QStringLiteral("P2:Good luck <all>")));
     EXPECT_TRUE(host.chatView()->chatText().contains(QStringLiteral("P2:Good luck <all>")));
+    // While the host seats the players, nobody starts a new game: the host is told so, and so
+    // is a client, who never may while others are connected.
+    programs.window(0).opcija0();
+    EXPECT_TRUE(host.chatLines().contains(croatian ? QStringLiteral("* Ne možete trenutno pokrenuti novu igru.")
+                                                   : QStringLiteral("* You can't start a new game now.")));
+    EXPECT_TRUE(host.LobbyFrameShown()) << "the lobby stays as it was";
+    EXPECT_EQ(host.listHosts().size(), 3);
+    programs.window(1).opcija0();
+    EXPECT_TRUE(programs.port(1).chatLines().contains(
+        croatian ? QStringLiteral("* Samo server igrač može pokrenuti novu igru. Trenutno, možda drugi igrač.")
+                 : QStringLiteral("* Only the server player can start a new game. Currently, maybe the other player.")));
     const char* suffix = croatian ? "hr" : "en";
     shell_test::SaveShot(&programs.window(0), qPrintable(QStringLiteral("yamb_net_host_lobby_%1.png").arg(suffix)));
     shell_test::SaveShot(&programs.window(1), qPrintable(QStringLiteral("yamb_net_client_lobby_%1.png").arg(suffix)));
