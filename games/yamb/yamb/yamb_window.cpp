@@ -118,7 +118,7 @@ void frmYamb::BuildControls() {
   Ime_ = label("Ime", {8, 68, 112, 16}, 9);
   iti_ = label("iti", {122, 68, 16, 16}, 9);
   bacio_ = label("bacio", {8, 88, 128, 16}, 9);
-  Round_ = label("Round", {8, 44, 128, 16}, 9);
+  Round_ = label("Round", {8, 44, 128, 16}, kRoundPoints);
 
   Picture3_ = shell::PictureBox(this, QStringLiteral("Picture3"), kListPlace);
   Frame1_ = new QWidget(this);

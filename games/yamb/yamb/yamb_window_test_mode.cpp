@@ -11,6 +11,7 @@
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
 #include "shell/media/pack_sounds.h"
+#include "shell/window/fitting_font.h"
 #include "shell/window/globals.h"
 
 namespace yamb {
@@ -99,7 +100,11 @@ void frmYamb::RunTestStep(int serial) {
       DrawTable();
     }
   }
-  Round_->setText(Text("  Round:", "  Krug:") + Str(testRound_) + QStringLiteral(" /") + Str(testRounds));
+  const QString round = Text("  Round:", "  Krug:") + Str(testRound_) + QStringLiteral(" /") + Str(testRounds);
+  QFont font = Round_->font();
+  font.setPointSizeF(kRoundPoints);
+  Round_->setFont(shell::FontFitting(font, round, Round_->size()));
+  Round_->setText(round);
   DrawRanking();
   if (testRound_ >= testRounds) return FinishTest();
   QTimer::singleShot(0, this, [this, serial] { RunTestStep(serial); });
@@ -117,11 +122,12 @@ void frmYamb::DrawTestRanking(QPainter& p) {
   QFont font(QStringLiteral("Sans Serif"));
   font.setPixelSize(12);
   font.setBold(true);
-  p.setFont(font);
   p.setPen(QColor(40, 40, 60));
   const bool over = !testRunning();
   const QString heading = over ? Text("TESTING OVER", "TESTIRANJE GOTOVO") : Text("TESTING", "TESTIRANJE");
-  p.drawText(QRect(0, 4, Picture3_->width(), 18), Qt::AlignCenter, heading);
+  const QRect headingRow(0, 4, Picture3_->width(), 18);
+  p.setFont(shell::FontFitting(font, heading, headingRow.size()));
+  p.drawText(headingRow, Qt::AlignCenter, heading);
   if (test_.games == 0) return;
   font.setBold(false);
   QStringList lines{QStringLiteral("minMaxAvg %1/%2/%3").arg(test_.lowest).arg(test_.highest).arg(int(test_.average))};
@@ -136,10 +142,11 @@ void frmYamb::DrawTestRanking(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(line == 0 ? QColor(255, 230, 120, 200) : QColor(255, 255, 255, 150));
     p.drawRoundedRect(QRectF(row), 4, 4);
-    font.setPixelSize(line == 0 ? 9 : 10);  // the first line holds three totals
-    p.setFont(font);
+    font.setPixelSize(10);
+    const QRect text = row.adjusted(4, 0, -4, 0);
+    p.setFont(shell::FontFitting(font, lines[line] + shares[line], text.size()));  // the first line's three totals
     p.setPen(QColor(30, 30, 30));
-    p.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, lines[line]);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, lines[line]);
     p.drawText(row.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, shares[line]);
   }
 }

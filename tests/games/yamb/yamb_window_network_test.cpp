@@ -445,6 +445,27 @@ TEST_F(YambRawPeerTest, AWriteForTheWrongPlayerOrWithAValueTheDiceCannotGiveStop
   EXPECT_FALSE(QFile::exists(shell::gDataPath + QString::fromStdString(StatisticsFileName(g().VariantIndex()))));
 }
 
+TEST_F(YambNetworkTest, UpnpTurnedOffInTheConfigurationStaysOffWithThePortChosenByHand) {
+  const FreshDataFolder folder;
+  main.show();  // the message boxes open over it
+  frmYamb* window = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
+  ASSERT_NE(window, nullptr);
+  action("tpnp")->trigger();
+  QString said;
+  shell_test::AnswerNextBox(&said);
+  window->SaveConfig();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the answerer
+  EXPECT_EQ(said, QStringLiteral("Configuration file saved!"));
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    EXPECT_FALSE(action("tpnp")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked()) << "the port box follows the stored setting";
+    host.CloseGame();
+    window = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
+    ASSERT_NE(window, nullptr);
+  }
+}
+
 }  // namespace
 
 }  // namespace yamb
