@@ -3,6 +3,7 @@
 // posted call, a sound) has run before it shows, and a real-time game is still at its start
 // when it is first drawn.
 #include "games/all_game_windows.h"
+#include "games/cards/corvane/corvane_window_settings.h"
 #include "games/every_window.h"
 #include "shell/main/main_window.h"
 #include "shell/main/startup.h"
@@ -33,11 +34,12 @@ namespace {
 using games_test::EveryWindow;
 using games_test::WindowCase;
 
-// The game window an object belongs to, itself included; null for the shell's own objects.
-shell::GameWindow* GameOf(QObject* object) {
-  for (; object; object = object->parent())
-    if (auto* game = qobject_cast<shell::GameWindow*>(object)) return game;
-  return nullptr;
+// Whether an object belongs to the game window being opened (or open), itself included.
+bool OfTheOpenGame(QObject* object) {
+  shell::GameWindow* game = shell::CurrentGameWindow();
+  for (; game && object; object = object->parent())
+    if (object == game) return true;
+  return false;
 }
 
 // Watches the whole program: how long the main window takes to show, what had run of the game
@@ -61,18 +63,18 @@ class StartWatch : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if (!shown && (type == QEvent::Timer || type == QEvent::MetaCall) && GameOf(watched)) ++deliveries_;
+    if (!shown && (type == QEvent::Timer || type == QEvent::MetaCall) && OfTheOpenGame(watched)) ++deliveries_;
     if (!shown && type == QEvent::Show && qobject_cast<shell::MDIfrmMain*>(watched)) {
       shell::GameWindow* game = shell::CurrentGameWindow();
       shown = AtShow{clock_.elapsed(), game ? game->framesRun() : -1,
                      int(sounds_->played.size()) + sounds_->beeps, deliveries_};
     }
     if (shown && !framesWhenFirstDrawn && type == QEvent::Paint) {
-      shell::GameWindow* game = shell::CurrentGameWindow();
-      if (game && GameOf(watched) == game) {
+      if (OfTheOpenGame(watched)) {
+        shell::GameWindow* game = shell::CurrentGameWindow();
         framesWhenFirstDrawn = game->framesRun();
-        // A real-time game draws its first picture from inside its frame loop: the game
-        // closes, which ends the loop, once the picture has been drawn.
+        // A real-time game draws its first picture from inside its frame loop, which is
+        // stopped once the picture has been drawn.
         QTimer::singleShot(0, game, [] {
           if (shell::GameWindow* open = shell::CurrentGameWindow()) open->stopFrames();
         });
@@ -115,6 +117,9 @@ TEST_P(StartingGameContract, TheMainWindowShowsAtOnceBeforeAnythingTheGameStarte
   env.packMessage = env.systemWarning;
   env.windowHooks.quit = [] {};
 
+  // The card table says in a box when the screen cannot hold its size: its smallest size fits
+  // the small offscreen screen.
+  ASSERT_TRUE(shell::WritePackValue(corvane::kCorvaneOwner, "ResolutionP4", 0));
   StartWatch watch(sounds);
   shell::Startup started = shell::StartQuendara(std::move(env));
   ASSERT_EQ(started.outcome, shell::StartupOutcome::kRunning);
@@ -142,6 +147,7 @@ TEST_P(StartingGameContract, TheMainWindowShowsAtOnceBeforeAnythingTheGameStarte
   ASSERT_TRUE(watch.framesWhenFirstDrawn) << "the game was never drawn";
   EXPECT_LE(*watch.framesWhenFirstDrawn, kFramesAtTheStart);
   if (game) started.window->host().CloseGame();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, StartingGameContract, ::testing::ValuesIn(EveryWindow()),
