@@ -26,7 +26,8 @@ bool InsidePolygon(const std::vector<Point>& polygon, Point p) {
 }
 
 TangramGame::TangramGame(int width, int height, shell::RandomSource& random)
-    : random_(&random), width_(width), height_(height), pieces_(DefinePieces()), laid_(pieces_) {
+    : random_(&random), width_(width), height_(height), pieces_(DefinePieces()) {
+  for (int i = 0; i < kPieceCount; ++i) laid_[i] = {pieces_[i].x, pieces_[i].y};
   redrawOutlines();
   // A level text that breaks its format leaves the level without a signature: it cannot be
   // solved, and the rest play on.
@@ -114,18 +115,16 @@ shell::Effects TangramGame::release(Button button, Point at) {
   // pieces show it before this snap, after it, or where the player let each of them go.
   const Outlines beforeSnap = outlines_;
   if (selected_ >= 0) {
-    if (grabbed_) laid_[selected_] = pieces_[selected_];
+    if (grabbed_) laid_[selected_] = {pieces_[selected_].x, pieces_[selected_].y};
     if (const auto offset = SnapOffset(outlines_, selected_)) {
       pieces_[selected_].x += float(offset->x);
       pieces_[selected_].y += float(offset->y);
       redrawOutlines();
     }
   }
-  for (int i = 0; i < kPieceCount; ++i) {
-    laid_[i].rotation = pieces_[i].rotation;
-    laid_[i].mirror = pieces_[i].mirror;
-  }
-  if (solved_[level_] || !(accepted(beforeSnap) || accepted(outlines_) || accepted(ScreenOutlines(laid_)))) return {};
+  std::array<Piece, kPieceCount> asLaid = pieces_;
+  for (int i = 0; i < kPieceCount; ++i) asLaid[i].x = laid_[i].x, asLaid[i].y = laid_[i].y;
+  if (solved_[level_] || !(accepted(beforeSnap) || accepted(outlines_) || accepted(ScreenOutlines(asLaid)))) return {};
   solved_[level_] = true;
   return {shell::CaptionEffect("L " + std::to_string(level_ + 1) + " :-)"), shell::WaitingSoundEffect(kSolvedSound)};
 }

@@ -60,7 +60,10 @@ class TangramGame {
   int width_, height_;
   std::array<Piece, kPieceCount> pieces_;
   // Where the player let each piece go, before the snap moved it: the shape as it was laid.
-  std::array<Piece, kPieceCount> laid_;
+  struct Spot {
+    float x, y;
+  };
+  std::array<Spot, kPieceCount> laid_;
   Outlines outlines_;
   std::array<std::vector<std::string>, kLevelCount> signatures_;
   std::array<bool, kLevelCount> solved_{};
