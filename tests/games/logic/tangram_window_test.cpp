@@ -58,7 +58,7 @@ class TangramWindowTest : public shell_test::GameWindowTest {
     do {
       frmTangram* w = open();
       action(QStringLiteral("lev%1%2").arg(level / 10 + 1).arg(level % 10).toLatin1().constData())->trigger();
-      tangram_test::LayByMouse(w->game(), LevelArrangements()[level], order, frmTangram::kSize.width(),
+      tangram_test::LayByMouse(w->game(), LevelArrangements()[level], {order.begin(), order.end()}, frmTangram::kSize.width(),
                                frmTangram::kSize.height(), [w](const Gesture& g) { Perform(w, g); });
       if (w->game().solved(level)) return w;
     } while (std::next_permutation(order.begin(), order.end()));
