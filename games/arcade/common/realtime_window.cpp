@@ -160,13 +160,8 @@ void RealTimeWindow::runLoop() {
   while (canRun()) {
     goOn_ = false;
     run([this] {
-      runFrames(
-          frameMs_, [this] { return canRun(); },
-          [this] {
-            ++framesStepped_;
-            return stepGame(frameMs_);
-          },
-          Pacing::FixedRate);
+      runFrames(frameMs_, [this] { return canRun(); }, [this] { return stepGame(frameMs_); },
+                Pacing::FixedRate);
       return Effects{};
     });
     if (!goOn_) break;

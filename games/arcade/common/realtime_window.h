@@ -48,8 +48,6 @@ class RealTimeWindow : public shell::GameWindow {
   static constexpr int kFrameMs = 16;
 
   bool paused() const { return paused_; }
-  // The frames the loop has stepped the game since the window opened.
-  int framesStepped() const { return framesStepped_; }
   QAction* pauseItem() const { return mnuPause_; }
   void exitGame() override;
 
@@ -97,7 +95,6 @@ class RealTimeWindow : public shell::GameWindow {
   bool takeKey(QKeyEvent* event, bool down);
 
   int frameMs_;
-  int framesStepped_ = 0;
   QObject* releaseWatch_ = nullptr;  // set while a hold keeps a playing game still
   bool paused_ = false;
   bool closed_ = false;

@@ -68,7 +68,7 @@ TEST_P(RealTimeHoldTest, StandsStillWhileHelpAMenuOrAModalBoxIsOpenAndGoesOnAfte
   QObject::connect(&script, &QTimer::timeout, [&] {
     if (done || !game()) return;
     if (!holding) {
-      if (w->framesStepped() < framesBefore + kFramesToSee) return;
+      if (w->framesRun() < framesBefore + kFramesToSee) return;
       if (hold == std::size(holds)) {
         done = true;
         w->stopFrames();
@@ -76,15 +76,15 @@ TEST_P(RealTimeHoldTest, StandsStillWhileHelpAMenuOrAModalBoxIsOpenAndGoesOnAfte
       }
       holds[hold].open(w);
       holding = true;
-      framesAtHold = w->framesStepped();
+      framesAtHold = w->framesRun();
       heldFor.start();
       return;
     }
     if (heldFor.elapsed() < kHeldMs) return;
-    EXPECT_EQ(w->framesStepped(), framesAtHold) << "a frame was stepped while " << holds[hold].what << " was open";
+    EXPECT_EQ(w->framesRun(), framesAtHold) << "a frame was stepped while " << holds[hold].what << " was open";
     holds[hold].close();
     holding = false;
-    framesBefore = w->framesStepped();
+    framesBefore = w->framesRun();
     ++hold;
   });
   script.start();
