@@ -54,6 +54,8 @@ class CardDirectPort : public CardSocketPort {
   QWidget* makeLobbyPanel(QWidget* parent);
   // The lobby follows the chat window's language.
   void chatWindowChanged() override;
+  QString ClientName(int index) override;
+  bool ClientIntroduced(int index) override;
 
  private:
   void LobbyChanged();

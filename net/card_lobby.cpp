@@ -62,6 +62,8 @@ bool CardDirectPort::cmdServerAproves_Click() {
     ShowGameMsg(WaitForAllPlayersText(croatian));
     return false;
   }
+  SeatSources(listHosts_, Direct(), LobbySeats(LobbyGame::Card), [this](std::int32_t handle) { return ElementOfHandle(handle); },
+              sourceSeats());
   if (Direct()) setChatStatus({ConnectionStatus::Kind::AllConnected});
   if (seating->ownSeat >= 0) side().ownSeatFromPeer(seating->ownSeat);
   for (std::size_t seat = 0; seat < seating->entries.size(); ++seat) connectionState().SeatNames[seat] = seating->entries[seat];
@@ -81,6 +83,19 @@ bool CardDirectPort::cmdServerAproves_Click() {
   side().seatingApproved();
   showPanel(CardPanel::Seating, false);
   return true;
+}
+
+QString CardDirectPort::ClientName(int index) {
+  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
+  if (position < 0) return CardSocketPort::ClientName(index);
+  const QString& entry = listHosts_.entries()[std::size_t(position)].text;
+  const qsizetype blank = entry.indexOf(u' ');
+  return blank < 0 ? entry : entry.mid(blank + 1);
+}
+
+bool CardDirectPort::ClientIntroduced(int index) {
+  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
+  return position >= 0 && listHosts_.entries()[std::size_t(position)].text.contains(u' ');
 }
 
 int CardDirectPort::ElementOfHandle(std::int32_t handle) {

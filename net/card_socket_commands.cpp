@@ -217,6 +217,9 @@ void CardSocketPort::SeatListed(const std::array<int, 3>& values, const QString&
   side().hostGameFromPeer(game);
   const CardConnection& c = connection();
   if (c.ServerMode == 0 || (c.ServerMode == 2 && c.PlayerNumber == index + 1)) side().ownSeatFromPeer(seat);
+  // On the game server the entry of seat `seat` is that of player `index` + 1, whose
+  // channel alone may then act for the seat.
+  if (c.ServerMode == 2) sourceSeats_.set(index, seat);
   connectionState().SeatNames[index] = CleanSeatEntry(entry);
 }
 

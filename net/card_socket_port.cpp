@@ -91,6 +91,14 @@ void CardSocketPort::DispatchPeerMessages4P(int index, const QString& text) {
   PeerDispatchSteps steps;
   steps.catalogue = CardCommands4P();
   steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
+  // A direct client hears only its host, which passes on only what it took; the host reads
+  // its clients, and on the game server every program reads every other.
+  const bool fromClient = direct && state.IsHost && index >= kCardFirstClient && index <= kCardLastClient;
+  if (fromClient || state.ServerMode == 2) {
+    steps.admit = [this, index, origin = steps.origin, fromClient](QString& part) {
+      return AdmitPart4P(index, part, origin, fromClient);
+    };
+  }
   steps.accept = [this, index](const QString& part) { return repeats4P_.Accept(index, part); };
   steps.showChat = [this, index](const QString& part) {
     const bool known = index >= 0 && Winsock1().IsLoaded(index);
@@ -137,6 +145,7 @@ void CardSocketPort::PeerClosed2P() {
 // count; direct play adds the lobby and the seats.
 void CardSocketPort::DropClient(int index) {
   if (index < kCardFirstClient || index > kCardLastClient || !winsock1_->IsLoaded(index)) return;
+  sourceSeats_.forget(index);
   (*winsock1_)[index].CloseSck();
   SocketStateChanged(index);
   BroadcastConnectedCount();
@@ -149,6 +158,7 @@ void CardSocketPort::BroadcastConnectedCount() {
 }
 
 void CardSocketPort::closeSockets() {
+  sourceSeats_.clear();
   winsock_->CloseSck();
   for (int index = 0; index <= 4; ++index) {
     if (winsock1_->IsLoaded(index)) (*winsock1_)[index].CloseSck();

@@ -8,10 +8,13 @@
 #include "net/peer_commands.h"
 #include "net/peer_framing.h"
 #include "net/socket_control.h"
+#include "net/source_seats.h"
 
 #include <QObject>
 
 namespace net {
+
+struct ParsedCardCommand;
 
 // The four-player host's client sockets: 1 to 3, one for each other seat.
 constexpr int kCardFirstClient = 1;
@@ -44,6 +47,9 @@ class CardSocketPort : public CardNetPort {
   void DropClient(int index) override;
   void BroadcastConnectedCount() override;
   void closeSockets() override;
+  // Which seat each source holds: the direct host's clients once it seated them, on the game
+  // server every player number from the seating.
+  SourceSeats& sourceSeats() { return sourceSeats_; }
 
  protected:
   // The command catalogues' actions (card_socket_commands.cpp); `source` as for
@@ -56,12 +62,21 @@ class CardSocketPort : public CardNetPort {
   void sendOnPeerSocket(const QString& text) override;
   void sendOnSocket(int index, const QString& text) override;
   void closeClientSocket(int index) override;
+  // A client's name as its lobby entry gives it (its address until it introduces itself;
+  // empty without a lobby), and whether it has introduced itself.
+  virtual QString ClientName(int index);
+  virtual bool ClientIntroduced(int /*index*/) { return false; }
+
   // The connection flags read again from the sockets (-1 the two-player one); their state
   // changes arrive later from the event loop, so whoever accepts or closes calls this at once.
   void SocketStateChanged(int index);
 
  private:
   void RunCardCommand(int players, int source, const FoundCommand& command);
+  // card_admission.cpp: whether a part from that source is taken (and relayed), a chat line
+  // from a client put under its own name.
+  bool AdmitPart4P(int index, QString& part, const PartOrigin& origin, bool fromClient);
+  bool SeatMayAct(int source, const ParsedCardCommand& parsed) const;
   void DeckCardReceived(int players, int position, int card);
   void Introduced(int source, const QString& name);
   void SeatListed(const std::array<int, 3>& values, const QString& entry);
@@ -75,6 +90,7 @@ class CardSocketPort : public CardNetPort {
   SocketArray* winsock1_;
   RepeatFilter2P repeats2P_;
   RepeatFilter4P repeats4P_;
+  SourceSeats sourceSeats_;
   bool showAddresses_ = false;
 };
 

@@ -98,6 +98,17 @@ bool SetLobbySeat(LobbyHosts& lobby, int seat) {
   return false;
 }
 
+void SeatSources(const LobbyHosts& lobby, bool direct, int players,
+                 const std::function<int(std::int32_t handle)>& elementOfHandle, SourceSeats& seats) {
+  seats.clear();
+  const auto& entries = lobby.entries();
+  for (int position = 0; position < int(entries.size()); ++position) {
+    const LobbyHost& entry = entries[std::size_t(position)];
+    const int source = direct ? elementOfHandle(entry.handle) : LobbyPlayerNumber(entry.text, players) - 1;
+    if (source >= 0 && (!direct || source > 0)) seats.set(source, position);
+  }
+}
+
 std::optional<LobbySeating> ApproveCardSeating(const LobbyHosts& lobby, int game, bool direct, int connected,
                                                std::int32_t listener) {
   if (LobbyEntryWithoutName(lobby) || lobby.size() != kCardSeats) return std::nullopt;

@@ -16,6 +16,12 @@ namespace {
 
 SocketResult TooLong() { return RaisedSystem(kErrMessageTooLong, "RecvData"); }
 
+// A peer's message ends with this byte; only the message not yet ended counts against the
+// cap, so that a burst of whole messages is all kept for the reader, however many came at
+// once. The whole messages a reader leaves unread are bounded too.
+constexpr char kMessageEnd = '|';
+constexpr qsizetype kWholeMessagesCaps = 4;
+
 }  // namespace
 
 SocketResult CSocketMaster::SendBytes(const QByteArray& bytes) {
@@ -142,9 +148,10 @@ void CSocketMaster::OnTcpReadyRead() {
 bool CSocketMaster::RecvDataToBuffer() {
   const qint64 available = tcp_->bytesAvailable();
   if (available <= 0) return true;
-  if (receiveBuffer_.size() + available > receiveCap_) {
-    // The peer sends more than any of its messages can be; what it sends is no longer kept
-    // (Qt's own buffer stops at the cap, so the system holds the rest back).
+  if (UnfinishedAfterRead(available) > receiveCap_ || receiveBuffer_.size() + available > kWholeMessagesCaps * receiveCap_) {
+    // The peer sends more than any of its messages can be, or more than its reader takes;
+    // what it sends is no longer kept (Qt's own buffer stops at the cap, so the system holds
+    // the rest back).
     holderFailure_ = {kErrNoBufferSpace, "RecvDataToBuffer"};
     RaiseErrorEvent(kErrNoBufferSpace, "RecvDataToBuffer");
     return false;
@@ -161,6 +168,13 @@ bool CSocketMaster::RecvDataToBuffer() {
   }
   if (got == 0) return true;
   return Raise([this] { emit DataArrival(static_cast<std::int32_t>(receiveBuffer_.size())); });
+}
+
+qsizetype CSocketMaster::UnfinishedAfterRead(qint64 available) const {
+  const QByteArray coming = tcp_->peek(available);
+  const qsizetype endComing = coming.lastIndexOf(kMessageEnd);
+  if (endComing >= 0) return coming.size() - endComing - 1;
+  return receiveBuffer_.size() - (receiveBuffer_.lastIndexOf(kMessageEnd) + 1) + coming.size();
 }
 
 void CSocketMaster::OnUdpReadyRead() {

@@ -60,6 +60,8 @@ class YambDirectPort : public YambSocketPort {
   virtual void ShowGameMsg(const QString& text);
   QWidget* makePanel(YambPanel panel, QWidget* parent) override;
   void LanguageChosen(bool croatian) override;
+  QString ClientName(int index) override;
+  bool ClientIntroduced(int index) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }

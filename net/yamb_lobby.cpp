@@ -118,6 +118,8 @@ bool YambDirectPort::cmdServerApproves_Click() {
     ShowGameMsg(WaitForAllPlayersText(CroatianTexts()));
     return false;
   }
+  SeatSources(listHosts_, direct, players, [this](std::int32_t handle) { return ElementOfHandle(handle); },
+              sourceSeats());
   for (const LobbyMessage& message : seating->messages) {
     if (!direct) {
       SendToClient(kYambFirstClient, message.text);
@@ -148,6 +150,20 @@ bool YambDirectPort::cmdServerApproves_Click() {
     AddChatLine(ChatPrefix(1) + QStringLiteral("* Play."));
   }
   return true;
+}
+
+// A lobby entry is the address or number, a blank, the type letter and the name.
+QString YambDirectPort::ClientName(int index) {
+  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
+  if (position < 0) return YambSocketPort::ClientName(index);
+  const QString& entry = listHosts_.entries()[std::size_t(position)].text;
+  const qsizetype blank = entry.indexOf(u' ');
+  return blank < 0 ? entry : entry.mid(blank + 2);
+}
+
+bool YambDirectPort::ClientIntroduced(int index) {
+  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
+  return position >= 0 && listHosts_.entries()[std::size_t(position)].text.contains(u' ');
 }
 
 int YambDirectPort::ElementOfHandle(std::int32_t handle) {

@@ -80,6 +80,14 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
   PeerDispatchSteps steps;
   steps.catalogue = YambCommands();
   steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
+  // A direct client hears only its host, which passes on only what it took; the host reads
+  // its clients, and on the game server every program reads every other.
+  const bool fromClient = direct && state.IsHost && index >= kYambFirstClient && index <= kYambLastClient;
+  if (fromClient || state.netMode == 2) {
+    steps.admit = [this, index, origin = steps.origin, fromClient](QString& part) {
+      return AdmitPart(index, part, origin, fromClient);
+    };
+  }
   steps.showChat = [this, index](const QString& part) { AddChatLine(ChatPrefix(index) + part); };
   steps.isQuit = IsQuitLine;
   steps.quit = [this, index] {
@@ -153,6 +161,7 @@ void YambSocketPort::sendToPeers(const QString& text) {
 // play adds the lobby and the announcement.
 void YambSocketPort::DropClient(int index) {
   if (index < kYambFirstClient || index > kYambLastClient) return;
+  sourceSeats().forget(index);
   Outbox& outbox = outboxes_[index];
   outbox.waiting.clear();
   outbox.awaiting = false;

@@ -457,9 +457,12 @@ TEST(CardCommandsTest, FuzzedCommandsNeverLetAValueOutOfRange) {
     for (int round = 0; round < 6; ++round) {
       Receiver r(players, round % 3 == 0, round % 2 == 0 ? 0 : (players == 4 ? 2 : 1));
       r.side.agreedVersion = round < 3 ? 4 : 3;
+      // Each source plays the seat of its number; the seat whose turn it is changes.
+      for (int source = 0; source < 4; ++source) r.port.sourceSeats().set(source, source);
       for (int i = 0; i < 600; ++i) {
         r.side.stopRequested = coin(random) == 0;
         r.side.awaitingCut = coin(random) == 0;
+        r.side.seatToThrow = r.side.cuttingSeat = 1 + static_cast<int>(random() % 3);
         const net::CardCommandRow& row = rows[static_cast<std::size_t>(random() % rows.size())];
         const QString fields = coin(random) < 2 ? RandomFields(random) : ShapedFields(row, random);
         r.receive(QString::fromLatin1(row.tag) + fields + "|", 1 + static_cast<int>(random() % 3));

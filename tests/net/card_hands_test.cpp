@@ -145,6 +145,8 @@ class CardHandsTest : public net_test::SocketTest {
         return true;
       }));
       EXPECT_EQ(programs[1]->port.connection().SeatNames[3], "Seat 3");
+      // The host acts on a seat's command only from the socket of that seat.
+      for (int socket = 1; socket <= 3; ++socket) host.sourceSeats().set(socket, socket);
     }
     std::vector<ScriptedCardSide*> sides;
     for (auto& program : programs) sides.push_back(&program->side);
@@ -165,6 +167,10 @@ class CardHandsTest : public net_test::SocketTest {
       EXPECT_EQ(programs.back()->side.seat(), seat);
     }
     ASSERT_TRUE(WaitUntil([&] { return programs[0]->channels.playSignals() == players - 1; }));
+    // Each player's channel plays the seat of its number, as the host's seating would say.
+    for (auto& program : programs) {
+      for (int player = 0; player < players; ++player) program->port.sourceSeats().set(player, player);
+    }
     std::vector<ScriptedCardSide*> sides;
     for (auto& program : programs) sides.push_back(&program->side);
     PlayAndCompare(c, sides);

@@ -218,10 +218,36 @@ TEST_F(YambSeats, TheHostEndsItsChatLinesAndRelaysAClientsCommand) {
   EXPECT_EQ(clients[1].port.chatLines(), QStringList{"Ana:hi"});
   EXPECT_EQ(clients[1].port.commands, QStringList{"Run(1) :sys114120 "});
 
-  clients[0].port.BroadcastMessage(":sys1KC49201010203040506070255|");
+  host.port.sourceSeats().set(1, 1);
+  clients[0].port.BroadcastMessage(":sys1KC4920101102030405061255|");
   ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 2; }));
-  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 1010203040506070255"});
+  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 101102030405061255"});
   EXPECT_EQ(clients[0].port.commands, QStringList{"Run(1) :sys114120 "});  // not its own back
+}
+
+// The host reads a client's roll or write before anything: one for another seat, or with a
+// field out of its range, is neither acted on nor passed on; the client's own goes on.
+TEST_F(YambSeats, AClientsRollOrWriteIsTakenOnlyWholeAndForItsOwnSeat) {
+  host.port.sourceSeats().set(1, 1);
+  host.port.sourceSeats().set(2, 2);
+  const QString tag = ":sys1KC4920";
+  const QString dice = "102030405061";
+  const QString refused[] = {
+      tag + "100" + dice + "255",          // the host's seat
+      tag + "102" + dice + "255",          // the other client's
+      tag + "101" + dice + "25",           // a field short
+      tag + "501" + dice + "255",          // throw 5
+      tag + "101702030405061255",          // face 7
+      tag + "101" + dice + "052",          // no such cell
+      tag + "111" + dice + "51*000",       // no sign
+      tag + "111" + dice + "52+010",       // no such cell
+  };
+  for (const QString& command : refused) clients[0].port.BroadcastMessage(command + "|");
+  clients[0].port.BroadcastMessage(tag + "101" + dice + "255|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 1; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 101" + dice + "255"});
+  EXPECT_EQ(clients[1].port.commands, QStringList{"Run(1) :sys1KC4920 101" + dice + "255"});
 }
 
 TEST_F(YambSeats, AClientsTypedLineIsRelayedAndTheHostsQuitClosesItsClients) {
