@@ -117,6 +117,9 @@ class CardNetSide {
   virtual int ChosenGame() const { return 0; }
   virtual void seatingApproved() {}
 
+  // The four-player host: a seated player has left while a game runs. The host starts a new
+  // game, as its own New game does, so that no table waits for that seat.
+  virtual void seatGone4P() {}
   // A four-player client's host has gone: the seat pictures, turn marks and the host and
   // player-name labels (Label14, igimena, domacin) cleared.
   virtual void ClearSeatLabels() = 0;

@@ -38,7 +38,7 @@ void CardSocketPort::ReadWholeMessages(Socket& socket, int index) {
 // Also a peer that sent more than a socket keeps unread without ending a message.
 void CardSocketPort::SocketFailed(int index) {
   if (index >= kCardFirstClient && index <= kCardLastClient && connection().IsHost) {
-    DropClient(index);
+    ClientLeft(index);
     return;
   }
   setChatStatus({ConnectionStatus::Kind::NetworkError});
@@ -145,10 +145,23 @@ void CardSocketPort::PeerClosed2P() {
 // count; direct play adds the lobby and the seats.
 void CardSocketPort::DropClient(int index) {
   if (index < kCardFirstClient || index > kCardLastClient || !winsock1_->IsLoaded(index)) return;
+  const bool seated = sourceSeats_.seatOf(index) != SourceSeats::kUnseated;
   sourceSeats_.forget(index);
   (*winsock1_)[index].CloseSck();
   SocketStateChanged(index);
   BroadcastConnectedCount();
+  // Nobody plays a seat that has gone: the host's table goes back to the start for all.
+  if (seated && connection().IsHost && !side().NoGameRunning()) side().seatGone4P();
+}
+
+// A client gone without its quit line (closed, reset, failed, or no longer reading): the
+// others read the line it would have sent, so that each knows who left.
+void CardSocketPort::ClientLeft(int index) {
+  const QString name = ClientName(index);
+  DropClient(index);
+  if (name.isEmpty()) return;
+  AddChatLine(name + ":quit");
+  BroadcastMessage(name + ":quit");
 }
 
 void CardSocketPort::BroadcastConnectedCount() {

@@ -45,6 +45,8 @@ class CardSocketPort : public CardNetPort {
   }
 
   void DropClient(int index) override;
+  // A client left without its quit line: named to everybody, then dropped.
+  void ClientLeft(int index);
   void BroadcastConnectedCount() override;
   void closeSockets() override;
   // Which seat each source holds: the direct host's clients once it seated them, on the game

@@ -3,6 +3,7 @@
 
 #include "net/dotted_address.h"
 #include "net/loopback_guard.h"
+#include "net/net_config.h"
 #include "net/qt_socket_parts.h"
 
 #include <QTcpSocket>
@@ -36,12 +37,27 @@ SocketResult CSocketMaster::SendBytes(const QByteArray& bytes) {
   }
   if (state_ != 7) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, "SendData");
   if (bytes.isEmpty()) return {};
+  // One send may be long; what piles up unsent behind a peer that does not read may not.
+  if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) {
+    DropUnreadingPeer();
+    return RaisedSystem(kErrNoBufferSpace, "SendData");
+  }
   // Qt's socket keeps what the system has not taken yet and sends it as the system can.
   if (tcp_->write(bytes) < 0) {
     RaiseErrorEvent(SocketErrorCode(tcp_->error()), "SendBufferedData");
     return RaisedSystem(SocketErrorCode(tcp_->error()), "SendBufferedData");
   }
   return {};
+}
+
+// A peer that stops reading would make the sender keep all it is sent. Its connection ends at
+// once, and its owner hears of it as of the peer's close, from the event loop, so that no
+// sender's loop meets the close halfway through.
+void CSocketMaster::DropUnreadingPeer() {
+  SetState(8);
+  tcp_->abort();
+  QMetaObject::invokeMethod(
+      this, [this] { if (state_ == 8) emit CloseSckEvent(); }, Qt::QueuedConnection);
 }
 
 void CSocketMaster::OnBytesWritten(qint64 bytes) {

@@ -72,6 +72,7 @@ class YambDirectPort : public YambSocketPort {
   void Introduce();
   void LobbyChanged();
   int ElementOfHandle(std::int32_t handle);
+  void ForgetEntry(int index);
 
   void ShowTypeTip();
 
@@ -81,6 +82,7 @@ class YambDirectPort : public YambSocketPort {
   QPointer<QToolButton> TPL_ = new QToolButton;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
+  std::array<std::int32_t, kYambLastClient + 1> entryHandles_{-1, -1, -1, -1, -1};  // by client element
   LobbyMenuState lobbyMenu_;
   QString lobbyText_;
   bool lobbyFrameShown_ = false;  // Frame10: only the host's

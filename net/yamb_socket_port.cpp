@@ -66,7 +66,7 @@ void YambSocketPort::ReadWholeMessages(int index) {
 // Also a peer that sent more than a socket keeps unread without ending a message.
 void YambSocketPort::SocketFailed(int index) {
   if (connection().IsHost && index >= kYambFirstClient && index <= kYambLastClient) {
-    DropClient(index);
+    ClientLeft(index);
     return;
   }
   setStatus({ConnectionStatus::Kind::NetworkError});
@@ -117,7 +117,11 @@ void YambSocketPort::SendToClient(int index, const QString& text) {
     return;
   }
   if (index < kYambFirstClient || index > kYambLastClient || !ClientConnected(index)) return;
-  outboxes_[index].waiting.push_back(text);
+  Outbox& outbox = outboxes_[index];
+  // A client that takes nothing while others keep talking cannot hold the host's memory.
+  if (outbox.waitingSize + text.size() > CurrentNetConfig().peerSendCap) return SendTimedOut(index);
+  outbox.waiting.push_back(text);
+  outbox.waitingSize += text.size();
   Pump(index);
 }
 
@@ -126,6 +130,7 @@ void YambSocketPort::Pump(int index) {
   while ((!outbox.awaiting || closing_) && !outbox.waiting.empty() && ClientConnected(index)) {
     const QString text = outbox.waiting.front();
     outbox.waiting.pop_front();
+    outbox.waitingSize -= text.size();
     if (IsControlMessage(text)) {
       sendComplete_ = false;
       outbox.awaiting = true;
@@ -145,8 +150,18 @@ void YambSocketPort::Completed(int index) {
 
 // A dead peer cannot hold the host: it goes, and the status says why.
 void YambSocketPort::SendTimedOut(int index) {
-  DropClient(index);
+  ClientLeft(index);
   setStatus({ConnectionStatus::Kind::NetworkError});
+}
+
+// A client gone without its quit line (closed, reset, failed, or no longer reading): the
+// others read the line it would have sent, so that each knows who left.
+void YambSocketPort::ClientLeft(int index) {
+  const QString name = ClientName(index);
+  DropClient(index);
+  if (name.isEmpty()) return;
+  AddChatLine(name + ":quit");
+  BroadcastMessage(name + ":quit");
 }
 
 bool YambSocketPort::SendPending() const {
@@ -164,6 +179,7 @@ void YambSocketPort::DropClient(int index) {
   sourceSeats().forget(index);
   Outbox& outbox = outboxes_[index];
   outbox.waiting.clear();
+  outbox.waitingSize = 0;
   outbox.awaiting = false;
   outbox.deadline.stop();
   if (!winsock1_->IsLoaded(index)) return;

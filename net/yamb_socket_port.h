@@ -48,6 +48,8 @@ class YambSocketPort : public YambNetPort {
   void SendToClient(int index, const QString& text);
   void QuitNetworkOnUnload() override;
   void DropClient(int index) override;
+  // A client left without its quit line: named to everybody, then dropped.
+  void ClientLeft(int index);
 
  protected:
   virtual void RunPeerCommand(int source, const FoundCommand& command) { RunYambCommand(source, command); }
@@ -78,6 +80,7 @@ class YambSocketPort : public YambNetPort {
   // Per client: what waits to go out, and the deadline of the control message under way.
   struct Outbox {
     std::deque<QString> waiting;
+    qsizetype waitingSize = 0;  // the characters waiting
     bool awaiting = false;
     QTimer deadline;
   };

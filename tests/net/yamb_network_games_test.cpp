@@ -136,6 +136,8 @@ TEST_F(YambNetworkGamesTest, DirectGamesOfTwoFourAndFiveEndAlikeOnEveryProgram) 
     ScriptedYambTable& hostTable = programs[0]->table;
     SetUpHostTable(hostTable, c);
     host.showPanel(net::YambPanel::Network, false);
+    // As the start button seats them: the host plays a seat's throws only from its socket.
+    for (int seat = 1; seat < c.players; ++seat) host.sourceSeats().set(seat, seat);
     for (int seat = 1; seat < c.players; ++seat) {
       for (int index = 0; index < 5; ++index) host.SendToClient(seat, LobbyMessage(seat, index, c.players, Entry(index, c.players)));
       host.SendToClient(seat, hostTable.OptionsMessage());
@@ -235,6 +237,7 @@ TEST_F(YambNetworkGamesTest, GameServerGamesOfTwoFourAndFiveEndAlikeOnEveryProgr
                                               Entry(position, c.players)));
     }
     host.port.BroadcastMessage(host.table.OptionsMessage());
+    for (int player = 1; player < c.players; ++player) host.port.sourceSeats().set(player, player);
     std::vector<ScriptedYambTable*> tables;
     for (auto& program : programs) tables.push_back(&program->table);
     ASSERT_TRUE(WaitUntil([&] {

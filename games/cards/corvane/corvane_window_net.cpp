@@ -33,6 +33,9 @@ int CorvaneNetEntry::CuttingSeat4P() const {
   return t.NoGameRunning ? -1 : t.FirstPlayer;
 }
 
+// The host's own New game: every table back to the start, the seats to be filled again.
+void CorvaneNetEntry::seatGone4P() { window_.op1_Click(); }
+
 bool CorvaneNetEntry::OnTable(int card) const {
   const CardTable& table = window_.table_;
   const auto end = table.TableCards.begin() + std::clamp<int>(table.TableCount, 0, 4);
