@@ -278,6 +278,76 @@ TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   ExpectSameEnd(programs);
 }
 
+// A client plays false during the host's turn: a roll and a write for the host's seat, what
+// only the host may say, fields out of range, a second introduction and a line under the
+// host's name change nothing on the host and reach the other client as nothing it acts on;
+// the honest game plays on to its end.
+TEST_F(YambNetworkTest, AClientsForgedSeatCommandsHostCommandsAndNamesChangeNothingAndReachNobody) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  ASSERT_TRUE(programs.StartGame(0));
+  ASSERT_EQ(programs.Thrower(), &programs.window(0));
+  const YambGame before = programs.window(0).turns().game;
+  const YambGame otherBefore = programs.window(1).turns().game;
+  const net::YambThrowState hostsDice{1, 1, {6, 6, 6, 6, 6, 6}, {}};
+  const QString tag = net::kYambThrowTag;
+  const QStringList forged = {
+      net::YambRollMessage(hostsDice, kNoCell),
+      net::YambWriteMessage(hostsDice, 51, 0),
+      net::YambRollMessage({1, 2, {6, 6, 6, 6, 6, 6}, {}}, kNoCell),  // the other client's seat
+      tag + "902" + "616161616161255|", tag + "002616161616161255|", tag + "102616161616191255|",
+      tag + "112616161616161" + "99+000|", tag + "112616161616161" + "51*000|", tag + "1026161|",
+      ":sys114120|", ":sys143982|", ":sys1SP70111111111111111111111|", ":sys163580021 HMallory|",
+      ":sys13428HMallory|",
+      "P1:I resign|",
+  };
+  net::YambDirectPort& forger = programs.port(2);
+  for (const QString& text : forged) forger.SendToClient(1, text);
+  forger.SendToClient(1, "x:done|");
+  ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:done"); }));
+  QCoreApplication::processEvents();
+
+  const YambGame& host = programs.window(0).turns().game;
+  EXPECT_EQ(host.gYambThrow, before.gYambThrow);
+  EXPECT_EQ(host.dice, before.dice);
+  EXPECT_EQ(host.gYambWritten, before.gYambWritten);
+  EXPECT_EQ(host.gYambCellsWritten, 0);
+  EXPECT_EQ(programs.window(1).turns().game.dice, otherBefore.dice);
+  EXPECT_EQ(programs.window(1).turns().game.gYambThrow, otherBefore.gYambThrow);
+  for (const QString& line : programs.port(1).chatLines() + programs.port(0).chatLines()) {
+    EXPECT_FALSE(line.contains("Mallory")) << line.toStdString();
+    EXPECT_FALSE(line.contains("P1:I resign")) << line.toStdString();
+  }
+  EXPECT_TRUE(programs.port(1).chatLines().contains("P3:I resign"));
+  EXPECT_EQ(programs.port(0).listHosts().size(), 3);
+  ASSERT_TRUE(programs.PlayToEnd());
+  ExpectSameEnd(programs);
+}
+
+// A client gone without its quit line, as a killed program's: the others read who left
+// within a few seconds, and the host's new game plays to its end without it.
+TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  ASSERT_TRUE(programs.StartGame(0));
+  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(programs.PlayTurn());
+  programs.port(2).Winsock1()[1].CloseSck();
+  for (const int seat : {0, 1}) {
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("P3:quit"); }, 3000)) << seat;
+  }
+  ASSERT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
+  EXPECT_EQ(programs.port(0).listHosts().size(), 2);
+  programs.Leave(2);
+
+  FreshDataFolder fresh;
+  programs.window(0).opcija0();
+  ASSERT_TRUE(programs.StartGame(0));
+  ASSERT_TRUE(programs.PlayToEnd());
+  ExpectSameEnd(programs);
+}
+
 // "Network play" off and on again closes the host's connections: its panel comes back to
 // the set-up with no lobby left, and lists only those who join it again.
 TEST_F(YambNetworkTest, AHostBackInNetworkPlayListsOnlyThoseWhoJoinAgain) {
