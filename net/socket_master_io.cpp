@@ -38,6 +38,9 @@ SocketResult CSocketMaster::SendBytes(const QByteArray& bytes) {
   if (state_ != 7) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, "SendData");
   if (bytes.isEmpty()) return {};
   // One send may be long; what piles up unsent behind a peer that does not read may not.
+  // Qt hands its buffer to the system only from the event loop, so a run of sends without
+  // it hands it over here first: a reading peer's system takes it.
+  if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) tcp_->flush();
   if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) {
     DropUnreadingPeer();
     return RaisedSystem(kErrNoBufferSpace, "SendData");

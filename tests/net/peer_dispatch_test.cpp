@@ -4,7 +4,9 @@
 #include "socket_test_support.h"
 #include "support/net/recording_socket_ports.h"
 
+#include <QHostAddress>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 
 #include <array>
 #include <memory>
@@ -194,6 +196,54 @@ TEST_F(FourCardSeats, AClientOverTheCapIsDropped) {
   clients[2].port.Winsock1()[1].SendData(QByteArray(net::CurrentNetConfig().peerBufferCap + 1024, 'x'));
   ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 3; }));
   EXPECT_FALSE(host.port.connection().ClientConnected[3]);
+}
+
+// Many whole messages at once, far past the receive cap together: each is read, shown and
+// passed on; only a message still unfinished counts against the cap.
+TEST_F(FourCardSeats, ABurstOfWholeMessagesIsAllDispatchedAndRelayed) {
+  const QString line = "Bob:" + QString(2000, u'z') + "|";
+  QString burst;
+  for (int i = 0; i < 300; ++i) burst += line;
+  ASSERT_GT(burst.size(), 9 * net::CurrentNetConfig().peerBufferCap);
+  const int shown = host.port.chatWindow().added;
+  clients[0].port.Winsock1()[1].SendData(burst);
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.chatWindow().added == 300 && clients[2].port.chatWindow().added == 300; }))
+      << host.port.chatWindow().added - shown << " " << clients[1].port.chatWindow().added << " " << host.port.CountConnectedPlayers();
+  EXPECT_EQ(host.port.chatWindow().added - shown, 300);
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 4);
+}
+
+// A client that stops reading while another floods the chat: what waits for it stays under
+// the send cap, its connection ends, and the others go on talking.
+TEST_F(SocketTest, AClientThatStopsReadingIsDroppedAndTheOthersGoOn) {
+  CardSeat host;
+  std::array<CardSeat, 2> clients;
+  host.side.playerMode = 2;
+  host.port.setHost(true);
+  ListenOnLoopback(host.port.Winsock1(), 3);
+  for (int i = 0; i < 2; ++i) {
+    clients[i].side.playerMode = 2;
+    ASSERT_TRUE(ConnectOnLoopback(host.port.Winsock1(), i + 1, clients[i].port.Winsock1()));
+  }
+  QTcpSocket slow;
+  slow.setReadBufferSize(1);
+  slow.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+  slow.connectToHost(QHostAddress::LocalHost, quint16(host.port.Winsock1()[0].LocalPort()));
+  ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 4; }));
+
+  const QString line = "Bob:" + QString(2000, u'z') + "|";
+  QString batch;
+  for (int i = 0; i < 40; ++i) batch += line;
+  int sent = 0;
+  while (host.port.connection().ClientConnected[3] && sent < 400) {
+    clients[0].port.Winsock1()[1].SendData(batch);
+    ++sent;
+    WaitUntil([&] { return clients[1].port.chatWindow().added >= sent * 40; });
+  }
+  EXPECT_FALSE(host.port.connection().ClientConnected[3]) << "after " << sent * 40 << " lines";
+  clients[0].port.Winsock1()[1].SendData(QString("Bob:still here|"));
+  EXPECT_TRUE(WaitUntil([&] { return clients[1].port.chatWindow().lines.contains("Bob:still here"); }));
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 3);
 }
 
 class YambSeats : public SocketTest {
