@@ -4,6 +4,7 @@
 // the lobby's names, and a raw peer whose impossible moves stop the game.
 #include "games/yamb/yamb/yamb_records.h"
 #include "games/yamb/yamb_windows.h"
+#include "net/chat_texts.h"
 #include "net/chat_view.h"
 #include "net/lobby_rules.h"
 #include "net/yamb_commands.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <random>
 
 namespace yamb {
 using yamb_test::WaitFor;
@@ -346,6 +349,67 @@ TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) 
   ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
+}
+
+// The fuzz: between the turns of a whole game, the computer's program also sends thousands
+// of random texts and mutated commands (for the other seats, out of range, only the host's,
+// introductions, lines under other names). Nothing of it counts: the game ends alike on
+// every program, and the host keeps no more than its bounds.
+TEST_F(YambNetworkTest, FuzzFromOneClientLeavesTheGameWholeAndTheHostBounded) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3), QStringLiteral("HHC")));
+  ASSERT_TRUE(programs.StartGame(0));
+  std::mt19937 random(163);
+  const auto below = [&](int n) { return int(random() % unsigned(n)); };
+  const QString tags[] = {net::kYambThrowTag, ":sys114120", ":sys16358", ":sys1SP70", ":sys14398", ":sys13428", ":sys1"};
+  const auto digits = [&](int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) text += QChar(u'0' + below(10));
+    return text;
+  };
+  const auto fuzz = [&]() -> QString {
+    switch (below(6)) {
+      case 0: {  // a valid roll or write for one of the other seats, perhaps mutated
+        net::YambThrowState dice{1 + below(3), 1 + below(2), {}, {}};
+        for (int& face : dice.faces) face = 1 + below(6);
+        QString text = below(2) ? net::YambRollMessage(dice, below(2) ? kNoCell : below(52))
+                                : net::YambWriteMessage(dice, below(52), below(80) - 10);
+        for (int flips = below(3); flips > 0; --flips) {
+          const int at = int(qstrlen(net::kYambThrowTag)) + below(int(text.size()) - int(qstrlen(net::kYambThrowTag)) - 1);
+          if (at != int(qstrlen(net::kYambThrowTag)) + 2) text[at] = QChar(u'0' + below(10));
+        }
+        return text;
+      }
+      case 1: return tags[below(7)] + digits(below(30)) + "|";
+      case 2: return ":sys13428" + QString(below(2) ? "H" : "C") + "Mallory" + digits(3) + "|";
+      case 3: return QString(below(2) ? "P1" : "P2") + ":I resign " + digits(4) + "|";
+      case 4: {
+        QString text;
+        for (int i = below(60); i > 0; --i) text += QChar(u' ' + below(94));
+        text.remove(u'|');
+        if (text.endsWith(":quit")) text.chop(1);
+        return text + "|";
+      }
+      default: return tags[below(7)] + QString(below(200), u'9') + "|";
+    }
+  };
+  net::YambDirectPort& fuzzer = programs.port(2);
+  int sent = 0;
+  for (int turn = 0; turn < 2 * kCells * 3 && !programs.AllOver(); ++turn) {
+    ASSERT_TRUE(programs.PlayTurn()) << programs.Describe();
+    for (int i = 0; i < 80; ++i, ++sent) fuzzer.SendToClient(1, fuzz());
+  }
+  EXPECT_GT(sent, 2000);
+  ASSERT_TRUE(programs.AllOver());
+  ExpectSameEnd(programs);
+  EXPECT_EQ(programs.port(0).listHosts().size(), 3);
+  EXPECT_LE(programs.port(0).chatLines().size(), net::kChatLineCap);
+  EXPECT_EQ(programs.port(0).kolikospojen(), 3);
+  // The fuzz arrived, each line under its sender's own name.
+  const QStringList& heard = programs.port(1).chatLines();
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const QString& l) { return l.startsWith("P3:I resign"); }));
+  EXPECT_FALSE(std::any_of(heard.begin(), heard.end(), [](const QString& l) { return l.startsWith("P1:I resign"); }));
 }
 
 // "Network play" off and on again closes the host's connections: its panel comes back to
