@@ -412,6 +412,27 @@ TEST_F(YambNetworkTest, FuzzFromOneClientLeavesTheGameWholeAndTheHostBounded) {
   EXPECT_FALSE(std::any_of(heard.begin(), heard.end(), [](const QString& l) { return l.startsWith("P1:I resign"); }));
 }
 
+// Two clients gone from the lobby without a word: their lines leave the host's list at once,
+// and the same programs joining again are taken in, each in a free place.
+TEST_F(YambNetworkTest, ClientsGoneFromTheLobbyLeaveItsListAndJoiningAgainIsWelcome) {
+  YambNetPrograms programs(4);
+  ASSERT_TRUE(programs.ConnectDirect(Names(4)));
+  net::YambDirectPort& host = programs.port(0);
+  for (const int seat : {2, 3}) programs.port(seat).Winsock1()[1].CloseSck();
+  ASSERT_TRUE(WaitFor([&] { return host.kolikospojen() == 2 && host.listHosts().size() == 2; }, 3000))
+      << host.listHosts().size();
+  for (const int seat : {2, 3}) {
+    QAction* networkPlay = programs.window(seat).findChild<QAction*>(QStringLiteral("pmod"));
+    networkPlay->trigger();
+    networkPlay->trigger();
+    ASSERT_TRUE(programs.JoinDirect(seat, QStringLiteral("P%1").arg(seat + 1))) << seat;
+  }
+  ASSERT_TRUE(WaitFor([&] { return host.listHosts().size() == 4 && !net::LobbyEntryWithoutName(host.listHosts()); }));
+  EXPECT_EQ(host.kolikospojen(), 4);
+  ASSERT_TRUE(programs.StartGame(0));
+  for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
+}
+
 // "Network play" off and on again closes the host's connections: its panel comes back to
 // the set-up with no lobby left, and lists only those who join it again.
 TEST_F(YambNetworkTest, AHostBackInNetworkPlayListsOnlyThoseWhoJoinAgain) {
