@@ -86,16 +86,11 @@ bool CardDirectPort::cmdServerAproves_Click() {
 }
 
 QString CardDirectPort::ClientName(int index) {
-  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
-  if (position < 0) return CardSocketPort::ClientName(index);
-  const QString& entry = listHosts_.entries()[std::size_t(position)].text;
-  const qsizetype blank = entry.indexOf(u' ');
-  return blank < 0 ? entry : entry.mid(blank + 1);
+  return Winsock1().IsLoaded(index) ? LobbySenderName(listHosts_, Winsock1()[index].SocketHandle(), LobbyGame::Card) : QString();
 }
 
 bool CardDirectPort::ClientIntroduced(int index) {
-  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
-  return position >= 0 && listHosts_.entries()[std::size_t(position)].text.contains(u' ');
+  return Winsock1().IsLoaded(index) && LobbyEntryIntroduced(listHosts_, Winsock1()[index].SocketHandle());
 }
 
 int CardDirectPort::ElementOfHandle(std::int32_t handle) {

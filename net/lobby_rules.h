@@ -25,6 +25,11 @@ int LobbySeats(LobbyGame game);
 // What follows an entry's first blank: the name (Yamb: the type letter and the name); empty
 // before the introduction.
 QString LobbyEntryName(const QString& entry);
+// The name under which the connection with that handle speaks: its entry's name (Yamb's
+// without the type letter), or its address while it has not introduced itself; empty when
+// no entry has the handle. And whether that entry has its name.
+QString LobbySenderName(const LobbyHosts& lobby, std::int32_t handle, LobbyGame game);
+bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle);
 // True when some entry has no name yet.
 bool LobbyEntryWithoutName(const LobbyHosts& lobby);
 // Direct play: the entry of that connection becomes its first part, a blank and the name;

@@ -152,18 +152,12 @@ bool YambDirectPort::cmdServerApproves_Click() {
   return true;
 }
 
-// A lobby entry is the address or number, a blank, the type letter and the name.
 QString YambDirectPort::ClientName(int index) {
-  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
-  if (position < 0) return YambSocketPort::ClientName(index);
-  const QString& entry = listHosts_.entries()[std::size_t(position)].text;
-  const qsizetype blank = entry.indexOf(u' ');
-  return blank < 0 ? entry : entry.mid(blank + 2);
+  return Winsock1().IsLoaded(index) ? LobbySenderName(listHosts_, Winsock1()[index].SocketHandle(), LobbyGame::Yamb) : QString();
 }
 
 bool YambDirectPort::ClientIntroduced(int index) {
-  const int position = Winsock1().IsLoaded(index) ? listHosts_.find(Winsock1()[index].SocketHandle()) : -1;
-  return position >= 0 && listHosts_.entries()[std::size_t(position)].text.contains(u' ');
+  return Winsock1().IsLoaded(index) && LobbyEntryIntroduced(listHosts_, Winsock1()[index].SocketHandle());
 }
 
 int YambDirectPort::ElementOfHandle(std::int32_t handle) {

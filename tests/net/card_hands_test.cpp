@@ -171,6 +171,15 @@ class CardHandsTest : public net_test::SocketTest {
     for (auto& program : programs) {
       for (int player = 0; player < players; ++player) program->port.sourceSeats().set(player, player);
     }
+    if (players == 4) {
+      // The last player posts what only the host or another seat may send: nobody takes it.
+      const int other = c.firstSeat == 3 ? 1 : c.firstSeat;
+      for (const QString& forged : {QString(":sys044120|"), QString(":sys0AKZ5612%1|").arg(other), QString(":sys080140|"),
+                                    QString(":sys04402%1|").arg(other)}) {
+        programs.back()->channels.QueueServerMessage(forged);
+      }
+      ASSERT_TRUE(WaitUntil([&] { return programs.back()->channels.acknowledged() == programs.back()->channels.queued(); }));
+    }
     std::vector<ScriptedCardSide*> sides;
     for (auto& program : programs) sides.push_back(&program->side);
     PlayAndCompare(c, sides);
