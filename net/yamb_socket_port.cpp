@@ -118,8 +118,9 @@ void YambSocketPort::SendToClient(int index, const QString& text) {
   }
   if (index < kYambFirstClient || index > kYambLastClient || !ClientConnected(index)) return;
   Outbox& outbox = outboxes_[index];
-  // A client that takes nothing while others keep talking cannot hold the host's memory.
-  if (outbox.waitingSize + text.size() > CurrentNetConfig().peerSendCap) return SendTimedOut(index);
+  // A client that takes nothing while others keep talking cannot hold the host's memory:
+  // one message may be long, but what piles up behind it may not.
+  if (outbox.waitingSize > CurrentNetConfig().peerSendCap) return SendTimedOut(index);
   outbox.waiting.push_back(text);
   outbox.waitingSize += text.size();
   Pump(index);

@@ -33,8 +33,11 @@ int CorvaneNetEntry::CuttingSeat4P() const {
   return t.NoGameRunning ? -1 : t.FirstPlayer;
 }
 
-// The host's own New game: every table back to the start, the seats to be filled again.
-void CorvaneNetEntry::seatGone4P() { window_.op1_Click(); }
+// The host's own New game: every table back to the start, the seats to be filled again. A
+// host that is itself closing leaves its tables as they are.
+void CorvaneNetEntry::seatGone4P() {
+  if (!window_.Closing) window_.op1_Click();
+}
 
 bool CorvaneNetEntry::OnTable(int card) const {
   const CardTable& table = window_.table_;
