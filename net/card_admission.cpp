@@ -21,6 +21,7 @@ bool CardSocketPort::AdmitPart4P(int index, QString& part, const PartOrigin& ori
     const std::optional<ParsedCardCommand> parsed = ParseCardCommand(*row, found.fields);
     if (!parsed) return false;
     if (row->command == CardCommand::Introduction && fromClient && ClientIntroduced(index)) return false;
+    if (fromClient && row->copies > 1 && CopyAlreadyCounted(index, row->command)) return false;
     if (!SeatMayAct(index, *parsed)) return false;
   }
   return true;
@@ -41,5 +42,20 @@ bool CardSocketPort::SeatMayAct(int source, const ParsedCardCommand& parsed) con
 
 // Without a lobby a client has no name of the host's knowing.
 QString CardSocketPort::ClientName(int) { return {}; }
+
+// Each other seat sends one copy of a report, so a client's second before the report is in
+// would count for a seat that has not spoken. A count back at 0 has forgotten its copies.
+bool CardSocketPort::CopyAlreadyCounted(int source, CardCommand command) {
+  const int* copies = CopyCounter(command, stepFlags().peer);
+  unsigned& counted = copySources_[std::size_t(command)];
+  if (!copies || *copies == 0) counted = 0;
+  return (counted >> source) & 1u;
+}
+
+void CardSocketPort::NoteCopyFrom(int source, CardCommand command) {
+  const bool fromClient = connection().ServerMode == 0 && connection().IsHost && source >= kCardFirstClient &&
+                          source <= kCardLastClient;
+  if (fromClient) copySources_[std::size_t(command)] |= 1u << source;
+}
 
 }  // namespace net

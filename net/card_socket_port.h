@@ -15,6 +15,11 @@
 namespace net {
 
 struct ParsedCardCommand;
+struct PeerStepFlags;
+enum class CardCommand;
+
+// The copy counter a report counts with, or nullptr when one copy is the report.
+int* CopyCounter(CardCommand command, PeerStepFlags& peer);
 
 // The four-player host's client sockets: 1 to 3, one for each other seat.
 constexpr int kCardFirstClient = 1;
@@ -79,6 +84,9 @@ class CardSocketPort : public CardNetPort {
   // from a client put under its own name.
   bool AdmitPart4P(int index, QString& part, const PartOrigin& origin, bool fromClient);
   bool SeatMayAct(int source, const ParsedCardCommand& parsed) const;
+  // The direct host counts each client's copy of a report once until the report is in.
+  bool CopyAlreadyCounted(int source, CardCommand command);
+  void NoteCopyFrom(int source, CardCommand command);
   void DeckCardReceived(int players, int position, int card);
   void Introduced(int source, const QString& name);
   void SeatListed(const std::array<int, 3>& values, const QString& entry);
@@ -93,6 +101,7 @@ class CardSocketPort : public CardNetPort {
   RepeatFilter2P repeats2P_;
   RepeatFilter4P repeats4P_;
   SourceSeats sourceSeats_;
+  std::array<unsigned, 32> copySources_{};  // by report: a bit for each client counted
   bool showAddresses_ = false;
 };
 
