@@ -69,8 +69,11 @@ class GameServerSession : public QObject {
   bool croatian() const { return croatian_; }
   // The server ended the game: the disconnect item runs, posting the quit line only when asked.
   void EndedByServer(bool postQuit);
-  // Sequence number of the last post the server confirmed; the quit line goes as the next.
+  // Sequence number of the last post the server confirmed, and the post that waits for its
+  // confirmation (URL-encoded, empty when none waits). The server may hold that one already
+  // without having said so; the quit line goes behind it, so that it is never a repeat.
   void setAcknowledged(int acknowledged) { acknowledged_ = acknowledged; }
+  void setUnconfirmed(const QString& encoded) { unconfirmed_ = encoded; }
 
  private:
   void ServerSendTick();
@@ -97,6 +100,7 @@ class GameServerSession : public QObject {
   QString lastGameId_;
   int tries_ = 0;
   int acknowledged_ = 0;
+  QString unconfirmed_;
   bool actionSent_ = true;
   bool croatian_ = false;
 };
