@@ -727,7 +727,7 @@ void frmYamb::DrawBoard() {
   const int slot = g.CurrentSlot();
   if (testRunning() || gYambTestDone) {
     Ime_->setText(Text("Testing", "Testiranje"));
-    iti_->setText(QStringLiteral("C"));
+    iti_->clear();
     static constexpr std::array<const char*, kVariants> kTestCaptions{"5 dices, skill normal", "5 dices, skill easy",
                                                                       "6 dices, skill normal", "6 dices, skill easy"};
     bacio_->setText(QString::fromLatin1(kTestCaptions[std::size_t(std::clamp(g.VariantIndex(), 0, kVariants - 1))]));

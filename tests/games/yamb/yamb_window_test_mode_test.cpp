@@ -73,6 +73,7 @@ TEST_F(YambTestModeTest, TheThrowLabelNamesTheVariantsSkill) {
     Settle();
     EXPECT_EQ(child<QLabel>("bacio")->text(), QString::fromLatin1(captions[item]));
     EXPECT_EQ(child<QLabel>("Ime")->text(), QStringLiteral("Testing"));
+    EXPECT_TRUE(child<QLabel>("iti")->text().isEmpty()) << "a test game's player has no type letter";
   }
   shell_test::SaveShot(window, "yamb_test_mode_over.png");
   action("lang1")->trigger();
