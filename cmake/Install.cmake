@@ -2,6 +2,7 @@
 #
 #   lib/quendara/quendara          the program, with its companion library beside it, as the
 #   lib/quendara/Quendara.dll      program refuses to start without one in its own folder
+#   lib/quendara/quendara_audio.so the sound output, which the program opens beside itself
 #   lib/quendara/Background        a link to share/quendara/Background, the card game's default
 #                                  table background, which it looks for beside the program
 #   bin/quendara                   a link to the program (Qt finds the program's folder through
@@ -16,6 +17,7 @@ set(QUENDARA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quendara)
 set(QUENDARA_DESKTOP_ID net.quendara.Quendara)
 
 install(TARGETS quendara RUNTIME DESTINATION ${QUENDARA_PROGRAM_DIR})
+install(TARGETS quendara_audio LIBRARY DESTINATION ${QUENDARA_PROGRAM_DIR})
 if(TARGET quendara_engine)
   install(TARGETS quendara_engine LIBRARY DESTINATION ${QUENDARA_PROGRAM_DIR})
 endif()

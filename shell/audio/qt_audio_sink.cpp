@@ -1,3 +1,5 @@
+// The system's audio output on Qt Multimedia, built as a module of its own beside the program
+// (see shell/media/system_audio_sink.cpp, which opens it when the first sound plays).
 #include "shell/media/audio_sink.h"
 #include "shell/media/wave_image.h"
 
@@ -10,13 +12,6 @@
 
 namespace shell {
 namespace {
-
-class SilentAudioSink final : public AudioSink {
- public:
-  bool Play(const QByteArray&) override { return false; }
-  bool IsPlaying() const override { return false; }
-  void Beep() override { QApplication::beep(); }
-};
 
 QAudioFormat FormatOf(const WaveInfo& info) {
   QAudioFormat format;
@@ -63,11 +58,11 @@ class QtAudioSink final : public AudioSink {
 };
 
 }  // namespace
-
-std::unique_ptr<AudioSink> MakeSystemAudioSink() {
-  QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return std::make_unique<SilentAudioSink>();
-  return std::make_unique<QtAudioSink>(std::move(device));
-}
-
 }  // namespace shell
+
+// The default output, or null when the machine has none; the caller owns it.
+extern "C" Q_DECL_EXPORT shell::AudioSink* quendara_CreateAudioSink() {
+  QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) return nullptr;
+  return new shell::QtAudioSink(std::move(device));
+}

@@ -24,6 +24,7 @@ id=net.quendara.Quendara
 program=$(readlink -f "$prefix/bin/quendara")
 [ -x "$program" ] || fail "bin/quendara does not lead to the program"
 [ -f "$(dirname "$program")/Quendara.dll" ] || fail "the companion library is not beside the program ($program)"
+[ -f "$(dirname "$program")/quendara_audio.so" ] || fail "the sound output is not beside the program"
 [ -f "$(dirname "$program")/Background/Custom.jpg" ] || fail "the card table's background is not beside the program"
 
 desktop=$prefix/share/applications/$id.desktop
