@@ -144,7 +144,7 @@ void CardChatPresenter::show(const CardChatWindow& state) {
   }
   shownLines_ = state.added;
   view.setLanguage(state.croatian);
-  view.setStatusText(ConnectionStatusText(state.status, state.croatian));
+  view.setStatusText(state.statusSet ? ConnectionStatusText(state.status, state.croatian) : QStringLiteral("Some text"));
   for (int index = 0; index < kSignalCount; ++index) {
     const bool croatianSignal = index >= 3;
     const bool shown = state.signalPictures != TressetteSignals::None &&

@@ -206,6 +206,7 @@ void CardDirectPort::ConnectedStar(int index) {
     introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
   }
   listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
+  entryHandles_[std::size_t(index)] = star[index].SocketHandle();
   BroadcastConnectedCount();
   connectionState().HasConnected = true;
   side().StarConnected(host);
@@ -219,7 +220,7 @@ void CardDirectPort::Introduce() {
 void CardDirectPort::ClosedStar(int index) {
   if (!Direct()) return;
   if (connection().IsHost) {
-    DropClient(index);
+    ClientLeft(index);
   } else {
     Winsock1()[1].CloseSck();
     SocketStateChanged(1);
@@ -250,13 +251,22 @@ void CardDirectPort::AfterFailure() {
 
 void CardDirectPort::closeClientSocket(int index) {
   if (index < kCardFirstClient || index > kCardLastClient || !Winsock1().IsLoaded(index)) return;
-  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  ForgetEntry(index);
   CardSocketPort::closeClientSocket(index);
+}
+
+// The entry goes by the handle its connection had when it came: a socket already closed (a
+// reset, a failure) has none any more.
+void CardDirectPort::ForgetEntry(int index) {
+  std::int32_t& handle = entryHandles_[std::size_t(index)];
+  if (handle != -1) listHosts_.removeHandle(handle);
+  handle = -1;
+  LobbyChanged();
 }
 
 void CardDirectPort::DropClient(int index) {
   if (index < kCardFirstClient || index > kCardLastClient || !Winsock1().IsLoaded(index)) return;
-  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  ForgetEntry(index);
   CardSocketPort::DropClient(index);
   if (!connection().IsHost) ShowNetworkError(index);
   side().ClearSeatLabels();

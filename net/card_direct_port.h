@@ -54,10 +54,13 @@ class CardDirectPort : public CardSocketPort {
   QWidget* makeLobbyPanel(QWidget* parent);
   // The lobby follows the chat window's language.
   void chatWindowChanged() override;
+  QString ClientName(int index) override;
+  bool ClientIntroduced(int index) override;
 
  private:
   void LobbyChanged();
   int ElementOfHandle(std::int32_t handle);
+  void ForgetEntry(int index);
 
   bool FourPlayers() const;
   bool Direct() const { return connection().ServerMode == 0; }
@@ -80,6 +83,7 @@ class CardDirectPort : public CardSocketPort {
   PortPanel panel_;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
+  std::array<std::int32_t, kCardLastClient + 1> entryHandles_{-1, -1, -1, -1};  // by client element
   LobbyMenuState lobbyMenu_;
   QTimer connectedWait_;  // the second after "Connected"
   QTimer introduction_;   // a client's introduction to its host

@@ -62,6 +62,8 @@ bool CardDirectPort::cmdServerAproves_Click() {
     ShowGameMsg(WaitForAllPlayersText(croatian));
     return false;
   }
+  SeatSources(listHosts_, Direct(), LobbySeats(LobbyGame::Card), [this](std::int32_t handle) { return ElementOfHandle(handle); },
+              sourceSeats());
   if (Direct()) setChatStatus({ConnectionStatus::Kind::AllConnected});
   if (seating->ownSeat >= 0) side().ownSeatFromPeer(seating->ownSeat);
   for (std::size_t seat = 0; seat < seating->entries.size(); ++seat) connectionState().SeatNames[seat] = seating->entries[seat];
@@ -81,6 +83,14 @@ bool CardDirectPort::cmdServerAproves_Click() {
   side().seatingApproved();
   showPanel(CardPanel::Seating, false);
   return true;
+}
+
+QString CardDirectPort::ClientName(int index) {
+  return Winsock1().IsLoaded(index) ? LobbySenderName(listHosts_, Winsock1()[index].SocketHandle(), LobbyGame::Card) : QString();
+}
+
+bool CardDirectPort::ClientIntroduced(int index) {
+  return Winsock1().IsLoaded(index) && LobbyEntryIntroduced(listHosts_, Winsock1()[index].SocketHandle());
 }
 
 int CardDirectPort::ElementOfHandle(std::int32_t handle) {

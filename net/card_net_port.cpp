@@ -191,6 +191,7 @@ void CardNetPort::moveChatWindow(const QRect& geometry) {
 
 void CardNetPort::setChatStatus(const ConnectionStatus& status) {
   chat_.status = status;
+  chat_.statusSet = true;
   chatWindowChanged();
 }
 

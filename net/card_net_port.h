@@ -52,6 +52,7 @@ struct CardChatWindow {
   bool visible = false;
   QRect geometry;  // in the main window's pixels
   ConnectionStatus status;
+  bool statusSet = false;  // until then the status label keeps its caption, "Some text"
   TressetteSignals signalPictures = TressetteSignals::None;
   bool croatian = false;
   QStringList lines;  // the chat text box: its last kChatLineCap lines

@@ -43,6 +43,10 @@ class CardNetSide {
   virtual bool OnTable(int /*card*/) const { return false; }
   // The shuffle animation that Continue starts runs until the cut is applied.
   virtual bool ShuffleAnimating() const { return false; }
+  // Four players: the seat whose card the trick waits for, and the seat that cuts the deck
+  // now; -1 when none does. The host takes such a command only from that seat.
+  virtual int SeatToThrow4P() const { return -1; }
+  virtual int CuttingSeat4P() const { return -1; }
   // Read by the chat: "Computer plays instead of you" (op26) marks the own lines "(C)";
   // "French card suits" (frc) names the suits of a shown line; "Show IP addresses in the
   // chat" (ipad) puts a direct peer's address before its lines.
@@ -113,6 +117,9 @@ class CardNetSide {
   virtual int ChosenGame() const { return 0; }
   virtual void seatingApproved() {}
 
+  // The four-player host: a seated player has left while a game runs. The host starts a new
+  // game, as its own New game does, so that no table waits for that seat.
+  virtual void seatGone4P() {}
   // A four-player client's host has gone: the seat pictures, turn marks and the host and
   // player-name labels (Label14, igimena, domacin) cleared.
   virtual void ClearSeatLabels() = 0;

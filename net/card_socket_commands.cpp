@@ -18,18 +18,6 @@ bool Guarded(const CardCommandRow& row, const CardNetSide& side) {
   return ((row.guards & kNotDuringReset) && side.StopRequested()) || ((row.guards & kNotBeforeCut) && side.AwaitingCut());
 }
 
-// The copy counter a command counts with, or nullptr when one copy is the report.
-int* CopyCounter(CardCommand command, PeerStepFlags& peer) {
-  switch (command) {
-    case CardCommand::GameAndVersion: return &peer.GameAndVersionCopies;
-    case CardCommand::DealDone: return &peer.DealDoneCopies;
-    case CardCommand::TrickDone: return &peer.TrickAckCopies;
-    case CardCommand::ThrownCard: return &peer.CardCopies;
-    case CardCommand::ReadyForCut: return &peer.ReadyForCutCopies;
-    case CardCommand::SeatList: return &peer.SeatListCopies;
-    default: return nullptr;
-  }
-}
 
 int CutKind(CardCommand command) {
   switch (command) {
@@ -54,6 +42,18 @@ QString CleanSeatEntry(const QString& entry) {
 }
 
 }  // namespace
+
+int* CopyCounter(CardCommand command, PeerStepFlags& peer) {
+  switch (command) {
+    case CardCommand::GameAndVersion: return &peer.GameAndVersionCopies;
+    case CardCommand::DealDone: return &peer.DealDoneCopies;
+    case CardCommand::TrickDone: return &peer.TrickAckCopies;
+    case CardCommand::ThrownCard: return &peer.CardCopies;
+    case CardCommand::ReadyForCut: return &peer.ReadyForCutCopies;
+    case CardCommand::SeatList: return &peer.SeatListCopies;
+    default: return nullptr;
+  }
+}
 
 void CardSocketPort::RunPeerCommand2P(const FoundCommand& command) { RunCardCommand(2, -1, command); }
 
@@ -144,6 +144,7 @@ void CardSocketPort::RunCardCommand(int players, int source, const FoundCommand&
 
   // What the report does once its copies are in.
   if (int* copies = CopyCounter(row->command, peer); copies && row->copies > 1) {
+    NoteCopyFrom(source, row->command);
     if (++*copies < row->copies) return;
     if (row->command == CardCommand::SeatList && s.ShuffleAnimating()) return;
     *copies = 0;
@@ -217,6 +218,9 @@ void CardSocketPort::SeatListed(const std::array<int, 3>& values, const QString&
   side().hostGameFromPeer(game);
   const CardConnection& c = connection();
   if (c.ServerMode == 0 || (c.ServerMode == 2 && c.PlayerNumber == index + 1)) side().ownSeatFromPeer(seat);
+  // On the game server the entry of seat `seat` is that of player `index` + 1, whose
+  // channel alone may then act for the seat.
+  if (c.ServerMode == 2) sourceSeats_.set(index, seat);
   connectionState().SeatNames[index] = CleanSeatEntry(entry);
 }
 

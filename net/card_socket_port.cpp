@@ -38,7 +38,7 @@ void CardSocketPort::ReadWholeMessages(Socket& socket, int index) {
 // Also a peer that sent more than a socket keeps unread without ending a message.
 void CardSocketPort::SocketFailed(int index) {
   if (index >= kCardFirstClient && index <= kCardLastClient && connection().IsHost) {
-    DropClient(index);
+    ClientLeft(index);
     return;
   }
   setChatStatus({ConnectionStatus::Kind::NetworkError});
@@ -91,6 +91,14 @@ void CardSocketPort::DispatchPeerMessages4P(int index, const QString& text) {
   PeerDispatchSteps steps;
   steps.catalogue = CardCommands4P();
   steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
+  // A direct client hears only its host, which passes on only what it took; the host reads
+  // its clients, and on the game server every program reads every other.
+  const bool fromClient = direct && state.IsHost && index >= kCardFirstClient && index <= kCardLastClient;
+  if (fromClient || state.ServerMode == 2) {
+    steps.admit = [this, index, origin = steps.origin, fromClient](QString& part) {
+      return AdmitPart4P(index, part, origin, fromClient);
+    };
+  }
   steps.accept = [this, index](const QString& part) { return repeats4P_.Accept(index, part); };
   steps.showChat = [this, index](const QString& part) {
     const bool known = index >= 0 && Winsock1().IsLoaded(index);
@@ -137,9 +145,23 @@ void CardSocketPort::PeerClosed2P() {
 // count; direct play adds the lobby and the seats.
 void CardSocketPort::DropClient(int index) {
   if (index < kCardFirstClient || index > kCardLastClient || !winsock1_->IsLoaded(index)) return;
+  const bool seated = sourceSeats_.seatOf(index) != SourceSeats::kUnseated;
+  sourceSeats_.forget(index);
   (*winsock1_)[index].CloseSck();
   SocketStateChanged(index);
   BroadcastConnectedCount();
+  // Nobody plays a seat that has gone: the host's table goes back to the start for all.
+  if (seated && connection().IsHost && !side().NoGameRunning()) side().seatGone4P();
+}
+
+// A client gone without its quit line (closed, reset, failed, or no longer reading): the
+// others read the line it would have sent, so that each knows who left.
+void CardSocketPort::ClientLeft(int index) {
+  const QString name = ClientName(index);
+  DropClient(index);
+  if (name.isEmpty()) return;
+  AddChatLine(name + ":quit");
+  BroadcastMessage(name + ":quit");
 }
 
 void CardSocketPort::BroadcastConnectedCount() {
@@ -149,6 +171,7 @@ void CardSocketPort::BroadcastConnectedCount() {
 }
 
 void CardSocketPort::closeSockets() {
+  sourceSeats_.clear();
   winsock_->CloseSck();
   for (int index = 0; index <= 4; ++index) {
     if (winsock1_->IsLoaded(index)) (*winsock1_)[index].CloseSck();

@@ -8,10 +8,18 @@
 #include "net/peer_commands.h"
 #include "net/peer_framing.h"
 #include "net/socket_control.h"
+#include "net/source_seats.h"
 
 #include <QObject>
 
 namespace net {
+
+struct ParsedCardCommand;
+struct PeerStepFlags;
+enum class CardCommand;
+
+// The copy counter a report counts with, or nullptr when one copy is the report.
+int* CopyCounter(CardCommand command, PeerStepFlags& peer);
 
 // The four-player host's client sockets: 1 to 3, one for each other seat.
 constexpr int kCardFirstClient = 1;
@@ -42,8 +50,13 @@ class CardSocketPort : public CardNetPort {
   }
 
   void DropClient(int index) override;
+  // A client left without its quit line: named to everybody, then dropped.
+  void ClientLeft(int index);
   void BroadcastConnectedCount() override;
   void closeSockets() override;
+  // Which seat each source holds: the direct host's clients once it seated them, on the game
+  // server every player number from the seating.
+  SourceSeats& sourceSeats() { return sourceSeats_; }
 
  protected:
   // The command catalogues' actions (card_socket_commands.cpp); `source` as for
@@ -56,12 +69,24 @@ class CardSocketPort : public CardNetPort {
   void sendOnPeerSocket(const QString& text) override;
   void sendOnSocket(int index, const QString& text) override;
   void closeClientSocket(int index) override;
+  // A client's name as its lobby entry gives it (its address until it introduces itself;
+  // empty without a lobby), and whether it has introduced itself.
+  virtual QString ClientName(int index);
+  virtual bool ClientIntroduced(int /*index*/) { return false; }
+
   // The connection flags read again from the sockets (-1 the two-player one); their state
   // changes arrive later from the event loop, so whoever accepts or closes calls this at once.
   void SocketStateChanged(int index);
 
  private:
   void RunCardCommand(int players, int source, const FoundCommand& command);
+  // card_admission.cpp: whether a part from that source is taken (and relayed), a chat line
+  // from a client put under its own name.
+  bool AdmitPart4P(int index, QString& part, const PartOrigin& origin, bool fromClient);
+  bool SeatMayAct(int source, const ParsedCardCommand& parsed) const;
+  // The direct host counts each client's copy of a report once until the report is in.
+  bool CopyAlreadyCounted(int source, CardCommand command);
+  void NoteCopyFrom(int source, CardCommand command);
   void DeckCardReceived(int players, int position, int card);
   void Introduced(int source, const QString& name);
   void SeatListed(const std::array<int, 3>& values, const QString& entry);
@@ -75,6 +100,8 @@ class CardSocketPort : public CardNetPort {
   SocketArray* winsock1_;
   RepeatFilter2P repeats2P_;
   RepeatFilter4P repeats4P_;
+  SourceSeats sourceSeats_;
+  std::array<unsigned, 32> copySources_{};  // by report: a bit for each client counted
   bool showAddresses_ = false;
 };
 

@@ -23,6 +23,10 @@ QString ConnectionStatusText(const ConnectionStatus& status, bool croatian) {
       return croatian ? "Spojen" : "Connected";
     case Kind::Disconnected:
       return croatian ? "Odspojen" : "Disconnected";
+    case Kind::Connecting:
+      return croatian ? "Spajanje" : "Connecting";
+    case Kind::GameServer:
+      return "Game Server";
   }
   return {};
 }

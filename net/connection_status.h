@@ -16,7 +16,9 @@ struct ConnectionStatus {
     NetworkError,      // "Network error": the socket failed, or its peer sent too much
     Listening,         // "Listening at port": a two-player host waits for its peer
     PeerConnected,     // "Connected": the two-player connection is made
-    Disconnected,      // "Disconnected": a client lost its host
+    Disconnected,      // "Disconnected": a client lost its host, or the game server was left
+    Connecting,        // "Connecting": a game-server action was chosen
+    GameServer,        // "Game Server": joined a game on the game server
   };
   Kind kind = Kind::Empty;
   int count = 0;  // players, this one included, for Connected

@@ -87,6 +87,7 @@ void GameServerChannels::Stop() {
   }
   waiting_.clear();
   queued_ = acknowledged_ = 0;
+  session_.setUnconfirmed({});
   regpon_ = maxpon_ = 3;
   notices_ = playSignals_ = 0;
 }
@@ -144,6 +145,7 @@ void GameServerChannels::QueueServerMessage(const QString& text) {
   }
   waiting_.push_back(ForServerQueue(text).encoded);
   ++queued_;
+  session_.setUnconfirmed(waiting_.front());
   channels_[0].rearm->start(CurrentNetConfig().ScaledMs(CurrentNetConfig().serverRearmMs));
 }
 
@@ -231,6 +233,7 @@ void GameServerChannels::ReadEntry(int channel, const QString& entry) {
   if (head.contains(u":sys78put") && Whole(After(head, ":sys78put")) == acknowledged_ + 1 && !waiting_.empty()) {
     waiting_.pop_front();
     session_.setAcknowledged(++acknowledged_);
+    session_.setUnconfirmed(waiting_.empty() ? QString() : waiting_.front());
   }
   if (relayAt >= 0 && channel > 0 && head.contains(u":sys69get") &&
       Whole(After(head, ":sys69get")) == channels_[channel].received + 1) {

@@ -34,7 +34,7 @@ class ServerChannelWindow : public GameServerWindow {
   // Yamb's host at the first "* Play": the lobby texts and panel.
   virtual void ShowLobby() {}
   // The status once joined (card game: also enables Start).
-  virtual void MarkOnGameServer() { SetStatus(QStringLiteral("Game Server")); }
+  virtual void MarkOnGameServer() { SetStatus({ConnectionStatus::Kind::GameServer}); }
 };
 
 // Unacknowledged messages at which the program gives the server up.

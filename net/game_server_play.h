@@ -15,18 +15,25 @@ class GameServerPlay : public ServerChannelWindow {
 
   GameServerSession session;
   GameServerChannels channels;
-  const QString& status() const { return status_; }
+  const ConnectionStatus& status() const { return status_; }
   // The port's sends go into the channels; the menu's clicks and the leave to the session.
   GameServerHooks Hooks();
 
   void ShowGameMsg(const QString& text) override;
   // The input box at the window's top-left corner.
   QString AskText(const QString& prompt, const QString& title) override;
-  void SetStatus(const QString& text) override { status_ = text; }
+  // Kept, and shown in the window's status line by ShowStatus.
+  void SetStatus(const ConnectionStatus& status) final {
+    status_ = status;
+    ShowStatus(status);
+  }
+
+ protected:
+  virtual void ShowStatus(const ConnectionStatus& /*status*/) {}
 
  private:
   QWidget& window_;
-  QString status_;
+  ConnectionStatus status_;
 };
 
 }  // namespace net

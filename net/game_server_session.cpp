@@ -34,14 +34,24 @@ QObject& LeaveOwner() {
   return *owner;
 }
 
-void PostLeave(const ServerEndpoint& endpoint, const QString& query, bool closing) {
+// The posts go one after the other, each once the previous one has its reply, since the
+// server takes a post only under the number after the last it holds.
+void PostInTurn(ServerLink* link, const ServerEndpoint& endpoint, QStringList queries, const std::function<void()>& done) {
+  if (queries.isEmpty()) return done();
+  const QString query = queries.takeFirst();
+  link->Send(endpoint, query, [link, endpoint, queries, done](const ServerReply&) {
+    QTimer::singleShot(0, link, [link, endpoint, queries, done] { PostInTurn(link, endpoint, queries, done); });
+  });
+}
+
+void PostLeave(const ServerEndpoint& endpoint, const QStringList& queries, bool closing) {
   auto* link = new ServerLink(0, &LeaveOwner());
   PendingLeaves().insert(link);
   auto done = [link] {
     if (PendingLeaves().erase(link)) link->deleteLater();
   };
   QObject::connect(link, &QObject::destroyed, [link] { PendingLeaves().erase(link); });
-  link->Send(endpoint, query, [done](const ServerReply&) { done(); });
+  PostInTurn(link, endpoint, queries, done);
   if (closing) QTimer::singleShot(CurrentNetConfig().ScaledMs(kLeaveDeadlineMs), link, done);
 }
 
@@ -94,7 +104,7 @@ void GameServerSession::cgs2(int index) {
     window_.ResetForNewGame(mode_);
     menu_.SetOnServer(true);
     actionSent_ = false;
-    window_.SetStatus(Say("Connecting", "Spajanje"));
+    window_.SetStatus({ConnectionStatus::Kind::Connecting});
     ServerSendTick();
   } else {
     window_.ResetForNewGame(0);
@@ -109,8 +119,9 @@ void GameServerSession::ResetAfterServerDisconnect() {
   actionSent_ = true;
   join_ = {};
   acknowledged_ = 0;
+  unconfirmed_.clear();
   menu_.SetOnServer(false);
-  window_.SetStatus(Say("Disconnected", "Odspojen"));
+  window_.SetStatus({ConnectionStatus::Kind::Disconnected});
 }
 
 void GameServerSession::ServerSendTick() {
@@ -217,7 +228,7 @@ void GameServerSession::ReadJoinReply(const ServerReply& reply) {
     }
   }
   if (join_.joined()) {
-    window_.SetStatus(QStringLiteral("Game Server"));
+    window_.SetStatus({ConnectionStatus::Kind::GameServer});
     window_.JoinedGameServer();
   }
 }
@@ -234,9 +245,16 @@ void GameServerSession::EndedByServer(bool postQuit) {
 void GameServerSession::LeaveGameServer(bool closing) {
   if (!join_.joined() || currentEndpoint().host.isEmpty()) return;  // nothing is posted before the join
   const QString quit = game_ == ServerGame::Card2P ? QStringLiteral("quit|") : window_.PlayerName() + ":quit|";
-  const QString query = "?put_move=" + QString::number(join_.playerNumber) + "_" + QString::number(acknowledged_ + 1) +
-                        "&game_code=" + join_.gameId + "_" + join_.gameCode + "&comnd=" + ForServerQueue(quit).encoded;
-  PostLeave(endpoint(), query, closing);
+  const auto post = [this](int sequence, const QString& encoded) {
+    return "?put_move=" + QString::number(join_.playerNumber) + "_" + QString::number(sequence) + "&game_code=" +
+           join_.gameId + "_" + join_.gameCode + "&comnd=" + encoded;
+  };
+  // A post the server may hold unconfirmed goes again first (a repeat it only confirms), so
+  // that the quit line's number is the next the server takes.
+  QStringList queries;
+  if (!unconfirmed_.isEmpty()) queries << post(acknowledged_ + 1, unconfirmed_);
+  queries << post(acknowledged_ + 1 + queries.size(), ForServerQueue(quit).encoded);
+  PostLeave(endpoint(), queries, closing);
 }
 
 void GameServerSession::WindowClosing() {

@@ -3,6 +3,7 @@
 // the list file, the checked action's request and its join reply, and leaving. The window
 // answers through GameServerWindow; the channels that post and poll once a game is joined
 // build on the state kept here.
+#include "net/connection_status.h"
 #include "net/game_server_link.h"
 #include "net/game_server_list.h"
 #include "net/game_server_menu.h"
@@ -23,7 +24,8 @@ class GameServerWindow {
   virtual void Beep() = 0;
   // An input box at the window's top-left corner (InputBoxXP); empty after Cancel.
   virtual QString AskText(const QString& prompt, const QString& title) = 0;
-  virtual void SetStatus(const QString& text) = 0;
+  // The status line of the window's connection.
+  virtual void SetStatus(const ConnectionStatus& status) = 0;
   // The window sets up a new game for the chosen mode (0 when leaving the server).
   virtual void ResetForNewGame(int connectionMode) = 0;
   virtual QString PlayerName() const = 0;
@@ -67,8 +69,11 @@ class GameServerSession : public QObject {
   bool croatian() const { return croatian_; }
   // The server ended the game: the disconnect item runs, posting the quit line only when asked.
   void EndedByServer(bool postQuit);
-  // Sequence number of the last post the server confirmed; the quit line goes as the next.
+  // Sequence number of the last post the server confirmed, and the post that waits for its
+  // confirmation (URL-encoded, empty when none waits). The server may hold that one already
+  // without having said so; the quit line goes behind it, so that it is never a repeat.
   void setAcknowledged(int acknowledged) { acknowledged_ = acknowledged; }
+  void setUnconfirmed(const QString& encoded) { unconfirmed_ = encoded; }
 
  private:
   void ServerSendTick();
@@ -95,6 +100,7 @@ class GameServerSession : public QObject {
   QString lastGameId_;
   int tries_ = 0;
   int acknowledged_ = 0;
+  QString unconfirmed_;
   bool actionSent_ = true;
   bool croatian_ = false;
 };

@@ -44,6 +44,20 @@ QString LobbyEntryName(const QString& entry) {
   return blank < 0 ? QString() : entry.mid(blank + 1);
 }
 
+QString LobbySenderName(const LobbyHosts& lobby, std::int32_t handle, LobbyGame game) {
+  const int position = lobby.find(handle);
+  if (position < 0) return {};
+  const QString& entry = lobby.entries()[std::size_t(position)].text;
+  const QString name = LobbyEntryName(entry);
+  if (name.isEmpty()) return entry;
+  return game == LobbyGame::Yamb ? name.mid(1) : name;
+}
+
+bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle) {
+  const int position = lobby.find(handle);
+  return position >= 0 && !LobbyEntryName(lobby.entries()[std::size_t(position)].text).isEmpty();
+}
+
 bool LobbyEntryWithoutName(const LobbyHosts& lobby) {
   for (const LobbyHost& entry : lobby.entries()) {
     if (!entry.text.contains(u' ')) return true;
@@ -96,6 +110,17 @@ bool SetLobbySeat(LobbyHosts& lobby, int seat) {
     return true;
   }
   return false;
+}
+
+void SeatSources(const LobbyHosts& lobby, bool direct, int players,
+                 const std::function<int(std::int32_t handle)>& elementOfHandle, SourceSeats& seats) {
+  seats.clear();
+  const auto& entries = lobby.entries();
+  for (int position = 0; position < int(entries.size()); ++position) {
+    const LobbyHost& entry = entries[std::size_t(position)];
+    const int source = direct ? elementOfHandle(entry.handle) : LobbyPlayerNumber(entry.text, players) - 1;
+    if (source >= 0 && (!direct || source > 0)) seats.set(source, position);
+  }
 }
 
 std::optional<LobbySeating> ApproveCardSeating(const LobbyHosts& lobby, int game, bool direct, int connected,

@@ -5,11 +5,13 @@
 // the seat of this program, the entries by seat and the messages that tell the others.
 // The two games differ in their seat count, their messages and some texts only.
 #include "net/lobby_hosts.h"
+#include "net/source_seats.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,11 @@ int LobbySeats(LobbyGame game);
 // What follows an entry's first blank: the name (Yamb: the type letter and the name); empty
 // before the introduction.
 QString LobbyEntryName(const QString& entry);
+// The name under which the connection with that handle speaks: its entry's name (Yamb's
+// without the type letter), or its address while it has not introduced itself; empty when
+// no entry has the handle. And whether that entry has its name.
+QString LobbySenderName(const LobbyHosts& lobby, std::int32_t handle, LobbyGame game);
+bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle);
 // True when some entry has no name yet.
 bool LobbyEntryWithoutName(const LobbyHosts& lobby);
 // Direct play: the entry of that connection becomes its first part, a blank and the name;
@@ -34,6 +41,12 @@ void AddServerLobbyPlayer(LobbyHosts& lobby, int index, const QString& text, con
 // The player number that begins an entry on the game server, 1 to `players`; 0 when the
 // entry begins with no such number.
 int LobbyPlayerNumber(const QString& entry, int players);
+
+// The approved lobby's seats by source: in direct play each client's socket element (found
+// by its entry's handle; the host's own entry is no source), on the game server each player
+// number minus 1. Whatever was seated before is forgotten.
+void SeatSources(const LobbyHosts& lobby, bool direct, int players,
+                 const std::function<int(std::int32_t handle)>& elementOfHandle, SourceSeats& seats);
 
 // The popup menu's items for the selection: "Set as ..." for the seats up to the number of
 // clients, "Disconnect" only in direct play and never for the host's own entry.

@@ -72,6 +72,9 @@ struct NetConfig {
   // HTTP reply or page.
   std::int32_t peerBufferCap = 64 * 1024;
   std::int32_t replyBufferCap = 256 * 1024;
+  // What a connection may hold unsent for a peer that does not read; past it the peer's
+  // connection ends as if the peer had closed it.
+  std::int32_t peerSendCap = 256 * 1024;
   std::function<QDateTime()> clock;
 
   // A wait of `ms` milliseconds, scaled; never less than 1.

@@ -8,7 +8,7 @@ namespace {
 constexpr PeerCommandTag kHostStops{nullptr};
 
 constexpr PeerCommandTag kCard2P[] = {
-    {":sys44120"},
+    {":sys44120", Sender::Host},
     {":sysGOR2D2"},
     {":sysAKZ561"},
     {":sysKR67", Sender::Host},
@@ -31,7 +31,7 @@ constexpr PeerCommandTag kCard2P[] = {
 constexpr PeerCommandTag kCard4P[] = {
     {":sys08790", Sender::Anyone, true},
     {":sys07898", Sender::Host},
-    {":sys044120"},
+    {":sys044120", Sender::Host},
     {":sys0GOR2D2", Sender::HostWithGameBelow9},
     {":sysKR67", Sender::Host},
     {":sys0AKZ561"},

@@ -6,10 +6,11 @@
 namespace net {
 
 void DispatchPeerBatch(const QString& batch, const PeerDispatchSteps& steps) {
-  for (const QString& part : SplitPeerParts(batch)) {
-    if (steps.accept && !steps.accept(part)) continue;
+  for (QString part : SplitPeerParts(batch)) {
     // A client's copy of what only the host may say goes no further, not even to the others.
     if (ForgedHostCommand(steps.catalogue, part, steps.origin)) continue;
+    if (steps.admit && !steps.admit(part)) continue;
+    if (steps.accept && !steps.accept(part)) continue;
     if (!IsCommandPart(part)) {
       steps.showChat(part);
       if (steps.isQuit(part)) steps.quit();

@@ -1,7 +1,8 @@
 #pragma once
 // The skeleton the three dispatchers share. Each part of a batch is taken to its end before
-// the next: the repeat filter, the chat line, the quit line, on the host the relay to the
-// other clients, and the commands. Nothing here yields to input.
+// the next: the host's reading of a client's part, the repeat filter, the chat line, the quit
+// line, on the host the relay to the other clients, and the commands. Nothing here yields to
+// input.
 #include "net/peer_commands.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ class Socket;
 struct PeerDispatchSteps {
   std::span<const PeerCommandTag> catalogue;
   PartOrigin origin;
+  // Whether the part is taken at all, read before anything else, and perhaps made right (a
+  // chat line under its sender's own name); a part it refuses changes nothing and goes no
+  // further. None takes every part as it came.
+  std::function<bool(QString& part)> admit;
   std::function<bool(const QString& part)> accept;  // the repeat filter; none lets every part through
   std::function<void(const QString& part)> showChat;
   std::function<bool(const QString& part)> isQuit;

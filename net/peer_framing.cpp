@@ -23,6 +23,12 @@ QString CleanPeerName(const QString& name) {
   return cleaned.isEmpty() ? QStringLiteral("Player") : cleaned;
 }
 
+QString UnderSenderName(const QString& line, const QString& name) {
+  if (line.startsWith(name + u':')) return line;
+  const qsizetype colon = line.indexOf(u':');
+  return name + u':' + (colon < 0 ? line : line.mid(colon + 1));
+}
+
 bool RepeatFilter2P::Accept(const QString& part) {
   if (!IsCommandPart(part)) return true;
   if (part == last_ && !part.contains(":sys44120")) return false;

@@ -30,6 +30,10 @@ inline bool IsQuitLine2P(const QString& part) { return part == "quit"; }
 // Four players and Yamb: the sender's name and ":quit".
 inline bool IsQuitLine(const QString& part) { return part.trimmed().endsWith(":quit"); }
 
+// A chat line ("name:text") as the seat's own: under `name`, whatever name its sender wrote
+// (a line without a name gets one). A name has no ":", so the sender's ends at the first.
+QString UnderSenderName(const QString& line, const QString& name);
+
 // The two-player card game drops a command that repeats the last one accepted; a new game
 // always passes, since two in a row are two new games.
 class RepeatFilter2P {

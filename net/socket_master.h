@@ -187,6 +187,10 @@ class CSocketMaster : public QObject {
   // Puts the socket in state 9 and raises Error; false when a handler destroyed the socket.
   // RecvDataToBuffer and the other event steps answer false when nothing more may follow.
   bool RaiseErrorEvent(std::int32_t code, const char* operation);
+  // Ends the connection of a peer that left too much unsent, as the peer's close.
+  void DropUnreadingPeer();
+  // The bytes after the last message end once `available` more are read.
+  qsizetype UnfinishedAfterRead(qint64 available) const;
   // Emits one event; false when a handler destroyed the socket, which then must not be touched.
   template <class Emit>
   bool Raise(Emit&& emitEvent) {

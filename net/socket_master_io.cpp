@@ -3,6 +3,7 @@
 
 #include "net/dotted_address.h"
 #include "net/loopback_guard.h"
+#include "net/net_config.h"
 #include "net/qt_socket_parts.h"
 
 #include <QTcpSocket>
@@ -15,6 +16,12 @@ namespace net {
 namespace {
 
 SocketResult TooLong() { return RaisedSystem(kErrMessageTooLong, "RecvData"); }
+
+// A peer's message ends with this byte; only the message not yet ended counts against the
+// cap, so that a burst of whole messages is all kept for the reader, however many came at
+// once. The whole messages a reader leaves unread are bounded too.
+constexpr char kMessageEnd = '|';
+constexpr qsizetype kWholeMessagesCaps = 4;
 
 }  // namespace
 
@@ -30,12 +37,30 @@ SocketResult CSocketMaster::SendBytes(const QByteArray& bytes) {
   }
   if (state_ != 7) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, "SendData");
   if (bytes.isEmpty()) return {};
+  // One send may be long; what piles up unsent behind a peer that does not read may not.
+  // Qt hands its buffer to the system only from the event loop, so a run of sends without
+  // it hands it over here first: a reading peer's system takes it.
+  if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) tcp_->flush();
+  if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) {
+    DropUnreadingPeer();
+    return RaisedSystem(kErrNoBufferSpace, "SendData");
+  }
   // Qt's socket keeps what the system has not taken yet and sends it as the system can.
   if (tcp_->write(bytes) < 0) {
     RaiseErrorEvent(SocketErrorCode(tcp_->error()), "SendBufferedData");
     return RaisedSystem(SocketErrorCode(tcp_->error()), "SendBufferedData");
   }
   return {};
+}
+
+// A peer that stops reading would make the sender keep all it is sent. Its connection ends at
+// once, and its owner hears of it as of the peer's close, from the event loop, so that no
+// sender's loop meets the close halfway through.
+void CSocketMaster::DropUnreadingPeer() {
+  SetState(8);
+  tcp_->abort();
+  QMetaObject::invokeMethod(
+      this, [this] { if (state_ == 8) emit CloseSckEvent(); }, Qt::QueuedConnection);
 }
 
 void CSocketMaster::OnBytesWritten(qint64 bytes) {
@@ -142,9 +167,10 @@ void CSocketMaster::OnTcpReadyRead() {
 bool CSocketMaster::RecvDataToBuffer() {
   const qint64 available = tcp_->bytesAvailable();
   if (available <= 0) return true;
-  if (receiveBuffer_.size() + available > receiveCap_) {
-    // The peer sends more than any of its messages can be; what it sends is no longer kept
-    // (Qt's own buffer stops at the cap, so the system holds the rest back).
+  if (UnfinishedAfterRead(available) > receiveCap_ || receiveBuffer_.size() + available > kWholeMessagesCaps * receiveCap_) {
+    // The peer sends more than any of its messages can be, or more than its reader takes;
+    // what it sends is no longer kept (Qt's own buffer stops at the cap, so the system holds
+    // the rest back).
     holderFailure_ = {kErrNoBufferSpace, "RecvDataToBuffer"};
     RaiseErrorEvent(kErrNoBufferSpace, "RecvDataToBuffer");
     return false;
@@ -161,6 +187,13 @@ bool CSocketMaster::RecvDataToBuffer() {
   }
   if (got == 0) return true;
   return Raise([this] { emit DataArrival(static_cast<std::int32_t>(receiveBuffer_.size())); });
+}
+
+qsizetype CSocketMaster::UnfinishedAfterRead(qint64 available) const {
+  const QByteArray coming = tcp_->peek(available);
+  const qsizetype endComing = coming.lastIndexOf(kMessageEnd);
+  if (endComing >= 0) return coming.size() - endComing - 1;
+  return receiveBuffer_.size() - (receiveBuffer_.lastIndexOf(kMessageEnd) + 1) + coming.size();
 }
 
 void CSocketMaster::OnUdpReadyRead() {

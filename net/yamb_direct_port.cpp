@@ -108,6 +108,7 @@ void YambDirectPort::ConnectedStar(int index) {
     introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
   }
   listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
+  entryHandles_[std::size_t(index)] = star[index].SocketHandle();
   BroadcastConnectedCount();
   ShowLobbyTexts();
 }
@@ -119,7 +120,7 @@ void YambDirectPort::Introduce() {
 void YambDirectPort::ClosedStar(int index) {
   if (!Direct()) return;
   if (connection().IsHost) {
-    DropClient(index);
+    ClientLeft(index);
     return;
   }
   introduction_.stop();
@@ -140,13 +141,22 @@ void YambDirectPort::FailedStar(int index) {
 
 void YambDirectPort::closeClientSocket(int index) {
   if (index < kYambFirstClient || index > kYambLastClient || !Winsock1().IsLoaded(index)) return;
-  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  ForgetEntry(index);
   YambSocketPort::closeClientSocket(index);
+}
+
+// The entry goes by the handle its connection had when it came: a socket already closed (a
+// reset, a failure) has none any more.
+void YambDirectPort::ForgetEntry(int index) {
+  std::int32_t& handle = entryHandles_[std::size_t(index)];
+  if (handle != -1) listHosts_.removeHandle(handle);
+  handle = -1;
+  LobbyChanged();
 }
 
 void YambDirectPort::DropClient(int index) {
   if (index < kYambFirstClient || index > kYambLastClient || !Winsock1().IsLoaded(index)) return;
-  listHosts_.removeHandle(Winsock1()[index].SocketHandle());
+  ForgetEntry(index);
   YambSocketPort::DropClient(index);
   BroadcastConnectedCount();
   if (!connection().IsHost) ShowNetworkError(index);

@@ -36,6 +36,7 @@ class YambDirectPort : public YambSocketPort {
   void BroadcastConnectedCount() override;
   void ShowNetworkError(int index);
   void ShowDirectNetPanel() override;
+  bool LobbyFrameShown() const override { return lobbyFrameShown_ && panelShown(YambPanel::Network); }
   // The connection panel speaks the window's language too.
   // A reset or a close: the pending introduction and label flash end without acting.
   void CancelWaits();
@@ -60,6 +61,8 @@ class YambDirectPort : public YambSocketPort {
   virtual void ShowGameMsg(const QString& text);
   QWidget* makePanel(YambPanel panel, QWidget* parent) override;
   void LanguageChosen(bool croatian) override;
+  QString ClientName(int index) override;
+  bool ClientIntroduced(int index) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }
@@ -70,6 +73,7 @@ class YambDirectPort : public YambSocketPort {
   void Introduce();
   void LobbyChanged();
   int ElementOfHandle(std::int32_t handle);
+  void ForgetEntry(int index);
 
   void ShowTypeTip();
 
@@ -79,6 +83,7 @@ class YambDirectPort : public YambSocketPort {
   QPointer<QToolButton> TPL_ = new QToolButton;
   IPcheckControl addresses_;
   LobbyHosts listHosts_;
+  std::array<std::int32_t, kYambLastClient + 1> entryHandles_{-1, -1, -1, -1, -1};  // by client element
   LobbyMenuState lobbyMenu_;
   QString lobbyText_;
   bool lobbyFrameShown_ = false;  // Frame10: only the host's

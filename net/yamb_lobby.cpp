@@ -118,6 +118,8 @@ bool YambDirectPort::cmdServerApproves_Click() {
     ShowGameMsg(WaitForAllPlayersText(CroatianTexts()));
     return false;
   }
+  SeatSources(listHosts_, direct, players, [this](std::int32_t handle) { return ElementOfHandle(handle); },
+              sourceSeats());
   for (const LobbyMessage& message : seating->messages) {
     if (!direct) {
       SendToClient(kYambFirstClient, message.text);
@@ -148,6 +150,14 @@ bool YambDirectPort::cmdServerApproves_Click() {
     AddChatLine(ChatPrefix(1) + QStringLiteral("* Play."));
   }
   return true;
+}
+
+QString YambDirectPort::ClientName(int index) {
+  return Winsock1().IsLoaded(index) ? LobbySenderName(listHosts_, Winsock1()[index].SocketHandle(), LobbyGame::Yamb) : QString();
+}
+
+bool YambDirectPort::ClientIntroduced(int index) {
+  return Winsock1().IsLoaded(index) && LobbyEntryIntroduced(listHosts_, Winsock1()[index].SocketHandle());
 }
 
 int YambDirectPort::ElementOfHandle(std::int32_t handle) {

@@ -68,6 +68,8 @@ void YambNetPort::LobbyEntryArrived(const YambLobbyRead& read) {
     // its seat from the entry of its own player.
     const bool own = connection_.netMode != 2 || connection_.ServerPlayer == read.index + 1;
     side_.lobbyEntryFromPeer(own ? read.seat : kNoSeat, read.index, read.count, read.entry);
+    // On the game server seat `seat` is player `index` + 1's: only that channel plays it.
+    if (connection_.netMode == 2) sourceSeats_.set(read.index, read.seat);
   }
   if (++lobbyEntries_ < kLobbyEntries) return;
   lobbyEntries_ = 0;

@@ -13,6 +13,7 @@
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
+#include "net/source_seats.h"
 #include "net/yamb_commands.h"
 
 #include <QRect>
@@ -85,6 +86,8 @@ class YambNetPort {
   // Shows the direct-network panel while "Network play" is checked, sizing the window to it.
   virtual void ShowDirectNetPanel();
   virtual void ShowLobbyTexts() {}
+  // The host's lobby frame (Frame10), where the players wait to be seated, is on screen.
+  virtual bool LobbyFrameShown() const { return false; }
   // A game-server action was chosen: the waiting panel in place of the lobby until the
   // others are there.
   virtual void ShowGameServerPanel() {}
@@ -117,6 +120,10 @@ class YambNetPort {
   // automatic choice).
   virtual void setTryUpnp(bool /*tried*/) {}
   virtual void tpnp_Click(bool checked) { setTryUpnp(checked); }
+
+  // Which seat each source holds: the direct host's clients once it started the game, on
+  // the game server every player number from the host's lobby.
+  SourceSeats& sourceSeats() { return sourceSeats_; }
 
   void placePanel(YambPanel panel, QWidget* parent, const QRect& rect);
   void showPanel(YambPanel panel, bool shown);
@@ -176,6 +183,7 @@ class YambNetPort {
   bool croatian_ = false;
   QString playerName_;
   GameServerHooks serverHooks_;
+  SourceSeats sourceSeats_;
   int lobbyEntries_ = 0;  // received since the last complete delivery of five
   bool greeted_ = false;  // the game-server client's "* Play." since its last disconnect
 };

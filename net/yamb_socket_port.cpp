@@ -66,7 +66,7 @@ void YambSocketPort::ReadWholeMessages(int index) {
 // Also a peer that sent more than a socket keeps unread without ending a message.
 void YambSocketPort::SocketFailed(int index) {
   if (connection().IsHost && index >= kYambFirstClient && index <= kYambLastClient) {
-    DropClient(index);
+    ClientLeft(index);
     return;
   }
   setStatus({ConnectionStatus::Kind::NetworkError});
@@ -80,6 +80,14 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
   PeerDispatchSteps steps;
   steps.catalogue = YambCommands();
   steps.origin = {state.IsHost, direct ? !state.IsHost && index == 1 : index == 0};
+  // A direct client hears only its host, which passes on only what it took; the host reads
+  // its clients, and on the game server every program reads every other.
+  const bool fromClient = direct && state.IsHost && index >= kYambFirstClient && index <= kYambLastClient;
+  if (fromClient || state.netMode == 2) {
+    steps.admit = [this, index, origin = steps.origin, fromClient](QString& part) {
+      return AdmitPart(index, part, origin, fromClient);
+    };
+  }
   steps.showChat = [this, index](const QString& part) { AddChatLine(ChatPrefix(index) + part); };
   steps.isQuit = IsQuitLine;
   steps.quit = [this, index] {
@@ -109,7 +117,12 @@ void YambSocketPort::SendToClient(int index, const QString& text) {
     return;
   }
   if (index < kYambFirstClient || index > kYambLastClient || !ClientConnected(index)) return;
-  outboxes_[index].waiting.push_back(text);
+  Outbox& outbox = outboxes_[index];
+  // A client that takes nothing while others keep talking cannot hold the host's memory:
+  // one message may be long, but what piles up behind it may not.
+  if (outbox.waitingSize > CurrentNetConfig().peerSendCap) return SendTimedOut(index);
+  outbox.waiting.push_back(text);
+  outbox.waitingSize += text.size();
   Pump(index);
 }
 
@@ -118,6 +131,7 @@ void YambSocketPort::Pump(int index) {
   while ((!outbox.awaiting || closing_) && !outbox.waiting.empty() && ClientConnected(index)) {
     const QString text = outbox.waiting.front();
     outbox.waiting.pop_front();
+    outbox.waitingSize -= text.size();
     if (IsControlMessage(text)) {
       sendComplete_ = false;
       outbox.awaiting = true;
@@ -137,8 +151,18 @@ void YambSocketPort::Completed(int index) {
 
 // A dead peer cannot hold the host: it goes, and the status says why.
 void YambSocketPort::SendTimedOut(int index) {
-  DropClient(index);
+  ClientLeft(index);
   setStatus({ConnectionStatus::Kind::NetworkError});
+}
+
+// A client gone without its quit line (closed, reset, failed, or no longer reading): the
+// others read the line it would have sent, so that each knows who left.
+void YambSocketPort::ClientLeft(int index) {
+  const QString name = ClientName(index);
+  DropClient(index);
+  if (name.isEmpty()) return;
+  AddChatLine(name + ":quit");
+  BroadcastMessage(name + ":quit");
 }
 
 bool YambSocketPort::SendPending() const {
@@ -153,8 +177,10 @@ void YambSocketPort::sendToPeers(const QString& text) {
 // play adds the lobby and the announcement.
 void YambSocketPort::DropClient(int index) {
   if (index < kYambFirstClient || index > kYambLastClient) return;
+  sourceSeats().forget(index);
   Outbox& outbox = outboxes_[index];
   outbox.waiting.clear();
+  outbox.waitingSize = 0;
   outbox.awaiting = false;
   outbox.deadline.stop();
   if (!winsock1_->IsLoaded(index)) return;

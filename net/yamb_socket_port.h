@@ -48,6 +48,8 @@ class YambSocketPort : public YambNetPort {
   void SendToClient(int index, const QString& text);
   void QuitNetworkOnUnload() override;
   void DropClient(int index) override;
+  // A client left without its quit line: named to everybody, then dropped.
+  void ClientLeft(int index);
 
  protected:
   virtual void RunPeerCommand(int source, const FoundCommand& command) { RunYambCommand(source, command); }
@@ -60,8 +62,15 @@ class YambSocketPort : public YambNetPort {
   // The clients counted again from the sockets; their state changes arrive later from the
   // event loop, so whoever accepts or closes calls this at once.
   void CountClients();
+  // A client's name as its lobby entry gives it (its address until it introduces itself;
+  // empty without a lobby), and whether it has introduced itself.
+  virtual QString ClientName(int index);
+  virtual bool ClientIntroduced(int /*index*/) { return false; }
 
  private:
+  // yamb_admission.cpp: whether a part from that source is taken (and relayed), a chat line
+  // from a client put under its own name.
+  bool AdmitPart(int index, QString& part, const PartOrigin& origin, bool fromClient);
   void ReadWholeMessages(int index);
   void SocketFailed(int index);
   void Pump(int index);
@@ -71,6 +80,7 @@ class YambSocketPort : public YambNetPort {
   // Per client: what waits to go out, and the deadline of the control message under way.
   struct Outbox {
     std::deque<QString> waiting;
+    qsizetype waitingSize = 0;  // the characters waiting
     bool awaiting = false;
     QTimer deadline;
   };

@@ -97,6 +97,7 @@ struct Level {
   std::string text, note;
   Result result;
   bool shortest = false;
+  std::string replaced;  // the level as first given, where it had no solution
 };
 
 bool LiftsTheBox(const std::string& text, const Result& result) {
@@ -209,8 +210,12 @@ int main(int argc, char** argv) {
         levels[static_cast<std::size_t>(work[at].first - 1)] = Make(work[at].first, work[at].second);
     });
   for (std::thread& worker : workers) worker.join();
-  if (!given.solvable)
-    levels[14].note += "; as first given it has no solution in its " + std::to_string(given.states) + " positions";
+  if (!given.solvable) {
+    levels[14].replaced = "// It replaces level 15 as first given (ten cells short, the missing cells read as \"A\"),\n"
+                          "// which has no solution: the full search visits its " + std::to_string(given.states) +
+                          " positions and solves none\n// (this tool and bench_pellwick_search 3000000 15 15 search it again):\n" +
+                          Picture(fifteen) + "// Level 15 as shipped, the same pieces laid out afresh:\n";
+  }
 
   std::ofstream out(dir + "/levels.inc"), solutions(dir + "/solutions.inc");
   out << "// Made by tools/pellwick_levels: Pellwick's levels 1 to 20, each text under a picture of its\n"
@@ -224,7 +229,7 @@ int main(int argc, char** argv) {
       std::cerr << "level " << n << " was not made\n";
       return 1;
     }
-    out << "// Level " << n << " (" << level.note << ")\n" << Picture(level.text) << "\"" << level.text << "\",\n";
+    out << "// Level " << n << " (" << level.note << ")\n" << level.replaced << Picture(level.text) << "\"" << level.text << "\",\n";
     solutions << "\"" << pellwick_search::TextOf(level.result.actions) << "\",  // level " << n
               << (level.shortest ? ", shortest" : "") << "\n";
   }

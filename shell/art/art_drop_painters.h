@@ -41,6 +41,6 @@ QImage RandomButton();             // 40 x 32
 // Pipes open to the sides in `openings`: bit 0 up, 1 right, 2 down, 3 left.
 QImage PipePicture(int openings);
 int JunctionOpenings(int kind);  // si 0..7
-QImage WayPicture(int way);      // 24 x 24: 0 horizontal, 1 vertical, 2 cross
+QImage WayPicture(int way);      // 24 x 24 blue bars on white: 0 horizontal, 1 vertical, 2 both, a plus
 
 }  // namespace shell::art

@@ -14,6 +14,8 @@ namespace {
 constexpr int kUp = kPipeUp, kRight = kPipeRight, kDown = kPipeDown, kLeft = kPipeLeft;
 constexpr double kHalf = 16, kTube = 6;  // the tube runs 6 pixels either side of the middle line
 const QColor kPipeDark(10, 40, 130), kPipeMid(40, 110, 225), kPipeLight(170, 215, 255);
+const QColor kWayBlue(0, 162, 232);
+constexpr int kWayMargin = 3;  // the white left round the bars keeps the corners clear for the empty sign
 
 void TubeStops(QGradient& g) {
   g.setColorAt(0, kPipeDark);
@@ -118,33 +120,11 @@ QImage PipePicture(int openings) {
 }
 
 QImage WayPicture(int way) {
+  // Plain bars that read as + and - wherever the pictures are shown, also shrunk to a sign cell.
   QImage image = Blank(24, 24, Qt::white);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const auto bar = [&p](bool vertical, QColor colour) {
-    QLinearGradient g = vertical ? QLinearGradient(8, 0, 16, 0) : QLinearGradient(0, 8, 0, 16);
-    g.setColorAt(0, colour.lighter(150));
-    g.setColorAt(1, colour.darker(140));
-    QPainterPath arrow;
-    // A double-headed arrow along the row or the column.
-    arrow.moveTo(1, 12);
-    arrow.lineTo(6, 6.5);
-    arrow.lineTo(6, 9.5);
-    arrow.lineTo(18, 9.5);
-    arrow.lineTo(18, 6.5);
-    arrow.lineTo(23, 12);
-    arrow.lineTo(18, 17.5);
-    arrow.lineTo(18, 14.5);
-    arrow.lineTo(6, 14.5);
-    arrow.lineTo(6, 17.5);
-    arrow.closeSubpath();
-    if (vertical) arrow = QTransform().translate(24, 0).rotate(90).map(arrow);
-    p.setPen(QPen(colour.darker(220), 0.9));
-    p.setBrush(g);
-    p.drawPath(arrow);
-  };
-  if (way != 1) bar(false, QColor(230, 50, 40));
-  if (way != 0) bar(true, QColor(40, 110, 230));
+  if (way != 1) p.fillRect(QRect(kWayMargin, 10, 24 - 2 * kWayMargin, 4), kWayBlue);
+  if (way != 0) p.fillRect(QRect(10, kWayMargin, 4, 24 - 2 * kWayMargin), kWayBlue);
   return image;
 }
 

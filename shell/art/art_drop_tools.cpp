@@ -13,6 +13,8 @@
 namespace shell::art {
 namespace {
 
+const QColor kBombGround(147, 255, 147);
+
 QPainterPath HeartPath(QPointF c, double s) {
   QPainterPath heart;
   heart.moveTo(c.x(), c.y() + 0.95 * s);
@@ -127,14 +129,19 @@ QImage Joker() {
 
 QImage EffectPicture(int holder) {
   switch (holder) {
-    case 7:
-      return TintedTile(32, QColor(110, 20, 10), [](QPainter& p) {
-        FlameTongue(p, 9, 31, 11, 22, QColor(255, 90, 0), QColor(200, 20, 0));
-        FlameTongue(p, 23, 31, 11, 24, QColor(255, 90, 0), QColor(200, 20, 0));
-        FlameTongue(p, 16, 31, 15, 29, QColor(255, 140, 0), QColor(230, 40, 0));
-        FlameTongue(p, 16, 31, 9, 19, QColor(255, 230, 60), QColor(255, 140, 0));
-        FlameTongue(p, 16, 31, 4.5, 10, QColor(255, 255, 220), QColor(255, 230, 90));
-      });
+    case 7: {
+      // On black, which a borrower keys out to lay the burst over its own cell.
+      QImage burst = Blank(32, 32, Qt::black);
+      QPainter p(&burst);
+      p.setRenderHint(QPainter::Antialiasing);
+      FlameTongue(p, 9, 31, 11, 22, QColor(255, 90, 0), QColor(200, 20, 0));
+      FlameTongue(p, 23, 31, 11, 24, QColor(255, 90, 0), QColor(200, 20, 0));
+      FlameTongue(p, 16, 31, 15, 29, QColor(255, 140, 0), QColor(230, 40, 0));
+      FlameTongue(p, 16, 31, 9, 19, QColor(255, 230, 60), QColor(255, 140, 0));
+      FlameTongue(p, 16, 31, 4.5, 10, QColor(255, 255, 220), QColor(255, 230, 90));
+      p.end();
+      return burst;
+    }
     case 8:
       return TintedTile(32, QColor(190, 240, 180), [](QPainter& p) {
         const QColor sack(205, 165, 95);
@@ -201,20 +208,25 @@ QImage EffectPicture(int holder) {
 
 QImage HelperPicture(int helper) {
   switch (helper) {
-    case 1:
-      return TintedTile(32, QColor(80, 200, 70), [](QPainter& p) {
-        p.setPen(QPen(QColor(120, 80, 40), 1.6));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath fuse;
-        fuse.moveTo(20, 9);
-        fuse.cubicTo(22, 4, 25, 5, 26, 4);
-        p.drawPath(fuse);
-        FlameTongue(p, 26.5, 6, 5, 6, QColor(255, 250, 120), QColor(255, 120, 0));
-        p.setPen(Outline(0.9));
-        p.setBrush(QColor(60, 60, 66));
-        p.drawRect(QRectF(16.5, 7.5, 5, 4));
-        ShadedBall(p, QRectF(4, 9, 21, 21), QColor(45, 45, 52));
-      });
+    case 1: {
+      // A flat ground of one colour: borrowers key it out, or take its corner as a colour.
+      QImage bomb = Blank(32, 32, kBombGround);
+      QPainter p(&bomb);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(QColor(120, 80, 40), 1.6));
+      p.setBrush(Qt::NoBrush);
+      QPainterPath fuse;
+      fuse.moveTo(20, 9);
+      fuse.cubicTo(22, 4, 25, 5, 26, 4);
+      p.drawPath(fuse);
+      FlameTongue(p, 26.5, 6, 5, 6, QColor(255, 250, 120), QColor(255, 120, 0));
+      p.setPen(Outline(0.9));
+      p.setBrush(QColor(60, 60, 66));
+      p.drawRect(QRectF(16.5, 7.5, 5, 4));
+      ShadedBall(p, QRectF(4, 9, 21, 21), QColor(45, 45, 52));
+      p.end();
+      return bomb;
+    }
     case 2: return TintedTile(32, QColor(120, 235, 240), [](QPainter& p) { Ladder(p, true); });
     case 3: return TintedTile(32, QColor(255, 250, 175), [](QPainter& p) { Ladder(p, false); });
     default:

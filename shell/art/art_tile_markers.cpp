@@ -91,8 +91,9 @@ QImage RedCross() {
   return image;
 }
 
-// A grey card in a one-pixel white frame, lit from the upper left, with a faint lattice of
+// A grey card in a two-pixel white frame, lit from the upper left, with a faint lattice of
 // diamonds so that it reads as the back of a card; the white numbers shown over it stay clear.
+// The frame's inner ring is white too: a borrower takes pixel (1, 1) as its white.
 QImage CardBack() {
   QImage image = Blank(32, 32, QColor(128, 128, 128));
   QPainter p(&image);
@@ -121,6 +122,7 @@ QImage CardBack() {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::white, 1));
   p.drawRect(QRect(0, 0, 31, 31));
+  p.drawRect(QRect(1, 1, 29, 29));
   return image;
 }
 

@@ -10,7 +10,8 @@ namespace shell {
 class PictureSurface;
 
 // Clears the bar back to its painted background (unless the line overprints), prints the line
-// and its smiley, and refreshes the bar. Answers where the smiley went (empty without one).
-QRect DrawCaptionLine(PictureSurface& bar, const CaptionLine& line);
+// and its smiley so that they end left of x = right (the bar's width when right is negative),
+// and refreshes the bar. Answers where the smiley went (empty without one).
+QRect DrawCaptionLine(PictureSurface& bar, const CaptionLine& line, int right = -1);
 
 }  // namespace shell

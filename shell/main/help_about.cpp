@@ -102,6 +102,16 @@ QString AboutText() {
          QStringLiteral("submenu.") + QLatin1String(kLineBreak) + QStringLiteral("Good luck. Have fun.");
 }
 
+QString MadeFromText() {
+  static constexpr unsigned char kNotice[] = {
+#include "shell/main/word_list_notice_bytes.inc"
+  };
+  const QString notice = QString::fromUtf8(reinterpret_cast<const char*>(kNotice), sizeof kNotice).trimmed();
+  return QStringLiteral("The word games' list of English words is made from SCOWL (Spell Checker Oriented Word "
+                        "Lists) by Kevin Atkinson, as Debian ships it, under this notice:") +
+         QLatin1String(kLineBreak) + QLatin1String(kLineBreak) + QString(notice).replace(QLatin1Char('\n'), QLatin1String(kLineBreak));
+}
+
 frmAbout::frmAbout(QWidget* mainWindow)
     : PictureSurface(mainWindow, kHelpWindowSize),
       mainWindow_(mainWindow),
@@ -187,7 +197,7 @@ void mnuHelp(QWidget* mainWindow) {
 void mnuAbout(QWidget* mainWindow) {
   frmAbout& window = LoadedWindow(mainWindow);
   gAboutTitle = QStringLiteral("About Quendara ") + QLatin1String(kPackVersion);
-  gAboutText = AboutText();
+  gAboutText = AboutText() + QLatin1String(kLineBreak) + QLatin1String(kLineBreak) + MadeFromText();
   window.ShowText(QColor(0, 0, 255));
 }
 

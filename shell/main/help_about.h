@@ -22,6 +22,9 @@ inline constexpr const char* kPackVersion = "v24.21 - year 2021";
 inline constexpr const char* kNoHelpText = "No long description for this game.";
 
 QString AboutText();
+// What the pack is made from that asks to be named: the word games' list of English words, with
+// its copyright and permission notices as they came with it. "About" shows it after its text.
+QString MadeFromText();
 
 // Where the box stands, in screen pixels, over the main window's visible frame (the window, or
 // its stage in a full-screen mode): 400 twips in from the frame's top-left corner where it

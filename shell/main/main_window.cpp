@@ -212,7 +212,9 @@ void MDIfrmMain::focusInEvent(QFocusEvent* event) {
   FocusGame();
 }
 
-void MDIfrmMain::drawCaption() { DrawCaptionLine(*picTitle_, CaptionModel::instance().line()); }
+void MDIfrmMain::drawCaption() {
+  DrawCaptionLine(*picTitle_, CaptionModel::instance().line(), picTitle_->minButton().x() - 2);
+}
 
 void MDIfrmMain::enableGameButton(bool enabled) {
   picGame_->setEnabled(enabled);

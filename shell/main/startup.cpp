@@ -2,6 +2,7 @@
 
 #include "shell/main/common_options.h"
 #include "shell/main/display_modes.h"
+#include "shell/window/game_host.h"
 #include "shell/window/game_table.h"
 #include "shell/main/help_about.h"
 #include "shell/window/freed_memory.h"
@@ -168,6 +169,8 @@ Startup StartQuendara(StartupEnv env) {
   if (initModes) initModes(main.mainMenu());
   ShowStartingChoice(main.mainMenu());
 
+  // What the starting game starts as it opens waits until its window is shown.
+  main.host().holdStartsUntilShown(true);
   playRandom();
   // The saved screen mode sizes and places the window around the game it opened.
   gSizeLock = false;
@@ -177,6 +180,7 @@ Startup StartQuendara(StartupEnv env) {
     main.fitAroundGame(1, true);
   gSizeLock = true;
   if (env.showWindow) main.show();
+  main.host().holdStartsUntilShown(false);
   // What the start-up drew and dropped on the way.
   ReturnFreedMemorySoon();
   gStartupDone = true;

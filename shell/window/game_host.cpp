@@ -94,7 +94,7 @@ void GameHost::OpenGame(int position) {
   FocusGame();
   gStartChoice = 0;
   emit gameOpened(window);
-  DoEventsIfInput();
+  if (!holdStarts_) DoEventsIfInput();
   gGameShown = true;
 }
 

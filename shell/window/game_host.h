@@ -38,6 +38,12 @@ class GameHost : public QObject {
   GameWindow* current() const { return current_; }
   QWidget* mainWindow() const { return mainWindow_; }
 
+  // Start-up opens the first game before it shows the main window. Until then an opening does
+  // not yield at its end, so that nothing the game started while it opened (the zero-delay
+  // timer that starts a real-time game's loop) runs before the game can be seen: it runs in
+  // the event loop that follows the showing.
+  void holdStartsUntilShown(bool hold) { holdStarts_ = hold; }
+
  signals:
   void gameOpened(GameWindow* window);
 
@@ -48,6 +54,7 @@ class GameHost : public QObject {
   QPointer<QWidget> mainWindow_;
   GameHostHooks hooks_;
   QPointer<GameWindow> current_;
+  bool holdStarts_ = false;
 };
 
 // The host's routines for game windows and menus; they do nothing while no host exists.

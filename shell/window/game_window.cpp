@@ -146,6 +146,7 @@ void GameWindow::runFrames(int stepMs, const std::function<bool()>& running, con
     Effects effects;
     for (int s = 0; s < steps && !stopped() && running(); ++s) {
       Effects more = step();
+      ++framesRun_;
       effects.insert(effects.end(), more.begin(), more.end());
     }
     if (stopped()) break;

@@ -109,6 +109,8 @@ class GameWindow : public QWidget {
                  Pacing pacing = Pacing::AfterEachStep);
   void stopFrames() { framesStopped_ = true; }
   bool framesRunning() const { return framesRunning_; }
+  // How many steps the frame loop has run since the window was made.
+  int framesRun() const { return framesRun_; }
 
  protected:
   // Member form of the load guard, for this window.
@@ -133,6 +135,7 @@ class GameWindow : public QWidget {
   bool retired_ = false;
   bool framesStopped_ = false;
   bool framesRunning_ = false;
+  int framesRun_ = 0;
   std::vector<std::function<void()>> whenIdle_;
 };
 

@@ -2,6 +2,7 @@
 // the host at its given size with its "Game" menu and help text, its load guard refuses while
 // it is not the game being opened, and once closed it leaves no busy scope or running timer.
 #include "games/all_game_windows.h"
+#include "games/every_window.h"
 #include "shell/window/game_registry.h"
 #include "shell/window/game_table.h"
 #include "shell/window/game_window.h"
@@ -22,21 +23,8 @@
 
 namespace {
 
-struct WindowCase {
-  std::string window;
-  std::string title;  // the first title of the table that opens it
-};
-
-std::vector<WindowCase> EveryWindow() {
-  std::vector<WindowCase> cases;
-  std::set<std::string> seen;
-  for (const shell::GameTableRow& row : shell::GameTableRows()) {
-    const std::string text = row.text;
-    if (!seen.insert(row.window).second) continue;
-    cases.push_back({row.window, text.substr(0, text.find(" ::"))});
-  }
-  return cases;
-}
+using games_test::EveryWindow;
+using games_test::WindowCase;
 
 class WindowContract : public shell_test::GameWindowTest, public ::testing::WithParamInterface<WindowCase> {
  protected:

@@ -177,6 +177,22 @@ TEST(CardCommandsTest, FourPlayersTheThirdCopyOfAReportIsTheReport) {
   EXPECT_EQ(r.peer().DealDoneCopies, 0);
 }
 
+// On the direct host each client's copy counts once until the report is in: one client's
+// three copies are not the three seats' report; the next report counts afresh.
+TEST(CardCommandsTest, OnTheHostAClientsCopiesOfAReportCountOnce) {
+  Receiver r(4, true);
+  r.port.stepFlags().local.CutApplied4P = true;
+  for (int i = 0; i < 3; ++i) r.receive(":sys0KGMZ89|", 1);
+  EXPECT_EQ(r.peer().DealDoneCopies, 1);
+  r.receive(":sys0KGMZ89|", 2);
+  EXPECT_TRUE(r.side.calls.isEmpty());
+  r.receive(":sys0KGMZ89|", 3);
+  EXPECT_EQ(r.side.calls, QStringList{"StartFirstTrick4P"});
+  r.port.stepFlags().local.CutApplied4P = true;
+  for (const int source : {1, 2, 3}) r.receive(":sys0KGMZ89|", source);
+  EXPECT_EQ(r.side.calls.count("StartFirstTrick4P"), 2);
+}
+
 // Version 3 sends the deck card by card: the cut gate opens at the fortieth card, and a
 // position or card that comes twice is not counted again: a copy of a card already counted
 // passes unheard, another card for a filled position or a placed card elsewhere is a deck
@@ -457,9 +473,12 @@ TEST(CardCommandsTest, FuzzedCommandsNeverLetAValueOutOfRange) {
     for (int round = 0; round < 6; ++round) {
       Receiver r(players, round % 3 == 0, round % 2 == 0 ? 0 : (players == 4 ? 2 : 1));
       r.side.agreedVersion = round < 3 ? 4 : 3;
+      // Each source plays the seat of its number; the seat whose turn it is changes.
+      for (int source = 0; source < 4; ++source) r.port.sourceSeats().set(source, source);
       for (int i = 0; i < 600; ++i) {
         r.side.stopRequested = coin(random) == 0;
         r.side.awaitingCut = coin(random) == 0;
+        r.side.seatToThrow = r.side.cuttingSeat = 1 + static_cast<int>(random() % 3);
         const net::CardCommandRow& row = rows[static_cast<std::size_t>(random() % rows.size())];
         const QString fields = coin(random) < 2 ? RandomFields(random) : ShapedFields(row, random);
         r.receive(QString::fromLatin1(row.tag) + fields + "|", 1 + static_cast<int>(random() % 3));

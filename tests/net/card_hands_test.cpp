@@ -50,7 +50,7 @@ class ServerProgram final : public ServerChannelWindow {
   void ShowGameMsg(const QString&) override {}
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return "Ana"; }
-  void SetStatus(const QString&) override {}
+  void SetStatus(const net::ConnectionStatus&) override {}
   void ResetForNewGame(int) override { channels.Stop(); }
   QString PlayerName() const override { return name_; }
   void SetPlayerName(const QString& text) override { name_ = text; }
@@ -145,6 +145,8 @@ class CardHandsTest : public net_test::SocketTest {
         return true;
       }));
       EXPECT_EQ(programs[1]->port.connection().SeatNames[3], "Seat 3");
+      // The host acts on a seat's command only from the socket of that seat.
+      for (int socket = 1; socket <= 3; ++socket) host.sourceSeats().set(socket, socket);
     }
     std::vector<ScriptedCardSide*> sides;
     for (auto& program : programs) sides.push_back(&program->side);
@@ -165,6 +167,19 @@ class CardHandsTest : public net_test::SocketTest {
       EXPECT_EQ(programs.back()->side.seat(), seat);
     }
     ASSERT_TRUE(WaitUntil([&] { return programs[0]->channels.playSignals() == players - 1; }));
+    // Each player's channel plays the seat of its number, as the host's seating would say.
+    for (auto& program : programs) {
+      for (int player = 0; player < players; ++player) program->port.sourceSeats().set(player, player);
+    }
+    if (players == 4) {
+      // The last player posts what only the host or another seat may send: nobody takes it.
+      const int other = c.firstSeat == 3 ? 1 : c.firstSeat;
+      for (const QString& forged : {QString(":sys044120|"), QString(":sys0AKZ5612%1|").arg(other), QString(":sys080140|"),
+                                    QString(":sys04402%1|").arg(other)}) {
+        programs.back()->channels.QueueServerMessage(forged);
+      }
+      ASSERT_TRUE(WaitUntil([&] { return programs.back()->channels.acknowledged() == programs.back()->channels.queued(); }));
+    }
     std::vector<ScriptedCardSide*> sides;
     for (auto& program : programs) sides.push_back(&program->side);
     PlayAndCompare(c, sides);

@@ -163,6 +163,21 @@ TEST_F(GameServerChannelsTest, AnOfflineNoticeEndsTheGameWithoutAQuitPost) {
   EXPECT_EQ(Requests("comnd=quit"), 0);
 }
 
+// The server holds the last post but its confirmation was lost: the quit line still reaches
+// the other player at once, not as a repeat of that post.
+TEST_F(GameServerChannelsTest, TheQuitLineReachesTheOthersWhenTheLastPostWasNeverConfirmed) {
+  auto [host, guest] = Pair();
+  server.faults.dropAcknowledgements = true;
+  host->channels.QueueServerMessage("last|");
+  ASSERT_TRUE(WaitUntil([&] { return guest->delivered.contains("0:last|"); }));
+  EXPECT_LT(host->channels.acknowledged(), host->channels.queued());
+  server.faults.dropAcknowledgements = false;
+  host->session.cgs2(host->session.menu().disconnectIndex());
+  EXPECT_TRUE(WaitUntil([&] { return guest->delivered.contains("0:quit|"); }, 3000));
+  EXPECT_EQ(guest->delivered.count("0:last|"), 1);
+  FinishPendingLeaves();
+}
+
 TEST_F(GameServerChannelsTest, TheThousandthUnconfirmedMessageLeavesTheServer) {
   auto [host, guest] = Pair();
   server.faults.stall = true;

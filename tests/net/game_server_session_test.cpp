@@ -30,7 +30,7 @@ class FakeServerWindow : public GameServerWindow {
     answers.pop_front();
     return answer;
   }
-  void SetStatus(const QString& text) override { status = text; }
+  void SetStatus(const net::ConnectionStatus& shown) override { status = net::ConnectionStatusText(shown, false); }
   void ResetForNewGame(int mode) override { resets << mode; }
   QString PlayerName() const override { return name; }
   void SetPlayerName(const QString& text) override { name = text; }

@@ -216,7 +216,7 @@ class LobbyServerProgram : public ServerChannelWindow {
   void ShowGameMsg(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return name_; }
-  void SetStatus(const QString&) override {}
+  void SetStatus(const net::ConnectionStatus&) override {}
   void ResetForNewGame(int) override { channels.Stop(); }
   QString PlayerName() const override { return port.playerName(); }
   void SetPlayerName(const QString& text) override { port.setPlayerName(text); }

@@ -4,7 +4,9 @@
 #include "socket_test_support.h"
 #include "support/net/recording_socket_ports.h"
 
+#include <QHostAddress>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 
 #include <array>
 #include <memory>
@@ -196,6 +198,54 @@ TEST_F(FourCardSeats, AClientOverTheCapIsDropped) {
   EXPECT_FALSE(host.port.connection().ClientConnected[3]);
 }
 
+// Many whole messages at once, far past the receive cap together: each is read, shown and
+// passed on; only a message still unfinished counts against the cap.
+TEST_F(FourCardSeats, ABurstOfWholeMessagesIsAllDispatchedAndRelayed) {
+  const QString line = "Bob:" + QString(2000, u'z') + "|";
+  QString burst;
+  for (int i = 0; i < 300; ++i) burst += line;
+  ASSERT_GT(burst.size(), 9 * net::CurrentNetConfig().peerBufferCap);
+  const int shown = host.port.chatWindow().added;
+  clients[0].port.Winsock1()[1].SendData(burst);
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.chatWindow().added == 300 && clients[2].port.chatWindow().added == 300; }))
+      << host.port.chatWindow().added - shown << " " << clients[1].port.chatWindow().added << " " << host.port.CountConnectedPlayers();
+  EXPECT_EQ(host.port.chatWindow().added - shown, 300);
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 4);
+}
+
+// A client that stops reading while another floods the chat: what waits for it stays under
+// the send cap, its connection ends, and the others go on talking.
+TEST_F(SocketTest, AClientThatStopsReadingIsDroppedAndTheOthersGoOn) {
+  CardSeat host;
+  std::array<CardSeat, 2> clients;
+  host.side.playerMode = 2;
+  host.port.setHost(true);
+  ListenOnLoopback(host.port.Winsock1(), 3);
+  for (int i = 0; i < 2; ++i) {
+    clients[i].side.playerMode = 2;
+    ASSERT_TRUE(ConnectOnLoopback(host.port.Winsock1(), i + 1, clients[i].port.Winsock1()));
+  }
+  QTcpSocket slow;
+  slow.setReadBufferSize(1);
+  slow.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+  slow.connectToHost(QHostAddress::LocalHost, quint16(host.port.Winsock1()[0].LocalPort()));
+  ASSERT_TRUE(WaitUntil([&] { return host.port.CountConnectedPlayers() == 4; }));
+
+  const QString line = "Bob:" + QString(2000, u'z') + "|";
+  QString batch;
+  for (int i = 0; i < 40; ++i) batch += line;
+  int sent = 0;
+  while (host.port.connection().ClientConnected[3] && sent < 400) {
+    clients[0].port.Winsock1()[1].SendData(batch);
+    ++sent;
+    WaitUntil([&] { return clients[1].port.chatWindow().added >= sent * 40; });
+  }
+  EXPECT_FALSE(host.port.connection().ClientConnected[3]) << "after " << sent * 40 << " lines";
+  clients[0].port.Winsock1()[1].SendData(QString("Bob:still here|"));
+  EXPECT_TRUE(WaitUntil([&] { return clients[1].port.chatWindow().lines.contains("Bob:still here"); }));
+  EXPECT_EQ(host.port.CountConnectedPlayers(), 3);
+}
+
 class YambSeats : public SocketTest {
  protected:
   void SetUp() override {
@@ -218,10 +268,36 @@ TEST_F(YambSeats, TheHostEndsItsChatLinesAndRelaysAClientsCommand) {
   EXPECT_EQ(clients[1].port.chatLines(), QStringList{"Ana:hi"});
   EXPECT_EQ(clients[1].port.commands, QStringList{"Run(1) :sys114120 "});
 
-  clients[0].port.BroadcastMessage(":sys1KC49201010203040506070255|");
+  host.port.sourceSeats().set(1, 1);
+  clients[0].port.BroadcastMessage(":sys1KC4920101102030405061255|");
   ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 2; }));
-  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 1010203040506070255"});
+  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 101102030405061255"});
   EXPECT_EQ(clients[0].port.commands, QStringList{"Run(1) :sys114120 "});  // not its own back
+}
+
+// The host reads a client's roll or write before anything: one for another seat, or with a
+// field out of its range, is neither acted on nor passed on; the client's own goes on.
+TEST_F(YambSeats, AClientsRollOrWriteIsTakenOnlyWholeAndForItsOwnSeat) {
+  host.port.sourceSeats().set(1, 1);
+  host.port.sourceSeats().set(2, 2);
+  const QString tag = ":sys1KC4920";
+  const QString dice = "102030405061";
+  const QString refused[] = {
+      tag + "100" + dice + "255",          // the host's seat
+      tag + "102" + dice + "255",          // the other client's
+      tag + "101" + dice + "25",           // a field short
+      tag + "501" + dice + "255",          // throw 5
+      tag + "101702030405061255",          // face 7
+      tag + "101" + dice + "052",          // no such cell
+      tag + "111" + dice + "51*000",       // no sign
+      tag + "111" + dice + "52+010",       // no such cell
+  };
+  for (const QString& command : refused) clients[0].port.BroadcastMessage(command + "|");
+  clients[0].port.BroadcastMessage(tag + "101" + dice + "255|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.commands.size() == 1; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(host.port.commands, QStringList{"Run(1) :sys1KC4920 101" + dice + "255"});
+  EXPECT_EQ(clients[1].port.commands, QStringList{"Run(1) :sys1KC4920 101" + dice + "255"});
 }
 
 TEST_F(YambSeats, AClientsTypedLineIsRelayedAndTheHostsQuitClosesItsClients) {

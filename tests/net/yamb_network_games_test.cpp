@@ -3,6 +3,7 @@
 // server. Every program ends with the same tables and the same winner.
 #include "net/game_server_channels.h"
 #include "net/yamb_commands.h"
+#include "net/peer_texts.h"
 #include "net/yamb_direct_port.h"
 #include "socket_test_support.h"
 #include "support/net/game_server_fixture.h"
@@ -136,6 +137,8 @@ TEST_F(YambNetworkGamesTest, DirectGamesOfTwoFourAndFiveEndAlikeOnEveryProgram) 
     ScriptedYambTable& hostTable = programs[0]->table;
     SetUpHostTable(hostTable, c);
     host.showPanel(net::YambPanel::Network, false);
+    // As the start button seats them: the host plays a seat's throws only from its socket.
+    for (int seat = 1; seat < c.players; ++seat) host.sourceSeats().set(seat, seat);
     for (int seat = 1; seat < c.players; ++seat) {
       for (int index = 0; index < 5; ++index) host.SendToClient(seat, LobbyMessage(seat, index, c.players, Entry(index, c.players)));
       host.SendToClient(seat, hostTable.OptionsMessage());
@@ -179,7 +182,7 @@ class ServerProgram final : public net::ServerChannelWindow {
   void ShowGameMsg(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return {}; }
-  void SetStatus(const QString&) override {}
+  void SetStatus(const net::ConnectionStatus&) override {}
   void ResetForNewGame(int connectionMode) override {
     channels.Stop();
     port.setGameServerState(connectionMode != 0, false, false);
@@ -235,6 +238,7 @@ TEST_F(YambNetworkGamesTest, GameServerGamesOfTwoFourAndFiveEndAlikeOnEveryProgr
                                               Entry(position, c.players)));
     }
     host.port.BroadcastMessage(host.table.OptionsMessage());
+    for (int player = 1; player < c.players; ++player) host.port.sourceSeats().set(player, player);
     std::vector<ScriptedYambTable*> tables;
     for (auto& program : programs) tables.push_back(&program->table);
     ASSERT_TRUE(WaitUntil([&] {
@@ -246,6 +250,14 @@ TEST_F(YambNetworkGamesTest, GameServerGamesOfTwoFourAndFiveEndAlikeOnEveryProgr
       EXPECT_EQ(client.port.greetings, 1);
       EXPECT_EQ(client.port.chatLines().count("* Play."), 1);
     }
+    // The last player posts the first seat's roll and write and the host's new game: every
+    // program hears them from that player's channel and takes none of it.
+    ServerProgram& forger = *programs.back();
+    const net::YambThrowState firstSeats{1, 1, {6, 6, 6, 6, 6, 6}, {}};
+    forger.channels.QueueServerMessage(net::YambRollMessage(firstSeats, 255));
+    forger.channels.QueueServerMessage(net::YambWriteMessage(firstSeats, 0, 6));
+    forger.channels.QueueServerMessage(":sys114120|");
+    ASSERT_TRUE(WaitUntil([&] { return forger.channels.acknowledged() == forger.channels.queued(); }));
     PlayWholeGame(tables, random);
     ExpectSameEnd(tables, c);
   }

@@ -100,7 +100,11 @@ class Route {
     std::vector<std::vector<Heard>> heard;
     for (const Script& script : Scripts()) {
       for (const Sent& sent : script.sent) Send(sent);
-      if (script.hostStarts) port(0).showPanel(net::YambPanel::Network, false);
+      if (script.hostStarts) {
+        port(0).showPanel(net::YambPanel::Network, false);
+        // As the host's start button seats them: each client, and player, plays its own seat.
+        for (int seat = 1; seat < kPrograms; ++seat) port(0).sourceSeats().set(seat, seat);
+      }
       heard.emplace_back();
       for (int seat = 0; seat < kPrograms; ++seat) heard.back().push_back(Take(seat));
     }
@@ -166,7 +170,8 @@ class SocketRoute final : public Route {
     for (int seat = 1; seat < kPrograms; ++seat) {
       direct(seat).panel().setHost(false);
       direct(seat).panel().setClientFields("127.0.0.1", QString::number(host.Winsock1()[0].LocalPort()));
-      direct(seat).panel().setName("P" + QString::number(seat + 1));
+      // The host shows and passes on a client's line only under the client's own name.
+      direct(seat).panel().setName(seat == 1 ? QStringLiteral("Bot") : "P" + QString::number(seat + 1));
       EXPECT_TRUE(direct(seat).Start());
     }
     // Until the host has told everybody of the last one to come.
@@ -179,7 +184,7 @@ class SocketRoute final : public Route {
   }
   void Send(const Sent& sent) override {
     port(sent.from).BroadcastMessage(sent.text);
-    const QString marker = "~" + QString::number(++markers_);
+    const QString marker = port(sent.from).playerName() + ":~" + QString::number(++markers_);
     port(sent.from).BroadcastMessage(marker + "|");
     EXPECT_TRUE(WaitUntil([&] {
       for (int seat = 0; seat < kPrograms; ++seat)
@@ -190,7 +195,7 @@ class SocketRoute final : public Route {
   bool connected = false;
 
  protected:
-  bool Marker(const QString& line) const override { return line.startsWith(u'~'); }
+  bool Marker(const QString& line) const override { return line.contains(u":~"); }
 
  private:
   net::YambDirectPort& direct(int seat) { return dynamic_cast<net::YambDirectPort&>(port(seat)); }

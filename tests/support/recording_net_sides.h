@@ -43,7 +43,11 @@ class RecordingCardSide final : public net::CardNetSide, public RecordingSide {
   std::unique_ptr<net::CardNetPort> port;
 
   bool shuffleAnimating = false;
+  int seatToThrow = -1;
+  int cuttingSeat = -1;
   bool Loaded() const override { return loaded; }
+  int SeatToThrow4P() const override { return seatToThrow; }
+  int CuttingSeat4P() const override { return cuttingSeat; }
   int AgreedVersion() const override { return agreedVersion; }
   bool ShuffleAnimating() const override { return shuffleAnimating; }
   bool OnTable(int card) const override;

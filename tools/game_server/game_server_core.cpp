@@ -3,14 +3,21 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <deque>
 
 namespace game_server {
 
+// A player's messages stay until every other seat of the game has confirmed them, by asking
+// for a later one; the seats nobody has taken yet have confirmed none.
 struct GameServerCore::Player {
   int number = 0;
   QByteArray code;
+  QByteArray from;  // the address it joined from
   std::int64_t lastSeen = 0;
-  std::vector<QByteArray> messages;  // message n lies at n - 1
+  int posted = 0;               // the sequence number of its last message
+  std::deque<QByteArray> kept;  // its messages posted - kept.size() + 1 to posted
+  std::int64_t keptBytes = 0;
+  std::vector<int> confirmedBy;  // per seat: how many of its messages that player has
 };
 
 struct GameServerCore::Game {
@@ -18,13 +25,14 @@ struct GameServerCore::Game {
   QByteArray id;
   bool isPublic = true;
   int players = 2;
-  std::int64_t lastActive = 0;
   std::vector<Player> seats;
 };
 
 namespace {
 
 const QByteArray kEnd = "@\n";
+// What a kept message costs beside its text: its buffer's header, the allocator's and the queue's share.
+constexpr int kMessageBookkeeping = 64;
 
 QByteArray Envelope(const char* tag, const QList<QByteArray>& entries, bool finalBar) {
   QByteArray out = tag;
@@ -81,9 +89,33 @@ std::map<QByteArray, QByteArray> ReadForm(const QByteArray& form) {
 GameServerCore::GameServerCore(ServerLimits limits, Clock clock) : limits_(limits), clock_(std::move(clock)) {}
 GameServerCore::~GameServerCore() = default;
 
+bool GameServerCore::Live(const Player& player, std::int64_t now) const {
+  return now - player.lastSeen <= limits_.releaseAfterMs;
+}
+
+// Every seat taken is still polled, so a newcomer would not be seated with somebody gone.
+bool GameServerCore::Online(const Game& game, std::int64_t now) const {
+  return std::all_of(game.seats.begin(), game.seats.end(),
+                     [&](const Player& player) { return now - player.lastSeen <= limits_.offlineAfterMs; });
+}
+
 int GameServerCore::playerCount() const {
+  const std::int64_t now = clock_();
   int count = 0;
-  for (const auto& game : games_) count += static_cast<int>(game->seats.size());
+  for (const auto& game : games_) {
+    count += static_cast<int>(std::count_if(game->seats.begin(), game->seats.end(),
+                                            [&](const Player& player) { return Live(player, now); }));
+  }
+  return count;
+}
+
+int GameServerCore::SeatsTakenFrom(const QByteArray& from, std::int64_t now) const {
+  int count = 0;
+  for (const auto& game : games_) {
+    count += static_cast<int>(std::count_if(game->seats.begin(), game->seats.end(), [&](const Player& player) {
+      return player.from == from && Live(player, now);
+    }));
+  }
   return count;
 }
 
@@ -104,12 +136,20 @@ QByteArray GameServerCore::NewToken(int length) const {
   return out;
 }
 
+// A game goes once none of its seats is polled any more; its messages go with it.
 void GameServerCore::Expire() {
   const std::int64_t now = clock_();
-  std::erase_if(games_, [&](const auto& game) { return now - game->lastActive > limits_.idleExpiryMs; });
+  std::erase_if(games_, [&](const auto& game) {
+    if (std::any_of(game->seats.begin(), game->seats.end(), [&](const Player& player) { return Live(player, now); })) {
+      return false;
+    }
+    for (const Player& player : game->seats) storedBytes_ -= player.keptBytes;
+    return true;
+  });
 }
 
-Answer GameServerCore::Handle(const QByteArray& path, const QByteArray& form, const ServerFaults& faults) {
+Answer GameServerCore::Handle(const QByteArray& path, const QByteArray& form, const ServerFaults& faults,
+                              const QByteArray& from) {
   const auto served = std::find_if(ServedGames().begin(), ServedGames().end(),
                                    [&](const ServedGame& g) { return path == g.path; });
   if (served == ServedGames().end()) return {404, "Not found\n"};
@@ -118,7 +158,7 @@ Answer GameServerCore::Handle(const QByteArray& path, const QByteArray& form, co
   QList<QByteArray> entries;
   Answer answer;
   if (fields.count("action")) {
-    answer = Join(*served, fields, entries);
+    answer = Join(*served, fields, from, entries);
   } else if (fields.count("get_move") || fields.count("put_move")) {
     const bool poll = fields.count("get_move") > 0;
     const std::vector<int> numbers = Numbers(Field(fields, poll ? "get_move" : "put_move"));
@@ -140,7 +180,7 @@ Answer GameServerCore::Handle(const QByteArray& path, const QByteArray& form, co
 }
 
 Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray, QByteArray>& form,
-                            QList<QByteArray>& entries) {
+                            const QByteArray& from, QList<QByteArray>& entries) {
   const QByteArray action = Field(form, "action");
   int players = served.players;
   if (players == 0) {
@@ -155,7 +195,13 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
     return {};
   }
   const std::int64_t now = clock_();
-  auto hasRoom = [&](const Game& game) { return static_cast<int>(game.seats.size()) < game.players; };
+  if (SeatsTakenFrom(from, now) >= limits_.maxPlayersPerAddress) {
+    entries << ":sys15PorToo many players from your address. Try again later.";
+    return {};
+  }
+  auto hasRoom = [&](const Game& game) {
+    return static_cast<int>(game.seats.size()) < game.players && Online(game, now);
+  };
   Game* game = nullptr;
   if (action == "join_with_friend") {
     const QByteArray id = Field(form, "game_id");
@@ -198,9 +244,10 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
   Player player;
   player.number = static_cast<int>(game->seats.size()) + 1;
   player.code = NewToken(33);
+  player.from = from;
   player.lastSeen = now;
+  player.confirmedBy.assign(game->players, 0);
   game->seats.push_back(player);
-  game->lastActive = now;
   entries << ":sysgameID" + game->id << ":sysplayer_number" + QByteArray::number(player.number)
           << ":sysgamecode" + player.code;
   return {};
@@ -216,7 +263,6 @@ GameServerCore::Game* GameServerCore::FindCaller(const ServedGame& served, const
     Player& caller = game->seats[number - 1];
     if (gameCode.size() != 41 || gameCode.at(7) != '_' || caller.code != code) return nullptr;
     caller.lastSeen = clock_();
-    game->lastActive = caller.lastSeen;
     return game.get();
   }
   return nullptr;
@@ -230,13 +276,33 @@ void GameServerCore::Poll(Game& game, const std::map<QByteArray, QByteArray>& fo
   }
   const std::vector<int> numbers = Numbers(Field(form, "get_move"));
   const int polled = numbers[0];
+  const int caller = numbers[1];
   const int wanted = numbers[2];
   if (polled < 1 || polled > static_cast<int>(game.seats.size())) return;  // not joined yet
-  const Player& other = game.seats[polled - 1];
-  if (wanted >= 1 && wanted <= static_cast<int>(other.messages.size())) {
-    entries << ":sys69get" + QByteArray::number(wanted) + ":sysNAR" + other.messages[wanted - 1];
-  } else if (clock_() - other.lastSeen > limits_.offlineAfterMs) {
+  Player& other = game.seats[polled - 1];
+  if (polled != caller && wanted >= 1) {
+    int& confirmed = other.confirmedBy[caller - 1];
+    confirmed = std::max(confirmed, std::min(wanted - 1, other.posted));
+    DropReadMessages(game, other);
+  }
+  const int first = other.posted - static_cast<int>(other.kept.size()) + 1;
+  if (wanted >= first && wanted <= other.posted) {
+    entries << ":sys69get" + QByteArray::number(wanted) + ":sysNAR" + other.kept[wanted - first];
+  } else if (wanted > other.posted && clock_() - other.lastSeen > limits_.offlineAfterMs) {
     entries << ":sys15Porquit";
+  }
+}
+
+void GameServerCore::DropReadMessages(Game& game, Player& poster) {
+  int everyone = poster.posted;
+  for (int seat = 0; seat < game.players; ++seat) {
+    if (seat != poster.number - 1) everyone = std::min(everyone, poster.confirmedBy[seat]);
+  }
+  while (!poster.kept.empty() && poster.posted - static_cast<int>(poster.kept.size()) < everyone) {
+    const std::int64_t cost = poster.kept.front().size() + kMessageBookkeeping;
+    poster.keptBytes -= cost;
+    storedBytes_ -= cost;
+    poster.kept.pop_front();
   }
 }
 
@@ -245,16 +311,23 @@ void GameServerCore::Post(Game& game, const std::map<QByteArray, QByteArray>& fo
   const std::vector<int> numbers = Numbers(Field(form, "put_move"));
   Player& poster = game.seats[numbers[0] - 1];
   const int sequence = numbers[1];
-  const int held = static_cast<int>(poster.messages.size());
-  if (sequence == held + 1) {
-    if (held >= limits_.maxMessagesPerPlayer) {
+  if (sequence == poster.posted + 1) {
+    QByteArray text = Cleaned(Field(form, "comnd"), limits_.maxMessageBytes);
+    const std::int64_t cost = text.size() + kMessageBookkeeping;
+    // Each seat the server can hold gets an equal share of the store.
+    const std::int64_t share = limits_.maxStoredBytes / std::max(1, limits_.maxPlayers);
+    if (poster.posted >= limits_.maxMessagesPerPlayer || poster.keptBytes + cost > share ||
+        storedBytes_ + cost > limits_.maxStoredBytes) {
       entries << ":sys15PorToo many messages in this game.";
       return;
     }
-    poster.messages.push_back(Cleaned(Field(form, "comnd"), limits_.maxMessageBytes));
+    poster.kept.push_back(std::move(text));
+    poster.keptBytes += cost;
+    storedBytes_ += cost;
+    ++poster.posted;
   }
   // A repeated post (its acknowledgement was lost) is confirmed again without a copy.
-  if (sequence >= 1 && sequence <= static_cast<int>(poster.messages.size()) && !faults.dropAcknowledgements) {
+  if (sequence >= 1 && sequence <= poster.posted && !faults.dropAcknowledgements) {
     entries << ":sys78put" + QByteArray::number(sequence);
   }
 }

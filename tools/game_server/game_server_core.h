@@ -14,17 +14,24 @@
 
 namespace game_server {
 
-// The bounds of a server that faces strangers.
+// The bounds of a server that faces strangers. Each is a flag of the game_server program.
 struct ServerLimits {
+  // The sockets.
+  int maxConnections = 1024;          // open at once; at the cap one without a request makes room
+  int maxConnectionsPerAddress = 64;  // open at once from one address
+  int headTimeoutMs = 3000;           // a connection whose request head has not come by then is cut
+  int requestTimeoutMs = 10000;       // a connection still open this long after it came is cut
   int maxRequestBytes = 8 * 1024;
-  int maxMessageBytes = 200;
+  // The games.
   int maxGames = 250;
-  int maxPlayers = 499;             // across every game; one more is refused
+  int maxPlayers = 499;           // seats taken across every game; one more is refused
+  int maxPlayersPerAddress = 16;  // seats taken by the players of one address
+  int offlineAfterMs = 30000;     // a player who stops polling this long has quit
+  int releaseAfterMs = 60000;     // a seat silent this long is given back, and a game of such seats
+  // The messages.
+  int maxMessageBytes = 200;
   int maxMessagesPerPlayer = 20000;
-  std::int64_t offlineAfterMs = 30000;   // a player who stops polling this long has quit
-  std::int64_t idleExpiryMs = 10 * 60000;  // a game nobody touches this long is forgotten
-  int connectionIdleMs = 10000;     // a connection that sends no whole request this long
-  int maxConnections = 256;
+  int maxStoredBytes = 64 * 1024 * 1024;  // every message kept, counted with its bookkeeping
 };
 
 // What the tests' fixture can make the server do wrong.
@@ -59,27 +66,36 @@ class GameServerCore {
 
   // The list file naming this server at the address and port a client reached it by.
   QByteArray ListFile(const QByteArray& hostAndPort) const;
-  // One request: its path and its form (the query or the POST body, still encoded).
-  Answer Handle(const QByteArray& path, const QByteArray& form, const ServerFaults& faults = {});
+  // One request: its path, its form (the query or the POST body, still encoded) and the
+  // address it came from.
+  Answer Handle(const QByteArray& path, const QByteArray& form, const ServerFaults& faults = {},
+                const QByteArray& from = {});
 
   int gameCount() const { return static_cast<int>(games_.size()); }
-  int playerCount() const;
+  int playerCount() const;  // the seats not yet given back
+  std::int64_t storedBytes() const { return storedBytes_; }
 
  private:
   struct Player;
   struct Game;
-  Answer Join(const ServedGame& served, const std::map<QByteArray, QByteArray>& form, QList<QByteArray>& entries);
+  Answer Join(const ServedGame& served, const std::map<QByteArray, QByteArray>& form, const QByteArray& from,
+              QList<QByteArray>& entries);
   void Poll(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,
             QList<QByteArray>& entries);
   void Post(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,
             QList<QByteArray>& entries);
   Game* FindCaller(const ServedGame& served, const QByteArray& gameCode, int number);
   void Expire();
+  bool Live(const Player& player, std::int64_t now) const;
+  bool Online(const Game& game, std::int64_t now) const;
+  int SeatsTakenFrom(const QByteArray& from, std::int64_t now) const;
+  void DropReadMessages(Game& game, Player& poster);
   QByteArray NewToken(int length) const;
 
   ServerLimits limits_;
   Clock clock_;
   std::vector<std::unique_ptr<Game>> games_;
+  std::int64_t storedBytes_ = 0;
 };
 
 // Percent-decoded form fields; "+" is a blank.

@@ -1,13 +1,16 @@
-// game_server [--listen ADDRESS:PORT]: the pack's game server for the networked card game and
-// Yamb. It listens on 127.0.0.1 and a free port unless told otherwise, prints where, and runs
-// until SIGTERM (or SIGINT).
+// game_server [--listen ADDRESS:PORT] [limits]: the pack's game server for the networked card
+// game and Yamb. It listens on 127.0.0.1 and a free port unless told otherwise, prints where and
+// its limits, and runs until SIGTERM (or SIGINT).
 #include "tools/game_server/game_server_http.h"
+#include "tools/game_server/server_flags.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,7 +24,7 @@ void OnSignal(int) {
 }
 
 constexpr char kHelp[] =
-    "Usage: game_server [--listen ADDRESS:PORT]\n"
+    "Usage: game_server [--listen ADDRESS:PORT] [--LIMIT VALUE]...\n"
     "\n"
     "Runs the game server of Corvane Pro (Net+) and Druvo Yamb, so that players meet\n"
     "on it instead of one program hosting the others.\n"
@@ -32,25 +35,39 @@ constexpr char kHelp[] =
     "\n"
     "It prints the address it listens on and the list URL. On every player's computer,\n"
     "put that URL into the setting GameServerList (owner Quendara); the Game Server menu\n"
-    "of the games then meets on this server. Stop it with Ctrl+C or SIGTERM.\n";
+    "of the games then meets on this server. Stop it with Ctrl+C or SIGTERM.\n"
+    "\n"
+    "The limits keep one client from shutting the others out or filling the memory\n"
+    "(times in milliseconds, sizes in bytes; the defaults shown):\n";
+
+// Every connection the server may hold needs a descriptor, beside a few of its own.
+void AllowDescriptorsFor(int connections) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = static_cast<rlim_t>(connections) + 64;
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+  setrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur < wanted) {
+    std::fprintf(stderr, "game_server: only %lu open files allowed; lower --max-connections to fit\n",
+                 static_cast<unsigned long>(limit.rlim_cur));
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QHostAddress address(QHostAddress::LocalHost);
-  quint16 port = 0;
   const QStringList args = app.arguments().mid(1);
-  for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
-    if (args[i] == "--listen" && i + 1 < args.size() && game_server::ParseListenAddress(args[i + 1], address, port)) {
-      ++i;
-      continue;
-    }
-    std::fprintf(stderr, "game_server: unknown or bad argument '%s'\n\n%s", qPrintable(args[i]), kHelp);
+  const QString help = kHelp + game_server::DescribeLimits({});
+  if (args.contains("--help") || args.contains("-h")) {
+    std::fputs(qPrintable(help), stdout);
+    return 0;
+  }
+  game_server::ServerSettings settings;
+  QString error;
+  if (!game_server::ParseServerFlags(args, settings, error)) {
+    std::fprintf(stderr, "game_server: %s\n\n%s", qPrintable(error), qPrintable(help));
     return 2;
   }
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return 1;
@@ -59,14 +76,17 @@ int main(int argc, char** argv) {
   QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
   QObject::connect(&notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
-  game_server::GameServerHttp server;
-  if (!server.Listen(address, port)) {
-    std::fprintf(stderr, "game_server: cannot listen on %s:%u\n", qPrintable(address.toString()), port);
+  AllowDescriptorsFor(settings.limits.maxConnections);
+  game_server::GameServerHttp server(settings.limits);
+  if (!server.Listen(settings.address, settings.port)) {
+    std::fprintf(stderr, "game_server: cannot listen on %s:%u\n", qPrintable(settings.address.toString()),
+                 settings.port);
     return 1;
   }
   const QString where = server.address().toString() + ":" + QString::number(server.port());
   std::printf("listening on %s\n", qPrintable(where));
   std::printf("list URL for the GameServerList setting: http://%s%s\n", qPrintable(where), game_server::kListPath);
+  std::printf("limits:\n%s", qPrintable(game_server::DescribeLimits(settings.limits)));
   std::fflush(stdout);
   return app.exec();
 }

@@ -1,13 +1,45 @@
 #include "games/arcade/common/realtime_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include "games/arcade/common/held_keys.h"
+#include "shell/main/help_about.h"
 #include "shell/media/skinable_button.h"
 
 namespace arcade {
+namespace {
+
+// Whether the player is busy with something over the game: a menu or list, a modal box, or
+// the Help window, which covers the board.
+bool PlayerBusyElsewhere() {
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return true;
+  const QWidget* help = shell::HelpWindow();
+  return help && help->isVisible();
+}
+
+// Calls back whenever a window of the program hides, which may end a hold.
+class WindowHideWatch : public QObject {
+ public:
+  WindowHideWatch(QObject* owner, std::function<void()> hidden) : QObject(owner), hidden_(std::move(hidden)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+      hidden_();
+    return false;
+  }
+
+ private:
+  std::function<void()> hidden_;
+};
+
+}  // namespace
 
 int KeyCodeOf(int qtKey) {
   switch (qtKey) {
@@ -29,6 +61,8 @@ RealTimeWindow::RealTimeWindow(QWidget* parent, int frameMs) : GameWindow(parent
 void RealTimeWindow::exitGame() {
   closed_ = true;
   stopFrames();
+  delete releaseWatch_;
+  releaseWatch_ = nullptr;
 }
 
 void RealTimeWindow::addNewGame(std::function<Effects()> newGame) {
@@ -114,7 +148,9 @@ void RealTimeWindow::gameInput(const std::function<void()>& input) {
   if (!framesRunning()) redraw();
 }
 
-bool RealTimeWindow::canRun() const { return !closed_ && !isRetired() && !paused_ && gamePlays(); }
+bool RealTimeWindow::canRun() const {
+  return !closed_ && !isRetired() && !paused_ && gamePlays() && !PlayerBusyElsewhere();
+}
 
 // The loop runs inside a command of its own; a command given meanwhile stops it, runs as that
 // command ends, and the loop starts again here rather than deeper in the stack.
@@ -131,6 +167,24 @@ void RealTimeWindow::runLoop() {
     if (!goOn_) break;
   }
   driving_ = false;
+  watchForRelease();
+}
+
+void RealTimeWindow::watchForRelease() {
+  if (releaseWatch_ || closed_ || isRetired() || paused_ || !gamePlays() || !PlayerBusyElsewhere()) return;
+  releaseWatch_ = new WindowHideWatch(this, [this] {
+    // The window that hid may still count as open until its hiding has finished.
+    QTimer::singleShot(0, this, [this] { releaseIfFree(); });
+  });
+}
+
+void RealTimeWindow::releaseIfFree() {
+  if (!releaseWatch_ || PlayerBusyElsewhere()) return;
+  releaseWatch_->deleteLater();
+  releaseWatch_ = nullptr;
+  whenIdle([this] {
+    if (!driving_) runLoop();
+  });
 }
 
 bool RealTimeWindow::takeKey(QKeyEvent* event, bool down) {

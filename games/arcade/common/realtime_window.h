@@ -21,6 +21,9 @@
 // Commands ("New Game", "Pause Game", options, "Continue") stop the loop first, run, and the
 // loop goes on by itself when the game plays afterwards. Paused, over or closed, nothing runs:
 // no loop and no timer.
+//
+// The game also stands still while the player is busy elsewhere: a menu or a list open, a
+// modal box, or the Help window. It goes on where it stood once that closes.
 #include <functional>
 
 #include "shell/window/game_window.h"
@@ -85,10 +88,14 @@ class RealTimeWindow : public shell::GameWindow {
  private:
   bool canRun() const;
   void runLoop();
+  // After a hold has stopped the loop: starts it again once the last thing holding it hides.
+  void watchForRelease();
+  void releaseIfFree();
   // True when the event was a key the window took.
   bool takeKey(QKeyEvent* event, bool down);
 
   int frameMs_;
+  QObject* releaseWatch_ = nullptr;  // set while a hold keeps a playing game still
   bool paused_ = false;
   bool closed_ = false;
   bool driving_ = false;   // runLoop is on the stack

@@ -73,7 +73,24 @@ void cDePon::CheckLineWon() {
   if (Mode != kLineClear || Lines < 0 || Lines < top()) return;
   GameWon = true;
   gameover = true;
+  settleAtRoundClear();
   queue(EventKind::PDPGameWon);
+}
+
+// Nothing moves once the round is won: the tiles still dying vanish at once and whatever was
+// falling, sliding or hanging comes to rest, so that the last picture is the cleared field.
+void cDePon::settleAtRoundClear() {
+  for (PdpTile& tile : grid_) {
+    if (tile.Color == 1) tile = PdpTile{};
+    tile.OffsetX = tile.OffsetY = 0;
+    if (tile.Countdown < 0) tile.Countdown = 0;
+  }
+  for (int pass = 0; pass < GridHeight; ++pass) {
+    const std::vector<PdpTile> before = grid_;
+    for (int x = 1; x <= GridWidth; ++x) DropColumn(x, 1);
+    for (PdpTile& tile : grid_) tile.OffsetY = 0;
+    if (grid_ == before) break;
+  }
 }
 
 void cDePon::Init3DMode() {

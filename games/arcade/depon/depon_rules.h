@@ -197,6 +197,7 @@ class cDePon {
   bool placeRandomTile();
   void clearCells();
   void slide(int x, int y, PdpTile& tile, int pixels);
+  void settleAtRoundClear();
   int tickCell(int x, int y, int pixels, bool& vanished);
   void moveCursorTo(int x, int y);
   void seed3D();

@@ -44,7 +44,7 @@ const QImage& Ball(int colour) {
   return balls[static_cast<std::size_t>(colour - 1)];
 }
 
-// An empty cell shows in the colour of the card back's frame.
+// An empty cell shows in the colour of the card back's frame, white.
 QColor EmptyColour() { return QColor(shell::ArtPicture(QString::fromLatin1(shell::kCardBackArt)).pixel(1, 1)); }
 
 QPoint CellCorner(int column, int row) { return {column * kPitch, row * kPitch + (column % 2 == 0 ? kStagger : 0)}; }

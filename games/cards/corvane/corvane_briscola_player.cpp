@@ -75,7 +75,8 @@ CardAnalysis AnalyseBriscola(const CardTable& table) {
     }
     for (int c = first; c < first + 10; ++c) a.TrumpOutstanding |= !a.CardKnown[c];
   }
-  a.FaceUpPending = table.StockLeft > 0 && table.BottomCardShown;
+  // The face-up card is in play only in the stock's last round, while its mark (zadnja) shows.
+  a.FaceUpPending = table.StockLeft > 0 && table.LastCardMarkShown;
   FillTrickState(table, a);
   return a;
 }

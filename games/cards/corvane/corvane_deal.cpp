@@ -184,7 +184,8 @@ void CardTable::DealTenCards(bool bottomShown, bool bottomSlidesIn) {
   ClearForDeal();
   LastLedSuit.fill(kNoTrump);
   Label4.clear();
-  if (Game == CardGame::Madrasso) TrumpSuit = DeckCut ? SuitOf[DeckOrder[0]] : kNoTrump;
+  // Tressette has no trump, whatever the window's last hand had.
+  TrumpSuit = Game == CardGame::Madrasso && DeckCut ? SuitOf[DeckOrder[0]] : kNoTrump;
   BottomCardShown = bottomShown;
   host_.BeginDealPictures(false, bottomShown, bottomSlidesIn);
   DeclarationPoints = {0, 0};

@@ -106,7 +106,8 @@ MadrassoAnalysis AnalyseMadrasso(const CardTable& t) {
     }
     if (t.KnownVoid[they][t.TrumpSuit]) a.TrumpOutstanding = false;
   }
-  a.FaceUpPending = stockLeft && t.BottomCardShown;
+  // The face-up card is in play only in the stock's last round, while its mark (zadnja) shows.
+  a.FaceUpPending = stockLeft && t.LastCardMarkShown;
   FillTrickState(t, a);
   return a;
 }

@@ -1,5 +1,7 @@
 #include "games/cards/corvane/corvane_match_driver.h"
 
+#include <vector>
+
 namespace corvane {
 
 MatchDriver::MatchDriver(CardGame game, std::array<bool, 2> variant, std::uint32_t seed, bool playerIsComputer)
@@ -45,6 +47,15 @@ bool MatchDriver::Play(const std::function<int(CardTable&)>& pick,
   if (!table_.MatchOver) return false;
   end(hand);
   return table_.GameOverShown;
+}
+
+int RandomLegalSlot(const CardTable& table, shell::RandomSource& random) {
+  std::vector<int> legal;
+  const bool briscola = table.Game == CardGame::Briscola;
+  for (int slot = 0; slot < (briscola ? table.LastHandSlot + 1 : 10); ++slot) {
+    if (IsCard(table.Hands[slot]) && (briscola || table.CardAllowedAt(0, slot))) legal.push_back(slot);
+  }
+  return legal.empty() ? 0 : legal[random.below(static_cast<int>(legal.size()))];
 }
 
 }  // namespace corvane

@@ -44,4 +44,7 @@ class MatchDriver {
   CardTable table_;
 };
 
+// A player who throws a random card: a slot of side 0's hand drawn among those it may play.
+int RandomLegalSlot(const CardTable& table, shell::RandomSource& random);
+
 }  // namespace corvane

@@ -307,6 +307,8 @@ void CardTable::ThrowCard(int side, int x) {
       host_.ResetTableState();
     } else {
       ++TableCount;
+      // The next seat's turn shows at once, though it waits for every copy of this card.
+      host_.ShowSeatMarks(TableCount >= 4 ? -1 : (thrower + 1) % 4);
       if (!NoGameRunning) host_.BroadcastMessage(":sys09991" + (side == 0 ? TwoDigits(card) : "99") + "|");
       host_.DoEventsIfInput();
     }

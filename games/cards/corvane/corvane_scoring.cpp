@@ -93,6 +93,7 @@ bool CardTable::CountTenCardHand(int lastTrickSide, int seats) {
     MatchScore[side] = static_cast<std::int16_t>(MatchScore[side] + HandPoints[side] / (tressette ? 3 : 1));
   }
   FirstPlayer = static_cast<std::int16_t>((FirstPlayer + 1) % seats);
+  if (!tressette) host_.HideTrumpLabel();
   if (TrumpPanelShown) host_.HideTrumpPanel();
   TrumpPanelShown = false;
   const int best = std::max(MatchScore[0], MatchScore[1]);
@@ -136,6 +137,8 @@ void CardTable::EndOfHand4P() {
   const bool over = briscola ? CountBriscolaHand(4) : CountTenCardHand(TrickWinnerSide, 4);
   if (!NoGameRunning && ProtocolVersion < 3) host_.BroadcastMessage(":sys0w98OKD|");
   if (!briscola) PeerStepFlags().DealDone = false;
+  // No seat plays until the next hand's first trick.
+  host_.ClearSeatLabels();
   FinishHand(over);
 }
 

@@ -76,6 +76,7 @@ class CardTableHost {
   virtual void UpdateScores() {}
   virtual void ShowDeclarations() {}
   virtual void ShowTrumpLabel() {}
+  virtual void HideTrumpLabel() {}
   // The trump panel with the suits' buttons enabled as given, or hidden; the turn marker hidden.
   virtual void ShowTrumpPanel(const std::array<bool, 4>& /*enabled*/) {}
   virtual void HideTrumpPanel() {}
@@ -106,6 +107,8 @@ class CardTableHost {
   // Four players: the next-player mark moves to the seat and the seat list names its turn;
   // -1 when the trick is complete and no seat plays.
   virtual void ShowSeatMarks(int /*seat*/) {}
+  // Four players: the seat pictures, marks and list go, as a hand ends.
+  virtual void ClearSeatLabels() {}
   virtual void PlayCardSound(int /*sound*/) {}
   virtual void Beep() {}
   // The labels, buttons and turn marker the table holds in its fields changed.

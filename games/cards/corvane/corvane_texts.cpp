@@ -92,7 +92,7 @@ const std::vector<TextRow> kCorvaneTexts{
     {TT::Menu, "brf", 0, "Bright fonts for a custom background picture", "Svijetli fontovi za pozadinsku sliku po izboru "},
     {TT::Menu, "sre", 0, "Stretch the custom background picture", "Razvuci pozadinsku sliku po izboru"},
     {TT::Menu, "tpnp", 0, "Try UPnP port mapping", "Pokušaj UPnP mapiranje portova"},
-    {TT::Menu, "ipad", 0, "Show IP addresses in the chat", "Prikaži IP adrese u chat-u"},
+    {TT::Menu, "ipad", 0, "Show IP address in the chat", "Prikaži IP adrese u chat-u"},
     {TT::Menu, "fep", 0, "Find external IP address", "Pronađi vanjsku IP adresu"},
 };
 

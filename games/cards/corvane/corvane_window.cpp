@@ -8,6 +8,7 @@
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/dark_choice.h"
+#include "shell/window/fitting_font.h"
 #include "shell/main/screen_modes.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/window/globals.h"
@@ -45,6 +46,19 @@ QLabel* TableLabel(QWidget* parent, const QString& name, const QString& text, in
   label->setStyleSheet(QStringLiteral("color: rgb(58, 28, 6);"));
   label->hide();
   return label;
+}
+
+// The label's font made small enough for its line to be no higher than the room it has; the
+// labels keep their places in every window size, and the fonts do not scale.
+int FitLabelFont(QLabel* label, int room) {
+  label->setFont(shell::FontFitting(label->font(), label->text(), {QWIDGETSIZE_MAX, room}));
+  return label->font().pointSize();
+}
+
+void SetPointSize(QLabel* label, int size) {
+  QFont font = label->font();
+  font.setPointSize(size);
+  label->setFont(font);
 }
 
 QPushButton* TableButton(QWidget* parent, const QString& name, const QString& text) {
@@ -199,6 +213,11 @@ void frmCorvane::buildTable() {
   }
   Label1 = TableLabel(this, QStringLiteral("Label1"), QStringLiteral("Score:"), 11, false);
   Label2 = TableLabel(this, QStringLiteral("Label2"), QStringLiteral("Score:"), 11, false);
+  // The hand's score lies above the upper match score and below the lower one, each in the
+  // band the layout leaves it: the upper from 7 to 24 pixels, the lower in the last 26.
+  const int hand = FitLabelFont(Label1, 24 - 7);
+  for (QLabel* label : {Label2, punti[0], punti[1]}) SetPointSize(label, hand);
+  SetPointSize(partija[1], FitLabelFont(partija[0], 52 - 26));
   Label3 = TableLabel(this, QStringLiteral("Label3"), QStringLiteral("LEARN MODE"), 10);
   Label3->setStyleSheet(QStringLiteral("color: rgb(150, 20, 10);"));
   Label4 = TableLabel(this, QStringLiteral("Label4"), QString(), 10);
@@ -395,7 +414,9 @@ void frmCorvane::mirrorCards() {
     const int side = slot < perSide ? 0 : (slot >= perSide && slot < 2 * perSide && !four ? 1 : -1);
     ctrl_Karte* card = Drzim[slot];
     const Card held = table_.Hands[slot];
-    if (side < 0 || !IsCard(held) || table_.NoGameRunning) {
+    // A thrown card leaves the hand as its flight starts, though the table empties its slot
+    // only once the throw is over.
+    if (side < 0 || !IsCard(held) || table_.CardPlayed[held] || table_.NoGameRunning) {
       card->hide();
       continue;
     }
@@ -407,9 +428,12 @@ void frmCorvane::mirrorCards() {
     card->show();
     card->raise();
   }
+  // The card of a throw lies on the table from its landing, before the table counts it.
+  const int onTable = table_.TableCount + (table_.ThrowInProgress ? 1 : 0);
   for (int place = 0; place < 4; ++place) {
+    if (place == flyingPlace_) continue;
     const Card thrown = table_.TableCards[place];
-    if (!IsCard(thrown) || place >= table_.TableCount) {
+    if (!IsCard(thrown) || place >= onTable) {
       Bacam[place]->hide();
       continue;
     }
@@ -436,7 +460,10 @@ void frmCorvane::paintTable(QPainter& p, const QRect& area) const {
 // ---- What the table shows: every picture follows its fields; the moves take a moment.
 
 void frmCorvane::ShowCutPanel() {
-  cutOption[kCutTurnTop]->setEnabled(table_.Game != CardGame::Tressette);
+  const bool tressette = table_.Game == CardGame::Tressette;
+  cutOption[kCutTurnTop]->setEnabled(!tressette);
+  // The last choice may be the computer's, made for the player in a game with a trump card.
+  if (tressette && table_.CutOption == kCutTurnTop) table_.CutOption = kCutSplit;
   cutOption[table_.CutOption]->setChecked(true);
   lblWait->hide();
   picSplit->show();
@@ -478,6 +505,8 @@ void frmCorvane::ShowTrumpLabel() {
   lblTrump->adjustSize();
   lblTrump->setVisible(!lblTrump->text().isEmpty());
 }
+
+void frmCorvane::HideTrumpLabel() { lblTrump->hide(); }
 
 void frmCorvane::ShowTrumpPanel(const std::array<bool, 4>& enabled) {
   for (int suit = 0; suit < 4; ++suit) {

@@ -154,6 +154,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void UpdateScores() override { mirror(); }
   void ShowDeclarations() override { mirror(); }
   void ShowTrumpLabel() override;
+  void HideTrumpLabel() override;
   void ShowTrumpPanel(const std::array<bool, 4>& enabled) override;
   void HideTrumpPanel() override;
   void HideTurnMarker() override { mirror(); }
@@ -177,7 +178,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   // What the network side calls as connections come and go.
   void moveAllForms();
   void PlaceChatWindow();
-  void ClearSeatLabels();
+  void ClearSeatLabels() override;
 
  private:
   void ApplyWindowSize(int& size);
@@ -351,6 +352,7 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   int waitRounds_ = 0;
   int framesDrawn_ = 0;
   int animating_ = 0;  // a throw, deal or pick-up is flying: card clicks wait for it
+  int flyingPlace_ = -1;  // the table place whose card is in flight
   const char* phase_ = "";
   const char* nextWaitPhase_ = "";  // the phase the table's next wait belongs to
   std::array<AnimPoint, 40> deckAt_{};  // the squared deck's places in the deck picture

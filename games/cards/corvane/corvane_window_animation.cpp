@@ -402,7 +402,9 @@ void frmCorvane::MoveThrownCard(int side, int slot, int card, int place) {
   ctrl_Karte* thrown = Bacam[static_cast<std::size_t>(place)];
   thrown->resize(cardSize());
   thrown->setPicture(shown_[card]);
+  flyingPlace_ = place;
   MoveHeldCard(thrown, start, From(target.topLeft()), step);
+  flyingPlace_ = -1;
 }
 
 void frmCorvane::MoveTrickOff(int winner) {

@@ -220,6 +220,7 @@ void frmCorvane::SetSeatPictures() {
 
 void frmCorvane::ShowSeatMarks(int seat) {
   const bool shown = !table_.StopRequested;
+  if (table_.MatchOver) seat = -1;  // a target reached in the hand: nobody plays on
   if (stolica[4]->isHidden()) {
     for (QLabel* picture : stolica) picture->setVisible(shown);
     domacin->hide();

@@ -114,7 +114,7 @@ void frmCorvane::buildMenus() {
       mirror();
     });
   }
-  ipad = Checkable(details, QStringLiteral("ipad"), QStringLiteral("Show IP addresses in the chat"));
+  ipad = Checkable(details, QStringLiteral("ipad"), QStringLiteral("Show IP address in the chat"));
   connect(ipad, &QAction::triggered, this, [](bool on) { SaveCheck(QStringLiteral("Ipad"), on); });
   tpnp = Checkable(details, QStringLiteral("tpnp"), QStringLiteral("Try UPnP port mapping"));
   connect(tpnp, &QAction::triggered, this, [this](bool on) {
@@ -194,7 +194,7 @@ void frmCorvane::syncTableOptions() {
 
 void frmCorvane::restoreSettings() {
   tpnp->setChecked(GetCheckSetting(QStringLiteral("Tpnp2"), -1));
-  net().setTryUpnp(tpnp->isChecked());
+  net().tpnp_Click(tpnp->isChecked());  // the port panel's "Automatically" box follows
   markVariant(kBriscola, GetChoiceSetting(QStringLiteral("Briscola_type"), 0));
   markVariant(1, GetChoiceSetting(QStringLiteral("Tressette_type"), 0));
   stool->setChecked(GetCheckSetting(QStringLiteral("Tooltips"), 0));

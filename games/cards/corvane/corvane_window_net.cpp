@@ -21,6 +21,24 @@ int CorvaneNetEntry::AgreedVersion() const { return window_.table_.ProtocolVersi
 // The shuffle that Continue starts marks the table until the cut is applied.
 bool CorvaneNetEntry::ShuffleAnimating() const { return !window_.table_.NoGameRunning && window_.table_.AwaitingCut; }
 
+int CorvaneNetEntry::SeatToThrow4P() const {
+  const CardTable& t = window_.table_;
+  if (t.NoGameRunning || t.AwaitingCut || t.TableCount >= 4) return -1;
+  return (t.Leader + t.TableCount) % 4;
+}
+
+// The hand's first player cuts; the end of a hand moves it on before the next Continue.
+int CorvaneNetEntry::CuttingSeat4P() const {
+  const CardTable& t = window_.table_;
+  return t.NoGameRunning ? -1 : t.FirstPlayer;
+}
+
+// The host's own New game: every table back to the start, the seats to be filled again. A
+// host that is itself closing leaves its tables as they are.
+void CorvaneNetEntry::seatGone4P() {
+  if (!window_.Closing) window_.op1_Click();
+}
+
 bool CorvaneNetEntry::OnTable(int card) const {
   const CardTable& table = window_.table_;
   const auto end = table.TableCards.begin() + std::clamp<int>(table.TableCount, 0, 4);

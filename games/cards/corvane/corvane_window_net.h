@@ -19,6 +19,9 @@ class CorvaneNetEntry final : public net::CardNetSide {
   int AgreedVersion() const override;
   bool OnTable(int card) const override;
   bool ShuffleAnimating() const override;
+  int SeatToThrow4P() const override;
+  int CuttingSeat4P() const override;
+  void seatGone4P() override;
   bool ComputerInsteadOfYou() const override;
   bool FrenchSuits() const override;
   bool ShowAddressesInChat() const override;

@@ -2,6 +2,11 @@
 
 #include "games/cards/corvane/corvane_skin_view.h"
 #include "games/cards/corvane/corvane_window.h"
+#include "shell/core/effects.h"
+#include "shell/media/pack_sounds.h"
+#include "shell/window/globals.h"
+
+#include <QTimer>
 
 namespace corvane {
 namespace {
@@ -9,6 +14,8 @@ namespace {
 // The player-mode list's entries of the two server games.
 constexpr int kTwoPlayerMode = 1;
 constexpr int kFourPlayerMode = 2;
+// The other player's "* Play" on the game server.
+constexpr int kGreetingSound = shell::SND_HELLO;
 
 }  // namespace
 
@@ -67,5 +74,16 @@ void CorvaneServerSide::ShowChatBeside() {
 }
 
 void CorvaneServerSide::SetOthersPresent(bool present) { window_.port().setOthersPresent(present); }
+
+// From the event loop, as a peer's dispatch never yields: the sound waits for the messages
+// that came with the other player's "* Play". The players meet at the start screen, where
+// no hand runs yet, so the greeting does not wait for one as the table's sounds do.
+void CorvaneServerSide::PlayGreeting() {
+  QTimer::singleShot(0, &window_, [] {
+    if (shell::gSoundOn) shell::PlayPackSound(kGreetingSound, false);
+  });
+}
+
+void CorvaneServerSide::ShowStatus(const net::ConnectionStatus& status) { window_.port().setChatStatus(status); }
 
 }  // namespace corvane

@@ -23,6 +23,10 @@ class CorvaneServerSide final : public net::GameServerPlay {
   bool IsServerPlayer() const override;
   void ShowChatBeside() override;
   void SetOthersPresent(bool present) override;
+  void PlayGreeting() override;
+
+ protected:
+  void ShowStatus(const net::ConnectionStatus& status) override;
 
  private:
   frmCorvane& window_;

@@ -356,7 +356,7 @@ void frmCorvane::Continue4P() {
 }
 
 void frmCorvane::Karticke_ItemClick(int index) {
-  if (index == static_cast<int>(CardGame::Tressette) && cutOption[kCutTurnTop]->isChecked()) {
+  if (index == static_cast<int>(CardGame::Tressette) && (cutOption[kCutTurnTop]->isChecked() || table_.CutOption == kCutTurnTop)) {
     cutOption[kCutSplit]->setChecked(true);
     table_.CutOption = kCutSplit;
   }

@@ -112,7 +112,8 @@ Place& SolitaireGame::placeOf(int code) {
 }
 
 int SolitaireGame::fanStartFor(int count) const {
-  // The Part's start entry; a start below 1 would point at the empty entry 0.
+  // The fan shows the waste's last three cards, its entries counted from 1; a start below 1
+  // would point at the empty entry 0.
   const int start = count >= 3 ? count - 2 : 1;
   return std::max(start, 1);
 }

@@ -19,7 +19,7 @@ constexpr QColor kCellBorder(40, 40, 44);
 constexpr int kSignSize = 14;
 constexpr int kSignPlace = 3;
 
-// The plus and the bar of the Tandry window stand for plus and minus.
+// The plus and the horizontal bar of the Tandry window stand for plus and minus.
 QString SignArt(int sign) { return sign == kPlus ? QStringLiteral("tandry/way/2") : QStringLiteral("tandry/way/0"); }
 
 }  // namespace
@@ -31,7 +31,9 @@ frmGorvenna::frmGorvenna(QWidget* parent) : GameWindow(parent) {
           [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
             if (button != Qt::LeftButton) return;
             const QPoint cell = CellAt(QPoint(static_cast<int>(x), static_cast<int>(y)));
-            run([this, cell] { return game_.click(cell.x(), cell.y()); });
+            // A click that comes while the last one's sound still plays (or its pause, with
+            // sound off) is taken as soon as that ends: a quick double click turns a sign twice.
+            whenIdle([this, cell] { run([this, cell] { return game_.click(cell.x(), cell.y()); }); });
           });
   buildMenu();
 }

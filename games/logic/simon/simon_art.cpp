@@ -52,15 +52,44 @@ QRect ButtonPlace(int button) { return kPlaces[static_cast<std::size_t>(button)]
 
 const FaceColors& FaceColorsOf(int button) { return kFaces[static_cast<std::size_t>(button)]; }
 
-QImage ButtonShape(int button) {
+QImage ButtonCoverage(int button) {
+  constexpr int kSamples = 4;  // a side: 16 samples a pixel
   const QRect place = ButtonPlace(button);
-  QImage shape(place.size(), QImage::Format_RGB32);
-  shape.fill(Qt::white);
-  // The corners stay white however the body runs, so the key colour is always white.
+  QImage coverage(place.size(), QImage::Format_Grayscale8);
+  coverage.fill(0);
+  // The edge pixels stay uncovered however the body runs, so a shape's corner is always white.
   for (int y = 1; y < place.height() - 1; ++y)
-    for (int x = 1; x < place.width() - 1; ++x)
-      if (OnFace(place.x() + x + 0.5, place.y() + y + 0.5)) shape.setPixel(x, y, qRgb(0, 0, 0));
+    for (int x = 1; x < place.width() - 1; ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx)
+          inside += OnFace(place.x() + x + (sx + 0.5) / kSamples, place.y() + y + (sy + 0.5) / kSamples);
+      coverage.scanLine(y)[x] = static_cast<uchar>((inside * 255 + kSamples * kSamples / 2) / (kSamples * kSamples));
+    }
+  return coverage;
+}
+
+QImage ButtonShape(int button) {
+  const QImage coverage = ButtonCoverage(button);
+  QImage shape(coverage.size(), QImage::Format_RGB32);
+  shape.fill(Qt::white);
+  for (int y = 0; y < shape.height(); ++y)
+    for (int x = 0; x < shape.width(); ++x)
+      if (coverage.constScanLine(y)[x] > 0) shape.setPixel(x, y, qRgb(0, 0, 0));
   return shape;
+}
+
+QImage ButtonRim(int button) {
+  const QImage coverage = ButtonCoverage(button);
+  QImage rim = SimonBackground().copy(ButtonPlace(button)).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < rim.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(rim.scanLine(y));
+    for (int x = 0; x < rim.width(); ++x) {
+      const int alpha = 255 - coverage.constScanLine(y)[x];
+      line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
+    }
+  }
+  return rim;
 }
 
 QImage SimonBackground() {

@@ -10,6 +10,7 @@
 #include "shell/window/globals.h"
 #include "shell/window/window_parts.h"
 
+#include <QPainter>
 #include <QTimer>
 
 namespace simon {
@@ -53,6 +54,7 @@ void frmSimon::formLoad() {
   picBack_->refresh();
   for (int b = 0; b < kButtons; ++b) {
     if (const auto region = shell::RegionFromBitmap(ButtonShape(b), -1, false)) picButton(b)->setMask(*region);
+    rims_[static_cast<std::size_t>(b)] = ButtonRim(b);
     DrawButtonNormal(b);
   }
   setNoteOutput(MakeToneNoteOutput());
@@ -124,6 +126,7 @@ void frmSimon::DrawButtonNormal(int button) {
   shell::PictureSurface* box = picButton(button);
   const FaceColors& face = FaceColorsOf(button);
   shell::LinearGradient(*box, 0, 0, box->pixelWidth(), box->pixelHeight(), face.dark, face.light, face.angle);
+  drawRim(button);
   box->refresh();
   drawnLit_[static_cast<std::size_t>(button)] = false;
 }
@@ -132,8 +135,15 @@ void frmSimon::DrawButtonLit(int button) {
   shell::PictureSurface* box = picButton(button);
   const FaceColors& face = FaceColorsOf(button);
   shell::RadialGradient(*box, 0, 0, box->pixelWidth(), box->pixelHeight(), face.centre, face.edge);
+  drawRim(button);
   box->refresh();
   drawnLit_[static_cast<std::size_t>(button)] = true;
+}
+
+// The region cuts a button to whole pixels; the rim blends its rounded edge into the groove.
+void frmSimon::drawRim(int button) {
+  const QImage& rim = rims_[static_cast<std::size_t>(button)];
+  picButton(button)->paintWith([&rim](QPainter& p) { p.drawImage(QPoint(0, 0), rim); });
 }
 
 }  // namespace simon

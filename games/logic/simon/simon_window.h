@@ -45,12 +45,14 @@ class frmSimon : public shell::GameWindow {
   void redraw() override;
   void DrawButtonNormal(int button);
   void DrawButtonLit(int button);
+  void drawRim(int button);
 
   std::unique_ptr<NoteOutput> notes_;
   SimonGame game_;
   shell::PictureSurface* picBack_ = nullptr;
   std::array<shell::PictureSurface*, kButtons> picButton_{};
   std::array<bool, kButtons> drawnLit_{};
+  std::array<QImage, kButtons> rims_{};
   QTimer* tmrAttract_ = nullptr;
 };
 

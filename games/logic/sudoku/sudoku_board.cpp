@@ -6,9 +6,13 @@ namespace sudoku {
 
 namespace {
 
-// Made by tools/sudoku_puzzles: one puzzle a level, 47 givens at level 1 and 28 after it.
+// One puzzle a level, rows 1 to 9: 47 givens at level 1 and 28 after it, one solution each.
 constexpr std::array<std::string_view, kLevels> kSeeds = {
-#include "data/sudoku/puzzles.inc"
+    "002906400" "003857600" "760000095" "381405769" "070389040" "249601853" "130000076" "006714200" "007503900",
+    "002000300" "063120080" "700030060" "290700000" "400000006" "000006059" "040010005" "070053410" "005000600",
+    "700000800" "060030010" "000409350" "004008100" "380000096" "007600400" "079501000" "030070080" "006000002",
+    "605001020" "004050000" "009200010" "801700050" "003000700" "060003901" "090005200" "000040800" "040800105",
+    "200500470" "040008001" "300704800" "000002700" "600000002" "009600000" "001403007" "400200050" "052009003",
 };
 
 constexpr std::array<std::array<SwapPair, 4>, kSwapSets> kSwapTable = {{

@@ -27,6 +27,7 @@ bool InsidePolygon(const std::vector<Point>& polygon, Point p) {
 
 TangramGame::TangramGame(int width, int height, shell::RandomSource& random)
     : random_(&random), width_(width), height_(height), pieces_(DefinePieces()) {
+  for (int i = 0; i < kPieceCount; ++i) laid_[i] = {pieces_[i].x, pieces_[i].y};
   redrawOutlines();
   // A level text that breaks its format leaves the level without a signature: it cannot be
   // solved, and the rest play on.
@@ -55,6 +56,11 @@ float TangramGame::PointerAngle(const Piece& piece, Point pointer) {
 
 Point TangramGame::clamped(Point p) const {
   return {std::clamp(p.x, 0, width_ - 1), std::clamp(p.y, 0, height_ - 1)};
+}
+
+bool TangramGame::accepted(const Outlines& outlines) const {
+  const std::vector<std::string>& accepted = signatures_[level_];
+  return std::find(accepted.begin(), accepted.end(), Signature(outlines)) != accepted.end();
 }
 
 shell::Effects TangramGame::press(Button button, Point at) {
@@ -104,16 +110,21 @@ shell::Effects TangramGame::release(Button button, Point at) {
     return {};
   }
   if (button != Button::Left) return {};
-  // Judged as the player laid the pieces, before the snap tidies the last one.
-  const std::string signature = Signature(outlines_);
-  if (selected_ >= 0)
+  // The snap of each dropped piece can pull it out of touches the shape needs with pieces laid
+  // before or after it, so the order of laying would decide. The shape counts as made when the
+  // pieces show it before this snap, after it, or where the player let each of them go.
+  const Outlines beforeSnap = outlines_;
+  if (selected_ >= 0) {
+    if (grabbed_) laid_[selected_] = {pieces_[selected_].x, pieces_[selected_].y};
     if (const auto offset = SnapOffset(outlines_, selected_)) {
       pieces_[selected_].x += float(offset->x);
       pieces_[selected_].y += float(offset->y);
       redrawOutlines();
     }
-  const std::vector<std::string>& accepted = signatures_[level_];
-  if (solved_[level_] || std::find(accepted.begin(), accepted.end(), signature) == accepted.end()) return {};
+  }
+  std::array<Piece, kPieceCount> asLaid = pieces_;
+  for (int i = 0; i < kPieceCount; ++i) asLaid[i].x = laid_[i].x, asLaid[i].y = laid_[i].y;
+  if (solved_[level_] || !(accepted(beforeSnap) || accepted(outlines_) || accepted(ScreenOutlines(asLaid)))) return {};
   solved_[level_] = true;
   return {shell::CaptionEffect("L " + std::to_string(level_ + 1) + " :-)"), shell::WaitingSoundEffect(kSolvedSound)};
 }

@@ -54,10 +54,16 @@ class TangramGame {
  private:
   Point clamped(Point p) const;
   void redrawOutlines() { outlines_ = ScreenOutlines(pieces_); }
+  bool accepted(const Outlines& outlines) const;
 
   shell::RandomSource* random_;
   int width_, height_;
   std::array<Piece, kPieceCount> pieces_;
+  // Where the player let each piece go, before the snap moved it: the shape as it was laid.
+  struct Spot {
+    float x, y;
+  };
+  std::array<Spot, kPieceCount> laid_;
   Outlines outlines_;
   std::array<std::vector<std::string>, kLevelCount> signatures_;
   std::array<bool, kLevelCount> solved_{};

@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 #include "games/logic/tangram/tangram_art.h"
 #include "shell/art/picture_surface.h"
 #include "shell/art/shared_drawing.h"
@@ -107,9 +111,13 @@ void frmTangram::ShowObjective() {
 void frmTangram::DrawTangram() {
   picBuf1_->blit(QPoint(0, 0), picBoard_->image());
   const Outlines& outlines = game_.outlines();
+  // The selected piece, the one in the player's hand, lies over the others.
+  std::array<int, kPieceCount> order{};
+  std::iota(order.begin(), order.end(), 0);
+  if (game_.selected() >= 0) std::rotate(order.begin() + game_.selected(), order.begin() + game_.selected() + 1, order.end());
   picBuf1_->paintWith([&](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < kPieceCount; ++i) {
+    for (int i : order) {
       QPolygonF polygon;
       for (Point v : outlines[i]) polygon << QPointF(v.x + 0.5, v.y + 0.5);
       const Piece& piece = game_.pieces()[i];

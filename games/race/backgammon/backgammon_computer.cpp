@@ -27,16 +27,15 @@ double PositionScore(const BackgammonGame& game) {
       highestGreen = v;
     }
   }
+  // Contact is read off the board alone: a yellow piece waiting on the bar leaves a race a race.
+  const bool contact = highestGreen > lowestYellow;
   if (game.barCount[kGreen] > 0) {
     green += kBarCost * game.barCount[kGreen];
     highestGreen = 25;
   }
-  if (game.barCount[kYellow] > 0) {
-    yellow += kBarCost * game.barCount[kYellow];
-    lowestYellow = 0;
-  }
+  yellow += kBarCost * game.barCount[kYellow];
   double score = green - yellow;
-  if (highestGreen > lowestYellow || game.barCount[kGreen] > 0) {
+  if (contact || game.barCount[kGreen] > 0) {
     for (int v = 1; v <= 24; ++v) {
       if (b[v] == -1 && highestGreen > v) score -= v / 3.0;  // what a hit would cost
       if (b[v] <= -2) score += kPointHeld;

@@ -77,6 +77,13 @@ int LudoGame::onBoard(int player) const {
   return seeds;
 }
 
+bool LudoGame::canPlay() const {
+  if (onBoard(curPlayer_) > 0) return true;
+  if (prisonCount(curPlayer_) == 0) return false;
+  // Only a bring-out is left, and it needs a 6: either die before the first is used.
+  return diceUsed_ == 0 ? dieA_ == 6 || dieB_ == 6 : moveDie_ == 6;
+}
+
 int LudoGame::fieldsHeld(int player) const {
   return int(std::count_if(fields_.begin(), fields_.end(), [player](const Field& f) { return f.owner == player; }));
 }
@@ -355,7 +362,15 @@ void LudoGame::EndMove(Effects& effects) {
   if (!messageShown_) effects.push_back(WaitingSoundEffect(shell::SND_CLICK));
   if (diceUsed_ == 1) {
     moveDie_ = nextDie_;
-    if (types_[curPlayer_] == kComputer && computerActing_ && computerPlayer_ && !gameOver_) {
+    if (gameOver_) return;
+    if (!canPlay()) {
+      // The last seed out has gone home and the die left cannot bring one out: nobody,
+      // person or computer, could end this turn but by the menu.
+      label3_ = prisonCount(curPlayer_) > 0 ? "You need a 6 to move out a seed" : "All your seeds are home";
+      PassWhenStuck();
+      return;
+    }
+    if (types_[curPlayer_] == kComputer && computerActing_ && computerPlayer_) {
       const Effects more = computerPlayer_(*this);
       effects.insert(effects.end(), more.begin(), more.end());
     }

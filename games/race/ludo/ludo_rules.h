@@ -163,6 +163,9 @@ class LudoGame {
   void UseRoll();
   bool refusedForComputer();
   int fieldsHeld(int player) const;
+  // Whether the current player can use a die of its roll: a seed to move, or a 6 to bring
+  // one out.
+  bool canPlay() const;
 
   shell::RandomSource* random_;
   std::array<Field, kFields> fields_{};

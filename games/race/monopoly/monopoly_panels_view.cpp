@@ -29,9 +29,12 @@ Dio::Dio(QWidget* parent, const QString& name, QColor backColor) : QWidget(paren
   connect(icon_, &QPushButton::clicked, this, [this] {
     if (enabled_) emit IconClick();
   });
-  name_ = shell::TextLabel(this, QStringLiteral("Ime"), QStringLiteral("Label1"), {38, 6, 72, 16}, 8);
-  capital_ = shell::TextLabel(this, QStringLiteral("kapital_l"), QStringLiteral("Label2"), {38, 24, 72, 16}, 8, false);
-  jail_ = shell::TextLabel(this, QStringLiteral("jail"), QStringLiteral("#"), {8, 44, 96, 16}, 8);
+  name_ = shell::TextLabel(this, QStringLiteral("Ime"), QStringLiteral("Label1"), {38, 4, 72, 16}, 8);
+  // The figure is the total capital, not the cash the player's menu shows: it says so.
+  capitalCaption_ = shell::TextLabel(this, QStringLiteral("kapital_caption"), {}, {38, 20, 72, 12}, 7, false);
+  capitalCaption_->setStyleSheet(QStringLiteral("color: rgb(70, 78, 96);"));
+  capital_ = shell::TextLabel(this, QStringLiteral("kapital_l"), QStringLiteral("Label2"), {38, 32, 72, 16}, 8, false);
+  jail_ = shell::TextLabel(this, QStringLiteral("jail"), QStringLiteral("#"), {8, 48, 96, 16}, 8);
   for (QLabel* label : {name_, capital_}) label->setStyleSheet(QStringLiteral("color: rgb(24, 30, 48);"));
   jail_->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
 }
@@ -47,6 +50,7 @@ QString Dio::jaile() const { return jail_->text(); }
 void Dio::setTips(const QString& t1, const QString& t2, const QString& t3) {
   icon_->setToolTip(t1);
   capital_->setToolTip(t2);
+  capitalCaption_->setText(t2);
   jail_->setToolTip(t3);
 }
 

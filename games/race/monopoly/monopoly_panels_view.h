@@ -43,6 +43,7 @@ class Dio : public QWidget {
   QColor back_;
   QPushButton* icon_;
   QLabel* name_;
+  QLabel* capitalCaption_;
   QLabel* capital_;
   QLabel* jail_;
   bool enabled_ = false;

@@ -1,6 +1,9 @@
 #include "games/race/monopoly/monopoly_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 
 namespace monopoly {
 namespace {
@@ -54,11 +57,28 @@ constexpr std::array<Pair, 30> kCaptions{{
 
 int Index(int language) { return language == kCroatian ? 1 : 0; }
 
+bool SameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// A name as it follows the text before it: the default names ("Player 2") begin with the word
+// that the messages put before a name, which is then said once ("the player 2").
+std::string NameAfter(std::string_view before, const std::string& name) {
+  std::string_view end = before.substr(0, before.find_last_not_of(' ') + 1);
+  const std::string_view lastWord = end.substr(end.find_last_of(' ') + 1);
+  const std::size_t space = name.find(' ');
+  if (lastWord.empty() || space == std::string::npos || !SameWord(lastWord, std::string_view(name).substr(0, space)))
+    return name;
+  return name.substr(space + 1);
+}
+
 // One message of pieces between which the numbers and the name stand, in each language.
 template <std::size_t N>
 std::string Compose(int language, const std::array<Pair, N>& pieces, const std::array<std::string, N - 1>& values) {
   std::string out = pieces[0].text[Index(language)];
-  for (std::size_t i = 1; i < N; ++i) out += values[i - 1] + pieces[i].text[Index(language)];
+  for (std::size_t i = 1; i < N; ++i) out += NameAfter(out, values[i - 1]) + pieces[i].text[Index(language)];
   return out;
 }
 

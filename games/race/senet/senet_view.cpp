@@ -46,9 +46,16 @@ QImage SquarePicture(const SenetGame& game, int square) {
   else
     p.drawImage(QRect(3, 3, 25, 25), shell::ArtPicture(QStringLiteral("main/disko/%1").arg(piece)));
   if (IsProtected(square) || square == kWater) {
-    p.setPen(square == kWater ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    // A band three pixels wide with a light edge inside, so that it stands out on the dark
+    // texture at a glance.
     p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, kSquarePixels - 1, kSquarePixels - 1);
+    p.setPen(QPen(square == kWater ? QColor(0, 0, 255) : QColor(255, 0, 0), kBorderPixels, Qt::SolidLine, Qt::SquareCap,
+                  Qt::MiterJoin));
+    const double inset = kBorderPixels / 2.0;
+    p.drawRect(QRectF(inset, inset, kSquarePixels - kBorderPixels, kSquarePixels - kBorderPixels));
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1));
+    p.drawRect(QRectF(kBorderPixels + 0.5, kBorderPixels + 0.5, kSquarePixels - 2 * kBorderPixels - 1,
+                      kSquarePixels - 2 * kBorderPixels - 1));
   }
   return picture;
 }
@@ -57,8 +64,18 @@ QImage SlotPicture(int side, bool filled) {
   QImage picture(kSlotPixels, kSlotPixels, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&picture);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::Antialiasing);
   PaintTextureField(p, kSlotPixels);
-  if (filled) p.drawImage(QRect(0, 0, kSlotPixels, kSlotPixels), shell::ArtPicture(QStringLiteral("main/disko/%1").arg(side)));
+  if (filled) {
+    p.drawImage(QRect(0, 0, kSlotPixels, kSlotPixels), shell::ArtPicture(QStringLiteral("main/disko/%1").arg(side)));
+    return picture;
+  }
+  // An empty slot shows the ring of the place a piece will take: light on the dark texture, and
+  // hollow, so that it is told from a black piece as from a white one.
+  const QRectF place(2.5, 2.5, kSlotPixels - 5, kSlotPixels - 5);
+  p.setBrush(QColor(255, 255, 255, 45));
+  p.setPen(QPen(QColor(255, 255, 255, 235), 1.6));
+  p.drawEllipse(place);
   return picture;
 }
 

@@ -9,10 +9,11 @@ class SenetGame;
 
 inline constexpr int kSquarePixels = 32;
 inline constexpr int kSlotPixels = 16;
+inline constexpr int kBorderPixels = 3;  // the red or blue band of a protected or water square
 
 // The 32 x 32 picture of a square as the game shows it.
 QImage SquarePicture(const SenetGame& game, int square);
-// A 16 x 16 tray slot: the side's disc when filled, the texture when empty.
+// A 16 x 16 tray slot: the side's disc when filled, an empty socket in the texture otherwise.
 QImage SlotPicture(int side, bool filled);
 
 }  // namespace senet

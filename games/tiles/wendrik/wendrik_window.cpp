@@ -19,8 +19,8 @@ constexpr const char* kHelpText =
     "or same color with '+' mark. There are 4 cases. Piece without '+' will be changed to piece with '+'. Piece with "
     "'+' will be changed to opposite color piece. Solution exists.";
 
-// The '+' mark: the drop games' crossed arrows at 10 x 10, on a small rounded badge so that
-// it reads on the dark discs as well as on the white ones.
+// The '+' mark: the drop games' plus at 10 x 10, on a small rounded white badge so that it
+// reads on the dark discs as well as on the white ones.
 const QImage& MarkPicture() {
   static const QImage mark = [] {
     QImage badge(10, 10, QImage::Format_ARGB32_Premultiplied);

@@ -159,7 +159,11 @@ void frmMicroMM::redraw() {
   picBack_->refresh();
   if (game_.running()) {
     QLineEdit* box = txtNumber_[std::size_t(game_.row())];
-    if (box->isVisible()) box->setFocus();
+    // The shell gives the window the focus once it shows it: the guess box takes it on.
+    setFocusProxy(box);
+    if (!box->isHidden()) box->setFocus();
+  } else {
+    setFocusProxy(nullptr);
   }
 }
 

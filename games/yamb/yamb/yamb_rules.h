@@ -92,7 +92,7 @@ class YambGame {
   std::array<bool, kColumns> gYambColumnOn{true, true, true, true};
   std::array<bool, kRows> rowInPlay{};  // the row headers show it; it is never read back from them
   int rowsInPlay = kRows;
-  int gYambPlayers = 1;
+  int gYambPlayers = 2;  // "Computer" and "You"
   int gYambCurPlayer = 1;
   int gYambCellsWritten = 0;
   std::array<char, kMaxPlayers> playerType{'C', 'H', 'H', 'H', 'H'};  // 'H' a person, 'C' the computer

@@ -44,7 +44,7 @@ constexpr QColor kWritableColour{255, 255, 128};
 constexpr QColor kOutOfPlayColour{64, 64, 64};
 constexpr QColor kAnnouncedColour{255, 128, 255};
 constexpr QColor kTargetColour{128, 255, 255};
-constexpr QColor kWrittenNowColour{170, 255, 170};
+constexpr QColor kWrittenNowColour{128, 255, 128};
 
 // Anti-aliased shapes and a bold face of that pixel size, set on the painter.
 QFont StartPainting(QPainter& p, int pixels) {
@@ -118,7 +118,7 @@ void frmYamb::BuildControls() {
   Ime_ = label("Ime", {8, 68, 112, 16}, 9);
   iti_ = label("iti", {122, 68, 16, 16}, 9);
   bacio_ = label("bacio", {8, 88, 128, 16}, 9);
-  Round_ = label("Round", {8, 44, 128, 16}, 9);
+  Round_ = label("Round", {8, 44, 128, 16}, kRoundPoints);
 
   Picture3_ = shell::PictureBox(this, QStringLiteral("Picture3"), kListPlace);
   Frame1_ = new QWidget(this);
@@ -271,10 +271,16 @@ void frmYamb::exitGame() {
 
 void frmYamb::opcija0() {
   const bool host = port_ && port_->connection().IsHost;
-  const bool networked = turns_.networkPlay || (port_ && port_->connection().netMode == 2);
-  if (networked && !host && port_->kolikospojen() > 1) {
-    port_->AddChatLine(Text("* Only the server player can start a new game. Currently, maybe the other player.",
-                            "* Samo server igrač može pokrenuti novu igru. Trenutno, možda drugi igrač."));
+  const bool onServer = port_ && port_->connection().netMode == 2;
+  const bool networked = turns_.networkPlay || onServer;
+  // While the host seats the players nobody starts over; on the game server only the host
+  // ever does, and in direct play a client only once it is alone.
+  const bool seating = networked && port_ && port_->LobbyFrameShown();
+  const bool allowed = !seating && (host || (!onServer && (!turns_.networkPlay || port_->kolikospojen() <= 1)));
+  if (!allowed) {
+    port_->AddChatLine(host ? Text("* You can't start a new game now.", "* Ne možete trenutno pokrenuti novu igru.")
+                            : Text("* Only the server player can start a new game. Currently, maybe the other player.",
+                                   "* Samo server igrač može pokrenuti novu igru. Trenutno, možda drugi igrač."));
     shell::BeepIfSound();
     return;
   }
@@ -722,7 +728,9 @@ void frmYamb::DrawBoard() {
   if (testRunning() || gYambTestDone) {
     Ime_->setText(Text("Testing", "Testiranje"));
     iti_->setText(QStringLiteral("C"));
-    bacio_->setText(QString::fromUtf8(VariantCaption(g.VariantIndex(), turns_.croatian)));
+    static constexpr std::array<const char*, kVariants> kTestCaptions{"5 dices, skill normal", "5 dices, skill easy",
+                                                                      "6 dices, skill normal", "6 dices, skill easy"};
+    bacio_->setText(QString::fromLatin1(kTestCaptions[std::size_t(std::clamp(g.VariantIndex(), 0, kVariants - 1))]));
     return;
   }
   if (!playing) return SetStartLabels();

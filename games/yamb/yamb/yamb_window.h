@@ -154,6 +154,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   int testRound() const { return testRound_; }
   // Games per turn of the event loop while a test runs.
   static constexpr int kTestGamesPerStep = 10;
+  static constexpr double kRoundPoints = 9;  // the test's round count, smaller where it would not fit
 
   // --- net::YambNetSide
   bool NetworkPlayChecked() const override;

@@ -183,6 +183,7 @@ void frmYamb::ApplyConfig(const YambConfig& c) {
   bfint_->setChecked(c.bold);
   ipad_->setChecked(c.addresses);
   tpnp_->setChecked(c.upnp);
+  if (port_) port_->tpnp_Click(c.upnp);  // the mapping is tried, and the port box set, as stored
   for (int slot = 0; slot < kMaxPlayers; ++slot) {
     turns_.names[std::size_t(slot)] = CleanPlayerName(c.names[std::size_t(slot)], DefaultPlayerName(slot, turns_.croatian));
     g.playerType[std::size_t(slot)] = c.types[std::size_t(slot)][0];

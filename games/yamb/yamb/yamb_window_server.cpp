@@ -72,6 +72,10 @@ void YambServerSide::SetOthersPresent(bool present) {
   if (port()) port()->setGameServerState(true, present, port()->connection().IsHost);
 }
 
+void YambServerSide::ShowStatus(const net::ConnectionStatus& status) {
+  if (port()) port()->setStatus(status);
+}
+
 // The host's lobby once the others are there, and its choices as the host's.
 void YambServerSide::ShowLobby() {
   if (port()) port()->ShowLobbyTexts();

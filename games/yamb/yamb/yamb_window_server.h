@@ -35,6 +35,9 @@ class YambServerSide final : public net::GameServerPlay {
   void SetOthersPresent(bool present) override;
   void ShowLobby() override;
 
+ protected:
+  void ShowStatus(const net::ConnectionStatus& status) override;
+
  private:
   net::YambNetPort* port() const;
   frmYamb& window_;

@@ -10,6 +10,9 @@
 #include "games/yamb/yamb/yamb_window.h"
 #include "shell/art/picture_surface.h"
 #include "shell/core/random.h"
+#include "shell/media/pack_sounds.h"
+#include "shell/window/fitting_font.h"
+#include "shell/window/globals.h"
 
 namespace yamb {
 
@@ -92,11 +95,16 @@ void frmYamb::RunTestStep(int serial) {
     if (test_.Count(total)) {
       testBest_ = testTurns_.game;
       testBest_.gYambTesting = false;
+      testBest_.lastWrittenCell = kNoCell;  // no cell of a test game shows as just written
       ++testRedraws_;
       DrawTable();
     }
   }
-  Round_->setText(Text("  Round:", "  Krug:") + Str(testRound_) + QStringLiteral(" /") + Str(testRounds));
+  const QString round = Text("  Round:", "  Krug:") + Str(testRound_) + QStringLiteral(" /") + Str(testRounds);
+  QFont font = Round_->font();
+  font.setPointSizeF(kRoundPoints);
+  Round_->setFont(shell::FontFitting(font, round, Round_->size()));
+  Round_->setText(round);
   DrawRanking();
   if (testRound_ >= testRounds) return FinishTest();
   QTimer::singleShot(0, this, [this, serial] { RunTestStep(serial); });
@@ -105,7 +113,8 @@ void frmYamb::RunTestStep(int serial) {
 void frmYamb::FinishTest() {
   testSerial_ = 0;
   rolling_ = false;
-  redraw();  // quietly: a finished test plays no sound
+  redraw();
+  if (shell::gSoundOn) shell::PlayPackSound(shell::SND_OVER, true);
 }
 
 void frmYamb::DrawTestRanking(QPainter& p) {
@@ -113,11 +122,12 @@ void frmYamb::DrawTestRanking(QPainter& p) {
   QFont font(QStringLiteral("Sans Serif"));
   font.setPixelSize(12);
   font.setBold(true);
-  p.setFont(font);
   p.setPen(QColor(40, 40, 60));
   const bool over = !testRunning();
   const QString heading = over ? Text("TESTING OVER", "TESTIRANJE GOTOVO") : Text("TESTING", "TESTIRANJE");
-  p.drawText(QRect(0, 4, Picture3_->width(), 18), Qt::AlignCenter, heading);
+  const QRect headingRow(0, 4, Picture3_->width(), 18);
+  p.setFont(shell::FontFitting(font, heading, headingRow.size()));
+  p.drawText(headingRow, Qt::AlignCenter, heading);
   if (test_.games == 0) return;
   font.setBold(false);
   QStringList lines{QStringLiteral("minMaxAvg %1/%2/%3").arg(test_.lowest).arg(test_.highest).arg(int(test_.average))};
@@ -132,10 +142,11 @@ void frmYamb::DrawTestRanking(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(line == 0 ? QColor(255, 230, 120, 200) : QColor(255, 255, 255, 150));
     p.drawRoundedRect(QRectF(row), 4, 4);
-    font.setPixelSize(line == 0 ? 9 : 10);  // the first line holds three totals
-    p.setFont(font);
+    font.setPixelSize(10);
+    const QRect text = row.adjusted(4, 0, -4, 0);
+    p.setFont(shell::FontFitting(font, lines[line] + shares[line], text.size()));  // the first line's three totals
     p.setPen(QColor(30, 30, 30));
-    p.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, lines[line]);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, lines[line]);
     p.drawText(row.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, shares[line]);
   }
 }

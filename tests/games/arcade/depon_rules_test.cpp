@@ -519,6 +519,26 @@ TEST(DePonModes, LineClearIsWonOnlyFromZeroRowsOn) {
   }
 }
 
+// The round is won as the first tile of a match vanishes: the rest of the match goes at once
+// and what stood on it comes to rest, since nothing moves after "Round Clear".
+TEST(DePonModes, ARoundClearLeavesNoDyingTileAndNothingInTheAir) {
+  Field field({"4.....", "3.....", "3.....", "3.....", "25...."});
+  field.engine.Mode = cDePon::kLineClear;
+  field.engine.Lines = 10;
+  field.engine.CheckTile(1, 2);
+  field.Ticks(8);
+  ASSERT_TRUE(field.engine.GameWon);
+  for (int x = 1; x <= field.engine.GridWidth; ++x)
+    for (int y = 1; y <= field.engine.GridHeight; ++y) {
+      EXPECT_NE(field.color(x, y), 1) << "a dying tile at " << x << ", " << y;
+      EXPECT_EQ(field.engine.Tile(x, y).OffsetY, 0) << x << ", " << y;
+    }
+  EXPECT_EQ(field.engine.Tile(1, 1), TileOf(2));
+  EXPECT_EQ(field.engine.Tile(1, 2), TileOf(4)) << "the 4 rests on the 2";
+  EXPECT_EQ(field.color(1, 3), 0);
+  EXPECT_EQ(field.engine.Tile(2, 1), TileOf(5));
+}
+
 TEST(DePonGarbage, GarbageModeDropsABlockWithEveryThirdRow) {
   shell::RandomSource source(7);
   Field field({}, [&source] { return static_cast<double>(source.rnd()); });

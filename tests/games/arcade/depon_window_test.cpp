@@ -196,13 +196,22 @@ TEST_F(DePonWindowTest, GameOverAndRoundClearStopTheLoopWithTheirStatusAndSound)
   EXPECT_FALSE(action("mnuPause")->isChecked());
 
   sounds->played.clear();
+  // The round is won as the first tile of a match vanishes, the other two still dying.
   whilePlaying(w, [this] { action("mnuLineClear")->trigger(); }, [] {}, 0, [&engine] {
     EmptyRows(engine);
-    engine.Lines = 0;
-    engine.Offset = engine.TileSize - 1;
+    for (int y = 1; y <= 4; ++y) {
+      PdpTile tile;
+      tile.Color = y < 4 ? 3 : 4;
+      engine.SetTile(3, y, tile);
+    }
+    engine.CheckTile(3, 1);
+    engine.Lines = 10;
   });
   EXPECT_FALSE(w->framesRunning());
   EXPECT_EQ(text("lblStatus"), "Round Clear");
+  shell_test::SaveShot(w, "depon_round_clear.png");
+  for (int y = 1; y <= engine.GridHeight; ++y) EXPECT_NE(engine.Tile(3, y).Color, 1) << "dying at row " << y;
+  EXPECT_EQ(engine.Tile(3, 1).Color, 4) << "what stood on the match rests";
   EXPECT_TRUE(played(shell::SND_OVATION));
   EXPECT_FALSE(played(shell::SND_OVER));
   EXPECT_FALSE(child("picBoard")->isEnabled());

@@ -188,6 +188,18 @@ TYPED_TEST(WellGameWindowTest, PauseNewGameAndClosingStopTheLoop) {
   EXPECT_FALSE(AnyTimerActive(w));
 }
 
+// Jorvalt's empty grid shows white cells on the dark board.
+using JorvaltWindowTest = WellGameWindowTest<JorvaltTraits>;
+TEST_F(JorvaltWindowTest, EmptyCellsAreWhite) {
+  auto* w = openWindow();
+  ASSERT_TRUE(w);
+  const QImage board = child<shell::PictureSurface>("picBoard")->image();
+  // The middle of cell (0, 0), half a cell down, of cell (1, 0), and of the last cell of column 14.
+  for (QPoint at : {QPoint(5, 11), QPoint(17, 5), QPoint(14 * 12 + 5, 27 * 12 + 11)})
+    EXPECT_EQ(board.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+  EXPECT_EQ(board.pixelColor(11, 3), QColor(64, 64, 64)) << "the board between the cells";
+}
+
 template <class Traits>
 class WellGameMainMenuTest : public shell_test::MainMenuTest {
  protected:

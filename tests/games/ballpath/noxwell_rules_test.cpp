@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -247,10 +248,15 @@ TEST(NoxwellLevels, EveryLevelIsSolvedByItsStoredMoves) {
 
 TEST(NoxwellLevels, TheSearchSolvesEveryLevelItSettlesUnderASmallCap) {
   constexpr std::size_t kCap = 20000;
+  // The levels whose every position the search visits under the cap; the others' stored moves
+  // prove them.
+  const std::set<int> settling = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21,
+                                  22, 23, 24, 26, 28, 29, 31, 34, 36, 40, 48, 49, 50, 52, 53, 54, 55, 56, 57};
   NoxwellGame game;
   for (int n = 1; n <= kLevelCount; ++n) {
     const SearchResult found = Solve(LevelTable()[static_cast<std::size_t>(n - 1)], kCap);
-    if (!found.settled) continue;  // its stored moves prove it
+    if (settling.count(n)) EXPECT_TRUE(found.settled) << "level " << n << " no longer settles under the cap";
+    if (!found.settled) continue;
     ASSERT_FALSE(found.moves.empty()) << "level " << n << " has no solution";
     game.startLevel(n);
     Effects last;

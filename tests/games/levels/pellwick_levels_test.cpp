@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,31 @@ TEST(PellwickLevels, EveryLevelIsSoundAndTheGivenOnesAreKept) {
   const std::string given = pellwick_check::FifteenAsGiven();
   EXPECT_NE(Shipped(15), given);
   EXPECT_EQ(Sorted(Shipped(15)), Sorted(given));
+}
+
+// Level 15's data says which level it replaces, and why: the given board, pictured beside the
+// shipped one, and the search that proves it has no solution.
+TEST(PellwickLevels, LevelFifteensDataShowsTheGivenLevelItReplaces) {
+  std::ifstream file(QUENDARA_SOURCE_DIR "/data/pellwick/levels.inc");
+  ASSERT_TRUE(file);
+  const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t from = data.find("// Level 15 ");
+  const std::size_t to = data.find("// Level 16 ");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string block = data.substr(from, to - from);
+  const auto picture = [](std::string text) {
+    std::replace(text.begin(), text.end(), ' ', '.');
+    std::string rows;
+    for (int r = 0; r < kSide; ++r) rows += "//   " + text.substr(static_cast<std::size_t>(r * kSide), kSide) + "\n";
+    return rows;
+  };
+  const std::string given = picture(pellwick_check::FifteenAsGiven());
+  const std::string shipped = picture(Shipped(15));
+  EXPECT_NE(block.find(given), std::string::npos) << block;
+  EXPECT_LT(block.find(given), block.find(shipped)) << block;
+  EXPECT_NE(block.find("has no solution"), std::string::npos);
+  EXPECT_NE(block.find("bench_pellwick_search"), std::string::npos);
 }
 
 TEST(PellwickLevels, TheSetGrowsHarder) {

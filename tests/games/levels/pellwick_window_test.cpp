@@ -89,6 +89,11 @@ TEST_F(PellwickWindowTest, OpensOnARandomLevelWithItsGridDrawn) {
     EXPECT_NE(cell(w, o.row, o.column), pictures[kBackgroundPicture]) << o.row << "," << o.column;
     EXPECT_FALSE(keyed(cell(w, o.row, o.column), o.key)) << o.row << "," << o.column;
   }
+  // The bomb's own ground is keyed out: around it the empty cell shows through.
+  const QImage bomb = cell(w, 9, 10), ground = pictures[kBackgroundPicture];
+  for (QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(0, 29), QPoint(2, 27), QPoint(29, 29)})
+    EXPECT_EQ(bomb.pixel(at), ground.pixel(at)) << at.x() << "," << at.y();
+  shell_test::SaveShot(w, "pellwick_level1.png");
   goTo(15);
   EXPECT_EQ(status(), QStringLiteral("L 15"));
   const std::string& fifteen = PellwickLevels()[14];
@@ -153,7 +158,10 @@ TEST_F(PellwickWindowTest, ABombShowsTheBurstAndEndsTheLevel) {
   useTop(w, 8);  // the bomb on top of column 8
   EXPECT_EQ(played, (std::vector<int>{9, 2}));
   EXPECT_EQ(status(), QStringLiteral("L 1 :-("));
-  EXPECT_NE(cell(w, kRailRow, 10), magnet) << "the burst over the magnet";
+  const QImage burst = cell(w, kRailRow, 10);
+  EXPECT_NE(burst, magnet) << "the burst over the magnet";
+  for (QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(29, 0), QPoint(28, 1)})
+    EXPECT_EQ(burst.pixel(at), magnet.pixel(at)) << "the burst's black is keyed out at " << at.x() << "," << at.y();
   EXPECT_NE(cell(w, kHangRow, 10), PellwickPictures()[kBackgroundPicture]) << "the bomb hangs under it";
   shell_test::SaveShot(w, "pellwick_bomb.png");
   clickCell(w, kRailRow, 7);

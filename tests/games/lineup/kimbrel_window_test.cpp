@@ -4,6 +4,8 @@
 #include "games/lineup/kimbrel/kimbrel_view.h"
 #include "games/lineup/kimbrel/kimbrel_window.h"
 #include "games/lineup/lineup_windows.h"
+#include "shell/art/art.h"
+#include "shell/art/art_porthole_games.h"
 #include "shell/art/picture_surface.h"
 #include "shell/media/skinable_button.h"
 #include "shell/window/globals.h"
@@ -12,10 +14,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kimbrel {
 
@@ -95,6 +99,36 @@ TEST_F(KimbrelWindowTest, TwoPeoplePlaceAndGiveInTurn) {
   clickField(0);
   EXPECT_EQ(window->game().board().Board[0], given);
   shell_test::SaveShot(window, "kimbrel_two_people.png");
+}
+
+// Between a placing and the next gift the empty Next box is covered with the borrowed pattern,
+// the blue question mark, stretched over it.
+TEST_F(KimbrelWindowTest, TheEmptyNextBoxShowsThePatternStretchedOverIt) {
+  choose("bp0");
+  choose("wgf0");
+  pressContinue();
+  clickField(6);
+  ASSERT_EQ(window->game().board().Next(), kEmpty);
+  const QImage box = child<shell::PictureSurface>("picNext")->image().convertToFormat(QImage::Format_ARGB32);
+  QImage pattern(box.size(), QImage::Format_ARGB32);
+  pattern.fill(Qt::transparent);
+  {
+    QPainter p(&pattern);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(pattern.rect(), shell::ArtPicture(QString::fromLatin1(shell::kBlueQuestionArt)));
+  }
+  int opaque = 0, differ = 0;
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x) {
+      if (qAlpha(pattern.pixel(x, y)) != 255) continue;
+      ++opaque;
+      // Painted on the box's own format, a channel may round one or two steps apart.
+      const QRgb a = box.pixel(x, y), b = pattern.pixel(x, y);
+      differ += std::abs(qRed(a) - qRed(b)) > 3 || std::abs(qGreen(a) - qGreen(b)) > 3 || std::abs(qBlue(a) - qBlue(b)) > 3;
+    }
+  EXPECT_GT(opaque, box.width() * box.height() / 4);
+  EXPECT_EQ(differ, 0) << "of " << opaque << " pixels of the pattern";
+  shell_test::SaveShot(window, "kimbrel_empty_next.png");
 }
 
 TEST_F(KimbrelWindowTest, TheComputerAnswersEveryGiftUntilTheGameEnds) {

@@ -3,6 +3,7 @@
 #include "games/logic/gorvenna/gorvenna_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,15 +53,39 @@ TEST_F(GorvennaWindowTest, ClicksCycleASignOnlyAndAreDrawnAtOnce) {
   EXPECT_EQ(w->game().signs(), Signs{});
   EXPECT_EQ(played(shell::SND_CLICK), 0);
 
+  // The sign is 14 pixels square about the cell's middle: its bars cross there, the upright
+  // shows above and below it, the bar beside it.
+  const QPoint above(0, -4), beside(-4, 0);
+  const auto blue = [](QColor c) { return c.blue() > 180 && c.red() < 80; };
   clickCell(w, 3, 4);
   EXPECT_EQ(w->game().signAt(3, 4), kPlus);
-  EXPECT_GT(Centre(w, 3, 4).blue(), Centre(w, 3, 4).red()) << "the blue upright of the plus";
+  EXPECT_TRUE(blue(Centre(w, 3, 4)));
+  EXPECT_TRUE(blue(Centre(w, 3, 4, above))) << "the upright of a plus";
+  EXPECT_TRUE(blue(Centre(w, 3, 4, -above)));
+  EXPECT_TRUE(blue(Centre(w, 3, 4, beside))) << "the bar of a plus";
+  EXPECT_EQ(Centre(w, 3, 4, above + beside), QColor(Qt::white));
   clickCell(w, 3, 4);
   EXPECT_EQ(w->game().signAt(3, 4), kMinus);
-  EXPECT_GT(Centre(w, 3, 4).red(), Centre(w, 3, 4).blue()) << "the red bar alone";
+  EXPECT_TRUE(blue(Centre(w, 3, 4, beside))) << "the bar of a minus";
+  EXPECT_EQ(Centre(w, 3, 4, above), QColor(Qt::white)) << "a minus has no upright";
+  EXPECT_EQ(Centre(w, 3, 4, -above), QColor(Qt::white));
+  shell_test::SaveShot(w, "gorvenna-signs.png");
   clickCell(w, 3, 4);
   EXPECT_EQ(Centre(w, 3, 4), QColor(Qt::white));
   EXPECT_EQ(played(shell::SND_CLICK), 3);
+}
+
+// With sound off a click still waits its short pause; a second click in it is not lost.
+TEST_F(GorvennaWindowTest, AQuickDoubleClickWithSoundOffTurnsASignTwice) {
+  frmGorvenna* w = open();
+  ASSERT_NE(w, nullptr);
+  shell::gSoundOn = false;
+  const bool tried = shell_test::TryWhileBusy([w] { return w->commandRunning(); }, [&] { clickCell(w, 1, 2); },
+                                              [&] { clickCell(w, 1, 2); });
+  QCoreApplication::processEvents();
+  shell::gSoundOn = true;
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(w->game().signAt(1, 2), kMinus) << "empty, plus, minus: two steps";
 }
 
 TEST_F(GorvennaWindowTest, SolutionShowsTheSignsAndClosesTheBoardUntilANewGame) {

@@ -68,6 +68,42 @@ TEST_F(SimonWindowTest, TheButtonsAreCutToTheirQuadrantsAndTheAttractLightRunsWh
   shell_test::SaveShot(w, "simon_idle.png");
 }
 
+// Where the body's round edge crosses a pixel, the pixel shows a blend of the face and the
+// groove, as a smooth outline does, not one or the other as a stair does.
+TEST_F(SimonWindowTest, TheButtonsRoundEdgesAreSmooth) {
+  frmSimon* w = open();
+  ASSERT_NE(w, nullptr);
+  const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage back = SimonBackground();
+  const auto far = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24;
+  };
+  for (int b = 0; b < kButtons; ++b) {
+    const QRect place = ButtonPlace(b);
+    const QImage coverage = ButtonCoverage(b);
+    const auto covered = [&coverage](int x, int y) { return int(coverage.constScanLine(y)[x]); };
+    int edge = 0, blended = 0;
+    for (int y = 1; y < place.height() - 1; ++y)
+      for (int x = 1; x < place.width() - 1; ++x) {
+        const int c = covered(x, y);
+        if (c < 80 || c > 175) continue;
+        // The nearest pixel the face covers whole shows the face's own colour there.
+        QPoint whole(-1, -1);
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (covered(x + dx, y + dy) == 255) whole = QPoint(x + dx, y + dy);
+        if (whole.x() < 0) continue;
+        ++edge;
+        const QRgb here = shown.pixel(place.topLeft() + QPoint(x, y));
+        blended += far(here, back.pixel(place.topLeft() + QPoint(x, y))) &&
+                   far(here, shown.pixel(place.topLeft() + whole));
+      }
+    EXPECT_GT(edge, 20) << b;
+    EXPECT_GT(blended, edge * 9 / 10) << b;
+  }
+  shell_test::SaveShot(w, "simon_smooth_edges.png");
+}
+
 TEST_F(SimonWindowTest, OnlyTheLeftButtonCounts) {
   frmSimon* w = open();
   ASSERT_NE(w, nullptr);

@@ -34,10 +34,20 @@ bool IsRelabelling(const Board& generated, const Board& stored) {
   return false;
 }
 
-TEST(SudokuPuzzles, EachStoredPuzzleHasItsGivensAndOneSolution) {
+TEST(SudokuPuzzles, EachStoredPuzzleIsTheLevelsPublishedPuzzleWithItsGivensAndOneSolution) {
+  // The published table, row by row, as the levels' puzzles are given.
+  const std::array<std::array<std::string_view, 9>, kLevels> published = {{
+      {"002906400", "003857600", "760000095", "381405769", "070389040", "249601853", "130000076", "006714200", "007503900"},
+      {"002000300", "063120080", "700030060", "290700000", "400000006", "000006059", "040010005", "070053410", "005000600"},
+      {"700000800", "060030010", "000409350", "004008100", "380000096", "007600400", "079501000", "030070080", "006000002"},
+      {"605001020", "004050000", "009200010", "801700050", "003000700", "060003901", "090005200", "000040800", "040800105"},
+      {"200500470", "040008001", "300704800", "000002700", "600000002", "009600000", "001403007", "400200050", "052009003"},
+  }};
   for (int level = 0; level < kLevels; ++level) {
     const std::string_view text = StoredPuzzle(level);
     ASSERT_EQ(text.size(), 81u);
+    for (int row = 0; row < 9; ++row)
+      EXPECT_EQ(text.substr(row * 9, 9), published[level][row]) << "level " << level + 1 << " row " << row + 1;
     ASSERT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
     const Board board = BoardOf(text);
     EXPECT_EQ(Givens(board), LevelGivens(level)) << "level " << level + 1;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tangram_test_support.h"
 
@@ -41,8 +43,6 @@ Effects Carry(TangramGame& game, int piece, Point to) {
 
 float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
 
-// A dropped piece snaps to its nearest neighbour, which can pull the pieces laid before out of
-// the touches the shape needs; a player then lays them in another order, and so does this.
 TEST(TangramGame, EveryLevelIsLaidByMouseIntoItsArrangementAndSmilesOncePerLoad) {
   for (int level = 0; level < kLevelCount; ++level) {
     std::array<int, kPieceCount> order{0, 1, 2, 3};
@@ -52,7 +52,7 @@ TEST(TangramGame, EveryLevelIsLaidByMouseIntoItsArrangementAndSmilesOncePerLoad)
       game.emplace(kSeenWidth, kSeenHeight);
       game->loadLevel(level);
       seen.clear();
-      tangram_test::LayByMouse(*game, LevelArrangements()[level], order, kSeenWidth, kSeenHeight,
+      tangram_test::LayByMouse(*game, LevelArrangements()[level], {order.begin(), order.end()}, kSeenWidth, kSeenHeight,
                                [&](const Gesture& g) {
                                  for (const auto& e : Perform(*game, g)) seen.push_back(e);
                                });
@@ -68,9 +68,60 @@ TEST(TangramGame, EveryLevelIsLaidByMouseIntoItsArrangementAndSmilesOncePerLoad)
     const Piece letGo = gLetGo[last];
     EXPECT_TRUE(Carry(*game, last, {int(letGo.x) > kSeenWidth / 2 ? 60 : kSeenWidth - 60, 60}).empty());
     EXPECT_TRUE(Carry(*game, last, {int(letGo.x), int(letGo.y)}).empty()) << "level " << level + 1;
-    const auto& accepted = game->signatures(level);
-    EXPECT_NE(std::find(accepted.begin(), accepted.end(), Signature(ScreenOutlines(gLetGo))), accepted.end())
-        << "level " << level + 1;
+  }
+}
+
+// Laid in any order, pieces laid again among them, the shape made registers, however the drops
+// snapped; the same shape with one piece off (moved, turned a step or flipped) never does.
+TEST(TangramGame, EveryLevelRegistersInAnyOrderOfLayingAndNeverWithOnePieceOff) {
+  shell::RandomSource random(166);
+  constexpr int kOrders = 200;
+  for (int level = 0; level < kLevelCount; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    const Arrangement& arrangement = LevelArrangements()[level];
+    int laid = 0, unsolved = 0;
+    for (int n = 0; n < kOrders; ++n) {
+      std::vector<int> order{0, 1, 2, 3};
+      for (int i = kPieceCount - 1; i > 0; --i) std::swap(order[i], order[random.below(i + 1)]);
+      for (int again = random.below(3); again > 0; --again)
+        order.insert(order.begin() + 1 + random.below(int(order.size())), random.below(kPieceCount));
+      TangramGame game(kSeenWidth, kSeenHeight);
+      game.loadLevel(level);
+      // A piece still where the game put it can lie under the shape built over it, out of the
+      // hand's reach: that order is left out.
+      if (!tangram_test::LayByMouse(game, arrangement, order, kSeenWidth, kSeenHeight,
+                                    [&](const Gesture& g) { Perform(game, g); }))
+        continue;
+      ++laid;
+      unsolved += game.solved(level) ? 0 : 1;
+    }
+    EXPECT_GE(laid, kOrders * 3 / 4);
+    EXPECT_EQ(unsolved, 0) << "orders that did not register, of " << laid;
+
+    struct Off {
+      const char* how;
+      int dx, dy, turn;
+    };
+    // (A flipped piece can fill the same outline.)
+    const Off offs[] = {{"moved right", 20, 0, 0}, {"moved left", -20, 0, 0}, {"moved up", 0, -20, 0},
+                        {"moved down", 0, 20, 0}, {"turned", 0, 0, 1}};
+    const std::vector<std::string> accepted = TangramGame().signatures(level);
+    const auto registers = [&accepted](const Outlines& outlines) {
+      return std::find(accepted.begin(), accepted.end(), Signature(outlines)) != accepted.end();
+    };
+    for (int piece = 0; piece < kPieceCount; ++piece)
+      for (const Off& off : offs) {
+        Arrangement wrong = arrangement;
+        Placement& p = wrong[piece];
+        p.x += off.dx, p.y += off.dy, p.turn = (p.turn + off.turn) % 8;
+        const Outlines laidOff = ScreenOutlines(PlacePieces(wrong));
+        EXPECT_FALSE(registers(laidOff)) << "piece " << piece << " " << off.how;
+        if (const auto snap = SnapOffset(laidOff, piece)) {
+          Outlines snapped = laidOff;
+          for (Point& v : snapped[piece]) v = {v.x + snap->x, v.y + snap->y};
+          EXPECT_FALSE(registers(snapped)) << "piece " << piece << " " << off.how << ", snapped";
+        }
+      }
   }
 }
 

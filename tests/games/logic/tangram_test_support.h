@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "games/logic/tangram/tangram_game.h"
 
@@ -29,22 +31,22 @@ using Perform = std::function<void(const Gesture&)>;
 // drag `by` and an area given, one from which the drag ends inside the area.
 inline std::optional<Point> PointOn(const TangramGame& game, int piece, Point by = {}, int width = 1 << 20,
                                     int height = 1 << 20) {
-  std::optional<Point> best;
-  long bestDistance = 0;
   const Point ref{int(game.pieces()[piece].x), int(game.pieces()[piece].y)};
   const auto& outline = game.outlines()[piece];
-  const auto [left, right] = std::minmax_element(outline.begin(), outline.end(),
-                                                 [](Point a, Point b) { return a.x < b.x; });
-  const auto [top, bottom] = std::minmax_element(outline.begin(), outline.end(),
-                                                 [](Point a, Point b) { return a.y < b.y; });
-  for (int x = left->x; x <= right->x; ++x)
-    for (int y = top->y; y <= bottom->y; ++y) {
-      const Point p{x, y}, end{x + by.x, y + by.y};
-      const long d = long(x - ref.x) * (x - ref.x) + long(y - ref.y) * (y - ref.y);
-      if ((best && d >= bestDistance) || end.x < 0 || end.y < 0 || end.x >= width || end.y >= height) continue;
-      if (game.PieceAt(p) != piece) continue;
-      best = p, bestDistance = d;
-    }
+  int reach = 0;
+  for (Point v : outline) reach = std::max({reach, std::abs(v.x - ref.x), std::abs(v.y - ref.y)});
+  // Ring by ring outwards from the reference point, until no nearer point can be left.
+  std::optional<Point> best;
+  long bestDistance = 0;
+  for (int r = 0; r <= reach && (!best || long(r) * r <= bestDistance); ++r)
+    for (int x = ref.x - r; x <= ref.x + r; ++x)
+      for (int y = ref.y - r; y <= ref.y + r; y += (x == ref.x - r || x == ref.x + r || r == 0) ? 1 : 2 * r) {
+        const Point p{x, y}, end{x + by.x, y + by.y};
+        const long d = long(x - ref.x) * (x - ref.x) + long(y - ref.y) * (y - ref.y);
+        if ((best && d >= bestDistance) || end.x < 0 || end.y < 0 || end.x >= width || end.y >= height) continue;
+        if (game.PieceAt(p) != piece) continue;
+        best = p, bestDistance = d;
+      }
   return best;
 }
 
@@ -75,10 +77,10 @@ inline bool Turn(const TangramGame& game, int piece, int steps, int width, int h
   return false;
 }
 
-// Lays the pieces at their placements in that order; false when a gesture could not be found.
-// A dropped piece snaps to its nearest neighbour, so the order decides where the pieces laid
-// before the last one rest.
-inline bool LayByMouse(const TangramGame& game, const tangram::Arrangement& arrangement, std::array<int, 4> order,
+// Lays the pieces at their placements in that order, a piece named twice laid again; false when
+// a gesture could not be found. A dropped piece snaps to its nearest neighbour, so the order
+// decides where the pieces laid before the last one rest.
+inline bool LayByMouse(const TangramGame& game, const tangram::Arrangement& arrangement, const std::vector<int>& order,
                        int width, int height, const Perform& perform) {
   for (int i : order) {
     const tangram::Placement& want = arrangement[i];
@@ -100,11 +102,15 @@ inline bool LayByMouse(const TangramGame& game, const tangram::Arrangement& arra
     if (!carry(place)) return false;
     const Point open[] = {place, {width / 2, height / 2}, {width / 4, height / 4}, {3 * width / 4, height / 4},
                           {width / 4, 3 * height / 4}, {3 * width / 4, 3 * height / 4}};
-    bool turned = want.turn == 0;
+    // The steps still wanted from its turn now, a piece laid before being turned already.
+    const int now = int(std::lround(game.pieces()[i].rotation / (std::numbers::pi / 4)));
+    int steps = ((want.turn - now) % 8 + 8) % 8;
+    if (steps > 4) steps -= 8;
+    bool turned = steps == 0;
     for (const Point& at : open) {
       if (turned) break;
       if (!(at == place) && !carry(at)) continue;
-      turned = Turn(game, i, want.turn * want.mirror, width, height, perform);
+      turned = Turn(game, i, steps * want.mirror, width, height, perform);
     }
     if (!turned) return false;
     if ((int(game.pieces()[i].x) != want.x || int(game.pieces()[i].y) != want.y) && !carry(place)) return false;

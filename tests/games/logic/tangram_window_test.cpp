@@ -58,7 +58,7 @@ class TangramWindowTest : public shell_test::GameWindowTest {
     do {
       frmTangram* w = open();
       action(QStringLiteral("lev%1%2").arg(level / 10 + 1).arg(level % 10).toLatin1().constData())->trigger();
-      tangram_test::LayByMouse(w->game(), LevelArrangements()[level], order, frmTangram::kSize.width(),
+      tangram_test::LayByMouse(w->game(), LevelArrangements()[level], {order.begin(), order.end()}, frmTangram::kSize.width(),
                                frmTangram::kSize.height(), [w](const Gesture& g) { Perform(w, g); });
       if (w->game().solved(level)) return w;
     } while (std::next_permutation(order.begin(), order.end()));
@@ -140,6 +140,38 @@ TEST_F(TangramWindowTest, RightClickMirrorsInLimeAndATurnGoesInFiveOrWithShiftFo
   // A click on the felt lets the selection go.
   Perform(w, {Button::Left, {450, 300}, {450, 300}});
   EXPECT_EQ(Seen(w, 1), kNormal);
+}
+
+// The piece in the player's hand is drawn over the one it is dragged across, whatever their
+// order of drawing otherwise.
+TEST_F(TangramWindowTest, TheGrabbedPieceLiesOverThePieceItOverlaps) {
+  frmTangram* w = open();
+  ASSERT_NE(w, nullptr);
+  const Point from = *tangram_test::PointOn(w->game(), 0), to = *tangram_test::PointOn(w->game(), 1);
+  Perform(w, {Button::Left, from, to});
+  ASSERT_EQ(w->game().selected(), 0);
+  const auto polygon = [w](int piece) {
+    QPolygonF shape;
+    for (Point v : w->game().outlines()[piece]) shape << QPointF(v.x + 0.5, v.y + 0.5);
+    return shape;
+  };
+  const QPolygonF grabbed = polygon(0), under = polygon(1);
+  const QImage shown = w->picBuf2()->image();
+  int overlap = 0, onTop = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      // Well inside both pieces, away from the outlines.
+      bool inside = true;
+      for (QPointF d : {QPointF(0, 0), QPointF(-3, 0), QPointF(3, 0), QPointF(0, -3), QPointF(0, 3)})
+        inside = inside && grabbed.containsPoint(QPointF(x, y) + d, Qt::WindingFill) &&
+                 under.containsPoint(QPointF(x, y) + d, Qt::WindingFill);
+      if (!inside) continue;
+      ++overlap;
+      onTop += shown.pixelColor(x, y) == kSelected;
+    }
+  ASSERT_GT(overlap, 50) << "the pieces overlap";
+  EXPECT_EQ(onTop, overlap);
+  shell_test::SaveShot(w, "tangram-grabbed-on-top.png");
 }
 
 TEST_F(TangramWindowTest, LevelsLaidByMouseSmileOnceAndTheShapeStaysOnScreen) {

@@ -69,6 +69,21 @@ const TurnCase kTurns[] = {
      Make({{9, -2}, {20, 2}}), true},
 };
 
+// Contact is judged on the board before the bar counts: yellow's piece waiting on the bar costs
+// its 32 and leaves a race scored as a race, by the points it holds at 19 to 24.
+TEST(BackgammonComputer, AYellowPieceOnTheBarLeavesARaceARace) {
+  shell::RandomSource dice(1);
+  const Position p = Make({{20, -2}, {22, -1}, {5, 2}}, {0, 1});
+  BackgammonGame game(dice);
+  game.SetPosition(p.board, p.bar, kYellow, 1, 2);
+  const auto offCentre = [](double v) { return (v - 12.5) * (v - 12.5) / 50; };
+  const double green = 2 * (5 + offCentre(5));
+  const double yellow = 2 * (25 - 20 + offCentre(20)) + (25 - 22 + offCentre(22)) + 32;
+  const double race = 3 + 3;  // points 20 and 22
+  const double borneOff = 3 * 11;
+  EXPECT_DOUBLE_EQ(PositionScore(game), green - yellow + race + borneOff);
+}
+
 TEST(BackgammonComputer, TurnsShowEachStepAndHandOver) {
   for (const TurnCase& c : kTurns) {
     SCOPED_TRACE(c.name);

@@ -25,7 +25,6 @@ using Kind = ComputerClick::Kind;
 constexpr ComputerClick OnField(int f) { return {Kind::Field, f}; }
 constexpr ComputerClick FromPrison(int i) { return {Kind::Prison, i}; }
 constexpr ComputerClick DiePicture(int picture) { return {Kind::Die, picture}; }
-constexpr ComputerClick kPass{Kind::Pass};
 
 // What a decision must leave as it found it.
 struct LudoSnapshot {
@@ -132,7 +131,8 @@ TEST(LudoComputer, ATurnItCannotFinishPassesByItself) {
   game.setDice(3, 2);
   for (int tick = 0; tick < kComputerPauseTicks + 1; ++tick) game.Tick();
   EXPECT_EQ(game.homeCount(2), 3);
-  EXPECT_EQ(watched.clicks, (std::vector<ComputerClick>{OnField(61), kPass}));
+  EXPECT_EQ(watched.clicks, std::vector<ComputerClick>{OnField(61)}) << "the game passes for it";
+  EXPECT_EQ(game.label3(), "You need a 6 to move out a seed");
   EXPECT_TRUE(game.passing());
   EXPECT_FALSE(game.rolled()) << "nothing more is played while the pass waits";
   game.ClickField(61);
@@ -144,7 +144,7 @@ TEST(LudoComputer, ATurnItCannotFinishPassesByItself) {
 }
 
 TEST(LudoComputer, FourComputerPlayersFinishTheirGames) {
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE(seed);
     shell::RandomSource dice(seed);
     LudoGame game = Started(4, {0, kComputer, kComputer, kComputer, kComputer}, dice);

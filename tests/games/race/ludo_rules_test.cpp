@@ -1,5 +1,6 @@
 // Ludo's rules played through the window's commands: rolls, bring-outs, moves a field a tick,
 // captures, home, the turn pass and its skips, refusals, and many random games.
+#include "games/race/ludo/ludo_computer.h"
 #include "games/race/ludo/ludo_rules.h"
 #include "ludo_positions.h"
 
@@ -186,8 +187,9 @@ TEST(LudoRules, WithThreePlayersTheGameEndsWhenTwoHaveFinished) {
   EXPECT_EQ(Messages(effects)[0], "Ann completed it's course.");
   EXPECT_EQ(Messages(effects)[1], "Hot list of 1/3 players:\r\n1. Ann\r\n\r\nGame is not over yet!");
   EXPECT_FALSE(game.gameOver());
-  // Ann can use no die now: she passes by hand; Bob and Cid pass, and Ann is skipped.
-  game.ForcedPass();
+  // Ann can use no die now and her turn passes by itself; Bob and Cid pass by hand, and Ann
+  // is skipped.
+  EXPECT_TRUE(game.passing());
   Pass(game);
   EXPECT_EQ(game.curPlayer(), 2);
   game.ForcedPass();
@@ -206,6 +208,50 @@ TEST(LudoRules, WithThreePlayersTheGameEndsWhenTwoHaveFinished) {
   EXPECT_FALSE(game.ticking());
   EXPECT_EQ(game.Roll(), Effects{shell::BeepEffect()});
   EXPECT_EQ(game.ForcedPass(), Effects{shell::BeepEffect()});
+}
+
+// Positions in which the player, a person or the computer, can use no die of the roll, at the
+// roll or with one die left after the last seed out went home: the turn passes by itself
+// 2600 ms later, with the reason in the status line, and the menu's pass is not needed.
+TEST(LudoRules, NoLegalMovePassesTheTurnByItself) {
+  struct Case {
+    int seedsHome;    // the rest in prison; with one seed on the last home-run field
+    const char* text;
+  };
+  const Case cases[] = {{0, "You need a 6 to move out a seed"},
+                        {2, "You need a 6 to move out a seed"},
+                        {3, "All your seeds are home"}};
+  for (const int type : {kPerson, kComputer})
+    for (const Case& c : cases)
+      for (int first = 1; first <= 5; ++first)
+        for (int left = 1; left <= 5; ++left) {
+          SCOPED_TRACE(testing::Message() << (type == kPerson ? "person" : "computer") << ", " << c.seedsHome
+                                          << " home, dice " << first << " " << left);
+          LudoGame game = Started(3, {0, type, kPerson, kPerson, kPerson});
+          shell::RandomSource draws(first * 10 + left);
+          LudoComputer computer(draws);
+          computer.PlayFor(game);
+          const bool atTheRoll = c.seedsHome == 0;  // nothing out, no 6
+          if (!atTheRoll) {
+            GoHome(game, 1, c.seedsHome);
+            Place(game, 1, 56, 1);
+          }
+          game.setTurn(1);
+          game.setDice(first, left);
+          if (!atTheRoll && type == kPerson) game.ClickField(56);
+          for (int tick = 0; tick < 30 && !game.passing(); ++tick) game.Tick();
+          ASSERT_TRUE(game.passing()) << "the turn waits";
+          EXPECT_EQ(game.homeCount(1), atTheRoll ? 0 : c.seedsHome + 1);
+          EXPECT_EQ(game.label3(), c.text);
+          if (!atTheRoll) {
+            EXPECT_FALSE(game.rolled()) << "nothing more is played while the pass waits";
+            game.ClickField(56);
+            EXPECT_EQ(game.label2(), "Roll the dice");
+          }
+          Pass(game);
+          EXPECT_EQ(game.curPlayer(), 2);
+          EXPECT_TRUE(game.rollEnabled());
+        }
 }
 
 // A refused click sets its text and changes nothing else.
@@ -286,7 +332,8 @@ TEST(LudoRules, TheComputerPlaysItsRollASecondAfterIt) {
   EXPECT_TRUE(game.moving()) << "its click was taken";
 }
 
-// A player that makes random legal clicks, and passes by hand when it is stuck.
+// A player that makes random legal clicks; it is never left without one, since a turn with no
+// legal move passes by itself.
 void PlayRandomGame(std::uint32_t seed) {
   shell::RandomSource dice(seed);
   shell::RandomSource choice(seed * 7919u + 1u);
@@ -326,7 +373,16 @@ void PlayRandomGame(std::uint32_t seed) {
           break;
         }
       }
-      if (!taken) game.ForcedPass();
+      if (!taken && game.diceUsed() == 0) {
+        // A 6 of the die not chosen may still bring a seed out.
+        game.ChooseDie(game.moveDie() == game.dieA() ? 0 : 1);
+        for (int i = 0; i < kSeeds && !taken; ++i)
+          if (game.inPrison(game.curPlayer(), i)) {
+            game.ClickPrison(game.curPlayer(), i);
+            taken = game.diceUsed() != 0 || !game.rolled();
+          }
+      }
+      ASSERT_TRUE(taken) << "no click is taken and the turn waits, seed " << seed;
     }
     for (int f = 0; f < kFields; ++f)
       if (game.field(f).seeds > kSeeds) FAIL() << "five seeds on field " << f << ", seed " << seed;

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "games/race/monopoly/monopoly_texts.h"
 #include "tests/games/race/monopoly_test_support.h"
 
 namespace monopoly {
@@ -136,6 +137,27 @@ TEST_F(MonopolyTest, MessagesInBothLanguages) {
       c.act();
       EXPECT_EQ(game.message(), language == kEnglish ? c.english : c.croatian) << c.what;
     }
+}
+
+// The default names begin with the word the messages put before a name; it is said once.
+TEST(MonopolyTexts, ADefaultNameIsNotPrecededByItsOwnWordAgain) {
+  struct Case {
+    std::string said, expected;
+  };
+  const Case cases[] = {
+      {FacilityMessage(kEnglish, 50, 2, "Player 2"), " Player 2 has charged 50 for 2 facilities."},
+      {FacilityMessage(kCroatian, 50, 2, "Igrač 2"), " Igrač 2 naplaćuje 50 za 2 sredstva."},
+      {LeaveJailFirstMessage(kEnglish, "Player 1"), " Player 1 has to go out from the jail!"},
+      {RentMessage(kEnglish, 500, "Player 2"), " Pay a rent of 500 to the player 2."},
+      {UtilityMessage(kEnglish, 20, "Player 3"), " Pay 20 for the water and/or electricity to the player 3."},
+      {GameOverMessage(kEnglish, "Player 1"), " Game Over. The winner is player 1."},
+      {GameOverMessage(kCroatian, "Igrač 1"), " Igra završena. Pobjednik je igrač 1."},
+      // Other names stand as they are.
+      {FacilityMessage(kEnglish, 50, 2, "Playful Ann"), " Player Playful Ann has charged 50 for 2 facilities."},
+      {RentMessage(kEnglish, 500, "Player"), " Pay a rent of 500 to the player Player."},
+      {RentMessage(kCroatian, 500, "Igrač 2"), " Plaćate rentu od 500 igraču Igrač 2."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.said, c.expected);
 }
 
 }  // namespace

@@ -269,6 +269,12 @@ TEST_F(MonopolyWindowTest, AGameIsPlayedToABankruptcyInEachLanguage) {
       if (game.debt(0, p) > 0 || game.debt(3 - p, p) > 0) break;
     }
     if (language == kEnglish) shell_test::SaveShot(window, "monopoly_playing.png");
+    // The panel's figure is the total capital, which the menu's cash is not: its caption says so.
+    auto* caption = panel(1)->findChild<QLabel*>(QStringLiteral("kapital_caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), language == kEnglish ? QStringLiteral("Total capital") : QStringLiteral("Ukupni kapital"));
+    EXPECT_FALSE(caption->geometry().intersects(panel(1)->findChild<QLabel*>(QStringLiteral("kapital_l"))->geometry()));
     declareBankrupt(2);
     EXPECT_TRUE(game.gameOver());
     const QString over = language == kEnglish ? QStringLiteral(" Game Over.") : QStringLiteral(" Igra završena.");

@@ -1,6 +1,7 @@
 // The Senet window played as a new user plays it: options, Continue, throws and clicks
 // against the computer and against a second person.
 #include "games/race/race_windows.h"
+#include "games/race/senet/senet_view.h"
 #include "games/race/senet/senet_window.h"
 #include "shell/art/picture_surface.h"
 #include "support/window_test.h"
@@ -47,6 +48,37 @@ class SenetWindowTest : public shell_test::GameWindowTest {
 
   frmSenet* window = nullptr;
 };
+
+// The protected squares' red band and the water's blue one are three pixels wide; an empty
+// tray slot is told from a white and from a black piece at a glance.
+TEST_F(SenetWindowTest, MarkedSquaresAndTraySlotsReadAtAGlance) {
+  const QImage shown = board()->image();
+  struct Case {
+    int square;
+    QColor band;
+  };
+  for (const Case& c : {Case{14, QColor(255, 0, 0)}, Case{25, QColor(255, 0, 0)}, Case{29, QColor(255, 0, 0)},
+                        Case{26, QColor(0, 0, 255)}}) {
+    const QRect place = frmSenet::SquareRect(c.square);
+    for (int depth = 0; depth < kBorderPixels; ++depth) {
+      EXPECT_EQ(shown.pixelColor(place.left() + depth, place.center().y()), c.band) << c.square << " left " << depth;
+      EXPECT_EQ(shown.pixelColor(place.center().x(), place.bottom() - depth), c.band) << c.square << " bottom " << depth;
+    }
+  }
+  const QRect plain = frmSenet::SquareRect(5);
+  EXPECT_NE(shown.pixelColor(plain.left() + 2, plain.center().y()), QColor(255, 0, 0));
+
+  // The ring of an empty slot against the discs, which fill the slot's middle.
+  const auto ring = [](const QImage& slot) {
+    return std::max(slot.pixelColor(kSlotPixels / 2, 2).lightness(), slot.pixelColor(kSlotPixels / 2, 3).lightness());
+  };
+  const int empty = ring(SlotPicture(kWhite, false));
+  EXPECT_GT(empty - ring(SlotPicture(kBlack, true)), 60) << "lighter than a black piece";
+  const QColor middle = SlotPicture(kWhite, false).pixelColor(kSlotPixels / 2, kSlotPixels / 2);
+  EXPECT_GT(SlotPicture(kWhite, true).pixelColor(kSlotPixels / 2, kSlotPixels / 2).lightness() - middle.lightness(), 60)
+      << "hollow, unlike a white piece";
+  shell_test::SaveShot(window, "senet_marks.png");
+}
 
 TEST_F(SenetWindowTest, AGameAgainstTheComputerRunsToItsEnd) {
   EXPECT_EQ(window->size(), frmSenet::kSize);

@@ -39,9 +39,9 @@ class WendrikWindowTest : public shell_test::GameWindowTest {
     return qGray(w->picBoard()->pixelAt(at.x(), at.y()));
   }
   static bool markShown(frmWendrik* w, int cell) {
-    const QPoint at = frmWendrik::CellCentre(w->game().side(), cell) + QPoint(-2, 1);  // on the red arrow
+    const QPoint at = frmWendrik::CellCentre(w->game().side(), cell);  // where the plus's bars cross
     const QRgb pixel = w->picBoard()->pixelAt(at.x(), at.y());
-    return qRed(pixel) > qGreen(pixel) + 60;
+    return qBlue(pixel) > qRed(pixel) + 60;
   }
   std::vector<int>& played = sounds->played;
 };

@@ -58,6 +58,16 @@ TEST_F(MicroMMWindowTest, OnlyTheDigitsOneToSixAreTypedAndAShortGuessIsIgnored) 
   EXPECT_EQ(window->txtNumber(0)->text(), "6543");
 }
 
+TEST_F(MicroMMWindowTest, TheFirstGuessBoxHasTheKeysFromTheStartAndAfterNewGame) {
+  for (const bool newGame : {false, true}) {
+    SCOPED_TRACE(newGame);
+    if (newGame) action("newg")->trigger();
+    EXPECT_EQ(QApplication::focusWidget(), window->txtNumber(0));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(window->txtNumber(0)->text(), "12") << "typed without a click into the box";
+  }
+}
+
 TEST_F(MicroMMWindowTest, AWonGame) {
   guess(0, "3456");
   EXPECT_FALSE(window->txtNumber(0)->isEnabled());

@@ -4,6 +4,7 @@
 // the lobby's names, and a raw peer whose impossible moves stop the game.
 #include "games/yamb/yamb/yamb_records.h"
 #include "games/yamb/yamb_windows.h"
+#include "net/chat_texts.h"
 #include "net/chat_view.h"
 #include "net/lobby_rules.h"
 #include "net/yamb_commands.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <random>
 
 namespace yamb {
 using yamb_test::WaitFor;
@@ -223,6 +226,17 @@ TEST_F(YambNetworkTest, ThePanelTheLobbyAndTheChatSpeakTheWindowsLanguage) {
     ASSERT_TRUE(WaitFor([&] { return programs.port(2).chatLines().contains(QStringLiteral("P2:Good luck <all>")); }));
     EXPECT_TRUE(host.chatLines().contains(QStringLiteral("P2:Good luck <all>")));
     EXPECT_TRUE(host.chatView()->chatText().contains(QStringLiteral("P2:Good luck <all>")));
+    // While the host seats the players, nobody starts a new game: the host is told so, and so
+    // is a client, who never may while others are connected.
+    programs.window(0).opcija0();
+    EXPECT_TRUE(host.chatLines().contains(croatian ? QStringLiteral("* Ne možete trenutno pokrenuti novu igru.")
+                                                   : QStringLiteral("* You can't start a new game now.")));
+    EXPECT_TRUE(host.LobbyFrameShown()) << "the lobby stays as it was";
+    EXPECT_EQ(host.listHosts().size(), 3);
+    programs.window(1).opcija0();
+    EXPECT_TRUE(programs.port(1).chatLines().contains(
+        croatian ? QStringLiteral("* Samo server igrač može pokrenuti novu igru. Trenutno, možda drugi igrač.")
+                 : QStringLiteral("* Only the server player can start a new game. Currently, maybe the other player.")));
     const char* suffix = croatian ? "hr" : "en";
     shell_test::SaveShot(&programs.window(0), qPrintable(QStringLiteral("yamb_net_host_lobby_%1.png").arg(suffix)));
     shell_test::SaveShot(&programs.window(1), qPrintable(QStringLiteral("yamb_net_client_lobby_%1.png").arg(suffix)));
@@ -276,6 +290,158 @@ TEST_F(YambNetworkTest, AClientThatLeavesIsDroppedAndTheOthersPlayANewGame) {
   ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
+}
+
+// A client plays false during the host's turn: a roll and a write for the host's seat, what
+// only the host may say, fields out of range, a second introduction and a line under the
+// host's name change nothing on the host and reach the other client as nothing it acts on;
+// the honest game plays on to its end.
+TEST_F(YambNetworkTest, AClientsForgedSeatCommandsHostCommandsAndNamesChangeNothingAndReachNobody) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  ASSERT_TRUE(programs.StartGame(0));
+  ASSERT_EQ(programs.Thrower(), &programs.window(0));
+  const YambGame before = programs.window(0).turns().game;
+  const YambGame otherBefore = programs.window(1).turns().game;
+  const net::YambThrowState hostsDice{1, 1, {6, 6, 6, 6, 6, 6}, {}};
+  const QString tag = net::kYambThrowTag;
+  const QStringList forged = {
+      net::YambRollMessage(hostsDice, kNoCell),
+      net::YambWriteMessage(hostsDice, 51, 0),
+      net::YambRollMessage({1, 2, {6, 6, 6, 6, 6, 6}, {}}, kNoCell),  // the other client's seat
+      tag + "902" + "616161616161255|", tag + "002616161616161255|", tag + "102616161616191255|",
+      tag + "112616161616161" + "99+000|", tag + "112616161616161" + "51*000|", tag + "1026161|",
+      ":sys114120|", ":sys143982|", ":sys1SP70111111111111111111111|", ":sys163580021 HMallory|",
+      ":sys13428HMallory|",
+      "P1:I resign|",
+  };
+  net::YambDirectPort& forger = programs.port(2);
+  for (const QString& text : forged) forger.SendToClient(1, text);
+  forger.SendToClient(1, "x:done|");
+  ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:done"); }));
+  QCoreApplication::processEvents();
+
+  const YambGame& host = programs.window(0).turns().game;
+  EXPECT_EQ(host.gYambThrow, before.gYambThrow);
+  EXPECT_EQ(host.dice, before.dice);
+  EXPECT_EQ(host.gYambWritten, before.gYambWritten);
+  EXPECT_EQ(host.gYambCellsWritten, 0);
+  EXPECT_EQ(programs.window(1).turns().game.dice, otherBefore.dice);
+  EXPECT_EQ(programs.window(1).turns().game.gYambThrow, otherBefore.gYambThrow);
+  for (const QString& line : programs.port(1).chatLines() + programs.port(0).chatLines()) {
+    EXPECT_FALSE(line.contains("Mallory")) << line.toStdString();
+    EXPECT_FALSE(line.contains("P1:I resign")) << line.toStdString();
+  }
+  EXPECT_TRUE(programs.port(1).chatLines().contains("P3:I resign"));
+  EXPECT_EQ(programs.port(0).listHosts().size(), 3);
+  ASSERT_TRUE(programs.PlayToEnd());
+  ExpectSameEnd(programs);
+}
+
+// A client gone without its quit line, as a killed program's: the others read who left
+// within a few seconds, and the host's new game plays to its end without it.
+TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  ASSERT_TRUE(programs.StartGame(0));
+  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(programs.PlayTurn());
+  programs.port(2).Winsock1()[1].CloseSck();
+  for (const int seat : {0, 1}) {
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("P3:quit"); }, 3000)) << seat;
+  }
+  ASSERT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
+  EXPECT_EQ(programs.port(0).listHosts().size(), 2);
+  programs.Leave(2);
+
+  FreshDataFolder fresh;
+  programs.window(0).opcija0();
+  ASSERT_TRUE(programs.StartGame(0));
+  ASSERT_TRUE(programs.PlayToEnd());
+  ExpectSameEnd(programs);
+}
+
+// The fuzz: between the turns of a whole game, the computer's program also sends thousands
+// of random texts and mutated commands (for the other seats, out of range, only the host's,
+// introductions, lines under other names). Nothing of it counts: the game ends alike on
+// every program, and the host keeps no more than its bounds.
+TEST_F(YambNetworkTest, FuzzFromOneClientLeavesTheGameWholeAndTheHostBounded) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3), QStringLiteral("HHC")));
+  ASSERT_TRUE(programs.StartGame(0));
+  std::mt19937 random(163);
+  const auto below = [&](int n) { return int(random() % unsigned(n)); };
+  const QString tags[] = {net::kYambThrowTag, ":sys114120", ":sys16358", ":sys1SP70", ":sys14398", ":sys13428", ":sys1"};
+  const auto digits = [&](int count) {
+    QString text;
+    for (int i = 0; i < count; ++i) text += QChar(u'0' + below(10));
+    return text;
+  };
+  const auto fuzz = [&]() -> QString {
+    switch (below(6)) {
+      case 0: {  // a valid roll or write for one of the other seats, perhaps mutated
+        net::YambThrowState dice{1 + below(3), 1 + below(2), {}, {}};
+        for (int& face : dice.faces) face = 1 + below(6);
+        QString text = below(2) ? net::YambRollMessage(dice, below(2) ? kNoCell : below(52))
+                                : net::YambWriteMessage(dice, below(52), below(80) - 10);
+        for (int flips = below(3); flips > 0; --flips) {
+          const int at = int(qstrlen(net::kYambThrowTag)) + below(int(text.size()) - int(qstrlen(net::kYambThrowTag)) - 1);
+          if (at != int(qstrlen(net::kYambThrowTag)) + 2) text[at] = QChar(u'0' + below(10));
+        }
+        return text;
+      }
+      case 1: return tags[below(7)] + digits(below(30)) + "|";
+      case 2: return ":sys13428" + QString(below(2) ? "H" : "C") + "Mallory" + digits(3) + "|";
+      case 3: return QString(below(2) ? "P1" : "P2") + ":I resign " + digits(4) + "|";
+      case 4: {
+        QString text;
+        for (int i = below(60); i > 0; --i) text += QChar(u' ' + below(94));
+        text.remove(u'|');
+        if (text.endsWith(":quit")) text.chop(1);
+        return text + "|";
+      }
+      default: return tags[below(7)] + QString(below(200), u'9') + "|";
+    }
+  };
+  net::YambDirectPort& fuzzer = programs.port(2);
+  int sent = 0;
+  for (int turn = 0; turn < 2 * kCells * 3 && !programs.AllOver(); ++turn) {
+    ASSERT_TRUE(programs.PlayTurn()) << programs.Describe();
+    for (int i = 0; i < 80; ++i, ++sent) fuzzer.SendToClient(1, fuzz());
+  }
+  EXPECT_GT(sent, 2000);
+  ASSERT_TRUE(programs.AllOver());
+  ExpectSameEnd(programs);
+  EXPECT_EQ(programs.port(0).listHosts().size(), 3);
+  EXPECT_LE(programs.port(0).chatLines().size(), net::kChatLineCap);
+  EXPECT_EQ(programs.port(0).kolikospojen(), 3);
+  // The fuzz arrived, each line under its sender's own name.
+  const QStringList& heard = programs.port(1).chatLines();
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const QString& l) { return l.startsWith("P3:I resign"); }));
+  EXPECT_FALSE(std::any_of(heard.begin(), heard.end(), [](const QString& l) { return l.startsWith("P1:I resign"); }));
+}
+
+// Two clients gone from the lobby without a word: their lines leave the host's list at once,
+// and the same programs joining again are taken in, each in a free place.
+TEST_F(YambNetworkTest, ClientsGoneFromTheLobbyLeaveItsListAndJoiningAgainIsWelcome) {
+  YambNetPrograms programs(4);
+  ASSERT_TRUE(programs.ConnectDirect(Names(4)));
+  net::YambDirectPort& host = programs.port(0);
+  for (const int seat : {2, 3}) programs.port(seat).Winsock1()[1].CloseSck();
+  ASSERT_TRUE(WaitFor([&] { return host.kolikospojen() == 2 && host.listHosts().size() == 2; }, 3000))
+      << host.listHosts().size();
+  for (const int seat : {2, 3}) {
+    QAction* networkPlay = programs.window(seat).findChild<QAction*>(QStringLiteral("pmod"));
+    networkPlay->trigger();
+    networkPlay->trigger();
+    ASSERT_TRUE(programs.JoinDirect(seat, QStringLiteral("P%1").arg(seat + 1))) << seat;
+  }
+  ASSERT_TRUE(WaitFor([&] { return host.listHosts().size() == 4 && !net::LobbyEntryWithoutName(host.listHosts()); }));
+  EXPECT_EQ(host.kolikospojen(), 4);
+  ASSERT_TRUE(programs.StartGame(0));
+  for (int turn = 0; turn < 4; ++turn) ASSERT_TRUE(programs.PlayTurn());
 }
 
 // "Network play" off and on again closes the host's connections: its panel comes back to
@@ -432,6 +598,27 @@ TEST_F(YambRawPeerTest, AWriteForTheWrongPlayerOrWithAValueTheDiceCannotGiveStop
   QCoreApplication::processEvents();
   EXPECT_TRUE(window().turns().stopped);
   EXPECT_FALSE(QFile::exists(shell::gDataPath + QString::fromStdString(StatisticsFileName(g().VariantIndex()))));
+}
+
+TEST_F(YambNetworkTest, UpnpTurnedOffInTheConfigurationStaysOffWithThePortChosenByHand) {
+  const FreshDataFolder folder;
+  main.show();  // the message boxes open over it
+  frmYamb* window = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
+  ASSERT_NE(window, nullptr);
+  action("tpnp")->trigger();
+  QString said;
+  shell_test::AnswerNextBox(&said);
+  window->SaveConfig();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the answerer
+  EXPECT_EQ(said, QStringLiteral("Configuration file saved!"));
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    EXPECT_FALSE(action("tpnp")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("Check2")->isChecked()) << "the port box follows the stored setting";
+    host.CloseGame();
+    window = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
+    ASSERT_NE(window, nullptr);
+  }
 }
 
 }  // namespace

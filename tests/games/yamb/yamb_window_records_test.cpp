@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -197,6 +198,25 @@ TEST_F(YambRecordsTest, ABestGameIsShownWholeOrNotAtAll) {
   Write(BestGameFileName(1, 0), whole.substr(0, whole.size() - 5));  // 51 numbers
   EXPECT_TRUE(Said([this] { window->ShowBestGame(1); }).startsWith(QStringLiteral("For now, there is no best result for (H), ")));
   for (const bool written : g().gYambWritten[0]) EXPECT_FALSE(written) << "no cell of the shown game stays";
+}
+
+TEST_F(YambRecordsTest, AFreshWindowHasTheComputerAndYouAndSavesTheDefaultFile) {
+  ASSERT_FALSE(Exists(kConfigFile));
+  EXPECT_EQ(g().gYambPlayers, 2);
+  EXPECT_TRUE(action("brig1")->isChecked());
+  EXPECT_EQ(child<QLineEdit>("Nazivi0")->text(), QStringLiteral("Computer"));
+  EXPECT_EQ(child<QLabel>("Tip0")->text(), QStringLiteral("C"));
+  EXPECT_EQ(child<QLineEdit>("Nazivi1")->text(), QStringLiteral("You"));
+  EXPECT_EQ(child<QLabel>("Tip1")->text(), QStringLiteral("H"));
+  for (const char* shown : {"Nazivi0", "Tip0", "Nazivi1", "Tip1"}) EXPECT_FALSE(child<QWidget>(shown)->isHidden()) << shown;
+  EXPECT_TRUE(child<QWidget>("Nazivi2")->isHidden());
+  EXPECT_EQ(Said([this] { window->SaveConfig(); }), QStringLiteral("Configuration file saved!"));
+  std::string expected = "\"cfg_version_Q\"\r\n0\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n";
+  expected += "#FALSE#,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#\r\n#FALSE#,#TRUE#\r\n";
+  for (int row = 0; row < 13; ++row) expected += "0\r\n";
+  expected += "2\r\n\"Computer\",\"C\"\r\n\"You\",\"H\"\r\n\"Player 3\",\"H\"\r\n\"Player 4\",\"H\"\r\n\"Player 5\",\"H\"\r\n";
+  expected += "#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n3267\r\n";
+  EXPECT_EQ(Read(kConfigFile), expected);
 }
 
 TEST_F(YambRecordsTest, TheConfigurationComesBackAsSaved) {

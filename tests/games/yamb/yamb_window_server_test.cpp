@@ -59,6 +59,7 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
 
   QString refusal;
   shell_test::AnswerNextBox(&refusal);
+  action("brig0")->trigger();
   action("cgs2_0")->trigger();
   EXPECT_TRUE(refusal.contains("Number of players should be greater than 1!")) << refusal.toStdString();
   EXPECT_EQ(w->port().connection().netMode, 0);
@@ -69,7 +70,12 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
   EXPECT_EQ(w->port().connection().netMode, 2);
   EXPECT_FALSE(action("cgs2_0")->isEnabled());
   EXPECT_TRUE(action("cgs2_4")->isEnabled());
+  net::ChatView* chat = w->port().chatView();
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(chat->statusText(), "Connecting");
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().IsHost; }, 10000));
+  EXPECT_EQ(chat->statusText(), "Game Server");
+  shell_test::SaveShot(w, "yamb_game_server_status.png");
   EXPECT_EQ(w->port().playerName(), "Server");
   QMenu* menu = child<QMenu>("cgs2");
   menu->adjustSize();
@@ -94,14 +100,16 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
 TEST_F(YambServerTest, ATypedLineReachesTheOthersAndQuitLeavesTheServer) {
   auto* w = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
   ASSERT_NE(w, nullptr);
+  action("lang1")->trigger();
   action("brig2")->trigger();
   action("cgs2_0")->trigger();
+  net::ChatView* chat = w->port().chatView();
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(chat->statusText(), "Spajanje");
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().IsHost; }, 10000));
   const auto others = JoinTwoOthers();
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().AllJoined; }, 10000));
 
-  net::ChatView* chat = w->port().chatView();
-  ASSERT_NE(chat, nullptr);
   chat->setInputText(QStringLiteral("hi|there"));
   emit chat->sendClicked();
   EXPECT_TRUE(chat->inputText().isEmpty());
@@ -113,6 +121,7 @@ TEST_F(YambServerTest, ATypedLineReachesTheOthersAndQuitLeavesTheServer) {
   chat->setInputText(QStringLiteral("quit"));
   emit chat->sendClicked();
   EXPECT_EQ(w->port().connection().netMode, 0);
+  EXPECT_EQ(chat->statusText(), "Odspojen");
   EXPECT_TRUE(w->port().chatLines().contains("[] Server:quit"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Posted("1", "Server%3Aquit"); }, 10000));
 }

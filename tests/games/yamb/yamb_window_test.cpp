@@ -84,6 +84,30 @@ TEST_F(YambWindowTest, TheSetUpShowsTheNamesAndDefinesTheTable) {
   shell_test::SaveShot(window, "yamb_setup.png");
 }
 
+// On the game server a client never starts a new game, not even before every player has
+// joined; the host does.
+TEST_F(YambWindowTest, OnTheGameServerOnlyTheHostStartsANewGame) {
+  for (const bool croatian : {false, true}) {
+    SCOPED_TRACE(croatian);
+    window->port().setGameServerState(false, false, false);
+    window->ResetForNewGame();
+    action(croatian ? "lang1" : "lang0")->trigger();
+    roll();
+    ASSERT_TRUE(window->turns().started);
+    window->port().setGameServerState(true, false, false);
+    const int beeps = sounds->beeps;
+    window->opcija0();
+    EXPECT_TRUE(window->turns().started);
+    EXPECT_EQ(sounds->beeps, beeps + 1);
+    EXPECT_TRUE(window->port().chatLines().contains(
+        croatian ? QStringLiteral("* Samo server igrač može pokrenuti novu igru. Trenutno, možda drugi igrač.")
+                 : QStringLiteral("* Only the server player can start a new game. Currently, maybe the other player.")));
+  }
+  window->port().setGameServerState(true, true, true);
+  window->opcija0();
+  EXPECT_FALSE(window->turns().started);
+}
+
 TEST_F(YambWindowTest, APersonPlaysAWholeGameByClicks) {
   action("brig0")->trigger();
   child<QWidget>("Tip0")->setFocus();
@@ -114,6 +138,23 @@ TEST_F(YambWindowTest, APersonPlaysAWholeGameByClicks) {
   EXPECT_EQ(g().gYambCellsWritten, kCells);
   EXPECT_TRUE(child<QWidget>("cmdRollDices")->isHidden());
   shell_test::SaveShot(window, "yamb_person_game_over.png");
+}
+
+// The table's cells in their colours: the announced cell, then the same cell once written.
+TEST_F(YambWindowTest, AnAnnouncedCellTurnsLightGreenOnceWritten) {
+  action("brig0")->trigger();
+  shell_test::Click(child<QWidget>("Tip0"), {5, 5});
+  roll();
+  const int cell = CellOf(kAnnounced, kPoker);
+  auto* table = child<QWidget>("picMainTable");
+  const auto colour = [&] { return table->grab().toImage().pixelColor(frmYamb::CellPlace(cell).topLeft() + QPoint(2, 2)); };
+  clickCell(cell, Qt::RightButton);
+  ASSERT_EQ(g().announcedCell, cell);
+  EXPECT_EQ(colour(), QColor(255, 128, 255));
+  window->polje(cell, 1, true);
+  ASSERT_TRUE(g().Written(cell));
+  EXPECT_EQ(colour(), QColor(128, 255, 128));
+  shell_test::SaveShot(window, "yamb_announced_written.png");
 }
 
 TEST_F(YambWindowTest, AMixedGameRunsTheComputersTurnsByThemselves) {

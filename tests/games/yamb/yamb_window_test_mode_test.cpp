@@ -33,11 +33,15 @@ TEST_F(YambTestModeTest, TwentyFiveRoundsAndThePlayersBack) {
   action("brig1")->trigger();
   g().playerType = {'H', 'C', 'H', 'H', 'H'};
   const auto names = window->turns().names;
+  const std::size_t soundsBefore = sounds->played.size();
   action("krugs0")->trigger();
   EXPECT_TRUE(window->testRunning());
   EXPECT_FALSE(MenuEnabled("zizi"));
   EXPECT_FALSE(MenuEnabled("nop"));
   Settle();
+  EXPECT_EQ(std::vector<int>(sounds->played.begin() + std::ptrdiff_t(soundsBefore), sounds->played.end()),
+            std::vector<int>{shell::SND_OVER})
+      << "the test games are silent, its end is not";
   const TestCounters& c = window->testCounters();
   EXPECT_EQ(c.games, 25);
   EXPECT_EQ(c.bands[0] + c.bands[1] + c.bands[2] + c.bands[3], 25);
@@ -60,6 +64,22 @@ TEST_F(YambTestModeTest, TwentyFiveRoundsAndThePlayersBack) {
   EXPECT_FALSE(window->gYambTestDone);
 }
 
+TEST_F(YambTestModeTest, TheThrowLabelNamesTheVariantsSkill) {
+  const char* captions[] = {"5 dices, skill normal", "5 dices, skill easy", "6 dices, skill normal", "6 dices, skill easy"};
+  for (int item = 0; item < 4; ++item) {
+    window->opcija0();
+    action(QStringLiteral("gata%1").arg(item).toLatin1().constData())->trigger();
+    action("krugs0")->trigger();
+    Settle();
+    EXPECT_EQ(child<QLabel>("bacio")->text(), QString::fromLatin1(captions[item]));
+    EXPECT_EQ(child<QLabel>("Ime")->text(), QStringLiteral("Testing"));
+  }
+  shell_test::SaveShot(window, "yamb_test_mode_over.png");
+  action("lang1")->trigger();
+  EXPECT_EQ(child<QLabel>("bacio")->text(), QStringLiteral("6 dices, skill easy")) << "the caption has no Croatian";
+  EXPECT_EQ(child<QLabel>("Ime")->text(), QStringLiteral("Testiranje"));
+}
+
 TEST_F(YambTestModeTest, NewGameEndsARunAndShowsNoResults) {
   action("krugs9")->trigger();
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -72,7 +92,7 @@ TEST_F(YambTestModeTest, NewGameEndsARunAndShowsNoResults) {
   EXPECT_EQ(window->testCounters().games, 0);
   EXPECT_EQ(window->testRound(), 0);
   EXPECT_LT(played, 50000);
-  EXPECT_EQ(g().gYambPlayers, 1);
+  EXPECT_EQ(g().gYambPlayers, 2) << "the two players of a fresh window are back";
   EXPECT_TRUE(MenuEnabled("zizi"));
 }
 

@@ -370,7 +370,7 @@ TEST(Art, DalvernArrowsPointTheirWayAndTheCardBackIsGreyInAWhiteFrame) {
   EXPECT_GT(green.green(), green.red() + 40);
 
   const QImage& back = ArtPicture(kCardBackArt);
-  for (QPoint at : {QPoint(0, 0), QPoint(16, 0), QPoint(31, 16), QPoint(16, 31)})
+  for (QPoint at : {QPoint(0, 0), QPoint(16, 0), QPoint(31, 16), QPoint(16, 31), QPoint(1, 1), QPoint(30, 30)})
     EXPECT_EQ(back.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
   const QColor middle = back.pixelColor(16, 16);
   EXPECT_NEAR(middle.red(), 128, 30);

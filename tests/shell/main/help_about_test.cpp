@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -133,21 +134,35 @@ TEST_F(HelpAboutTest, AboutShowsThePacksTextInBlueAndCopiesItUnderItsTitle) {
   EXPECT_EQ(gAboutTitle, "About Quendara v24.21 - year 2021");
   EXPECT_TRUE(gAboutText.startsWith("   Welcome to Quendara,\r\n  Quendara is a collection of numerous (in this "
                                     "version 147 logic and 4 arcade) games under one window."));
-  EXPECT_TRUE(gAboutText.endsWith("under the 'Main' submenu.\r\nGood luck. Have fun."));
+  EXPECT_TRUE(AboutText().endsWith("under the 'Main' submenu.\r\nGood luck. Have fun."));
+  // After the pack's own text, what it is made from: the word list's notice, whole, as it came.
+  EXPECT_EQ(gAboutText, AboutText() + "\r\n\r\n" + MadeFromText());
+  QFile notice(QUENDARA_SOURCE_DIR "/data/words/COPYING");
+  ASSERT_TRUE(notice.open(QIODevice::ReadOnly));
+  const QString noticeText = QString::fromUtf8(notice.readAll()).trimmed().replace("\n", "\r\n");
+  EXPECT_TRUE(MadeFromText().endsWith("\r\n\r\n" + noticeText));
+  EXPECT_TRUE(noticeText.contains("Copyright 2000-2011 by Kevin Atkinson"));
+  EXPECT_TRUE(noticeText.contains("this permission notice appear in\r\n  supporting documentation"));
   EXPECT_EQ(window().lblHelp().text(), QString(gAboutText).remove('\r'));
   EXPECT_EQ(textColour(), QColor(0, 0, 255));
-  // The whole text stands in its area, which keeps clear of the OK button, without scrolling.
+  // The pack's text stands in its area, which keeps clear of the OK button, without scrolling;
+  // the notice after it scrolls into view.
   const QLabel& label = window().lblHelp();
   const QScrollArea& area = window().textArea();
   EXPECT_LE(area.geometry().bottom(), window().cmdHelp().y());
-  EXPECT_LE(label.heightForWidth(area.viewport()->width()), area.viewport()->height());
+  QLabel packText(QString(AboutText()).remove('\r'));
+  packText.setFont(label.font());
+  packText.setWordWrap(label.wordWrap());
+  EXPECT_LE(packText.heightForWidth(area.viewport()->width()), area.viewport()->height());
+  EXPECT_GT(label.heightForWidth(area.viewport()->width()), area.viewport()->height());
+  EXPECT_TRUE(area.verticalScrollBar()->isVisible() || area.verticalScrollBar()->maximum() > 0);
   shell_test::SaveShot(&window(), "about_window.png");
 
   mnuCopyCB();
   ASSERT_EQ(sandbox_.messages.size(), 1);
   EXPECT_EQ(sandbox_.messages[0], "Copy to clipboard successful! Now you can paste that text to translator or editor "
                                   "software for example.");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "About Quendara v24.21 - year 2021\r\n\r\n\r\n" + AboutText());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "About Quendara v24.21 - year 2021\r\n\r\n\r\n" + gAboutText);
 
   // "Help" in the open window replaces title, text and colour.
   gHelpText = "Short help.";

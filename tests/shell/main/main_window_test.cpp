@@ -246,6 +246,30 @@ TEST_F(MainWindowTest, TheCaptionLineFollowsTheStatusOfTheOpenGame) {
   shell_test::SaveShot(main_.get(), "main_window_caption.png");
 }
 
+// A small game's long final line in the narrowest main window: every letter and the face end
+// left of the bar's buttons, the letters narrowed rather than the line cut short.
+TEST(CaptionPainter, ALongLineFitsLeftOfTheButtons) {
+  DrawnTitleBar bar;
+  PaintTitleBar(bar, 290, true);
+  const int right = bar.minButton().x() - 2;
+  const QFont font = bar.surfaceFont();
+  for (const char* status : {"S 337 - Game Over", "L 12 - M 1234 - Time 05:33 :-)"}) {
+    const CaptionLine line = ComposeCaptionLine("Trenwyk 2048", status);
+    ASSERT_GT(bar.textSize(line.text).width(), right - kCaptionTextX) << "the line is too long as it stands";
+    const QRect face = DrawCaptionLine(bar, line, right);
+    int lastInk = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = kCaptionTextX; x < bar.pixelWidth(); ++x)
+        if ((bar.pixelAt(x, y) & 0xFFFFFF) == 0x000000) lastInk = std::max(lastInk, x);
+    EXPECT_LT(lastInk, right) << status;
+    EXPECT_GT(lastInk, right - 40) << "the letters are narrowed, not cut short: " << status;
+    if (!face.isEmpty()) EXPECT_LE(face.right(), right) << status;
+    bar.resize(bar.pixelWidth(), 20);
+    shell_test::SaveShot(&bar, face.isEmpty() ? "caption-long-line.png" : "caption-long-line-smiley.png");
+  }
+  EXPECT_EQ(bar.surfaceFont(), font) << "the bar's own font is left as it was";
+}
+
 // The painter on its own: a bar painted as the main window paints it.
 TEST(CaptionPainter, PrintsTheTextWithItsShadowAndTheFaceOnlyForAClosingSmiley) {
   DrawnTitleBar bar;

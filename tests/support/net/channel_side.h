@@ -14,7 +14,7 @@ class ChannelSide : public net::ServerChannelWindow {
   void ShowGameMsg(const QString& text) override { messages << text; }
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return "Ana"; }
-  void SetStatus(const QString& text) override { status = text; }
+  void SetStatus(const net::ConnectionStatus& shown) override { status = net::ConnectionStatusText(shown, false); }
   void ResetForNewGame(int) override { channels.Stop(); }
   QString PlayerName() const override { return name; }
   void SetPlayerName(const QString& text) override { name = text; }

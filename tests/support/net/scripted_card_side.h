@@ -48,6 +48,10 @@ class ScriptedCardSide final : public net::CardNetSide {
   int PlayerMode() const override { return players_ == 4 ? 2 : 1; }
   int AgreedVersion() const override { return agreed_; }
   bool OnTable(int card) const override;
+  int SeatToThrow4P() const override {
+    return noGame_ || table_.size() >= 4 ? -1 : (leader_ + static_cast<int>(table_.size())) % 4;
+  }
+  int CuttingSeat4P() const override { return noGame_ ? -1 : hostFirst_; }
 
   void BeginHand2P() override { BeginHand(); }
   void BeginHand4P() override { BeginHand(); }

@@ -15,10 +15,14 @@ struct Joined {
 
 class GameServerCoreTest : public ::testing::Test {
  protected:
-  QByteArray Ask(const char* path, const QByteArray& form) { return core.Handle(path, form).body; }
+  explicit GameServerCoreTest(ServerLimits given = {}) : limits(given) {}
 
-  Joined Join(const char* path, const QByteArray& form) {
-    const QByteArray reply = Ask(path, form);
+  QByteArray Ask(const char* path, const QByteArray& form, const QByteArray& from = "10.0.0.1") {
+    return core.Handle(path, form, {}, from).body;
+  }
+
+  Joined Join(const char* path, const QByteArray& form, const QByteArray& from = "10.0.0.1") {
+    const QByteArray reply = Ask(path, form, from);
     Joined joined;
     const qsizetype id = reply.indexOf(":sysgameID");
     const qsizetype number = reply.indexOf(":sysplayer_number");
@@ -29,12 +33,12 @@ class GameServerCoreTest : public ::testing::Test {
     joined.code = joined.gameId + "_" + reply.mid(code + 12, 33);
     return joined;
   }
-  QByteArray Post(const Joined& who, int sequence, const QByteArray& text) {
-    return Ask("/GS/corvane2p", "put_move=" + QByteArray::number(who.number) + "_" + QByteArray::number(sequence) +
+  QByteArray Post(const Joined& who, int sequence, const QByteArray& text, const char* path = "/GS/corvane2p") {
+    return Ask(path, "put_move=" + QByteArray::number(who.number) + "_" + QByteArray::number(sequence) +
                                     "&game_code=" + who.code + "&comnd=" + text);
   }
-  QByteArray Poll(const Joined& who, int other, int sequence) {
-    return Ask("/GS/corvane2p", "get_move=" + QByteArray::number(other) + "_" + QByteArray::number(who.number) + "_" +
+  QByteArray Poll(const Joined& who, int other, int sequence, const char* path = "/GS/corvane2p") {
+    return Ask(path, "get_move=" + QByteArray::number(other) + "_" + QByteArray::number(who.number) + "_" +
                                     QByteArray::number(sequence) + "&game_code=" + who.code);
   }
 
@@ -88,16 +92,54 @@ TEST_F(GameServerCoreTest, FriendsMeetByGameIdOnlyInPrivateGamesWithRoom) {
   EXPECT_EQ(core.Handle("/GS/yamb", "what=ever").status, 400);
 }
 
-TEST_F(GameServerCoreTest, APlayerWhoStopsPollingIsReportedGoneAndIdleGamesExpire) {
+// Seats and games come back a minute after their players stop polling, not ten.
+TEST_F(GameServerCoreTest, APlayerWhoStopsPollingIsReportedGoneAndHisSeatGivenBack) {
   const Joined first = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
   const Joined second = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
   now += limits.offlineAfterMs + 1;
   EXPECT_EQ(Poll(second, 1, 1), "CorvaneGS2P:sys15Porquit@\n|");
-  Poll(first, 2, 1);
+  EXPECT_EQ(core.playerCount(), 2);
+  now += limits.releaseAfterMs - limits.offlineAfterMs;
+  EXPECT_EQ(Poll(second, 1, 1), "CorvaneGS2P:sys15Porquit@\n|");
+  EXPECT_EQ(core.playerCount(), 1);  // the first seat no longer counts; its game stays for the second
   EXPECT_EQ(core.gameCount(), 1);
-  now += limits.idleExpiryMs + 1;
-  EXPECT_TRUE(Poll(first, 2, 1).contains(":sys15Por"));
+  now += limits.releaseAfterMs + 1;
+  EXPECT_TRUE(Poll(second, 1, 1).contains(":sys15PorThis game is over on the server."));
   EXPECT_EQ(core.gameCount(), 0);
+  EXPECT_EQ(core.playerCount(), 0);
+}
+
+// Nobody is seated with a player who has gone: a newcomer gets a game of his own.
+TEST_F(GameServerCoreTest, AStrangerIsNotSeatedWithAPlayerWhoStoppedPolling) {
+  const Joined gone = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
+  const Joined host = Join("/GS/yamb", "action=create_for_friend&nump=2");
+  now += limits.offlineAfterMs + 1;
+  const Joined stranger = Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "10.0.0.2");
+  EXPECT_EQ(stranger.number, 1);
+  EXPECT_NE(stranger.gameId, gone.gameId);
+  EXPECT_TRUE(Ask("/GS/yamb", "action=join_with_friend&game_id=" + host.gameId, "10.0.0.2").contains(":sys15Por"));
+}
+
+// One address takes at most its share of the seats; the games it leaves unpolled come back.
+TEST_F(GameServerCoreTest, ABurstOfCreationsOrJoinsFromOneAddressLeavesRoomForAnHonestPair) {
+  for (int i = 0; i < 251; ++i) Ask("/GS/corvane2p", "action=create_for_friend", "10.6.6.6");
+  for (int i = 0; i < 499; ++i) Ask("/GS/yamb", "action=join_with_stranger&nump=5&game_id=", "10.6.6.6");
+  EXPECT_EQ(core.playerCount(), limits.maxPlayersPerAddress);
+  EXPECT_EQ(Ask("/GS/corvane2p", "action=create_for_friend", "10.6.6.6"),
+            "CorvaneGS2P:sys15PorToo many players from your address. Try again later.@\n|");
+  const Joined host = Join("/GS/corvane2p", "action=create_for_friend", "10.0.0.2");
+  const Joined friendOf = Join("/GS/corvane2p", "action=join_with_friend&game_id=" + host.gameId, "10.0.0.3");
+  EXPECT_EQ(friendOf.number, 2);
+  EXPECT_EQ(Post(host, 1, "hello"), "CorvaneGS2P:sys78put1@\n|");
+  EXPECT_EQ(Poll(friendOf, 1, 1), "CorvaneGS2P:sys69get1:sysNARhello@\n|");
+  for (int half = 0; half < 2; ++half) {
+    now += limits.releaseAfterMs / 2 + half;
+    Poll(host, 2, 1);
+    Poll(friendOf, 1, 2);
+  }
+  EXPECT_EQ(core.gameCount(), 1);
+  EXPECT_EQ(core.playerCount(), 2);
+  EXPECT_EQ(Join("/GS/corvane2p", "action=create_for_friend", "10.6.6.6").number, 1);
 }
 
 TEST_F(GameServerCoreTest, TheFaultsOfTheTestsFixtureShowInTheEnvelope) {
@@ -116,10 +158,12 @@ TEST_F(GameServerCoreTest, TheFaultsOfTheTestsFixtureShowInTheEnvelope) {
 
 TEST(GameServerBoundsTest, TheServerRefusesPlayersAndGamesPastItsBounds) {
   GameServerCore core({}, [] { return 0; });
+  const QByteArray join = "action=join_with_stranger&nump=5&game_id=";
   for (int player = 0; player < 499; ++player) {
-    ASSERT_TRUE(core.Handle("/GS/yamb", "action=join_with_stranger&nump=5&game_id=").body.contains(":sysgamecode"));
+    const QByteArray from = "10.0." + QByteArray::number(player / 10) + ".1";
+    ASSERT_TRUE(core.Handle("/GS/yamb", join, {}, from).body.contains(":sysgamecode"));
   }
-  EXPECT_EQ(core.Handle("/GS/yamb", "action=join_with_stranger&nump=5&game_id=").body,
+  EXPECT_EQ(core.Handle("/GS/yamb", join, {}, "10.1.0.1").body,
             "ZIVOV5U:sys15PorThe game server is full. Try again later.@\n|");
 
   ServerLimits few;
@@ -128,6 +172,61 @@ TEST(GameServerBoundsTest, TheServerRefusesPlayersAndGamesPastItsBounds) {
   small.Handle("/GS/corvane2p", "action=create_for_friend");
   small.Handle("/GS/corvane2p", "action=create_for_friend");
   EXPECT_TRUE(small.Handle("/GS/corvane2p", "action=create_for_friend").body.contains("full"));
+}
+
+// Four seats share a store of 4,000 bytes: a message costs its text and 64 bytes beside.
+ServerLimits SmallStore() {
+  ServerLimits small;
+  small.maxPlayers = 4;
+  small.maxStoredBytes = 4000;
+  return small;
+}
+
+class GameServerStoreTest : public GameServerCoreTest {
+ protected:
+  GameServerStoreTest() : GameServerCoreTest(SmallStore()) {}
+};
+
+// What every other seat has read goes; what one has not read stays, for a latecomer too.
+TEST_F(GameServerStoreTest, AMessageIsKeptUntilEverySeatOfTheGameHasReadIt) {
+  const Joined first = Join("/GS/yamb", "action=create_for_friend&nump=3");
+  const Joined second = Join("/GS/yamb", "action=join_with_friend&game_id=" + first.gameId, "10.0.0.2");
+  for (int n = 1; n <= 3; ++n) Post(first, n, "m" + QByteArray::number(n), "/GS/yamb");
+  EXPECT_EQ(core.storedBytes(), 3 * (2 + 64));
+  Poll(second, 1, 4, "/GS/yamb");  // the second has read three; the third seat is still empty
+  EXPECT_EQ(core.storedBytes(), 3 * (2 + 64));
+  const Joined third = Join("/GS/yamb", "action=join_with_friend&game_id=" + first.gameId, "10.0.0.3");
+  EXPECT_EQ(Poll(third, 1, 1, "/GS/yamb"), "ZIVOV5U:sys69get1:sysNARm1@\n|");
+  EXPECT_EQ(Poll(third, 1, 3, "/GS/yamb"), "ZIVOV5U:sys69get3:sysNARm3@\n|");
+  EXPECT_EQ(core.storedBytes(), 1 * (2 + 64));
+  EXPECT_EQ(Poll(second, 1, 2, "/GS/yamb"), "ZIVOV5U|");  // read by all and gone: never asked again
+  EXPECT_EQ(Poll(second, 1, 3, "/GS/yamb"), "ZIVOV5U:sys69get3:sysNARm3@\n|");
+}
+
+// Unread messages fill each seat's share, then the whole store, and never more.
+TEST_F(GameServerStoreTest, AFullStoreRefusesFurtherPostsWithTooManyMessages) {
+  std::vector<Joined> seats;
+  for (int i = 0; i < 4; ++i) {
+    seats.push_back(Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "10.0.0." + QByteArray::number(i)));
+  }
+  const QByteArray text(136, 'x');  // 200 bytes kept: five fit a share of 1,000
+  for (const Joined& seat : seats) {
+    for (int n = 1; n <= 5; ++n) {
+      ASSERT_EQ(Post(seat, n, text), "CorvaneGS2P:sys78put" + QByteArray::number(n) + "@\n|");
+    }
+    EXPECT_EQ(Post(seat, 6, text), "CorvaneGS2P:sys15PorToo many messages in this game.@\n|");
+  }
+  EXPECT_EQ(core.storedBytes(), 4000);
+  Poll(seats[1], 1, 3);  // the first seat's partner reads two, which makes room for two more
+  EXPECT_EQ(core.storedBytes(), 3600);
+  EXPECT_EQ(Post(seats[0], 6, text), "CorvaneGS2P:sys78put6@\n|");
+  EXPECT_EQ(Post(seats[0], 7, text), "CorvaneGS2P:sys78put7@\n|");
+  EXPECT_EQ(Post(seats[0], 8, text), "CorvaneGS2P:sys15PorToo many messages in this game.@\n|");
+  EXPECT_EQ(Poll(seats[1], 1, 6), "CorvaneGS2P:sys69get6:sysNAR" + text + "@\n|");
+  // A released game gives its store back.
+  now += limits.releaseAfterMs + 1;
+  Join("/GS/corvane2p", "action=create_for_friend");
+  EXPECT_EQ(core.storedBytes(), 0);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "support/loopback_net_config.h"
 #include "support/net/channel_side.h"
 #include "support/net/game_server_fixture.h"
+#include "support/net/raw_http.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -16,31 +19,11 @@
 namespace game_server {
 namespace {
 
+using net_test::Exchange;
+using net_test::ExchangeAll;
+
 // Runs the event loop until done() holds; false when the deadline passed first.
 bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
-
-// Each request on its own connection, all at once, answered in full; the event loop runs
-// meanwhile, so that a server in this process answers too.
-QList<QByteArray> ExchangeAll(quint16 port, const QList<QByteArray>& requests) {
-  std::vector<std::unique_ptr<QTcpSocket>> sockets;
-  QList<QByteArray> replies(requests.size());
-  int closed = 0;
-  for (qsizetype i = 0; i < requests.size(); ++i) {
-    auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
-    QObject::connect(&socket, &QTcpSocket::connected, [&socket, &requests, i] { socket.write(requests[i]); });
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&socket, &replies, i] { replies[i] += socket.readAll(); });
-    QObject::connect(&socket, &QTcpSocket::disconnected, [&closed] { ++closed; });
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, [&socket, &closed] {
-      if (socket.state() != QAbstractSocket::UnconnectedState) return;
-      ++closed;
-    });
-    socket.connectToHost(QHostAddress::LocalHost, port);
-  }
-  QTest::qWaitFor([&] { return closed >= requests.size(); }, 20000);
-  return replies;
-}
-
-QByteArray Exchange(quint16 port, const QByteArray& request) { return ExchangeAll(port, {request}).first(); }
 
 QByteArray JoinRequest() {
   const QByteArray body = "action=join_with_stranger&nump=5&game_id=";
@@ -55,7 +38,7 @@ class Window : public net::GameServerWindow {
   void ShowGameMsg(const QString& text) override { messages << text; }
   void Beep() override {}
   QString AskText(const QString&, const QString&) override { return "Ana"; }
-  void SetStatus(const QString& text) override { status = text; }
+  void SetStatus(const net::ConnectionStatus& shown) override { status = net::ConnectionStatusText(shown, false); }
   void ResetForNewGame(int) override {}
   QString PlayerName() const override { return "Ana"; }
   void SetPlayerName(const QString&) override {}
@@ -151,9 +134,11 @@ TEST_F(GameServerProgramTest, TwoAndFourCardPlayersAndFiveYambPlayersMeetAndTalk
   }
 }
 
+// Each player from an address of its own, so that only the total bound turns one away.
 TEST_F(GameServerProgramTest, TheFiveHundredthPlayerIsTurnedAwayAndTheServerLivesOn) {
   for (int batch = 0; batch < 3; ++batch) {
-    for (const QByteArray& reply : ExchangeAll(port, QList<QByteArray>(batch < 2 ? 200 : 99, JoinRequest()))) {
+    const auto source = [batch](qsizetype i) { return net_test::LoopbackAddress(1 + batch * 200 + quint32(i)); };
+    for (const QByteArray& reply : ExchangeAll(port, QList<QByteArray>(batch < 2 ? 200 : 99, JoinRequest()), source)) {
       ASSERT_TRUE(reply.contains(":sysgamecode")) << reply.constData();
     }
   }
@@ -168,10 +153,41 @@ TEST(GameServerHelpTest, SaysHowToStartItAndWhereToPointTheSetting) {
   const QString text = QString::fromLatin1(help.readAllStandardOutput());
   EXPECT_TRUE(text.contains("Usage: game_server [--listen ADDRESS:PORT]"));
   EXPECT_TRUE(text.contains("GameServerList"));
-  QProcess bad;
-  bad.start(GAME_SERVER_PROGRAM, {"--listen", "nowhere"});
-  ASSERT_TRUE(bad.waitForFinished(5000));
-  EXPECT_EQ(bad.exitCode(), 2);
+  EXPECT_TRUE(text.contains(QRegularExpression("--max-connections-per-address +64 ")));
+  for (const QStringList& args : {QStringList{"--listen", "nowhere"}, QStringList{"--max-players", "0"},
+                                  QStringList{"--max-games"}, QStringList{"--max-games", "12x"}}) {
+    QProcess bad;
+    bad.start(GAME_SERVER_PROGRAM, args);
+    ASSERT_TRUE(bad.waitForFinished(5000));
+    EXPECT_EQ(bad.exitCode(), 2) << args.join(' ').toStdString();
+  }
+}
+
+// Its limits are printed as it starts, as the flags that set them.
+TEST(GameServerFlagsTest, TheLimitsGivenAreTheLimitsItKeeps) {
+  QProcess program;
+  program.start(GAME_SERVER_PROGRAM, {"--max-players-per-address", "2", "--head-timeout-ms", "400"});
+  ASSERT_TRUE(program.waitForStarted());
+  QByteArray printed;
+  ASSERT_TRUE(WaitUntil([&] {
+    printed += program.readAllStandardOutput();
+    return printed.contains("--max-stored-bytes");
+  }));
+  EXPECT_TRUE(QString::fromLatin1(printed).contains(QRegularExpression("--max-players-per-address +2 ")));
+  EXPECT_TRUE(QString::fromLatin1(printed).contains(QRegularExpression("--max-players +499 ")));
+  const quint16 port = quint16(QString::fromLatin1(printed).section(':', 1).section('\n', 0, 0).toUInt());
+  EXPECT_TRUE(Join(port).contains(":sysplayer_number1"));
+  EXPECT_TRUE(Join(port).contains(":sysplayer_number2"));
+  EXPECT_TRUE(Join(port).contains("Too many players from your address."));
+  QTcpSocket silent;
+  silent.connectToHost(QHostAddress::LocalHost, port);
+  ASSERT_TRUE(silent.waitForConnected(5000));
+  QElapsedTimer held;
+  held.start();
+  EXPECT_TRUE(WaitUntil([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_LT(held.elapsed(), 3000);
+  program.terminate();
+  EXPECT_TRUE(program.waitForFinished(5000));
 }
 
 }  // namespace

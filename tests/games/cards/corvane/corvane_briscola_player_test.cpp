@@ -1,5 +1,6 @@
 // The Briscola computer player: small positions where one rule decides, random positions that
 // must always give a card, whole matches, and its strength against random play.
+#include "corvane_strength.h"
 #include "corvane_table_fixture.h"
 #include "games/cards/corvane/corvane_briscola_player.h"
 
@@ -48,6 +49,8 @@ void Set(TableFixture& f, const Spot& s) {
   t.TrumpSuit = t.SuitOf[s.face];
   t.StockLeft = std::int16_t(s.stock);
   t.BottomCardShown = s.faceShown;
+  // The face-up card's mark shows while the stock is down to its last round.
+  t.LastCardMarkShown = s.faceShown && s.stock == t.CardsPerTrick;
   t.HandPoints = {std::int16_t(s.their), std::int16_t(s.our)};
   t.TricksDone = std::int16_t(s.tricks);
 }
@@ -105,6 +108,84 @@ TEST(BriscolaPlayer, RulesThatDecideTheirPositions) {
       {{"rule 51 when it is safe", false, {K(C, King), K(D, Knight), K(S, Four)}, {K(B, King)}, K(S, Six), 0, 50}, 51, 1},
   };
   for (const auto& c : cases) Check(c);
+}
+
+// The rules that decide most moves of whole matches, each in a small position of its own.
+TEST(BriscolaPlayer, TheRulesMetMostOften) {
+  // The Ace and the Three of batons are gone: a low baton risks no load.
+  const std::vector<Card> batonLoadsGone{K(B, Ace), K(B, Three)};
+  const RuleCase cases[] = {
+      // Answering the Four of clubs, last to play.
+      {{"rule 25, the Ace takes", false, {K(C, Ace), K(D, Two), K(B, Four)}, {K(C, King)}}, 25, 0},
+      {{"rule 26, the Three takes", false, {K(C, Three), K(D, Two)}, {K(C, King)}}, 26, 0},
+      {{"rule 38, a bare card of a live suit", false, {K(B, Two), K(D, King), K(C, Jack)}, {K(C, Four)}}, 38, 0},
+      {{"rule 53, points that take", false, {K(C, King), K(B, Ace), K(D, Three)}, {K(C, Four)}}, 53, 0},
+      {{"rule 55, a bare trump", false, {K(S, Two), K(B, Ace), K(D, Three)}, {K(C, Four)}}, 55, 0},
+      // Leading.
+      {{"rule 47, a bare card of a dead suit", false, {K(B, Two), K(D, King)}, {}, K(S, Six), 0, 0, 10, true,
+        batonLoadsGone},
+       47, 0},
+      {{"rule 48, the cheapest of a dead suit", false, {K(B, King), K(D, Two)}, {}, K(S, Six), 0, 0, 10, true,
+        batonLoadsGone},
+       48, 0},
+      {{"rule 56, a low trump", false, {K(S, Four), K(S, Knight), K(S, Two)}, {}}, 56, 0},
+      {{"rule 57, a Three whose Ace is gone", false, {K(B, Three), K(D, Ace)}, {}, K(S, Six), 0, 0, 10, true, {K(B, Ace)}},
+       57, 0},
+      {{"rule 58, an Ace whose Three is gone", false, {K(B, Ace), K(D, Ace)}, {}, K(S, Six), 0, 0, 10, true, {K(D, Three)}},
+       58, 1},
+      {{"rule 59, an Ace", false, {K(B, Ace), K(D, Ace)}, {}}, 59, 0},
+      {{"rule 60, the draw", false, {K(S, Ace)}, {}}, 60, 0},
+      {{"rule 46, a trump with points", true, {K(S, Knight), K(B, Ace), K(D, Four), K(C, Two)}, {}}, 46, 0},
+      // The Double game's answers.
+      {{"rule 19, a load beside a cheap trump", true, {K(S, Knight), K(B, Ace), K(D, Four), K(C, Two)}, {K(C, Four)}}, 19,
+       1},
+      {{"rule 20, the Ace on our trump lead", true, {K(B, Ace), K(D, Three), K(C, Four)}, {K(S, King), K(C, Two)}}, 20, 0},
+      {{"rule 21, a load on our trump lead", true, {K(D, Three), K(C, Four), K(B, Two)}, {K(S, King), K(C, Two)}}, 21, 0},
+      {{"rule 22, points on our trick", true, {K(B, Knight), K(D, Jack), K(D, Two)}, {K(C, Four), K(C, King), K(C, Two)}},
+       22, 0},
+      // Rule 24 trumps their Three, which would carry them past 60; rule 61 keeps the trump.
+      {{"rule 61", true, {K(S, Four), K(B, Two), K(D, Five)}, {K(C, Four), K(C, Three)}, K(S, Six), 0, 55}, 61, 0},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// The face-up card under the stock counts as still to come only in the stock's last round,
+// while its mark shows; all hand long before that it lies there unmarked. Each rule here
+// reads it: at the stock size where its condition holds it decides, at the other it does not.
+TEST(BriscolaPlayer, TheFaceUpCardWaitsOnlyInTheStocksLastRound) {
+  const struct {
+    Spot spot;  // its stock is set to the last round or to ten cards
+    int rule, slot;
+    bool lastRound;  // the rule needs the face-up card still to come
+  } cases[] = {
+      // Nothing to draw soon: a plain card takes a small trick, a spare trump a plain one.
+      {{"rule 30", false, {K(C, King), K(B, Ace), K(D, Two)}, {K(C, Jack)}}, 30, 0, false},
+      {{"rule 31", true, {K(S, Four), K(B, Ace), K(D, Two), K(D, Five)}, {K(C, Four)}}, 31, 0, false},
+      {{"rule 36", true, {K(S, Two), K(D, Four), K(B, Five)}, {K(C, Four), K(C, King)}}, 36, 0, false},
+      {{"rule 37", true, {K(C, Ace), K(B, Ace), K(D, Two)}, {K(C, Four), K(C, Five)}}, 37, 0, false},
+      {{"rule 49", true, {K(C, King), K(B, King)}, {K(C, Jack), K(B, Three)}}, 49, 0, false},
+      // The face-up King or Ace is worth losing the trick for.
+      {{"rule 14", true, {K(B, Knight), K(D, Jack)}, {K(C, King), K(C, Two)}, K(S, King)}, 14, 0, true},
+      {{"rule 16", true, {K(B, Knight), K(D, Jack)}, {K(C, Two), K(C, King)}, K(S, King)}, 16, 1, true},
+      {{"rule 27", false, {K(B, Knight), K(D, Jack), K(C, Two)}, {K(C, King)}, K(S, Ace)}, 27, 2, true},
+      {{"rule 43", false, {K(B, King), K(D, Two), K(C, Ace)}, {}, K(S, Ace)}, 43, 0, true},
+  };
+  for (const auto& c : cases) {
+    for (const bool lastRound : {true, false}) {
+      Spot s = c.spot;
+      s.stock = lastRound ? (s.dbl ? 4 : 2) : 10;
+      s.tricks = lastRound ? (s.dbl ? 7 : 16) : 4;
+      for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        const auto choice = Choose(s, seed);
+        if (lastRound == c.lastRound) {
+          EXPECT_EQ(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", ten in the stock");
+          EXPECT_EQ(choice.slot, c.slot) << c.spot.name;
+        } else {
+          EXPECT_NE(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", ten in the stock");
+        }
+      }
+    }
+  }
 }
 
 TEST(BriscolaPlayer, TakesTheWinAndNeverHandsOneOver) {
@@ -213,44 +294,12 @@ TEST(BriscolaPlayer, ComputerOnlyMatchesEndWithGameOver) {
   }
 }
 
-// The computer (side 1) against a player who throws a random card: it wins most hands.
+// Against a player who throws a random card the computer wins 86 % of these 400 hands in
+// either game (about 87 % over a thousand); a cascade that reads the position wrongly wins
+// fewer, as one that took the face-up card for pending all hand long won 78 % and 76 %.
 TEST(BriscolaPlayer, BeatsRandomPlay) {
-  for (const bool ordinary : {true, false}) {
-    int won = 0, hands = 0;
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-      RecordingHost host;
-      shell::RandomSource random(seed);
-      shell::RandomSource player(seed + 1000);
-      corvane::CardTable t(host, random);
-      t.StopRequested = t.NoGameRunning = false;
-      t.VariantFlags[0] = ordinary;
-      t.BeginHand2P();
-      for (int step = 0; step < 5000 && !t.MatchOver; ++step) {
-        if (t.TrickWaiting) {
-          t.cmdNext_Click();
-        } else if (Has(host.steps, "cut panel")) {
-          host.steps.clear();
-          t.cmdSplit_Click();
-        } else if (t.PlayerMayPlay) {
-          std::vector<int> held;
-          for (int slot = 0; slot <= t.LastHandSlot; ++slot) {
-            if (corvane::IsCard(t.Hands[slot])) held.push_back(slot);
-          }
-          ASSERT_FALSE(held.empty());
-          t.Drzim_Click(held[player.below(int(held.size()))]);
-        } else if (t.ContinueShown) {
-          ++hands;
-          won += t.HandPoints[1] > 60;
-          t.BeginHand2P();
-        } else {
-          FAIL() << "stalled, seed " << seed;
-        }
-      }
-      ++hands;
-      won += t.HandPoints[1] > 60;
-    }
-    EXPECT_GT(won * 2, hands) << (ordinary ? "ordinary" : "double") << ": " << won << " of " << hands;
-  }
+  EXPECT_GE(ComputerHandShare(CardGame::Briscola, {true, false}, 400), 83.0) << "Ordinary";
+  EXPECT_GE(ComputerHandShare(CardGame::Briscola, {false, true}, 400), 83.0) << "Double";
 }
 
 }  // namespace

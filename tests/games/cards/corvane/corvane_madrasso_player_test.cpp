@@ -1,6 +1,7 @@
 // The Madrasso computer player: small positions where one rule decides, the match totals
 // around 400 that several rules weigh, the analysis before a trump is chosen and without a
 // cut, the last two tricks read ahead, random positions of real hands, and whole matches.
+#include "corvane_strength.h"
 #include "corvane_table_fixture.h"
 #include "games/cards/corvane/corvane_madrasso_player.h"
 #include "games/cards/corvane/corvane_match_driver.h"
@@ -28,9 +29,10 @@ struct Spot {
   int our = 0, their = 0;  // totals, held as hand points
   int trump = S;
   bool deckCut = true;
-  Card face = kNoCard;  // the card under the stock, shown
+  Card face = kNoCard;  // the card under the stock, shown; marked in the stock's last round
   bool allElsePlayed = false;
   std::vector<int> theyAreVoidIn = {};
+  std::vector<int> pairs = {};  // the suits whose pair has been declared
 };
 
 void Set(TableFixture& f, const Spot& s) {
@@ -46,6 +48,7 @@ void Set(TableFixture& f, const Spot& s) {
   t.DeckOrder.fill(kNoCard);
   t.DeckOrder[0] = s.face;
   t.BottomCardShown = corvane::IsCard(s.face);
+  t.LastCardMarkShown = corvane::IsCard(s.face) && s.stock == 2;
   t.TableCards.fill(kNoCard);
   t.CardPlayed.fill(s.allElsePlayed);
   for (const Card c : s.hand) t.CardPlayed[c] = false;
@@ -60,6 +63,7 @@ void Set(TableFixture& f, const Spot& s) {
   t.MatchScore = {0, 0};
   t.HandPoints = {std::int16_t(s.their), std::int16_t(s.our)};
   for (const int suit : s.theyAreVoidIn) t.KnownVoid[0][suit] = true;
+  for (const int suit : s.pairs) t.PairDeclared[suit] = true;
 }
 
 // The table's fields a choice could touch, compared whole.
@@ -219,13 +223,90 @@ TEST(MadrassoPlayer, TakingTrumpGivesWayWhileTheFaceUpCardWaits) {
     int slot;
   } cases[] = {{K(D, King), 2}, {K(D, Knight), 2}, {K(D, Jack), 0}, {K(D, Five), 0}};
   for (const auto& c : cases) {
-    const Spot s{"rule 16", {K(S, Knight), K(D, Jack), K(B, Four)}, {}, {K(C, Three)}, {}, 5, 20, 0, 0, S, true, c.face};
+    const Spot s{"rule 16", {K(S, Knight), K(D, Jack), K(B, Four)}, {}, {K(C, Three)}, {}, 9, 2, 0, 0, S, true, c.face};
     EXPECT_EQ(RuleAlone(s, 16, true), c.slot) << int(c.face);
   }
   // Rule 47 starts from a ten-point card that takes the trick, plain or not, and keeps it
   // against a trump worth 3.
   const Spot three{"rule 47", {K(C, Three), K(S, Knight)}, {}, {K(C, Five)}};
   EXPECT_EQ(RuleAlone(three, 47, true), 0);
+}
+
+// The face-up card under the stock is still to come only in the stock's last round, while
+// its mark shows. Each rule here reads it: at the stock size where its condition holds it
+// decides, at the other it does not.
+TEST(MadrassoPlayer, TheFaceUpCardWaitsOnlyInTheStocksLastRound) {
+  const auto spot = [](const char* name, std::vector<Card> hand, std::vector<Card> table, Card face) {
+    return Spot{name, hand, {}, table, {}, 5, 20, 0, 0, S, true, face};
+  };
+  const struct {
+    Spot spot;
+    int rule, slot;
+    bool lastRound;  // the rule needs the face-up card still to come
+  } cases[] = {
+      // The face-up King is worth keeping our points away from the trick.
+      {spot("rule 4", {K(D, Four), K(B, Jack)}, {K(C, Five)}, K(D, King)), 4, 0, true},
+      {spot("rule 29", {K(D, Four), K(B, King)}, {}, K(D, King)), 29, 0, true},
+      // Nothing to wait for: the Three or the King takes the trick.
+      {spot("rule 11", {K(C, Three), K(C, Four), K(D, Two)}, {K(C, King)}, K(D, Five)), 11, 0, false},
+      {spot("rule 14", {K(C, King), K(C, Four), K(D, Two)}, {K(C, Knight)}, K(D, Five)), 14, 0, false},
+  };
+  for (const auto& c : cases) {
+    for (const bool lastRound : {true, false}) {
+      Spot s = c.spot;
+      s.stock = lastRound ? 2 : 20;
+      s.tricks = lastRound ? 9 : 0;
+      for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        TableFixture f(seed);
+        Set(f, s);
+        const auto choice = corvane::ChooseMadrassoMove(f.table, f.random);
+        if (lastRound == c.lastRound) {
+          EXPECT_EQ(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", twenty in the stock");
+          EXPECT_EQ(choice.slot, c.slot) << c.spot.name;
+        } else {
+          EXPECT_NE(choice.rule, c.rule) << c.spot.name << (lastRound ? ", last round" : ", twenty in the stock");
+        }
+      }
+    }
+  }
+}
+
+// The rules that decide most moves of whole matches, each in a small position of its own.
+// Spades are trumps; cards in no list lie in the stock or, once it is empty, with nobody.
+TEST(MadrassoPlayer, TheRulesMetMostOften) {
+  const auto spot = [](const char* name, std::vector<Card> hand, std::vector<Card> table, std::vector<Card> played = {}) {
+    return Spot{name, hand, {}, table, played};
+  };
+  const auto late = [](const char* name, std::vector<Card> hand, std::vector<Card> theirs, std::vector<Card> table) {
+    return Spot{name, hand, theirs, table, {}, 12, 0};
+  };
+  const RuleCase cases[] = {
+      // Answering.
+      {late("rule 1, our top trump takes", {K(S, King), K(D, Two)}, {}, {K(C, Four)}), 1, 0},
+      {spot("rule 10, the Ace once the Three is gone", {K(C, Ace), K(C, Four)}, {K(C, King)}, {K(C, Three)}), 10, 0},
+      {spot("rule 15, points that take safely", {K(C, Jack), K(C, Six)}, {K(C, Four)}, {K(C, Three)}), 15, 0},
+      {spot("rule 17, a bare card of a live suit", {K(C, Four), K(C, Six), K(D, Two)}, {K(C, King)}), 17, 1},
+      {spot("rule 46, the cheapest card that takes", {K(C, King), K(C, Knight)}, {K(C, Four)}), 46, 1},
+      // Leading.
+      {spot("rule 32, the Ace beside its Three", {K(B, Ace), K(B, Three), K(D, Four)}, {}), 32, 0},
+      {spot("rule 33, a load whose Ace is gone", {K(B, Three), K(D, Four)}, {}, {K(B, Ace)}), 33, 0},
+      {late("rule 36, a low trump", {K(S, Four), K(S, Knight), K(B, King)}, {K(S, Five), K(S, Six), K(S, Seven), K(D, Two)},
+            {}),
+       36, 0},
+      {late("rule 38, the strongest of a suit without loads", {K(B, King), K(D, Four)}, {}, {}), 38, 0},
+      {spot("rule 40, a low card of a dead suit", {K(B, Four), K(D, Jack)}, {}, {K(B, Three)}), 40, 0},
+      {spot("rule 43, a bare card", {K(B, Four), K(B, Ace), K(D, King)}, {}), 43, 0},
+      {spot("rule 44, the fewest points", {K(B, King), K(B, Ace), K(D, Knight), K(D, Three)}, {}), 44, 2},
+  };
+  for (const auto& c : cases) Check(c);
+  // Rule 39 leads the King of a declared pair while we hold a trump.
+  Spot pair = spot("rule 39", {K(S, Four), K(B, King), K(D, Two)}, {}, {K(B, Three)});
+  pair.pairs = {B};
+  Check({pair, 39, 1});
+  // Rule 31 leads the Jack into the batons they are known to lack.
+  Spot lacking = spot("rule 31", {K(D, King), K(B, Jack)}, {});
+  lacking.theyAreVoidIn = {B};
+  Check({lacking, 31, 1});
 }
 
 TEST(MadrassoPlayer, TheLastTwoTricksAreReadAhead) {
@@ -320,6 +401,12 @@ TEST(MadrassoPlayer, ComputerOnlyMatchesAddUpToTheirHandsAndPairs) {
     EXPECT_GT(std::max(m.Table().MatchScore[0], m.Table().MatchScore[1]), corvane::kMadrassoMatchAbove) << seed;
   }
   EXPECT_GT(pairs, 0);
+}
+
+// Against a player who throws a random legal card the computer wins 76 % of these 400 hands
+// (78 % over a thousand).
+TEST(MadrassoPlayer, BeatsRandomPlay) {
+  EXPECT_GE(ComputerHandShare(CardGame::Madrasso, {true, false}, 400), 73.0);
 }
 
 }  // namespace madrasso_player_test

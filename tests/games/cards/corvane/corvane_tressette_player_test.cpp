@@ -1,6 +1,7 @@
 // The Tressette computer player: small positions where one rule or one step of the guard
 // decides, positions taken from real hands that must always give a legal card, whole
 // matches, and its strength against random play.
+#include "corvane_strength.h"
 #include "corvane_table_fixture.h"
 #include "games/cards/corvane/corvane_tressette_player.h"
 
@@ -130,6 +131,45 @@ TEST(TressettePlayer, LeadsInTheirOrder) {
   for (const auto& c : cases) Check(c);
 }
 
+// The rules that decide most moves of whole matches, each in a small position of its own.
+// Cards in no list lie in the stock or, once it is empty, with nobody.
+TEST(TressettePlayer, TheRulesMetMostOften) {
+  const auto spot = [](const char* name, std::vector<Card> hand, std::vector<Card> table, std::vector<Card> played = {},
+                       std::vector<int> theyAreVoidIn = {}) {
+    return Spot{name, hand, {}, table, played, 5, 20, 0, 0, 0, 0, theyAreVoidIn};
+  };
+  const auto late = [](const char* name, std::vector<Card> hand, std::vector<Card> theirs) {
+    return Spot{name, hand, theirs, {}, {}, 12, 0};
+  };
+  const RuleCase cases[] = {
+      // Answering the King of clubs, or its Three.
+      {spot("rule 6, the Ace takes", {K(C, Ace), K(C, Four)}, {K(C, King)}), 6, 0},
+      {spot("rule 11, a bare card of a suit whose Ace is out", {K(C, Four), K(C, Five), K(D, Ace)}, {K(C, King)}), 11, 0},
+      {spot("rule 58, the Two under the Three", {K(C, Two), K(D, Four)}, {K(C, Three)}), 58, 0},
+      // Leading while the stock lasts.
+      {spot("rule 24, a face card into their void", {K(B, Jack), K(D, Four)}, {}, {}, {B}), 24, 0},
+      {spot("rule 25, a bare card into their void", {K(B, Four), K(D, King)}, {}, {}, {B}), 25, 0},
+      {spot("rule 26, the Two into their void", {K(B, Two), K(D, Four)}, {}, {}, {B}), 26, 0},
+      {spot("rule 28, the King whose Ace is gone", {K(B, King), K(D, Four)}, {}, {K(B, Ace)}), 28, 0},
+      {spot("rule 42, the King beside its Ace", {K(B, Ace), K(B, King), K(D, Four)}, {}), 42, 1},
+      {spot("rule 43, a bare card", {K(B, Four), K(D, King)}, {}), 43, 0},
+      {spot("rule 45, a bare card beside its Two", {K(B, Four), K(B, Two)}, {}), 45, 0},
+      // Leading once the stock is empty and their cards are known.
+      {late("rule 35, the Two under our Three", {K(B, Three), K(B, Two), K(B, Four)}, {K(D, Four)}), 35, 1},
+      {late("rule 36, the Three of a suit they lack", {K(B, Three), K(B, Four), K(D, Five)}, {K(D, Six), K(C, Four)}), 36,
+       0},
+      {late("rule 39, the cheapest of a counted suit", {K(B, King), K(B, Four), K(D, Five)}, {K(D, Six), K(C, Four)}), 39,
+       1},
+      {late("rule 41, the King of our longer suit", {K(B, King), K(B, Four), K(B, Five)},
+            {K(B, Six), K(B, Seven), K(D, Four)}),
+       41, 0},
+      {late("rule 40, our lone card of a counted suit", {K(B, Four), K(D, King), K(D, Five)},
+            {K(B, Five), K(B, Six), K(D, Six), K(D, Seven)}),
+       40, 0},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
 TEST(TressettePlayer, AnUnplayableChoiceGivesWayToTheLegalCard) {
   // Rule 5 names the King of swords while the Six of cups must follow the King of cups.
   const Spot off{"rule 5 off suit", {K(S, King), K(C, Six)}, {K(C, Five)}, {K(C, King)}, {}, 18, 0,
@@ -230,20 +270,11 @@ TEST(TressettePlayer, ComputerOnlyMatchesEndWithGameOver) {
   }
 }
 
+// Against a player who throws a random legal card the computer wins 91.5 % and 92 % of these
+// 400 hands (about 93 % over a thousand).
 TEST(TressettePlayer, BeatsRandomPlay) {
-  for (const bool upTo31 : {true, false}) {
-    int won = 0, hands = 0;
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-      Match m(seed, upTo31);
-      EXPECT_TRUE(m.Play([](CardTable&) {},
-                         [&](CardTable& t) {
-                           ++hands;
-                           won += t.HandPoints[1] > t.HandPoints[0];
-                         }))
-          << seed;
-    }
-    EXPECT_GT(won * 2, hands) << (upTo31 ? "up to 31" : "up to 41") << ": " << won << " of " << hands;
-  }
+  EXPECT_GE(ComputerHandShare(CardGame::Tressette, {true, false}, 400), 89.0) << "up to 31";
+  EXPECT_GE(ComputerHandShare(CardGame::Tressette, {false, true}, 400), 89.0) << "up to 41";
 }
 
 }  // namespace tressette_player_test

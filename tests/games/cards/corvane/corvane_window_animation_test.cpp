@@ -18,6 +18,8 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -144,6 +146,72 @@ TEST_F(CorvaneAnimationTest, AtEveryWindowSizeTheCardsLandOnTheirPlacesAndThePic
     const bool ownTrick = w->table().Leader == 0;
     const QRect last = seen.back();
     EXPECT_TRUE(ownTrick ? last.top() >= w->height() : last.bottom() < 0) << last.top();
+    host.CloseGame();
+  }
+}
+
+// What a player sees of his own card through a whole trick, sampled in every round of every
+// wait: leading (the computer's thought and card follow) and answering.
+TEST_F(CorvaneAnimationTest, ThePlayedCardNeverReturnsToTheHandAndLiesOnTheTableUntilThePickUp) {
+  for (int game = 0; game < 3; ++game) {
+    SCOPED_TRACE(testing::Message() << "game " << game);
+    frmCorvane* w = openCards();
+    ASSERT_TRUE(w);
+    if (game != 0) {
+      auto* list = child<corvane::ctrl_ListObject>("Karticke");
+      shell_test::Click(list, QPoint(list->width() / 2, game * 24 + 12));
+    }
+    if (action("op23")->isChecked()) action("op23")->trigger();  // no early end of a Briscola hand
+    press("cmdStart");
+    std::set<bool> sampled;  // the tricks watched, by whether the player led them
+    for (int step = 0; step < 200 && sampled.size() < 2 && !w->table().NoGameRunning; ++step) {
+      corvane::CardTable& t = w->table();
+      if (!t.PlayerMayPlay || t.TrumpPanelShown) {
+        playOn(w, 1);
+        continue;
+      }
+      int slot = 0;
+      while (slot < 10 && (!corvane::IsCard(t.Hands[slot]) || (game != 0 && !t.CardAllowedAt(0, slot)))) ++slot;
+      ASSERT_LT(slot, 10);
+      const bool leads = t.TableCount == 0;
+      const int place = t.TableCount;
+      auto* held = child<QWidget>(QStringLiteral("Drzim%1").arg(slot).toLatin1().constData());
+      auto* onTable = child<QWidget>(QStringLiteral("Bacam%1").arg(place).toLatin1().constData());
+      const corvane::AnimPoint target = corvane::ThrownCardTarget(place, game == 0, false, w->Scale);
+      const QPoint landing(static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)));
+      int rounds = 0, inHand = 0, offTable = 0;
+      bool landed = false, pickUp = false;  // the pick-up ends the watch: a draw refills the slot
+      std::set<std::string> phases;
+      const double clicked = clock.now;
+      double nextShot = clicked;
+      onRound = [&](frmCorvane* window) {
+        pickUp |= std::strcmp(window->animationRunning(), "pick-up") == 0;
+        if (pickUp) return;
+        ++rounds;
+        phases.insert(window->animationRunning());
+        inHand += held->isHidden() ? 0 : 1;
+        const bool there = !onTable->isHidden() && onTable->pos() == landing;
+        landed |= there;
+        offTable += landed && !there ? 1 : 0;
+        if (!sampled.count(leads) && clock.now >= nextShot) {
+          shell_test::SaveShot(window, QStringLiteral("corvane_trick_game%1_%2_%3ms.png").arg(game).arg(leads ? "lead" : "answer")
+                                           .arg(static_cast<int>(clock.now - clicked), 4, 10, QLatin1Char('0')).toLatin1().constData());
+          nextShot += 100;
+        }
+      };
+      shell_test::Click(held, held->rect().center());
+      ASSERT_TRUE(t.TrickWaiting);
+      onRound(w);  // the trick as it waits for the pick-up
+      press("cmdNext");
+      onRound = nullptr;
+      SCOPED_TRACE(leads ? "leading" : "answering");
+      EXPECT_TRUE(landed);
+      EXPECT_EQ(inHand, 0) << "rounds with the card back in the hand, of " << rounds;
+      EXPECT_EQ(offTable, 0) << "rounds with the landed card off the table, of " << rounds;
+      if (leads) EXPECT_TRUE(phases.count("computer")) << "the computer's answer was watched";
+      sampled.insert(leads);
+    }
+    EXPECT_EQ(sampled.size(), 2U) << "a trick led and a trick answered";
     host.CloseGame();
   }
 }

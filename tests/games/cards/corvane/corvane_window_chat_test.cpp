@@ -37,6 +37,7 @@ TEST_F(CorvaneChatTest, TheChatWindowShowsBesideTheTableInBothLanguages) {
 
   net::CardNetPort& port = w->port();
   port.showChatWindow();
+  EXPECT_EQ(chat->view->statusText(), "Some text") << "the label's caption until a status is set";
   port.setChatStatus({net::ConnectionStatus::Kind::Connected, 4});
   port.setTressetteSignals(net::TressetteSignals::English);
   for (const char* line : {"Ana:* connected", "[127.0.0.1] Bob:* connected", "[] Player:Hello, who deals?",

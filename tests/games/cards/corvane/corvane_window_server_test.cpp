@@ -55,13 +55,17 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
                                    "-", "Disconnect from Game Server"}));
   EXPECT_FALSE(action("cgs2_8")->isEnabled());
 
+  auto* chat = qobject_cast<net::frmSatelit*>(w->port().chatWindowWidget());
+  ASSERT_NE(chat, nullptr);
   action("cgs2_0")->trigger();
+  EXPECT_EQ(chat->view->statusText(), "Connecting");
   EXPECT_TRUE(action("cgs2_0")->isChecked());
   EXPECT_FALSE(action("cgs2_0")->isEnabled());
   EXPECT_TRUE(action("cgs2_8")->isEnabled());
   EXPECT_EQ(w->port().connection().ServerMode, 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().JoinedGameServer; }, 10000));
   EXPECT_TRUE(w->port().connection().IsHost);
+  EXPECT_EQ(chat->view->statusText(), "Game Server");
   menu->adjustSize();
   shell_test::SaveShot(menu, "corvane_game_server_menu.png");
 
@@ -72,6 +76,8 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
 
   // A chat line goes once the guest's "* Play." has told the host that it came.
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().GameServerGameStarted; }, 10000));
+  // The guest's "* Play." greets with its sound, at the start screen where no hand runs yet.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(sounds->played.begin(), sounds->played.end(), int(shell::SND_HELLO)) == 1; }, 10000));
   w->port().nawi(QStringLiteral("dobar dan"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return guest.delivered.size() >= 2; }, 10000));
   // The two-player game server carries no name: the guest shows "<<" as the sender.
@@ -88,11 +94,17 @@ TEST_F(CorvaneServerTest, TheMenuJoinsAPublicGameAndChatCrossesBothWays) {
 TEST_F(CorvaneServerTest, TheDisconnectItemLeavesTheServerAndEnablesTheActionsAgain) {
   auto* w = open<frmCorvane>(QStringLiteral("Corvane Pro (Net+)"));
   ASSERT_NE(w, nullptr);
+  action("lang0")->trigger();
+  auto* chat = qobject_cast<net::frmSatelit*>(w->port().chatWindowWidget());
+  ASSERT_NE(chat, nullptr);
   action("cgs2_4")->trigger();
+  EXPECT_EQ(chat->view->statusText(), "Spajanje");
   EXPECT_EQ(w->port().connection().ServerMode, 2);
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->port().connection().JoinedGameServer; }, 10000));
+  EXPECT_EQ(chat->view->statusText(), "Game Server");
 
   action("cgs2_8")->trigger();
+  EXPECT_EQ(chat->view->statusText(), "Odspojen");
   EXPECT_EQ(w->port().connection().ServerMode, 0);
   EXPECT_FALSE(w->port().connection().JoinedGameServer);
   EXPECT_TRUE(action("cgs2_4")->isEnabled());
@@ -116,6 +128,8 @@ TEST_F(CorvaneServerTest, FourPlayersChatInTheChatWindowAndQuitLeavesTheServer) 
   auto* chat = qobject_cast<net::frmSatelit*>(w->port().chatWindowWidget());
   ASSERT_NE(chat, nullptr);
   EXPECT_TRUE(chat->isVisible());
+  EXPECT_EQ(chat->view->statusText(), "Game Server");
+  shell_test::SaveShot(&main, "corvane_game_server_chat.png");
   chat->view->setInputText(QStringLiteral("hi all"));
   emit chat->view->sendClicked();
   EXPECT_TRUE(chat->view->inputText().isEmpty());

@@ -114,6 +114,8 @@ TEST_F(CorvaneTextsTest, EveryRowOfTheTablesReadsInTheChosenLanguage) {
     EXPECT_EQ(shell::jeza, hr ? 1 : 0);
     EXPECT_EQ(shell::gHelpText, QString::fromStdString(corvane::CorvaneHelpText(hr)));
     EXPECT_EQ(w->table().Croatian, hr);
+    EXPECT_EQ(action("ipad")->text(),
+              hr ? QStringLiteral("Prikaži IP adrese u chat-u") : QStringLiteral("Show IP address in the chat"));
   }
   // Any value but 1 is Croatian.
   english();

@@ -1,0 +1,31 @@
+// What a Yamb program takes from a source before it acts on a part or, on the direct host,
+// relays it: a roll or write read whole and only for the seat the source holds, an
+// introduction only once, and a chat line only under its sender's own name.
+#include "net/peer_framing.h"
+#include "net/yamb_commands.h"
+#include "net/yamb_net_side.h"
+#include "net/yamb_socket_port.h"
+
+namespace net {
+
+bool YambSocketPort::AdmitPart(int index, QString& part, const PartOrigin& origin, bool fromClient) {
+  if (!IsCommandPart(part)) {
+    const QString name = fromClient ? ClientName(index) : QString();
+    if (!name.isEmpty()) part = UnderSenderName(part, name);
+    return true;
+  }
+  for (const FoundCommand& found : FindPeerCommands(YambCommands(), part, origin)) {
+    if (qstrcmp(found.tag, kYambThrowTag) == 0) {
+      const std::optional<YambThrowRead> read = ReadYambThrow(found.fields, side().PlayerCount());
+      if (!read || !sourceSeats().holds(index, read->message.playerIndex)) return false;
+    } else if (qstrcmp(found.tag, kYambIntroduceTag) == 0 && fromClient && ClientIntroduced(index)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Without a lobby a client has no name of the host's knowing.
+QString YambSocketPort::ClientName(int) { return {}; }
+
+}  // namespace net
