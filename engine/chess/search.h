@@ -73,7 +73,7 @@ constexpr std::uint64_t kPollNodes = 64;  // nodes between two looks at the cloc
 // machine on which 64 nodes take a millisecond or two.
 constexpr std::chrono::milliseconds kYieldInterval{6};
 // A search yields after this many nodes even when its clock has not moved on.
-constexpr std::uint64_t kYieldNodes = 64 * kPollNodes;
+constexpr std::uint64_t kYieldNodes = 256 * kPollNodes;
 
 struct SearchHooks {
   void (*yield)() = nullptr;  // called whenever the clock has passed yieldInterval or
