@@ -1,6 +1,7 @@
 // Plays the chess engine, through the library's own text commands, against an opponent at a
 // fixed time a move, from varied openings with alternating colours, and prints wins, draws
-// and losses with an Elo estimate and its error.
+// and losses with an Elo estimate and its error, and how far apart the engine's yields to its
+// host came within a command (the window answers input only at a yield).
 //
 //   bench_chess_match [--games N] [--from F] [--tenths T] [--threads K] [--engine SETUP]
 //                     [--opponent SETUP]
@@ -29,12 +30,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +60,18 @@ struct TimeTally {
   }
 };
 
+// The longest stretches within a command, from its start, a yield or its end to the next, in
+// the engine thread's processor time and in wall time.
+struct YieldGaps {
+  double cpu = 0, wall = 0;
+  long yields = 0;
+  void Add(const YieldGaps& o) {
+    cpu = std::max(cpu, o.cpu);
+    wall = std::max(wall, o.wall);
+    yields += o.yields;
+  }
+};
+
 // One side of a game. The bench asks it for its move, telling it the opponent's last one.
 class MatchPlayer {
  public:
@@ -72,19 +87,67 @@ class MatchPlayer {
   virtual bool Ended() const { return false; }
 
   TimeTally thinking;  // the time each move took, measured around the call
+  YieldGaps yields;    // between the engine's yields, for an engine of the library
 };
 
 using PlayerFactory = std::function<std::unique_ptr<MatchPlayer>()>;
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The engine's yield routine takes no argument: the command running on this thread says whose
+// gaps a yield ends.
+class YieldWatch {
+ public:
+  explicit YieldWatch(YieldGaps& gaps) : gaps_(gaps), outer_(current_) {
+    current_ = this;
+    Mark();
+  }
+  ~YieldWatch() {
+    Mark();
+    current_ = outer_;
+  }
+  static void OnYield() {
+    if (!current_) return;
+    current_->Mark();
+    ++current_->gaps_.yields;
+  }
+
+ private:
+  void Mark() {
+    const double cpu = ThreadCpuMs(), wall = WallMs();
+    if (lastWall_ > 0) {
+      gaps_.cpu = std::max(gaps_.cpu, cpu - lastCpu_);
+      gaps_.wall = std::max(gaps_.wall, wall - lastWall_);
+    }
+    lastCpu_ = cpu;
+    lastWall_ = wall;
+  }
+
+  YieldGaps& gaps_;
+  YieldWatch* outer_;
+  double lastCpu_ = 0, lastWall_ = 0;
+  static thread_local YieldWatch* current_;
+};
+thread_local YieldWatch* YieldWatch::current_ = nullptr;
 
 // The library's engine, driven by the commands the Omble Chess window sends.
 class LibraryPlayer final : public MatchPlayer {
  public:
   LibraryPlayer(const chess::SearchOptions& options, int tenths) : tenths_(tenths) {
     session_.SetSearchOptions(options);
+    session_.Start(&YieldWatch::OnYield, nullptr);
   }
 
   void NewGame(const std::string& fen) override {
-    session_.Prompt("new\nskill 100 " + std::to_string(tenths_) + " 1\nsetboard " + fen + "\n");
+    Prompt("new\nskill 100 " + std::to_string(tenths_) + " 1\nsetboard " + fen + "\n");
     session_.TakeOutput(nullptr);
   }
 
@@ -103,8 +166,8 @@ class LibraryPlayer final : public MatchPlayer {
   std::string Answer(const std::string& opponentMove) {
     // A move passed to the engine sets it thinking when it is the engine's side to move;
     // "go" makes it the engine's side first.
-    session_.Prompt(opponentMove.empty() ? "go" : opponentMove);
-    if (session_.PendingOutput().find("): ") == std::string::npos) session_.Prompt("go");
+    Prompt(opponentMove.empty() ? "go" : opponentMove);
+    if (session_.PendingOutput().find("): ") == std::string::npos) Prompt("go");
     const std::string out = session_.PendingOutput();
     session_.TakeOutput(nullptr);
     const std::size_t at = out.find("): ");
@@ -112,6 +175,11 @@ class LibraryPlayer final : public MatchPlayer {
     std::string move = out.substr(at + 3);
     while (!move.empty() && (move.back() == '\n' || move.back() == ' ')) move.pop_back();
     return move;
+  }
+
+  void Prompt(const std::string& text) {
+    const YieldWatch watch(yields);
+    session_.Prompt(text);
   }
 
   omble::Session session_;
@@ -419,6 +487,7 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int fi
   std::mutex lock;
   Tally tally;
   TimeTally engineTimes, opponentTimes;
+  YieldGaps engineYields;
   const auto worker = [&] {
     std::unique_ptr<MatchPlayer> ours = engine(), theirs = opponent();
     for (int g; (g = next++) < games;) {
@@ -430,7 +499,7 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int fi
         // The opponent's program broke down: the game says nothing, and a new one plays on.
         const std::lock_guard<std::mutex> guard(lock);
         std::printf("game %3d  not counted: the opponent's program ended\n", g + 1);
-        opponentTimes.Add(theirs->thinking);
+        opponentTimes.Add(std::exchange(theirs->thinking, {}));
         theirs = opponent();
         continue;
       }
@@ -446,8 +515,10 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int fi
       PrintTally(tally);
     }
     const std::lock_guard<std::mutex> guard(lock);
-    engineTimes.Add(ours->thinking);
-    opponentTimes.Add(theirs->thinking);
+    // Each game's times once: the players' tallies start afresh for the next game.
+    engineTimes.Add(std::exchange(ours->thinking, {}));
+    opponentTimes.Add(std::exchange(theirs->thinking, {}));
+    engineYields.Add(std::exchange(ours->yields, {}));
   };
   std::vector<std::thread> pool;
   for (int i = 0; i < threads; ++i) pool.emplace_back(worker);
@@ -455,6 +526,9 @@ void RunMatch(const PlayerFactory& engine, const PlayerFactory& opponent, int fi
   for (const auto& [name, t] : {std::pair{"engine", engineTimes}, std::pair{"opponent", opponentTimes}})
     std::printf("%-8s %d moves, %.1f ms a move on average, longest %.1f ms, %d over the time\n",
                 name, t.moves, t.moves ? t.total / t.moves : 0.0, t.longest, t.late);
+  std::printf("engine   %ld yields, longest gap between two yields within a command %.2f ms of its "
+              "thread's processor time, %.2f ms wall\n",
+              engineYields.yields, engineYields.cpu, engineYields.wall);
   std::printf("final: ");
   PrintTally(tally);
 }

@@ -8,7 +8,8 @@ QUENDARA_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev l
 # package of their own, and llvm-19 brings the symbolizer that turns the sanitizers' reports
 # into files and lines (and that leak suppressions by function name need); the rest of what
 # clang-19 recommends is not needed.
-QUENDARA_TEST_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
+# The install test validates the desktop entry and the AppStream metadata with their own tools.
+QUENDARA_TEST_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19 desktop-file-utils appstream)
 QUENDARA_TEST_CXX=clang++-19
 
 quendara_missing_packages() {
@@ -85,4 +86,12 @@ quendara_use_ccache() {
     *pch_defines*time_macros* | *time_macros*pch_defines*) ;;
     *) export CCACHE_SLOPPINESS="${sloppiness:+$sloppiness,}pch_defines,time_macros,include_file_mtime,include_file_ctime" ;;
   esac
+}
+
+# quendara_build_release <top>: the Release build of tools/run and tools/install, in build/release.
+quendara_build_release() {
+  quendara_install_deps
+  quendara_use_ccache "$1"
+  cmake -S "$1" -B "$1/build/release" -DCMAKE_BUILD_TYPE=Release -DQUENDARA_TESTS=OFF >/dev/null
+  cmake --build "$1/build/release" -j"$(nproc)"
 }

@@ -67,12 +67,13 @@ class SearchClock {
 };
 SearchClock& SteadySearchClock();
 
-constexpr std::uint64_t kPollNodes = 256;  // nodes between two looks at the clock and the stop flag
+constexpr std::uint64_t kPollNodes = 64;  // nodes between two looks at the clock and the stop flag
 // Short enough that, with the poll that notices it, the window is answered within 10 ms of the
-// engine's processor time (which never runs ahead of the steady clock).
-constexpr std::chrono::milliseconds kYieldInterval{8};
+// engine's processor time (which never runs ahead of the steady clock), with room for a busy
+// machine on which 64 nodes take a millisecond or two.
+constexpr std::chrono::milliseconds kYieldInterval{6};
 // A search yields after this many nodes even when its clock has not moved on.
-constexpr std::uint64_t kYieldNodes = 64 * kPollNodes;
+constexpr std::uint64_t kYieldNodes = 256 * kPollNodes;
 
 struct SearchHooks {
   void (*yield)() = nullptr;  // called whenever the clock has passed yieldInterval or

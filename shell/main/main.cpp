@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   clock.start();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Quendara"));
+  // The installed desktop entry, whose icon the desktop shows for the program's window.
+  app.setDesktopFileName(QStringLiteral("net.quendara.Quendara"));
   games::RegisterAllGameWindows();
   net::InstallCardDirectPorts();
   net::InstallYambNetwork();

@@ -5,10 +5,10 @@
 #include "shell/window/game_host.h"
 #include "shell/window/game_table.h"
 #include "shell/main/help_about.h"
+#include "shell/window/freed_memory.h"
 #include "shell/window/globals.h"
 #include "shell/main/main_menu.h"
 #include "shell/store/pack_paths.h"
-#include "shell/media/pack_sounds.h"
 #include "shell/store/pack_store.h"
 #include "shell/core/random.h"
 #include "shell/main/screen_modes.h"
@@ -150,7 +150,7 @@ Startup StartQuendara(StartupEnv env) {
   ReadShellSettings();
   MeasureScreen();
   CreateShellTimers();
-  LoadPackSounds();
+  // The sounds are read from the resources when first played (PackSoundImage).
   if (env.windowHooks.saveDisplayMode) env.windowHooks.saveDisplayMode();
   RandomizeFromClock();
   gStartChoice = ShellSetting<std::int16_t>("Siga", 0);
@@ -181,6 +181,8 @@ Startup StartQuendara(StartupEnv env) {
   gSizeLock = true;
   if (env.showWindow) main.show();
   main.host().holdStartsUntilShown(false);
+  // What the start-up drew and dropped on the way.
+  ReturnFreedMemorySoon();
   gStartupDone = true;
   return result;
 }

@@ -29,6 +29,7 @@ constexpr int kSilentPauseMs = 300;
 constexpr double kWaitMarginMs = 500;
 
 std::array<QByteArray, kPackSoundCount> gSounds;
+std::array<bool, kPackSoundCount> gSoundLoaded{};
 std::unique_ptr<AudioSink> gSink;
 std::uint64_t gPlayTicket = 0;
 
@@ -48,12 +49,18 @@ QByteArray LoadSoundRes(const QString& name) {
 }
 
 void LoadPackSounds() {
-  for (int i = 0; i < kPackSoundCount; ++i) gSounds[i] = LoadSoundRes(QString::fromLatin1(kPackSoundNames[i]));
+  for (int number = 1; number <= kPackSoundCount; ++number) PackSoundImage(number);
 }
 
+// A game plays a few of the sounds: each is read from the program's resources when first played.
 QByteArray PackSoundImage(int number) {
   if (number < 1 || number > kPackSoundCount) return {};
-  return gSounds[number - 1];
+  const int i = number - 1;
+  if (!gSoundLoaded[i]) {
+    gSounds[i] = LoadSoundRes(QString::fromLatin1(kPackSoundNames[i]));
+    gSoundLoaded[i] = true;
+  }
+  return gSounds[i];
 }
 
 void PlayPackSound(int number, bool wait) {

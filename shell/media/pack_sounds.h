@@ -1,5 +1,5 @@
 #pragma once
-// The pack's 18 numbered sounds, held in memory for the whole run.
+// The pack's 18 numbered sounds, each held in memory from its first use to the end of the run.
 #include "shell/core/effects.h"
 #include "shell/media/audio_sink.h"
 
@@ -14,11 +14,12 @@ namespace shell {
 // Resource names in number order: entry 0 is sound 1.
 extern const std::array<const char*, kPackSoundCount> kPackSoundNames;
 
-// Loads the 18 stored sounds in number order; one that cannot be loaded stays empty.
+// Loads the 18 stored sounds in number order now, instead of at their first use; one that
+// cannot be loaded stays empty.
 void LoadPackSounds();
 // One stored sound with its head unscrambled; empty when it is missing or too short.
 QByteArray LoadSoundRes(const QString& name);
-// The loaded image of sound 1..18; empty for other numbers or before loading.
+// The image of sound 1..18, loaded when first asked for; empty for other numbers.
 QByteArray PackSoundImage(int number);
 
 // With sound on: yields to pending input, then plays sound 1..18 (any other number plays

@@ -1,15 +1,17 @@
 #include "shell/media/audio_sink.h"
-#include "shell/media/wave_image.h"
+#include "shell/store/pack_paths.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QLibrary>
 
 namespace shell {
 namespace {
+
+// The module that plays through Qt Multimedia, beside the program. Opened only when the first
+// sound plays, so that a start (and a game played without sound) loads none of the audio
+// libraries and reaches no audio device.
+constexpr const char* kAudioModule = "quendara_audio.so";
+using CreateAudioSink = AudioSink* (*)();
 
 class SilentAudioSink final : public AudioSink {
  public:
@@ -18,56 +20,14 @@ class SilentAudioSink final : public AudioSink {
   void Beep() override { QApplication::beep(); }
 };
 
-QAudioFormat FormatOf(const WaveInfo& info) {
-  QAudioFormat format;
-  format.setSampleRate(info.sampleRate);
-  format.setChannelCount(info.channels);
-  if (info.formatTag == 3) format.setSampleFormat(QAudioFormat::Float);
-  else if (info.bitsPerSample == 8) format.setSampleFormat(QAudioFormat::UInt8);
-  else if (info.bitsPerSample == 16) format.setSampleFormat(QAudioFormat::Int16);
-  else format.setSampleFormat(QAudioFormat::Int32);
-  return format;
-}
-
-class QtAudioSink final : public AudioSink {
- public:
-  explicit QtAudioSink(QAudioDevice device) : device_(std::move(device)) {}
-  ~QtAudioSink() override {
-    if (sink_) sink_->stop();
-  }
-
-  bool Play(const QByteArray& wave) override {
-    const auto info = ReadWaveInfo(wave);
-    if (!info) return false;
-    if (sink_) sink_->stop();
-    buffer_.close();
-    const QAudioFormat format = FormatOf(*info);
-    if (!sink_ || sink_->format() != format) {
-      sink_.reset();
-      if (!device_.isFormatSupported(format)) return false;
-      sink_ = std::make_unique<QAudioSink>(device_, format);
-    }
-    buffer_.setData(wave.mid(info->dataOffset, info->dataSize));
-    buffer_.open(QIODevice::ReadOnly);
-    sink_->start(&buffer_);
-    return sink_->error() == QAudio::NoError;
-  }
-
-  bool IsPlaying() const override { return sink_ && sink_->state() == QAudio::ActiveState; }
-  void Beep() override { QApplication::beep(); }
-
- private:
-  QAudioDevice device_;
-  QBuffer buffer_;
-  std::unique_ptr<QAudioSink> sink_;
-};
-
 }  // namespace
 
 std::unique_ptr<AudioSink> MakeSystemAudioSink() {
-  QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return std::make_unique<SilentAudioSink>();
-  return std::make_unique<QtAudioSink>(std::move(device));
+  // Kept loaded to the end: the sink's code lives in it.
+  static QLibrary module(AppFilePath(QString::fromLatin1(kAudioModule)));
+  if (const auto create = reinterpret_cast<CreateAudioSink>(module.resolve("quendara_CreateAudioSink")))
+    if (AudioSink* sink = create()) return std::unique_ptr<AudioSink>(sink);
+  return std::make_unique<SilentAudioSink>();
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/media/pack_sounds.h"
 #include "shell/media/xpbox.h"
 #include "shell/window/caption_status.h"
+#include "shell/window/freed_memory.h"
 #include "shell/window/game_table.h"
 #include "shell/window/globals.h"
 #include "shell/core/random.h"
@@ -37,7 +38,8 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent), menu_(this) { setFocu
 
 GameWindow::GameWindow(const QString& name, QWidget* parent) : GameWindow(parent) { setObjectName(name); }
 
-GameWindow::~GameWindow() = default;
+// The window's pictures and surfaces are freed with its children, after this destructor.
+GameWindow::~GameWindow() { ReturnFreedMemorySoon(); }
 
 QMenu* GameWindow::addOptionsMenu(const QString& caption) {
   if (!mnuOptions_) {

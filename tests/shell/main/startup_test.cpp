@@ -315,6 +315,18 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, HostileStoreStartup, ::testing::ValuesIn(Hos
                            return name;
                          });
 
+// The audio output and the sounds come with the first sound played, not with the start.
+TEST_F(StartupTest, TheStartOpensNoAudioOutput) {
+  Startup started = StartQuendara(Env());
+  ASSERT_EQ(started.outcome, StartupOutcome::kRunning);
+  QCoreApplication::processEvents();
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("quendara_audio"));
+  EXPECT_FALSE(mapped.contains("libQt6Multimedia"));
+}
+
 TEST_F(StartupTest, ALockLeftByAnEndedRunDoesNotBlockTheStart) {
   // A lock file naming a process that no longer runs, as a crash leaves it.
   QFile stale(data_.path() + "/" + kInstanceLockFile);

@@ -3,9 +3,12 @@
 #include "shell/media/resource_scrambler.h"
 #include "shell/media/wave_image.h"
 
+#include "shell/store/pack_paths.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibrary>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,6 +68,17 @@ class PackSoundsTest : public ::testing::Test {
 
   std::shared_ptr<FakeSinkLog> log = std::make_shared<FakeSinkLog>();
 };
+
+// The program plays through the audio module built beside it; a machine without an audio
+// device gets the module's silence, and a missing module the shell's.
+TEST(SystemAudioSinkTest, TheAudioModuleBesideTheProgramMakesTheSink) {
+  QLibrary module(AppFilePath(QStringLiteral("quendara_audio.so")));
+  ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+  EXPECT_NE(module.resolve("quendara_CreateAudioSink"), nullptr);
+  const std::unique_ptr<AudioSink> sink = MakeSystemAudioSink();
+  ASSERT_NE(sink, nullptr);
+  sink->IsPlaying();
+}
 
 TEST_F(PackSoundsTest, EachStoredSoundIsScrambledAndUnscramblesToTheGeneratedWave) {
   for (int number = 1; number <= kPackSoundCount; ++number) {
