@@ -17,11 +17,11 @@ class GameServerCoreTest : public ::testing::Test {
  protected:
   explicit GameServerCoreTest(ServerLimits given = {}) : limits(given) {}
 
-  QByteArray Ask(const char* path, const QByteArray& form, const QByteArray& from = "10.0.0.1") {
+  QByteArray Ask(const char* path, const QByteArray& form, const QByteArray& from = "127.0.10.1") {
     return core.Handle(path, form, {}, from).body;
   }
 
-  Joined Join(const char* path, const QByteArray& form, const QByteArray& from = "10.0.0.1") {
+  Joined Join(const char* path, const QByteArray& form, const QByteArray& from = "127.0.10.1") {
     const QByteArray reply = Ask(path, form, from);
     Joined joined;
     const qsizetype id = reply.indexOf(":sysgameID");
@@ -114,21 +114,21 @@ TEST_F(GameServerCoreTest, AStrangerIsNotSeatedWithAPlayerWhoStoppedPolling) {
   const Joined gone = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
   const Joined host = Join("/GS/yamb", "action=create_for_friend&nump=2");
   now += limits.offlineAfterMs + 1;
-  const Joined stranger = Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "10.0.0.2");
+  const Joined stranger = Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "127.0.10.2");
   EXPECT_EQ(stranger.number, 1);
   EXPECT_NE(stranger.gameId, gone.gameId);
-  EXPECT_TRUE(Ask("/GS/yamb", "action=join_with_friend&game_id=" + host.gameId, "10.0.0.2").contains(":sys15Por"));
+  EXPECT_TRUE(Ask("/GS/yamb", "action=join_with_friend&game_id=" + host.gameId, "127.0.10.2").contains(":sys15Por"));
 }
 
 // One address takes at most its share of the seats; the games it leaves unpolled come back.
 TEST_F(GameServerCoreTest, ABurstOfCreationsOrJoinsFromOneAddressLeavesRoomForAnHonestPair) {
-  for (int i = 0; i < 251; ++i) Ask("/GS/corvane2p", "action=create_for_friend", "10.6.6.6");
-  for (int i = 0; i < 499; ++i) Ask("/GS/yamb", "action=join_with_stranger&nump=5&game_id=", "10.6.6.6");
+  for (int i = 0; i < 251; ++i) Ask("/GS/corvane2p", "action=create_for_friend", "127.0.66.6");
+  for (int i = 0; i < 499; ++i) Ask("/GS/yamb", "action=join_with_stranger&nump=5&game_id=", "127.0.66.6");
   EXPECT_EQ(core.playerCount(), limits.maxPlayersPerAddress);
-  EXPECT_EQ(Ask("/GS/corvane2p", "action=create_for_friend", "10.6.6.6"),
+  EXPECT_EQ(Ask("/GS/corvane2p", "action=create_for_friend", "127.0.66.6"),
             "CorvaneGS2P:sys15PorToo many players from your address. Try again later.@\n|");
-  const Joined host = Join("/GS/corvane2p", "action=create_for_friend", "10.0.0.2");
-  const Joined friendOf = Join("/GS/corvane2p", "action=join_with_friend&game_id=" + host.gameId, "10.0.0.3");
+  const Joined host = Join("/GS/corvane2p", "action=create_for_friend", "127.0.10.2");
+  const Joined friendOf = Join("/GS/corvane2p", "action=join_with_friend&game_id=" + host.gameId, "127.0.10.3");
   EXPECT_EQ(friendOf.number, 2);
   EXPECT_EQ(Post(host, 1, "hello"), "CorvaneGS2P:sys78put1@\n|");
   EXPECT_EQ(Poll(friendOf, 1, 1), "CorvaneGS2P:sys69get1:sysNARhello@\n|");
@@ -139,7 +139,7 @@ TEST_F(GameServerCoreTest, ABurstOfCreationsOrJoinsFromOneAddressLeavesRoomForAn
   }
   EXPECT_EQ(core.gameCount(), 1);
   EXPECT_EQ(core.playerCount(), 2);
-  EXPECT_EQ(Join("/GS/corvane2p", "action=create_for_friend", "10.6.6.6").number, 1);
+  EXPECT_EQ(Join("/GS/corvane2p", "action=create_for_friend", "127.0.66.6").number, 1);
 }
 
 TEST_F(GameServerCoreTest, TheFaultsOfTheTestsFixtureShowInTheEnvelope) {
@@ -160,10 +160,10 @@ TEST(GameServerBoundsTest, TheServerRefusesPlayersAndGamesPastItsBounds) {
   GameServerCore core({}, [] { return 0; });
   const QByteArray join = "action=join_with_stranger&nump=5&game_id=";
   for (int player = 0; player < 499; ++player) {
-    const QByteArray from = "10.0." + QByteArray::number(player / 10) + ".1";
+    const QByteArray from = "127.0." + QByteArray::number(player / 10) + ".1";
     ASSERT_TRUE(core.Handle("/GS/yamb", join, {}, from).body.contains(":sysgamecode"));
   }
-  EXPECT_EQ(core.Handle("/GS/yamb", join, {}, "10.1.0.1").body,
+  EXPECT_EQ(core.Handle("/GS/yamb", join, {}, "127.1.0.1").body,
             "ZIVOV5U:sys15PorThe game server is full. Try again later.@\n|");
 
   ServerLimits few;
@@ -190,12 +190,12 @@ class GameServerStoreTest : public GameServerCoreTest {
 // What every other seat has read goes; what one has not read stays, for a latecomer too.
 TEST_F(GameServerStoreTest, AMessageIsKeptUntilEverySeatOfTheGameHasReadIt) {
   const Joined first = Join("/GS/yamb", "action=create_for_friend&nump=3");
-  const Joined second = Join("/GS/yamb", "action=join_with_friend&game_id=" + first.gameId, "10.0.0.2");
+  const Joined second = Join("/GS/yamb", "action=join_with_friend&game_id=" + first.gameId, "127.0.10.2");
   for (int n = 1; n <= 3; ++n) Post(first, n, "m" + QByteArray::number(n), "/GS/yamb");
   EXPECT_EQ(core.storedBytes(), 3 * (2 + 64));
   Poll(second, 1, 4, "/GS/yamb");  // the second has read three; the third seat is still empty
   EXPECT_EQ(core.storedBytes(), 3 * (2 + 64));
-  const Joined third = Join("/GS/yamb", "action=join_with_friend&game_id=" + first.gameId, "10.0.0.3");
+  const Joined third = Join("/GS/yamb", "action=join_with_friend&game_id=" + first.gameId, "127.0.10.3");
   EXPECT_EQ(Poll(third, 1, 1, "/GS/yamb"), "ZIVOV5U:sys69get1:sysNARm1@\n|");
   EXPECT_EQ(Poll(third, 1, 3, "/GS/yamb"), "ZIVOV5U:sys69get3:sysNARm3@\n|");
   EXPECT_EQ(core.storedBytes(), 1 * (2 + 64));
@@ -207,7 +207,7 @@ TEST_F(GameServerStoreTest, AMessageIsKeptUntilEverySeatOfTheGameHasReadIt) {
 TEST_F(GameServerStoreTest, AFullStoreRefusesFurtherPostsWithTooManyMessages) {
   std::vector<Joined> seats;
   for (int i = 0; i < 4; ++i) {
-    seats.push_back(Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "10.0.0." + QByteArray::number(i)));
+    seats.push_back(Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "127.0.20." + QByteArray::number(i)));
   }
   const QByteArray text(136, 'x');  // 200 bytes kept: five fit a share of 1,000
   for (const Joined& seat : seats) {
