@@ -353,6 +353,7 @@ TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) 
   }
   ASSERT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
   EXPECT_EQ(programs.port(0).listHosts().size(), 2);
+  EXPECT_EQ(programs.port(1).chatView()->statusText(), QStringLiteral("2 connected"));
   programs.Leave(2);
 
   FreshDataFolder fresh;
