@@ -97,7 +97,7 @@ void YambNetPort::OptionsArrived(const YambOptionsMessage& options) {
 void YambNetPort::TakeCount(int, const QString& fields) {
   const std::optional<int> count = ReadYambCount(fields);
   if (count && connection_.netMode == 0 && LinkedToPeers()) {
-    connection_.status = {ConnectionStatus::Kind::Connected, *count};
+    setStatus({ConnectionStatus::Kind::Connected, *count});
   }
 }
 

@@ -104,6 +104,9 @@ class YambNetSide {
   // list and the players' frame.
   virtual QString OptionsCommand() const { return {}; }
   virtual void LobbyApproved(int /*seat*/) {}
+  // On the host: the program that held that seat (counted from 0) left, so that nobody else
+  // throws for it; the host plays on for it.
+  virtual void seatGone(int /*seat*/) {}
 };
 
 }  // namespace net

@@ -177,12 +177,16 @@ void YambSocketPort::sendToPeers(const QString& text) {
 // play adds the lobby and the announcement.
 void YambSocketPort::DropClient(int index) {
   if (index < kYambFirstClient || index > kYambLastClient) return;
+  const int seat = sourceSeats().seatOf(index);
   sourceSeats().forget(index);
   Outbox& outbox = outboxes_[index];
   outbox.waiting.clear();
   outbox.waitingSize = 0;
   outbox.awaiting = false;
   outbox.deadline.stop();
+  // The seat stays in the table, so its turns must still be played; a host that closes has
+  // no table left to play.
+  if (seat != SourceSeats::kUnseated && connection().IsHost && !closing_) side().seatGone(seat);
   if (!winsock1_->IsLoaded(index)) return;
   (*winsock1_)[index].CloseSck();
   CountClients();

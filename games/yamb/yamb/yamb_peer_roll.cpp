@@ -111,6 +111,7 @@ PeerTaken YambTurns::TakeLobbyEntry(int index, int count, const std::string& ent
 }
 
 void YambTurns::ApplyLobbyPlayers() {
+  ReleaseHostedSeats();
   for (int slot = 0; slot < game.gYambPlayers; ++slot) {
     const std::string& entry = lobby[std::size_t(slot)];
     const std::size_t blank = entry.find(' ');

@@ -83,7 +83,31 @@ bool YambTurns::RollShown() const {
   // A person at the last throw must still write; the turn stays with that player's program.
   const bool mustWrite = game.gYambThrow > 0 && !game.wroteThisTurn && game.gYambThrow >= game.throwsPerTurn;
   const int next = mustWrite ? game.gYambCurPlayer : NextThrower();
-  return next - 1 == myPlayer;
+  return PlaysSeat(next - 1);
+}
+
+bool YambTurns::PlaysSeat(int seat) const {
+  return seat == myPlayer || (seat >= 0 && seat < kMaxPlayers && hostedSeats[std::size_t(seat)]);
+}
+
+int YambTurns::TakeOverSeat(int seat) {
+  if (seat < 0 || seat >= kMaxPlayers || seat == myPlayer) return kNoCell;
+  char& type = game.playerType[std::size_t(seat)];
+  if (!hostedSeats[std::size_t(seat)]) typeBeforeHosting[std::size_t(seat)] = type;
+  hostedSeats[std::size_t(seat)] = true;
+  type = 'C';
+  // A turn the player left after rolling goes on from the dice as they lie: at its last
+  // throw it must write now, since a further roll would pass the turn unwritten.
+  const bool turnUnderWay = game.gYambCurPlayer == seat + 1 && game.gYambThrow > 0 && !game.wroteThisTurn;
+  if (!started || game.gameOver || stopped || !turnUnderWay) return kNoCell;
+  return game.ApplyDecision(computer.DecideAfterRoll(game));
+}
+
+void YambTurns::ReleaseHostedSeats() {
+  for (int seat = 0; seat < kMaxPlayers; ++seat) {
+    if (hostedSeats[std::size_t(seat)]) game.playerType[std::size_t(seat)] = typeBeforeHosting[std::size_t(seat)];
+  }
+  hostedSeats = {};
 }
 
 void YambTurns::StartGame() {

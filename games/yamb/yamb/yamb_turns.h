@@ -62,6 +62,10 @@ class YambTurns {
   int connected = 1;         // programs connected, this one included
   int myPlayer = 0;          // this program's player, counted from 0
   char ownType = 'H';        // the type this program's player joins a network game with (TPL)
+  // On the host, the seats whose programs left: the computer plays them here until the next
+  // seating, which gives each its own type again.
+  std::array<bool, kMaxPlayers> hostedSeats{};
+  std::array<char, kMaxPlayers> typeBeforeHosting{};
 
   // --- the game's course
   bool started = false;  // the first Roll started the game: "Number of players" is disabled
@@ -107,6 +111,12 @@ class YambTurns {
   shell::Effects ClickCell(int cell, int button, bool ctrl);
   // The Roll button is shown: the game is on and, in network play, this program throws next.
   bool RollShown() const;
+  // This program throws for that seat (counted from 0): its own, or one the host took over.
+  bool PlaysSeat(int seat) const;
+  // The host's computer plays on for a seat whose program left, from the turn as it stands:
+  // the cell it wrote at once, or kNoCell.
+  int TakeOverSeat(int seat);
+  void ReleaseHostedSeats();
   // The player whose program throws next (1 to the player count).
   int NextThrower() const;
 

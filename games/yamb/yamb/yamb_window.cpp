@@ -514,6 +514,14 @@ void frmYamb::LobbyApproved(int) {
   redraw();
 }
 
+void frmYamb::seatGone(int seat) {
+  const int written = turns_.TakeOverSeat(seat);
+  if (written != kNoCell) port_->SendWriteMessage(written);
+  ShowNames();
+  redraw();
+  PlayEffectsOf(turns_.game.TakeEffects(), serial_);
+}
+
 void frmYamb::StopForPeer() {
   turns_.stopped = true;
   turns_.stopAutoRoll = true;

@@ -180,6 +180,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void UpdateRankingList() override;
   QString OptionsCommand() const override;
   void LobbyApproved(int seat) override;
+  void seatGone(int seat) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -353,6 +353,7 @@ TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) 
   }
   ASSERT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
   EXPECT_EQ(programs.port(0).listHosts().size(), 2);
+  EXPECT_EQ(programs.port(1).chatView()->statusText(), QStringLiteral("2 connected"));
   programs.Leave(2);
 
   FreshDataFolder fresh;
@@ -360,6 +361,40 @@ TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) 
   ASSERT_TRUE(programs.StartGame(0));
   ASSERT_TRUE(programs.PlayToEnd());
   ExpectSameEnd(programs);
+}
+
+// A seated client killed in its own turn leaves no table waiting on its seat: the host's
+// computer plays on for it from the dice it left, also at the last throw, where it must
+// write, and the two programs left play the same game of three to its end.
+TEST_F(YambNetworkTest, TheHostPlaysOnForTheSeatOfAClientGoneMidGame) {
+  for (const int rolls : {1, 3}) {
+    SCOPED_TRACE(rolls);
+    FreshDataFolder fresh;
+    YambNetPrograms programs(3);
+    programs.DefineTable({1, 2, 3});
+    ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+    ASSERT_TRUE(programs.StartGame(0));
+    for (int turn = 0; turn < 5; ++turn) ASSERT_TRUE(programs.PlayTurn());
+    ASSERT_EQ(programs.Thrower(), &programs.window(2));
+    for (int roll = 1; roll <= rolls; ++roll) {
+      programs.window(2).cmdRollDices();
+      ASSERT_TRUE(WaitFor([&] { return programs.window(0).turns().game.gYambThrow == roll; }));
+    }
+    programs.port(2).Winsock1()[1].CloseSck();
+    ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:quit"); }, 3000));
+    programs.Leave(2);
+    EXPECT_EQ(programs.window(0).turns().game.playerType[2], 'C');
+
+    ASSERT_TRUE(programs.PlayToEnd()) << programs.Describe();
+    const YambGame& host = programs.window(0).turns().game;
+    const YambGame& client = programs.window(1).turns().game;
+    EXPECT_EQ(host.gYambPlayers, 3);
+    EXPECT_EQ(host.gYambCellsWritten, 3 * host.CellsInPlay());
+    EXPECT_TRUE(client.gameOver);
+    EXPECT_FALSE(programs.window(1).turns().stopped);
+    EXPECT_EQ(client.gYambWritten, host.gYambWritten);
+    EXPECT_EQ(client.gYambValue, host.gYambValue);
+  }
 }
 
 // The fuzz: between the turns of a whole game, the computer's program also sends thousands
