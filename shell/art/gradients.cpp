@@ -37,11 +37,20 @@ void PutBuffer(QImage& target, int x, int y, const QImage& buffer) {
   p.drawImage(x, y, buffer);
 }
 
+// std::round for the channel values of a ramp (well inside the range of an int), without the
+// library call that made the four-sided gradients the slowest part of opening some games: the
+// difference from the truncated value is exact in single precision.
+float RoundChannel(float v) {
+  const int whole = static_cast<int>(v);
+  const float rest = v - static_cast<float>(whole);
+  return static_cast<float>(whole + (rest >= 0.5f) - (rest <= -0.5f));
+}
+
 // A ramp of n steps from a to b, n + 1 entries, with the single-precision step of the painter.
 void Ramp(float a, float b, int n, std::vector<float>& out) {
   out.resize(size_t(n) + 1);
   const float step = (n == 0 || b == a) ? 0.0f : (b - a) / float(n);
-  for (int i = 0; i <= n; ++i) out[size_t(i)] = std::round(a + step * float(i));
+  for (int i = 0; i <= n; ++i) out[size_t(i)] = RoundChannel(a + step * float(i));
 }
 
 }  // namespace
