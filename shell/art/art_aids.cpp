@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -57,8 +58,14 @@ void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* l
   const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
   std::vector<std::thread> helpers;
   const int bandHeight = (height + bands - 1) / bands;
-  for (int band = 1; band < bands; ++band)
-    helpers.emplace_back(paintBand, std::min(height, band * bandHeight), std::min(height, (band + 1) * bandHeight));
+  for (int band = 1; band < bands; ++band) {
+    const int first = std::min(height, band * bandHeight), last = std::min(height, (band + 1) * bandHeight);
+    try {
+      helpers.emplace_back(paintBand, first, last);
+    } catch (const std::system_error&) {  // no thread to be had: the band is painted here
+      paintBand(first, last);
+    }
+  }
   paintBand(0, std::min(height, bandHeight));
   for (std::thread& helper : helpers) helper.join();
 }
