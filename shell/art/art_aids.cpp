@@ -55,7 +55,11 @@ void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* l
   const auto paintBand = [&](int first, int last) {
     for (int y = first; y < last; ++y) paintLine(y, reinterpret_cast<QRgb*>(bits + y * stride));
   };
-  const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+  // A thread costs some tens of microseconds to start: a small picture is painted here alone.
+  constexpr qsizetype kPixelsPerBand = 1 << 15;
+  const int bands = std::clamp(int(std::min<qsizetype>(std::thread::hardware_concurrency(),
+                                                       qsizetype(image.width()) * height / kPixelsPerBand)),
+                               1, 4);
   std::vector<std::thread> helpers;
   const int bandHeight = (height + bands - 1) / bands;
   for (int band = 1; band < bands; ++band) {

@@ -513,7 +513,7 @@ TEST(Art, RingBallsAreRoundOnTransparentCornersAndDistinct) {
 // The lines shared out over threads: every line painted once, through its own pointer, whatever
 // the height beside the number of threads, and in an image that was shared with another.
 TEST(Art, LinesPaintedInParallelAreEachPaintedOnceInTheirOwnImage) {
-  for (const int height : {0, 1, 3, 7, 390}) {
+  for (const int height : {0, 1, 3, 7, 390, 40000}) {
     const QImage before = art::Blank(5, height, Qt::black);
     QImage image = before;
     std::vector<int> painted(static_cast<std::size_t>(height));
