@@ -5,7 +5,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace shell::art {
 
@@ -40,6 +44,34 @@ QImage Blank(int width, int height, QColor fill) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(fill);
   return image;
+}
+
+void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* line)>& paintLine) {
+  // The lines are reached through the image's own pointer, taken once here, so that no thread
+  // makes the image copy itself.
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const int height = image.height();
+  const auto paintBand = [&](int first, int last) {
+    for (int y = first; y < last; ++y) paintLine(y, reinterpret_cast<QRgb*>(bits + y * stride));
+  };
+  // A thread costs some tens of microseconds to start: a small picture is painted here alone.
+  constexpr qsizetype kPixelsPerBand = 1 << 15;
+  const int bands = std::clamp(int(std::min<qsizetype>(std::thread::hardware_concurrency(),
+                                                       qsizetype(image.width()) * height / kPixelsPerBand)),
+                               1, 4);
+  std::vector<std::thread> helpers;
+  const int bandHeight = (height + bands - 1) / bands;
+  for (int band = 1; band < bands; ++band) {
+    const int first = std::min(height, band * bandHeight), last = std::min(height, (band + 1) * bandHeight);
+    try {
+      helpers.emplace_back(paintBand, first, last);
+    } catch (const std::system_error&) {  // no thread to be had: the band is painted here
+      paintBand(first, last);
+    }
+  }
+  paintBand(0, std::min(height, bandHeight));
+  for (std::thread& helper : helpers) helper.join();
 }
 
 QImage BlankTransparent(int width, int height) { return Blank(width, height, Qt::transparent); }

@@ -20,6 +20,11 @@ double Noise(int x, int y, std::uint32_t seed);
 double SmoothNoise(double x, double y, int cell, int periodX, int periodY, std::uint32_t seed);
 
 QImage Blank(int width, int height, QColor fill);
+// Fills every line of a 32-bit image through paintLine(y, line), with the lines shared
+// out over a few threads when the image is large: for the noise textures and gradients, whose
+// every pixel stands on its own and which a game draws as it opens. paintLine must touch nothing
+// but the line it is given.
+void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* line)>& paintLine);
 QImage BlankTransparent(int width, int height);
 QColor Mix(QColor a, QColor b, double t);
 

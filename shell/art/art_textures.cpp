@@ -13,8 +13,7 @@ QImage HoleTexture() {
   constexpr int kSize = 390;
   QImage image = Blank(kSize, kSize, Qt::black);
   const double c = (kSize - 1) / 2.0;
-  for (int y = 0; y < kSize; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+  PaintLinesInParallel(image, [c](int y, QRgb* line) {
     for (int x = 0; x < kSize; ++x) {
       const double dx = x - c, dy = y - c;
       const double r = std::sqrt(dx * dx + dy * dy) / c;
@@ -27,17 +26,16 @@ QImage HoleTexture() {
       line[x] = qRgb(std::clamp(int(30 * v + 8 * arm * depth), 0, 255), std::clamp(int(150 * v), 0, 255),
                      std::clamp(int(158 * v), 0, 255));
     }
-  }
+  });
   return image;
 }
 
 QImage WoodPlanks() {
   constexpr int kW = 320, kH = 183, kPlank = 31;
   QImage image = Blank(kW, kH, Qt::black);
-  for (int y = 0; y < kH; ++y) {
+  PaintLinesInParallel(image, [](int y, QRgb* line) {
     const int plank = y / kPlank;
     const int inPlank = y % kPlank;
-    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < kW; ++x) {
       const double wobble = 6 * SmoothNoise(x, plank * 40, 40, 640, 400, 31 + plank);
       const double grain = 0.5 + 0.5 * std::sin((inPlank + wobble) * 0.9 + plank * 2.1 +
@@ -49,7 +47,7 @@ QImage WoodPlanks() {
       if (inPlank == kPlank - 1) v *= 0.85;
       line[x] = qRgb(std::clamp(int(232 * v), 0, 255), std::clamp(int(192 * v), 0, 255), std::clamp(int(138 * v), 0, 255));
     }
-  }
+  });
   // Butt joints, staggered from plank to plank.
   QPainter p(&image);
   for (int plank = 0; plank * kPlank < kH; ++plank) {

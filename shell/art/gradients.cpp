@@ -1,5 +1,6 @@
 #include "shell/art/gradients.h"
 
+#include "shell/art/art_painters.h"
 #include "shell/art/picture_surface.h"
 
 #include <QPainter>
@@ -37,11 +38,23 @@ void PutBuffer(QImage& target, int x, int y, const QImage& buffer) {
   p.drawImage(x, y, buffer);
 }
 
-// A ramp of n steps from a to b, n + 1 entries, with the single-precision step of the painter.
+// std::round for the channel values of a ramp (well inside the range of an int), without the
+// library call that made the four-sided gradients the slowest part of opening some games: the
+// difference from the truncated value is exact in single precision.
+float RoundChannel(float v) {
+  const int whole = static_cast<int>(v);
+  const float rest = v - static_cast<float>(whole);
+  return static_cast<float>(whole + (rest >= 0.5f) - (rest <= -0.5f));
+}
+
+// The single-precision step of the painter's ramp of n steps from a to b.
+float RampStep(float a, float b, int n) { return (n == 0 || b == a) ? 0.0f : (b - a) / float(n); }
+
+// A ramp of n steps from a to b, n + 1 entries.
 void Ramp(float a, float b, int n, std::vector<float>& out) {
   out.resize(size_t(n) + 1);
-  const float step = (n == 0 || b == a) ? 0.0f : (b - a) / float(n);
-  for (int i = 0; i <= n; ++i) out[size_t(i)] = std::round(a + step * float(i));
+  const float step = RampStep(a, b, n);
+  for (int i = 0; i <= n; ++i) out[size_t(i)] = RoundChannel(a + step * float(i));
 }
 
 }  // namespace
@@ -101,7 +114,7 @@ void RadialGradient(QImage& target, int x, int y, int width, int height, QColor 
 void Gradient4Sides(QImage& target, int x, int y, int width, int height, QColor topLeft, QColor topRight,
                     QColor bottomLeft, QColor bottomRight) {
   if (width <= 0 || height <= 0) return;
-  std::vector<float> left[3], right[3], across[3];
+  std::vector<float> left[3], right[3];
   const QColor tl = topLeft, tr = topRight, bl = bottomLeft, br = bottomRight;
   const auto channel = [](const QColor& c, int k) { return float(k == 0 ? c.red() : k == 1 ? c.green() : c.blue()); };
   for (int k = 0; k < 3; ++k) {
@@ -109,14 +122,18 @@ void Gradient4Sides(QImage& target, int x, int y, int width, int height, QColor 
     Ramp(channel(tr, k), channel(br, k), height, right[k]);
   }
   QImage buffer(width, height, kSurfaceFormat);
-  for (int row = 0; row < height; ++row) {
-    for (int k = 0; k < 3; ++k) Ramp(left[k][size_t(row)], right[k][size_t(row)], width, across[k]);
-    QRgb* line = reinterpret_cast<QRgb*>(buffer.scanLine(row));
+  // Each line is the ramp across from its left to its right end, entry by entry.
+  art::PaintLinesInParallel(buffer, [&](int row, QRgb* line) {
+    float start[3], step[3];
+    for (int k = 0; k < 3; ++k) {
+      start[k] = left[k][size_t(row)];
+      step[k] = RampStep(start[k], right[k][size_t(row)], width);
+    }
     for (int col = 0; col < width; ++col) {
-      const auto v = [&](int k) { return std::clamp(int(across[k][size_t(col)]), 0, 255); };
+      const auto v = [&](int k) { return std::clamp(int(RoundChannel(start[k] + step[k] * float(col))), 0, 255); };
       line[col] = qRgb(v(0), v(1), v(2));
     }
-  }
+  });
   PutBuffer(target, x, y, buffer);
 }
 

@@ -49,9 +49,12 @@ void DrawTileShadow(shell::PictureSurface& work, const TileView& tile) {
   work.paintWith([&](QPainter& p) { p.drawImage(at, shadow); }, QRect(at, shadow.size()));
 }
 
-void ComposeBoard(shell::PictureSurface& work, const QImage& clean, const std::vector<TileView>& tiles,
+void ComposeBoard(shell::PictureSurface& work, const QBrush& clean, const std::vector<TileView>& tiles,
                   const BoardPictures& pictures) {
-  work.blit({0, 0}, clean);
+  work.paintWith([&](QPainter& p) {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(work.image().rect(), clean);
+  });
   for (auto layerStart = tiles.begin(); layerStart != tiles.end();) {
     const int layer = layerStart->pos.layer;
     const auto layerEnd =

@@ -2,6 +2,7 @@
 // Composing the 3-D board: every tile is laid on the full-scale work picture in drawing order
 // (mask, body of its layer, face, label, marks), and the work picture is shown at 80 %.
 // Clicks find their tile through hotspots placed over the tiles as shown.
+#include <QBrush>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -34,9 +35,10 @@ struct BoardPictures {
 void DrawTile(shell::PictureSurface& work, const TileView& tile, const BoardPictures& pictures);
 // Darkens what lies below and to the right of the tile with its soft shadow.
 void DrawTileShadow(shell::PictureSurface& work, const TileView& tile);
-// The clean background, then layer by layer the shadows of the layer's tiles and the tiles,
-// so that a shadow falls on the layers below only, never on a neighbour of its own layer.
-void ComposeBoard(shell::PictureSurface& work, const QImage& clean, const std::vector<TileView>& tiles,
+// The clean background (a whole picture, or the wood tiled from the top-left corner), then layer
+// by layer the shadows of the layer's tiles and the tiles, so that a shadow falls on the layers
+// below only, never on a neighbour of its own layer.
+void ComposeBoard(shell::PictureSurface& work, const QBrush& clean, const std::vector<TileView>& tiles,
                   const BoardPictures& pictures);
 // The work picture shrunk to 80 % with smoothing, into the shown board at (0, 0).
 void ShowBoard(shell::PictureSurface& shown, const shell::PictureSurface& work);

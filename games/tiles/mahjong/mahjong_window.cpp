@@ -131,12 +131,10 @@ void frmMahjong::SelectTileSet(int index) {
 
 void frmMahjong::PaintBackground() {
   if (wooden()) {
-    picClean_ = QImage(picWork_->pixelWidth(), picWork_->pixelHeight(), shell::kSurfaceFormat);
-    QPainter p(&picClean_);
-    p.fillRect(picClean_.rect(), QBrush(shell::ArtPicture(QStringLiteral("main/imgWood/0"))));
+    picClean_ = QBrush(shell::ArtPicture(QStringLiteral("main/imgWood/0")));
   } else {
     shell::TileDiscPic(*picWork_, 50, 40, false);
-    picClean_ = picWork_->image();
+    picClean_ = QBrush(picWork_->image());
   }
   RefreshBoard();
 }
@@ -148,7 +146,7 @@ void frmMahjong::redraw() {
 }
 
 void frmMahjong::RefreshBoard() {
-  if (commandRunning() || picClean_.isNull()) return;
+  if (commandRunning() || picClean_.style() == Qt::NoBrush) return;
   redraw();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Mahjong window: draws the stacked board, turns clicks on tiles into the play's commands,
 // and carries the "Game" menu with its options kept in the pack store.
+#include <QBrush>
 #include <QImage>
 
 #include <functional>
@@ -74,7 +75,9 @@ class frmMahjong : public shell::GameWindow {
   shell::PictureSurface* picMain_;
   shell::PictureSurface* picWork_;
   TileSetViewer* picView_;
-  QImage picClean_;
+  // The board without tiles: the small wood picture, tiled as it is drawn, rather than a board-sized
+  // copy of it; or the disc pattern drawn once on the work picture.
+  QBrush picClean_;
   int tileSetIndex_ = 0;
   std::vector<Hotspot> hotspots_;
   std::optional<TilePos> pressed_;

@@ -22,6 +22,7 @@
 #include "shell/window/globals.h"
 #include "shell/media/pack_sounds.h"
 #include "shell/store/pack_store.h"
+#include "shell/art/art.h"
 #include "shell/art/picture_surface.h"
 #include "support/shell_state.h"
 #include "support/window_test.h"
@@ -291,6 +292,12 @@ TEST_F(MahjongWindowTest, TileSetsBackgroundsAndLabelsChangeWhatIsShown) {
       action(w, set == 0 ? "mnuSelectTileSet0" : "mnuSelectTileSet1")->trigger();
       corners << w->picMain()->pixelAt(corner.x(), corner.y());
       faces << w->picMain()->image().copy(faceShown);
+      if (wooden) {  // the board below the tiles: the wood picture repeated from the top-left corner
+        const auto* work = w->findChild<shell::PictureSurface*>(QStringLiteral("PicWork"));
+        const QImage& wood = shell::ArtPicture(QStringLiteral("main/imgWood/0"));
+        for (const QPoint at : {QPoint(6, 705), QPoint(325, 706), QPoint(652, 707), QPoint(970, 708)})
+          EXPECT_EQ(work->pixelAt(at.x(), at.y()), wood.pixel(at.x() % wood.width(), at.y() % wood.height())) << at.x();
+      }
       if (!shots.isEmpty()) {
         const QString name = QStringLiteral("%1/mahjong_level1_%2_%3").arg(shots, kTileSetNames[set], wooden ? "wooden" : "plain");
         w->grab().save(name + ".png");

@@ -24,6 +24,7 @@
 #include "shell/art/art_snakes_hero.h"
 #include "shell/art/art_sokoban.h"
 #include "shell/art/art_well_frame.h"
+#include "shell/art/art_painters.h"
 #include "shell/art/scene_pictures.h"
 
 #include <QPainter>
@@ -507,6 +508,25 @@ TEST(Art, RingBallsAreRoundOnTransparentCornersAndDistinct) {
     middles.insert(ball.pixel(8, 9));
   }
   EXPECT_EQ(middles.size(), static_cast<std::size_t>(kRingBallCount));
+}
+
+// The lines shared out over threads: every line painted once, through its own pointer, whatever
+// the height beside the number of threads, and in an image that was shared with another.
+TEST(Art, LinesPaintedInParallelAreEachPaintedOnceInTheirOwnImage) {
+  for (const int height : {0, 1, 3, 7, 390, 40000}) {
+    const QImage before = art::Blank(5, height, Qt::black);
+    QImage image = before;
+    std::vector<int> painted(static_cast<std::size_t>(height));
+    art::PaintLinesInParallel(image, [&](int y, QRgb* line) {
+      ++painted[static_cast<std::size_t>(y)];
+      for (int x = 0; x < 5; ++x) line[x] = qRgb(y % 256, x, 7);
+    });
+    for (int y = 0; y < height; ++y) {
+      EXPECT_EQ(painted[static_cast<std::size_t>(y)], 1) << height << " lines, line " << y;
+      EXPECT_EQ(image.pixel(4, y), qRgb(y % 256, 4, 7)) << height << " lines, line " << y;
+      EXPECT_EQ(before.pixel(4, y), qRgb(0, 0, 0)) << "the shared image stays as it was";
+    }
+  }
 }
 
 }  // namespace
