@@ -46,13 +46,15 @@ double MsBetween(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// The resident memory of a process in MB, as /proc tells it.
-double ResidentMb(const std::string& pid) {
+// A figure of a process's memory in MB, as /proc tells it: the resident memory (VmRSS), or the
+// part of it in file pages, the program's and libraries' code among them (RssFile).
+double StatusMb(const std::string& pid, const std::string& key) {
   std::ifstream status("/proc/" + pid + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) / 1024.0;
   return 0;
 }
+double ResidentMb(const std::string& pid) { return StatusMb(pid, "VmRSS:"); }
 
 // A fresh data folder whose starting game is the title (none for the bare window).
 std::string MakeHome(const std::string& title) {
@@ -222,12 +224,14 @@ int CycleTitles() {
     if (step < 0) {
       first = resident;
       std::printf("20 titles opened and closed in turn in one process (resident memory after each, 1 s open;\n"
-                  "in brackets the growth since the start and the memory in use on the heap)\n");
-      std::printf("  %-28s %6.1f MB          (%5.1f MB)\n", "start (Fifteen open)", first, inUseMb());
+                  "in brackets the growth since the start, the memory in use on the heap and the file pages)\n");
+      std::printf("  %-28s %6.1f MB          (%5.1f MB, %5.1f MB)\n", "start (Fifteen open)", first, inUseMb(),
+                  StatusMb(self, "RssFile:"));
     } else {
       const int row = step < kCount ? step * shell::gGameCount / kCount : 0;
-      std::printf("  %2d %-25s %6.1f MB (%+5.1f, %5.1f MB)\n", step + 1,
-                  qPrintable(shell::gTitles[std::size_t(row)]), resident, resident - first, inUseMb());
+      std::printf("  %2d %-25s %6.1f MB (%+5.1f, %5.1f MB, %5.1f MB)\n", step + 1,
+                  qPrintable(shell::gTitles[std::size_t(row)]), resident, resident - first, inUseMb(),
+                  StatusMb(self, "RssFile:"));
     }
     std::fflush(stdout);
     if (++step > kCount) {

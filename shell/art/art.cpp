@@ -30,8 +30,10 @@
 #include "shell/art/scene_pictures.h"
 
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace shell {
@@ -123,18 +125,57 @@ const std::vector<ArtEntry>& Catalogue() {
   return catalogue;
 }
 
+struct CachedPicture {
+  QImage image;
+  std::uint64_t lastUse = 0;  // the use mark current when it was last asked for
+};
+
+// A map, because its elements stay where they are while later pictures are added.
+std::map<QString, CachedPicture>& Cache() {
+  static std::map<QString, CachedPicture> cache;
+  return cache;
+}
+
+std::uint64_t gUseMark = 0;
+std::multiset<std::uint64_t>& LiveMarks() {
+  static std::multiset<std::uint64_t> marks;
+  return marks;
+}
+
+// Drops every picture nobody asked for since the mark.
+void ForgetUnusedBefore(std::uint64_t mark) {
+  std::map<QString, CachedPicture>& cache = Cache();
+  std::erase_if(cache, [mark](const auto& entry) { return entry.second.lastUse < mark; });
+}
+
 }  // namespace
 
 const QImage& ArtPicture(const QString& name) {
-  // Pictures are made on first use and kept; the window thread is the only caller.
-  // A map, because its elements stay where they are while later pictures are added.
-  static std::map<QString, QImage> cache;
+  // Pictures are made on first use and kept while they are used; the window thread is the
+  // only caller.
   static const QImage none;
-  if (auto found = cache.find(name); found != cache.end()) return found->second;
+  std::map<QString, CachedPicture>& cache = Cache();
+  if (auto found = cache.find(name); found != cache.end()) {
+    found->second.lastUse = gUseMark;
+    return found->second.image;
+  }
   for (const ArtEntry& entry : Catalogue())
-    if (entry.name == name) return cache.emplace(name, entry.make()).first->second;
+    if (entry.name == name) return cache.emplace(name, CachedPicture{entry.make(), gUseMark}).first->second.image;
   return none;
 }
+
+ArtUseScope::ArtUseScope() : mark_(++gUseMark) { LiveMarks().insert(mark_); }
+
+// No one keeps a reference from ArtPicture past the call that drew with it (the long-lived
+// holders keep copies, which share the pixels), so a picture can go once no open window has
+// asked for it since that window opened.
+ArtUseScope::~ArtUseScope() {
+  std::multiset<std::uint64_t>& live = LiveMarks();
+  live.erase(live.find(mark_));
+  ForgetUnusedBefore(live.empty() ? ++gUseMark : *live.begin());
+}
+
+std::size_t CachedArtCount() { return Cache().size(); }
 
 QStringList ArtNames() {
   QStringList names;

@@ -9,6 +9,7 @@
 //     gHelpText = ...;
 //     run([this] { return game_.newGame(); });
 //   }
+#include "shell/art/art.h"
 #include "shell/core/effects.h"
 #include "shell/window/game_menu.h"
 
@@ -129,6 +130,7 @@ class GameWindow : public QWidget {
   void releaseIfDone();
 
   GameMenu menu_;
+  ArtUseScope artUse_;  // the pictures this window asks for go with it when no later window uses them
   QMenu* mnuOptions_ = nullptr;
   int busyDepth_ = 0;
   int commandDepth_ = 0;

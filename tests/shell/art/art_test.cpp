@@ -32,6 +32,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -286,6 +287,23 @@ TEST(Art, PicturesAreCachedAndUnknownNamesAreEmpty) {
   EXPECT_EQ(&ArtPicture("main/picHole"), &ArtPicture("main/picHole"));
   EXPECT_TRUE(ArtPicture("main/nothing").isNull());
   EXPECT_EQ(MainPointerCursor().hotSpot(), QPoint(0, 0));
+}
+
+// The game windows hold an ArtUseScope each: a game switched for another leaves behind only
+// the pictures the new one asks for too, and closing the last drops them all.
+TEST(Art, APictureGoesWhenNoWindowOpenSinceHasAskedForIt) {
+  auto first = std::make_unique<ArtUseScope>();
+  const QImage hole = ArtPicture("main/picHole");  // a copy, as long-lived holders keep
+  const qint64 woodKey = ArtPicture("main/imgWood/0").cacheKey();
+  auto second = std::make_unique<ArtUseScope>();
+  EXPECT_EQ(ArtPicture("main/imgWood/0").cacheKey(), woodKey);
+  first.reset();
+  EXPECT_EQ(CachedArtCount(), 1u) << "only the wood, which the newer window asked for, stays";
+  EXPECT_EQ(ArtPicture("main/imgWood/0").cacheKey(), woodKey);
+  EXPECT_FALSE(hole.isNull());
+  EXPECT_EQ(hole.pixel(195, 195), ArtPicture("main/picHole").pixel(195, 195)) << "made again alike";
+  second.reset();
+  EXPECT_EQ(CachedArtCount(), 0u);
 }
 
 TEST(Art, TileMarkersReadAsABrownSquareAndARedCrossWithTransparentDots) {
