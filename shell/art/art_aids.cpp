@@ -24,20 +24,44 @@ double Noise(int x, int y, std::uint32_t seed) {
   return (h & 0xFFFFFF) / double(0x1000000);
 }
 
-double SmoothNoise(double x, double y, int cell, int periodX, int periodY, std::uint32_t seed) {
-  const int cellsX = std::max(1, periodX / cell);
-  const int cellsY = std::max(1, periodY / cell);
+namespace {
+
+int CellCount(int period, int cell) { return std::max(1, period / cell); }
+int Wrapped(int c, int cells) { return ((c % cells) + cells) % cells; }
+
+// The noise at (x, y) from the values at its cell's corners, eased between them.
+template <class Corner>
+double EasedBetweenCorners(double x, double y, int cell, const Corner& at) {
   const double fx = x / cell, fy = y / cell;
   const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
   const double tx = fx - x0, ty = fy - y0;
-  const auto at = [&](int cx, int cy) {
-    return Noise(((cx % cellsX) + cellsX) % cellsX, ((cy % cellsY) + cellsY) % cellsY, seed);
-  };
   const auto smooth = [](double t) { return t * t * (3 - 2 * t); };
   const double sx = smooth(tx), sy = smooth(ty);
   const double top = at(x0, y0) * (1 - sx) + at(x0 + 1, y0) * sx;
   const double bottom = at(x0, y0 + 1) * (1 - sx) + at(x0 + 1, y0 + 1) * sx;
   return top * (1 - sy) + bottom * sy;
+}
+
+}  // namespace
+
+double SmoothNoise(double x, double y, int cell, int periodX, int periodY, std::uint32_t seed) {
+  const int cellsX = CellCount(periodX, cell), cellsY = CellCount(periodY, cell);
+  return EasedBetweenCorners(x, y, cell, [&](int cx, int cy) {
+    return Noise(Wrapped(cx, cellsX), Wrapped(cy, cellsY), seed);
+  });
+}
+
+SmoothNoiseField::SmoothNoiseField(int cell, int periodX, int periodY, std::uint32_t seed)
+    : cell_(cell), cellsX_(CellCount(periodX, cell)), cellsY_(CellCount(periodY, cell)) {
+  corners_.resize(std::size_t(cellsX_) * std::size_t(cellsY_));
+  for (int cy = 0; cy < cellsY_; ++cy)
+    for (int cx = 0; cx < cellsX_; ++cx) corners_[std::size_t(cy * cellsX_ + cx)] = Noise(cx, cy, seed);
+}
+
+double SmoothNoiseField::operator()(double x, double y) const {
+  return EasedBetweenCorners(x, y, cell_, [this](int cx, int cy) {
+    return corners_[std::size_t(Wrapped(cy, cellsY_) * cellsX_ + Wrapped(cx, cellsX_))];
+  });
 }
 
 QImage Blank(int width, int height, QColor fill) {
@@ -46,32 +70,36 @@ QImage Blank(int width, int height, QColor fill) {
   return image;
 }
 
+void ForLinesInParallel(int lines, qsizetype cellsPerLine, const std::function<void(int line)>& work) {
+  const auto band = [&](int first, int last) {
+    for (int line = first; line < last; ++line) work(line);
+  };
+  // A thread costs some tens of microseconds to start: a small job is done here alone.
+  constexpr qsizetype kCellsPerBand = 1 << 15;
+  const int bands = std::clamp(int(std::min<qsizetype>(std::thread::hardware_concurrency(),
+                                                       cellsPerLine * lines / kCellsPerBand)),
+                               1, 4);
+  std::vector<std::thread> helpers;
+  const int bandLines = (lines + bands - 1) / bands;
+  for (int b = 1; b < bands; ++b) {
+    const int first = std::min(lines, b * bandLines), last = std::min(lines, (b + 1) * bandLines);
+    try {
+      helpers.emplace_back(band, first, last);
+    } catch (const std::system_error&) {  // no thread to be had: the band is done here
+      band(first, last);
+    }
+  }
+  band(0, std::min(lines, bandLines));
+  for (std::thread& helper : helpers) helper.join();
+}
+
 void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* line)>& paintLine) {
   // The lines are reached through the image's own pointer, taken once here, so that no thread
   // makes the image copy itself.
   uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
-  const int height = image.height();
-  const auto paintBand = [&](int first, int last) {
-    for (int y = first; y < last; ++y) paintLine(y, reinterpret_cast<QRgb*>(bits + y * stride));
-  };
-  // A thread costs some tens of microseconds to start: a small picture is painted here alone.
-  constexpr qsizetype kPixelsPerBand = 1 << 15;
-  const int bands = std::clamp(int(std::min<qsizetype>(std::thread::hardware_concurrency(),
-                                                       qsizetype(image.width()) * height / kPixelsPerBand)),
-                               1, 4);
-  std::vector<std::thread> helpers;
-  const int bandHeight = (height + bands - 1) / bands;
-  for (int band = 1; band < bands; ++band) {
-    const int first = std::min(height, band * bandHeight), last = std::min(height, (band + 1) * bandHeight);
-    try {
-      helpers.emplace_back(paintBand, first, last);
-    } catch (const std::system_error&) {  // no thread to be had: the band is painted here
-      paintBand(first, last);
-    }
-  }
-  paintBand(0, std::min(height, bandHeight));
-  for (std::thread& helper : helpers) helper.join();
+  ForLinesInParallel(image.height(), image.width(),
+                     [&](int y) { paintLine(y, reinterpret_cast<QRgb*>(bits + y * stride)); });
 }
 
 QImage BlankTransparent(int width, int height) { return Blank(width, height, Qt::transparent); }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace shell::art {
 
@@ -18,6 +19,17 @@ namespace shell::art {
 double Noise(int x, int y, std::uint32_t seed);
 // Smooth value noise of the given cell size that wraps around a period (for seamless tiles).
 double SmoothNoise(double x, double y, int cell, int periodX, int periodY, std::uint32_t seed);
+// The same noise with its cell corners worked out once, for a texture that asks for every pixel
+// of a large picture: field(x, y) == SmoothNoise(x, y, cell, periodX, periodY, seed).
+class SmoothNoiseField {
+ public:
+  SmoothNoiseField(int cell, int periodX, int periodY, std::uint32_t seed);
+  double operator()(double x, double y) const;
+
+ private:
+  int cell_, cellsX_, cellsY_;
+  std::vector<double> corners_;
+};
 
 QImage Blank(int width, int height, QColor fill);
 // Fills every line of a 32-bit image through paintLine(y, line), with the lines shared
@@ -25,6 +37,9 @@ QImage Blank(int width, int height, QColor fill);
 // every pixel stands on its own and which a game draws as it opens. paintLine must touch nothing
 // but the line it is given.
 void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* line)>& paintLine);
+// The same sharing for work on lines of anything else (cellsPerLine tells how large a line is):
+// work(line) for every line in [0, lines), each touching nothing but its own line's data.
+void ForLinesInParallel(int lines, qsizetype cellsPerLine, const std::function<void(int line)>& work);
 QImage BlankTransparent(int width, int height);
 QColor Mix(QColor a, QColor b, double t);
 

@@ -4,26 +4,41 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace shell::art {
 
 QImage HoleTexture() {
-  constexpr int kSize = 390;
+  constexpr int kSize = 390, kHalf = kSize / 2;
   QImage image = Blank(kSize, kSize, Qt::black);
   const double c = (kSize - 1) / 2.0;
-  PaintLinesInParallel(image, [c](int y, QRgb* line) {
-    for (int x = 0; x < kSize; ++x) {
-      const double dx = x - c, dy = y - c;
+  const SmoothNoiseField swirl(24, 390, 390, 3);
+  PaintLinesInParallel(image, [&](int y, QRgb* line) {
+    // The left half of a line mirrors the right in its places' distance and angle from the
+    // middle: those are worked out once for both.
+    struct Ring {
+      double angle, spiral, depth;
+    };
+    std::array<Ring, kHalf> rings;
+    const double dy = y - c;
+    for (int i = 0; i < kHalf; ++i) {
+      const double dx = i + 0.5;
       const double r = std::sqrt(dx * dx + dy * dy) / c;
-      const double a = std::atan2(dy, dx);
+      rings[std::size_t(i)] = {std::atan2(dy, dx), 9 * std::log(r + 0.08),
+                               std::clamp(0.18 + 0.95 * std::pow(std::min(r, 1.25), 0.8), 0.0, 1.1)};
+    }
+    for (int x = 0; x < kSize; ++x) {
+      const bool left = x < kHalf;
+      const Ring& ring = rings[std::size_t(left ? kHalf - 1 - x : x - kHalf)];
+      const double a = left ? (dy < 0 ? -std::numbers::pi : std::numbers::pi) - ring.angle : ring.angle;
       // Arms that wind tighter towards the middle, softened by a little noise.
-      const double arm = 0.5 + 0.5 * std::sin(5 * a + 9 * std::log(r + 0.08) + 1.5 * SmoothNoise(x, y, 24, 390, 390, 3));
-      const double depth = std::clamp(0.18 + 0.95 * std::pow(std::min(r, 1.25), 0.8), 0.0, 1.1);
+      const double arm = 0.5 + 0.5 * std::sin(5 * a + ring.spiral + 1.5 * swirl(x, y));
       const double grain = 0.93 + 0.07 * Noise(x, y, 4);
-      const double v = depth * (0.62 + 0.38 * arm) * grain;
-      line[x] = qRgb(std::clamp(int(30 * v + 8 * arm * depth), 0, 255), std::clamp(int(150 * v), 0, 255),
+      const double v = ring.depth * (0.62 + 0.38 * arm) * grain;
+      line[x] = qRgb(std::clamp(int(30 * v + 8 * arm * ring.depth), 0, 255), std::clamp(int(150 * v), 0, 255),
                      std::clamp(int(158 * v), 0, 255));
     }
   });
@@ -32,14 +47,20 @@ QImage HoleTexture() {
 
 QImage WoodPlanks() {
   constexpr int kW = 320, kH = 183, kPlank = 31;
+  constexpr int kPlanks = (kH + kPlank - 1) / kPlank;
   QImage image = Blank(kW, kH, Qt::black);
-  PaintLinesInParallel(image, [](int y, QRgb* line) {
+  // Each plank's grain wobbles along its length alike on all its lines.
+  std::vector<double> wobbles(std::size_t(kPlanks) * kW);
+  for (int plank = 0; plank < kPlanks; ++plank)
+    for (int x = 0; x < kW; ++x)
+      wobbles[std::size_t(plank * kW + x)] = 6 * SmoothNoise(x, plank * 40, 40, 640, 400, 31 + plank);
+  const SmoothNoiseField rings(16, 320, 200, 32);
+  PaintLinesInParallel(image, [&](int y, QRgb* line) {
     const int plank = y / kPlank;
     const int inPlank = y % kPlank;
+    const double* wobble = &wobbles[std::size_t(plank * kW)];
     for (int x = 0; x < kW; ++x) {
-      const double wobble = 6 * SmoothNoise(x, plank * 40, 40, 640, 400, 31 + plank);
-      const double grain = 0.5 + 0.5 * std::sin((inPlank + wobble) * 0.9 + plank * 2.1 +
-                                                3 * SmoothNoise(x, y, 16, 320, 200, 32));
+      const double grain = 0.5 + 0.5 * std::sin((inPlank + wobble[x]) * 0.9 + plank * 2.1 + 3 * rings(x, y));
       const double fine = Noise(x, y, 33);
       double v = 0.86 + 0.08 * grain + 0.05 * fine + 0.04 * (plank % 2);
       if (inPlank == 0) v *= 0.55;  // the gap between planks

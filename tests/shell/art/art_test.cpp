@@ -547,5 +547,20 @@ TEST(Art, LinesPaintedInParallelAreEachPaintedOnceInTheirOwnImage) {
   }
 }
 
+// A field of corners worked out once gives the noise exactly, wrapping and off the picture too.
+TEST(Art, ASmoothNoiseFieldGivesTheNoiseItStandsFor) {
+  struct Case {
+    int cell, periodX, periodY;
+    std::uint32_t seed;
+  };
+  for (const Case& c : {Case{24, 390, 390, 3}, Case{16, 320, 200, 32}, Case{40, 30, 400, 7}, Case{3, 10, 11, 47}}) {
+    const art::SmoothNoiseField field(c.cell, c.periodX, c.periodY, c.seed);
+    for (double y = -2.5 * c.cell; y < 1.5 * c.periodY; y += 1.75)
+      for (double x = -2.5 * c.cell; x < 1.5 * c.periodX; x += 2.25)
+        ASSERT_EQ(field(x, y), art::SmoothNoise(x, y, c.cell, c.periodX, c.periodY, c.seed))
+            << c.cell << " " << c.periodX << "x" << c.periodY << " at " << x << "," << y;
+  }
+}
+
 }  // namespace
 }  // namespace shell
