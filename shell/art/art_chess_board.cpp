@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace shell {
 namespace {
@@ -188,9 +190,16 @@ QImage ChessBoardPicture(double scale, bool turned, const ChessBoardStyle& style
   QImage board(side, side, kSurfaceFormat);
   QPainter p(&board);
   PaintMargin(p, side);
-  PaintSquares(p, scale, [&p, &style](const QRect& r, bool light) {
-    const ChessSquareShades& s = light ? style.light : style.dark;
-    p.drawImage(r.topLeft(), Gradient4SidesPicture(r.size(), s.topLeft, s.topRight, s.bottomLeft, s.bottomRight));
+  // The squares come in a few sizes only (the scale rounds some a pixel larger): each size and
+  // shade is painted once.
+  std::map<std::tuple<bool, int, int>, QImage> squares;
+  PaintSquares(p, scale, [&p, &style, &squares](const QRect& r, bool light) {
+    QImage& square = squares[{light, r.width(), r.height()}];
+    if (square.isNull()) {
+      const ChessSquareShades& s = light ? style.light : style.dark;
+      square = Gradient4SidesPicture(r.size(), s.topLeft, s.topRight, s.bottomLeft, s.bottomRight);
+    }
+    p.drawImage(r.topLeft(), square);
   });
   PaintCoordinates(p, turned, scale);
   PaintButtonBar(p, scale, false);
