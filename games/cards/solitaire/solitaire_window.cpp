@@ -78,20 +78,27 @@ void frmSolitaire::formLoad() {
 }
 
 void frmSolitaire::setBackground() {
-  // The wood, or the third stock disc, tiled from the top-left corner.
   const QImage& tile = shell::ArtPicture(wooden() ? QStringLiteral("main/imgWood/0") : QStringLiteral("main/disko/2"));
-  background_ = QImage(kSize, QImage::Format_RGB32);
-  background_.fill(QColor(40, 90, 50));
-  QPainter p(&background_);
-  if (!tile.isNull())
-    for (int y = 0; y < kSize.height(); y += tile.height())
-      for (int x = 0; x < kSize.width(); x += tile.width()) p.drawImage(x, y, tile);
+  backgroundTile_ = tile.isNull() ? QBrush() : QBrush(tile);
+}
+
+void frmSolitaire::paintBackground(QPainter& p) const {
+  const QRect table(QPoint(0, 0), kSize);
+  p.fillRect(table, QColor(40, 90, 50));
+  if (backgroundTile_.style() != Qt::NoBrush) p.fillRect(table, backgroundTile_);
+}
+
+QImage frmSolitaire::background() const {
+  QImage picture(kSize, QImage::Format_RGB32);
+  QPainter p(&picture);
+  paintBackground(p);
+  return picture;
 }
 
 void frmSolitaire::redraw() {
   if (back_.isNull() || gliding_) return;
   QPainter p(&back_);
-  p.drawImage(0, 0, background_);
+  paintBackground(p);
   drawPlaces(p);
   drawStockAndWaste(p);
   p.end();

@@ -6,6 +6,7 @@
 #include "games/cards/solitaire/solitaire_rules.h"
 #include "shell/window/game_window.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QRegion>
 
@@ -24,7 +25,8 @@ class frmSolitaire : public shell::GameWindow {
 
   SolitaireGame& game() { return game_; }
   const QImage& backBuffer() const { return back_; }
-  const QImage& background() const { return background_; }
+  // The table without cards, as a picture of the window's size.
+  QImage background() const;
   // The table as the screen shows it: the back buffer with the dragged cards over it.
   QImage shownTable() const;
   const SolitaireSheets& sheets() const { return sheets_; }
@@ -41,6 +43,7 @@ class frmSolitaire : public shell::GameWindow {
  private:
   void buildMenus();
   void setBackground();
+  void paintBackground(QPainter& p) const;
   void redraw() override;  // RedrawSolitaire
   void drawPlaces(QPainter& p) const;
   void drawStockAndWaste(QPainter& p) const;
@@ -51,7 +54,9 @@ class frmSolitaire : public shell::GameWindow {
 
   SolitaireGame game_;
   SolitaireSheets sheets_;
-  QImage background_;
+  // The wood or the stock disc, tiled over the table from its top-left corner as it is drawn,
+  // rather than kept as a window-sized picture.
+  QBrush backgroundTile_;
   QImage back_;
   QRegion lastDragRepaint_;
   QPoint dragCorner_;
