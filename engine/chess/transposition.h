@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace chess {
 
@@ -25,13 +23,17 @@ struct TableEntry {
 class TranspositionTable {
  public:
   explicit TranspositionTable(std::size_t bytes = 16u << 20) { Resize(bytes); }
+  ~TranspositionTable();
+  TranspositionTable(const TranspositionTable&) = delete;
+  TranspositionTable& operator=(const TranspositionTable&) = delete;
 
   // Sizes the table to the largest power of two entries that fits; clears it.
-  // The table is kept in slices of some tens of kilobytes, freed, made and cleared one at a time
-  // with a call of yield (when given) between them, so that its host keeps handling input
-  // while gigabytes are given back, taken and cleared.
+  // The table's memory comes from the system as untouched zero pages, which cost nothing
+  // until a search first stores in them; the old table is given back in pieces of some tens of
+  // kilobytes, with a call of yield (when given) between them, so that its host keeps handling
+  // input while gigabytes are given back.
   void Resize(std::size_t bytes, void (*yield)() = nullptr);
-  // Empties the table, in the same slices as Resize.
+  // Empties the table, its pages given back in the same pieces.
   void Clear(void (*yield)() = nullptr);
   void NewSearch() { ++age_; }
   std::size_t Bytes() const { return count_ * sizeof(TableEntry); }
@@ -40,20 +42,12 @@ class TranspositionTable {
   void Store(std::uint64_t key, Move move, int score, int depth, Bound bound);
 
  private:
-  // Fresh memory costs its first touch: some machines take tens of microseconds a page, so
-  // a slice is kept to a few pages.
-  static constexpr int kSliceShift = 11;
-  static constexpr std::size_t kSlice = std::size_t{1} << kSliceShift;  // entries
+  TableEntry& At(std::uint64_t key) const { return entries_[static_cast<std::size_t>(key) & mask_]; }
+  // Gives the table's pages back to the system, piece by piece: unmapped, or zeroed in place.
+  void GiveBack(bool unmap, void (*yield)());
 
-  TableEntry& At(std::uint64_t key) const {
-    const std::size_t index = static_cast<std::size_t>(key) & mask_;
-    return slices_[index >> kSliceShift][index & (kSlice - 1)];
-  }
-  std::size_t SliceSize(std::size_t slice) const {
-    return std::min(kSlice, count_ - (slice << kSliceShift));
-  }
-
-  std::vector<std::unique_ptr<TableEntry[]>> slices_;
+  TableEntry* entries_ = nullptr;
+  std::size_t mapped_ = 0;  // bytes
   std::size_t count_ = 0;
   std::size_t mask_ = 0;
   std::uint8_t age_ = 0;

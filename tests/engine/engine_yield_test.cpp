@@ -15,8 +15,12 @@ namespace {
 
 using namespace enginetest;
 
-// Memory made, cleared or given back between two yields at most.
+// Memory cleared or given back between two yields at most (a new table's memory costs nothing
+// until a search stores in it).
 constexpr std::size_t kTableBytesPerYield = 64 << 10;
+
+// A table asked to fit a size holds the largest power of two of entries that fits in it.
+constexpr std::size_t TableOf(std::size_t entries) { return entries * sizeof(chess::TableEntry); }
 
 constexpr char kBusyMiddleGame[] =
     "setboard r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
@@ -26,16 +30,16 @@ TEST(EngineYields, TheWindowsTableCommandsYieldForEveryFewPagesThroughTheLibrary
   SetYieldHook([&] { ++yields; });
   TakeOutput();  // loads the library and makes its engine
   // The menu's largest resources setting, a bigger table, a new game on it, and the small
-  // tables the window leaves behind. Each resize gives back the old table and makes the
-  // new one; each new game clears the table.
+  // tables the window leaves behind. Each resize gives back the old table; each new game
+  // clears the table.
   const struct {
     std::vector<std::string> lines;
     std::size_t bytes;  // the memory the command goes through
   } commands[] = {
-      {{"mt = 2", "adaptive 80M 4M 256M 1M 64M", "phash 64M"}, (64u << 20) + (16u << 20)},
-      {{"hash 256M"}, (256u << 20) + (64u << 20)},
-      {{"new"}, 256u << 20},
-      {{"mt = 1", "hash 64K", "hashp 64K", "phash 64K"}, 256u << 20},
+      {{"mt = 2", "adaptive 80M 4M 256M 1M 64M", "phash 64M"}, TableOf(std::size_t{1} << 20)},  // the 16M default
+      {{"hash 256M"}, TableOf(std::size_t{1} << 22)},                                           // the 64M table
+      {{"new"}, TableOf(std::size_t{1} << 24)},
+      {{"mt = 1", "hash 64K", "hashp 64K", "phash 64K"}, TableOf(std::size_t{1} << 24)},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.lines[1 % c.lines.size()]);

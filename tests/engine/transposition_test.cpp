@@ -1,4 +1,4 @@
-// The table is kept in slices: an entry stored anywhere in it is found again, a new game
+// An entry stored anywhere in the table is found again, a new game
 // empties it, and its size is what was asked for.
 #include "engine/chess/transposition.h"
 
