@@ -47,25 +47,46 @@ PictureSurface::PictureSurface(QWidget* parent, QSize size) : QWidget(parent), f
 void PictureSurface::setSurfaceSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
-  if (image_.isNull() || image_.width() != width || image_.height() != height) {
-    QImage grown(width, height, kSurfaceFormat);
-    grown.fill(backColor_);
-    if (!image_.isNull()) {
-      QPainter p(&grown);
-      p.drawImage(0, 0, image_);
+  if (image_.isNull() || size_ != QSize(width, height)) {
+    size_ = QSize(width, height);
+    if (stretched_.isNull()) {
+      QImage grown(width, height, kSurfaceFormat);
+      grown.fill(backColor_);
+      if (!image_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+      }
+      image_ = grown;
     }
-    image_ = grown;
     markAllDirty();
   }
   if (this->width() != width || this->height() != height) resize(width, height);
 }
 
 void PictureSurface::resizeEvent(QResizeEvent*) {
-  if (width() != image_.width() || height() != image_.height()) setSurfaceSize(width(), height());
+  if (size() != size_) setSurfaceSize(width(), height());
 }
 
-int PictureSurface::scaleWidth() const { return static_cast<int>(std::lround(fromPixels(image_.width()))); }
-int PictureSurface::scaleHeight() const { return static_cast<int>(std::lround(fromPixels(image_.height()))); }
+void PictureSurface::showStretched(const QImage& picture) {
+  if (picture.isNull()) return;
+  stretched_ = picture;
+  image_ = QImage();
+  markAllDirty();
+  refresh();
+}
+
+QImage& PictureSurface::kept() const {
+  if (!stretched_.isNull()) {
+    image_ = QImage(size_, kSurfaceFormat);
+    QPainter p(&image_);
+    p.drawImage(image_.rect(), stretched_);
+    stretched_ = QImage();
+  }
+  return image_;
+}
+
+int PictureSurface::scaleWidth() const { return static_cast<int>(std::lround(fromPixels(size_.width()))); }
+int PictureSurface::scaleHeight() const { return static_cast<int>(std::lround(fromPixels(size_.height()))); }
 
 int PictureSurface::toPixels(double units) const {
   return static_cast<int>(std::lround(scaleMode_ == ScaleMode::Twips ? units / kTwipsPerPixel : units));
@@ -81,6 +102,8 @@ void PictureSurface::setPicture(const QImage& picture) {
 }
 
 void PictureSurface::clear() {
+  stretched_ = QImage();
+  if (image_.size() != size_) image_ = QImage(size_, kSurfaceFormat);
   image_.fill(backColor_);
   if (!picture_.isNull() && !CopyPlainPixels(image_, {0, 0}, picture_, picture_.rect())) {
     QPainter p(&image_);
@@ -95,17 +118,17 @@ void PictureSurface::markDirty(const QRect& rect) {
 }
 
 void PictureSurface::paintWith(const std::function<void(QPainter&)>& draw, const QRect& touched) {
-  if (image_.isNull()) return;
+  if (kept().isNull()) return;
   {
     QPainter p(&image_);
     p.setFont(font_);
     draw(p);
   }
-  markDirty(touched.isEmpty() ? image_.rect() : touched);
+  markDirty(touched.isEmpty() ? QRect(QPoint(0, 0), size_) : touched);
 }
 
 void PictureSurface::blit(QPoint dst, const QImage& src, QRect srcRect, RasterOp op) {
-  if (src.isNull() || image_.isNull()) return;
+  if (src.isNull() || kept().isNull()) return;
   if (srcRect.isEmpty()) srcRect = src.rect();
   srcRect = srcRect.intersected(src.rect());
   if (srcRect.isEmpty()) return;
@@ -131,7 +154,7 @@ void PictureSurface::blit(QPoint dst, const QImage& src, QRect srcRect, RasterOp
 }
 
 void PictureSurface::blitTransparent(QPoint dst, const QImage& src, QColor key, QRect srcRect) {
-  if (src.isNull() || image_.isNull()) return;
+  if (src.isNull() || kept().isNull()) return;
   if (srcRect.isEmpty()) srcRect = src.rect();
   srcRect = srcRect.intersected(src.rect());
   const QRect target = clipped(QRect(dst, srcRect.size()));
@@ -154,7 +177,7 @@ void PictureSurface::blitTransparent(QPoint dst, const QImage& src, QColor key, 
 }
 
 void PictureSurface::stretch(const QRect& dstRect, const QImage& src, QRect srcRect, bool smooth) {
-  if (src.isNull() || image_.isNull() || dstRect.isEmpty()) return;
+  if (src.isNull() || kept().isNull() || dstRect.isEmpty()) return;
   if (srcRect.isEmpty()) srcRect = src.rect();
   QPainter p(&image_);
   p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -214,7 +237,8 @@ QSize PictureSurface::textSize(const QString& text) const {
 }
 
 QRgb PictureSurface::pixelAt(int x, int y) const {
-  return image_.valid(x, y) ? image_.pixel(x, y) : 0;
+  const QImage& image = kept();
+  return image.valid(x, y) ? image.pixel(x, y) : 0;
 }
 
 void PictureSurface::refresh() {
@@ -225,6 +249,11 @@ void PictureSurface::refresh() {
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  if (!stretched_.isNull()) {
+    p.setClipRegion(event->region());
+    p.drawImage(QRect(QPoint(0, 0), size_), stretched_);
+    return;
+  }
   for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
 }
 

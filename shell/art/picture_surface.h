@@ -28,8 +28,8 @@ class PictureSurface : public QWidget {
   // Size in pixels; the kept image keeps its top-left part and fills the rest with the back colour.
   void setSurfaceSize(int width, int height);
   void setSurfaceSize(QSize size) { setSurfaceSize(size.width(), size.height()); }
-  int pixelWidth() const { return image_.width(); }
-  int pixelHeight() const { return image_.height(); }
+  int pixelWidth() const { return size_.width(); }
+  int pixelHeight() const { return size_.height(); }
 
   void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
   ScaleMode scaleMode() const { return scaleMode_; }
@@ -45,14 +45,18 @@ class PictureSurface : public QWidget {
   // The background picture that clear() returns to; it is drawn at (0, 0), unscaled.
   void setPicture(const QImage& picture);
   const QImage& picture() const { return picture_; }
-  void keepAsPicture() { picture_ = image_; }  // the drawn image becomes the background
+  void keepAsPicture() { picture_ = kept(); }  // the drawn image becomes the background
   void clear();                                 // back colour, then the background picture
 
   // The kept image. Drawing straight into it must be followed by markDirty().
-  const QImage& image() const { return image_; }
-  QImage& imageForDrawing() { return image_; }
+  const QImage& image() const { return kept(); }
+  QImage& imageForDrawing() { return kept(); }
   void markDirty(const QRect& rect);
-  void markAllDirty() { markDirty(image_.rect()); }
+  void markAllDirty() { markDirty(QRect(QPoint(0, 0), size_)); }
+  // Shows the picture stretched over the whole surface (unsmoothed), as it is painted, with no
+  // kept image behind it: for a large surface that shows nothing else, such as the main window's
+  // gradient. Drawing on the surface afterwards makes its kept image of the stretch first.
+  void showStretched(const QImage& picture);
 
   // Draws with a painter on the kept image; `touched` is what it changes (all when empty).
   void paintWith(const std::function<void(QPainter&)>& draw, const QRect& touched = {});
@@ -101,9 +105,13 @@ class PictureSurface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QRect clipped(const QRect& rect) const { return rect.intersected(image_.rect()); }
+  QRect clipped(const QRect& rect) const { return rect.intersected(QRect(QPoint(0, 0), size_)); }
+  // The kept image, made of the stretched picture when that is shown.
+  QImage& kept() const;
 
-  QImage image_;
+  QSize size_{0, 0};
+  mutable QImage image_;
+  mutable QImage stretched_;  // shown in place of a kept image while not null
   QImage picture_;
   QColor backColor_{Qt::white};
   QFont font_;

@@ -173,8 +173,8 @@ bool PaintMainBack(PictureSurface& main, bool grey) {
   if (width <= 0 || height <= 0) return true;
   QImage column(1, height, kSurfaceFormat);
   LinearGradient(column, 0, 0, 1, height, Qt::white, colour, 270);
-  main.stretch(QRect(0, 0, width, height), column, column.rect(), false);
-  main.refresh();
+  // Stretched as it is painted: the main window keeps no window-sized picture of a gradient.
+  main.showStretched(column);
   return true;
 }
 

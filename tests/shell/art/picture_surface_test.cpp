@@ -40,6 +40,28 @@ TEST(PictureSurface, GrowingKeepsTheDrawingAndFillsTheRest) {
   EXPECT_EQ(surface.pixelAt(8, 0), 0u);  // outside reads as nothing, not past the image
 }
 
+// A stretched picture shows as the stretch drawn on a kept image would, on the screen and in
+// the image asked for, follows the surface's size, and is under what is drawn later.
+TEST(PictureSurface, AStretchedPictureShowsAsItsStretchWithNoKeptImage) {
+  QImage column(1, 3, kSurfaceFormat);
+  for (int y = 0; y < 3; ++y) column.setPixel(0, y, qRgb(40 * y, 10, 200));
+  PictureSurface drawn(nullptr, {50, 31});
+  drawn.stretch(QRect(0, 0, 50, 31), column, column.rect(), false);
+  PictureSurface shown(nullptr, {50, 31});
+  shown.showStretched(column);
+  EXPECT_EQ(shown.grab().toImage().convertToFormat(kSurfaceFormat), drawn.grab().toImage().convertToFormat(kSurfaceFormat));
+  EXPECT_EQ(shown.pixelWidth(), 50);
+  EXPECT_EQ(shown.pendingRect(), QRect());  // shown at once
+
+  shown.setSurfaceSize(60, 40);
+  drawn.setSurfaceSize(60, 40);
+  drawn.stretch(QRect(0, 0, 60, 40), column, column.rect(), false);
+  shown.fillRect(QRect(0, 0, 5, 5), Qt::red);
+  drawn.fillRect(QRect(0, 0, 5, 5), Qt::red);
+  EXPECT_EQ(shown.image(), drawn.image());
+  EXPECT_EQ(shown.pixelAt(2, 2), QColor(Qt::red).rgb());
+}
+
 TEST(PictureSurface, RasterOperationsCombineMaskAndSprite) {
   // The classic sprite: AND a mask (white outside, black inside), then OR the sprite (black outside).
   PictureSurface surface(nullptr, {4, 1});
