@@ -3,6 +3,7 @@
 #   lib/quendara/quendara          the program, with its companion library beside it, as the
 #   lib/quendara/Quendara.dll      program refuses to start without one in its own folder
 #   lib/quendara/quendara_audio.so the sound output, which the program opens beside itself
+#   lib/quendara/quendara_netplay.so   the network games, which it opens beside itself too
 #   lib/quendara/Background        a link to share/quendara/Background, the card game's default
 #                                  table background, which it looks for beside the program
 #   bin/quendara                   a link to the program (Qt finds the program's folder through
@@ -18,6 +19,9 @@ set(QUENDARA_DESKTOP_ID net.quendara.Quendara)
 
 install(TARGETS quendara RUNTIME DESTINATION ${QUENDARA_PROGRAM_DIR})
 install(TARGETS quendara_audio LIBRARY DESTINATION ${QUENDARA_PROGRAM_DIR})
+if(TARGET quendara_netplay)
+  install(TARGETS quendara_netplay LIBRARY DESTINATION ${QUENDARA_PROGRAM_DIR})
+endif()
 if(TARGET quendara_engine)
   install(TARGETS quendara_engine LIBRARY DESTINATION ${QUENDARA_PROGRAM_DIR})
 endif()

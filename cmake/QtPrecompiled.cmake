@@ -10,7 +10,8 @@
 # most of them include and which took a batch of them two seconds to parse anew), and once for
 # the test programs of the Qt-free rules (GoogleTest and the standard headers only, as these
 # must not see Qt). Precompiling them for each of the pack's two dozen targets cost as much as
-# compiling a game library.
+# compiling a game library. The libraries compiled position-independent, for the network play
+# module, have headers of their own: a precompiled header holds only for code of its own kind.
 set(QUENDARA_STD_PCH_HEADERS <algorithm> <array> <functional> <memory> <string> <vector>)
 set(QUENDARA_QT_PCH_HEADERS
   <QAction> <QApplication> <QColor> <QImage> <QLabel> <QMenu> <QMouseEvent> <QPainter>
@@ -18,7 +19,7 @@ set(QUENDARA_QT_PCH_HEADERS
   ${QUENDARA_STD_PCH_HEADERS})
 
 function(quendara_precompiled target kind)
-  if(kind STREQUAL library)
+  if(kind MATCHES "library$")
     set(headers ${QUENDARA_QT_PCH_HEADERS})
   elseif(kind STREQUAL test)
     set(headers ${QUENDARA_QT_PCH_HEADERS} <QTest> <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/tests/support/window_test.h)
@@ -39,7 +40,12 @@ function(quendara_qt_precompiled target)
   if("Qt6::Test" IN_LIST links OR "quendara_test_support" IN_LIST links)
     quendara_precompiled(${target} test)
   else()
-    quendara_precompiled(${target} library)
+    get_target_property(pic ${target} POSITION_INDEPENDENT_CODE)
+    if(pic)
+      quendara_precompiled(${target} pic_library)
+    else()
+      quendara_precompiled(${target} library)
+    endif()
   endif()
 endfunction()
 

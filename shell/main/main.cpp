@@ -1,6 +1,4 @@
 #include "games/all_game_windows.h"
-#include "net/card_direct_port.h"
-#include "net/yamb_network.h"
 #include "shell/main/startup.h"
 
 #include <QApplication>
@@ -39,9 +37,8 @@ int main(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("Quendara"));
   // The installed desktop entry, whose icon the desktop shows for the program's window.
   app.setDesktopFileName(QStringLiteral("net.quendara.Quendara"));
+  // The network games' module installs their network when one of them first opens.
   games::RegisterAllGameWindows();
-  net::InstallCardDirectPorts();
-  net::InstallYambNetwork();
 
   shell::StartupEnv env;
 #ifdef QUENDARA_DEV_BUILD

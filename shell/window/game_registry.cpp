@@ -34,8 +34,9 @@ QString WindowClassName(const QMetaObject& meta) {
 }
 
 GameWindow* CreateGameWindow(const QString& name, QWidget* parent) {
-  const auto found = Entries().constFind(name);
-  GameWindow* window = found != Entries().cend() && found->factory ? found->factory(parent) : nullptr;
+  // A copy: a factory may register windows in its own place (the network games' loader does).
+  const GameWindowFactory factory = Entries().value(name).factory;
+  GameWindow* window = factory ? factory(parent) : nullptr;
   if (!window) window = new PlaceholderGameWindow(name, parent);
   if (window->objectName().isEmpty()) window->setObjectName(name);
   return window;

@@ -2,7 +2,8 @@
 # Installs the program into a fresh prefix and checks that it lives there as a desktop program
 # does: the program and its companion library, the desktop entry and the metadata (both
 # validated by their tools), the icon in every size, the licence notices; then starts the
-# installed program offscreen and waits for its main window to paint.
+# installed program offscreen with a network game as its starting game and waits for its main
+# window to paint, the game's module loaded from beside it.
 # install_test.sh <build folder> <source folder>
 set -uo pipefail
 build=$1
@@ -25,6 +26,7 @@ program=$(readlink -f "$prefix/bin/quendara")
 [ -x "$program" ] || fail "bin/quendara does not lead to the program"
 [ -f "$(dirname "$program")/Quendara.dll" ] || fail "the companion library is not beside the program ($program)"
 [ -f "$(dirname "$program")/quendara_audio.so" ] || fail "the sound output is not beside the program"
+[ -f "$(dirname "$program")/quendara_netplay.so" ] || fail "the network games are not beside the program"
 [ -f "$(dirname "$program")/Background/Custom.jpg" ] || fail "the card table's background is not beside the program"
 
 desktop=$prefix/share/applications/$id.desktop
@@ -57,9 +59,11 @@ doc=$prefix/share/doc/quendara
 [ -f "$doc/NOTICE" ] || fail "no licence notice"
 cmp -s "$doc/words/COPYING" "$source/data/words/COPYING" || fail "the word list's licence is not installed as it stands"
 
-# The installed program, started through bin/ with a data folder of its own, paints its window.
+# The installed program, started through bin/ with a data folder of its own, paints its window;
+# its starting game, Druvo Yamb, comes from the module beside it.
 home=$work/home
-mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+mkdir -p "$home/runtime" "$home/Documents/Morvathel" && chmod 700 "$home/runtime"
+printf '"Quendara","Siga",1\n"Quendara","SGame","Druvo Yamb (Net+)"\n' >"$home/Documents/Morvathel/Quendara.nrz"
 HOME=$home XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=offscreen QUENDARA_STARTUP_TIMING=1 \
   "$prefix/bin/quendara" >"$work/run.log" 2>&1 &
 program_pid=$!
@@ -70,6 +74,8 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -n "$painted" ] || { cat "$work/run.log" >&2; fail "the installed program showed no window"; }
+grep -q " $(dirname "$program")/quendara_netplay.so$" "/proc/$program_pid/maps" 2>/dev/null ||
+  { cat "$work/run.log" >&2; fail "the installed program did not open the network games' module"; }
 
 [ "$failures" -eq 0 ] && echo "installed and started from $prefix"
 exit $((failures > 0))
