@@ -208,8 +208,11 @@ QImage MakeMark(QColor frame) {
 }  // namespace
 
 const QImage& TileSetPicture(TileSet set) {
-  static const std::array<QImage, 2> sets{MakeTileSet(TileSet::Classic), MakeTileSet(TileSet::Simple)};
-  return sets[set == TileSet::Classic ? 0 : 1];
+  // Each set is drawn when first shown: most players never switch.
+  static std::array<QImage, 2> sets;
+  QImage& picture = sets[set == TileSet::Classic ? 0 : 1];
+  if (picture.isNull()) picture = MakeTileSet(set);
+  return picture;
 }
 
 const QImage& TileBodySheet() {
