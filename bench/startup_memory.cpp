@@ -5,7 +5,9 @@
 // 20 titles opened and closed in turn with the resident memory after each. Run it through
 // bench/startup_memory, which builds it and gives it an X display:
 //
-//   bench_startup_memory --program <quendara> --bare <bench_bare_window> [--runs N]
+//   bench_startup_memory --program <quendara> --bare <bench_bare_window> [--runs N] [--title T]... [--starts-only]
+//
+// Each --title measures that title in place of the five; --starts-only leaves out the round of 20.
 #include "games/all_game_windows.h"
 #include "net/card_direct_port.h"
 #include "net/yamb_network.h"
@@ -155,14 +157,15 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void CompareStarts(const std::string& program, const std::string& bare, int runs) {
+void CompareStarts(const std::string& program, const std::string& bare, int runs, std::vector<std::string> titles) {
   struct Subject {
     std::string name, title;
     std::vector<double> mapMs, residentMb;
     std::string windowTitle;
   };
   std::vector<Subject> subjects{{"bare Qt main window", "", {}, {}, {}}};
-  for (const char* title : kTitles) subjects.push_back({title, title, {}, {}, {}});
+  if (titles.empty()) titles.assign(std::begin(kTitles), std::end(kTitles));
+  for (const std::string& title : titles) subjects.push_back({title, title, {}, {}, {}});
   MapWatch watch;
   // Round by round, so that the machine's ups and downs fall on every subject alike.
   for (int run = 0; run < runs; ++run)
@@ -253,21 +256,25 @@ int CycleTitles() {
 int main(int argc, char** argv) {
   std::string program, bare;
   int runs = 5;
-  bool cycle = false;
+  bool cycle = false, startsOnly = false;
+  std::vector<std::string> titles;
   for (int i = 1; i < argc; ++i) {
     const std::string key = argv[i];
     if (key == "--cycle") cycle = true;
+    else if (key == "--starts-only") startsOnly = true;
     else if (i + 1 < argc && key == "--program") program = argv[++i];
     else if (i + 1 < argc && key == "--bare") bare = argv[++i];
     else if (i + 1 < argc && key == "--runs") runs = std::max(1, std::atoi(argv[++i]));
+    else if (i + 1 < argc && key == "--title") titles.push_back(argv[++i]);
   }
   if (cycle) return CycleTitles();
   if (program.empty() || bare.empty()) {
-    std::fprintf(stderr, "usage: bench_startup_memory --program <quendara> --bare <bench_bare_window> [--runs N]\n");
+    std::fprintf(stderr, "usage: bench_startup_memory --program <quendara> --bare <bench_bare_window> [--runs N] [--title T]... [--starts-only]\n");
     return 2;
   }
-  CompareStarts(program, bare, runs);
+  CompareStarts(program, bare, runs, titles);
   std::fflush(stdout);
+  if (startsOnly) return 0;
   // The round of titles runs in a process of its own, started as fresh as the program.
   const pid_t pid = fork();
   if (pid == 0) {
