@@ -78,8 +78,10 @@ void PictureSurface::showStretched(const QImage& picture) {
 QImage& PictureSurface::kept() const {
   if (!stretched_.isNull()) {
     image_ = QImage(size_, kSurfaceFormat);
-    QPainter p(&image_);
-    p.drawImage(image_.rect(), stretched_);
+    if (!image_.isNull()) {
+      QPainter p(&image_);
+      p.drawImage(image_.rect(), stretched_);
+    }
     stretched_ = QImage();
   }
   return image_;
