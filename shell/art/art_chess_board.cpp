@@ -246,7 +246,7 @@ bool OnChessResizeHandle(QPointF point) {
 void ChessBoardPainter::setScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  clean_ = {picture_(scale, false), picture_(scale, true)};
+  clean_ = {};
   // Each piece fills its 41-pixel square but for a margin of 3 at the sides and 3.5 above and below.
   const int side = ChessBoardEdge(kChessSquarePixels, scale);
   for (int code = 1; code <= 12; ++code) {
@@ -261,7 +261,9 @@ void ChessBoardPainter::setScale(double scale) {
 }
 
 QImage ChessBoardPainter::frame(const ChessBoardScene& scene) const {
-  QImage image = clean_[scene.turned ? 1 : 0];
+  QImage& clean = clean_[scene.turned ? 1 : 0];
+  if (clean.isNull()) clean = picture_(scale_, scene.turned);
+  QImage image = clean;
   QPainter p(&image);
   for (int i = 0; i < kChessIconCount; ++i)
     if (scene.icons >> i & 1u)

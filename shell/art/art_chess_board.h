@@ -118,7 +118,8 @@ class ChessBoardPainter {
  private:
   Picture picture_;
   double scale_ = 0;
-  std::array<QImage, 2> clean_;    // not turned, turned
+  // Not turned, turned: each drawn when first shown at the scale, as most games never turn.
+  mutable std::array<QImage, 2> clean_;
   std::array<QImage, 13> pieces_;  // by code, square-sized
   std::array<QImage, 6> icons_;
 };
