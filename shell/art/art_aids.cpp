@@ -70,36 +70,32 @@ QImage Blank(int width, int height, QColor fill) {
   return image;
 }
 
-void ForLinesInParallel(int lines, qsizetype cellsPerLine, const std::function<void(int line)>& work) {
-  const auto band = [&](int first, int last) {
-    for (int line = first; line < last; ++line) work(line);
-  };
-  // A thread costs some tens of microseconds to start: a small job is done here alone.
-  constexpr qsizetype kCellsPerBand = 1 << 15;
-  const int bands = std::clamp(int(std::min<qsizetype>(std::thread::hardware_concurrency(),
-                                                       cellsPerLine * lines / kCellsPerBand)),
-                               1, 4);
-  std::vector<std::thread> helpers;
-  const int bandLines = (lines + bands - 1) / bands;
-  for (int b = 1; b < bands; ++b) {
-    const int first = std::min(lines, b * bandLines), last = std::min(lines, (b + 1) * bandLines);
-    try {
-      helpers.emplace_back(band, first, last);
-    } catch (const std::system_error&) {  // no thread to be had: the band is done here
-      band(first, last);
-    }
-  }
-  band(0, std::min(lines, bandLines));
-  for (std::thread& helper : helpers) helper.join();
-}
-
 void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* line)>& paintLine) {
   // The lines are reached through the image's own pointer, taken once here, so that no thread
   // makes the image copy itself.
   uchar* const bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
-  ForLinesInParallel(image.height(), image.width(),
-                     [&](int y) { paintLine(y, reinterpret_cast<QRgb*>(bits + y * stride)); });
+  const int height = image.height();
+  const auto paintBand = [&](int first, int last) {
+    for (int y = first; y < last; ++y) paintLine(y, reinterpret_cast<QRgb*>(bits + y * stride));
+  };
+  // A thread costs some tens of microseconds to start: a small picture is painted here alone.
+  constexpr qsizetype kPixelsPerBand = 1 << 15;
+  const int bands = std::clamp(int(std::min<qsizetype>(std::thread::hardware_concurrency(),
+                                                       qsizetype(image.width()) * height / kPixelsPerBand)),
+                               1, 4);
+  std::vector<std::thread> helpers;
+  const int bandHeight = (height + bands - 1) / bands;
+  for (int band = 1; band < bands; ++band) {
+    const int first = std::min(height, band * bandHeight), last = std::min(height, (band + 1) * bandHeight);
+    try {
+      helpers.emplace_back(paintBand, first, last);
+    } catch (const std::system_error&) {  // no thread to be had: the band is painted here
+      paintBand(first, last);
+    }
+  }
+  paintBand(0, std::min(height, bandHeight));
+  for (std::thread& helper : helpers) helper.join();
 }
 
 QImage BlankTransparent(int width, int height) { return Blank(width, height, Qt::transparent); }

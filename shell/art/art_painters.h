@@ -37,9 +37,6 @@ QImage Blank(int width, int height, QColor fill);
 // every pixel stands on its own and which a game draws as it opens. paintLine must touch nothing
 // but the line it is given.
 void PaintLinesInParallel(QImage& image, const std::function<void(int y, QRgb* line)>& paintLine);
-// The same sharing for work on lines of anything else (cellsPerLine tells how large a line is):
-// work(line) for every line in [0, lines), each touching nothing but its own line's data.
-void ForLinesInParallel(int lines, qsizetype cellsPerLine, const std::function<void(int line)>& work);
 QImage BlankTransparent(int width, int height);
 QColor Mix(QColor a, QColor b, double t);
 
