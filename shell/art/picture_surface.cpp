@@ -14,11 +14,12 @@ namespace shell {
 
 namespace {
 
-// Copies the pixels of fromRect (inside from) to `to` with their top-left at `at`, clipped to
-// `to`, when a painter would do no more than that: both plain RGB of one pixel ratio, and not
-// one image. A painter begun and ended for each small picture of a board is most of what
-// drawing a board costs. Answers false, having copied nothing, for the painter to do it.
-bool CopyPlainPixels(QImage& to, QPoint at, const QImage& from, QRect fromRect) {
+// Lays the pixels of fromRect (inside from) on `to` with their top-left at `at`, clipped to
+// `to`, copied or combined bit by bit, when a painter would do no more than that: both plain
+// RGB of one pixel ratio, and not one image. A painter begun and ended for each small picture
+// of a board is most of what drawing a board costs. Answers false, having drawn nothing, for
+// the painter to do it.
+bool CombinePlainPixels(QImage& to, QPoint at, const QImage& from, QRect fromRect, RasterOp op) {
   if (from.format() != kSurfaceFormat || to.format() != kSurfaceFormat ||
       from.devicePixelRatio() != 1.0 || to.devicePixelRatio() != 1.0 || from.constBits() == to.constBits())
     return false;
@@ -26,14 +27,18 @@ bool CopyPlainPixels(QImage& to, QPoint at, const QImage& from, QRect fromRect) 
   if (target.isEmpty()) return true;
   const int dx = fromRect.x() - at.x();
   const int dy = fromRect.y() - at.y();
-  const std::size_t rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
-  uchar* toBits = to.bits();
-  const uchar* fromBits = from.constBits();
-  const qsizetype toLine = to.bytesPerLine();
-  const qsizetype fromLine = from.bytesPerLine();
-  for (int y = target.top(); y <= target.bottom(); ++y)
-    std::memcpy(toBits + y * toLine + target.left() * qsizetype(sizeof(QRgb)),
-                fromBits + (y + dy) * fromLine + (target.left() + dx) * qsizetype(sizeof(QRgb)), rowBytes);
+  const int width = target.width();
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(to.scanLine(y)) + target.left();
+    const QRgb* source = reinterpret_cast<const QRgb*>(from.constScanLine(y + dy)) + target.left() + dx;
+    // A plain RGB pixel is opaque whatever its top byte holds, and so is what a painter leaves.
+    switch (op) {
+      case RasterOp::Copy: std::memcpy(line, source, std::size_t(width) * sizeof(QRgb)); break;
+      case RasterOp::And: for (int x = 0; x < width; ++x) line[x] = (line[x] & source[x]) | 0xFF000000u; break;
+      case RasterOp::Or: for (int x = 0; x < width; ++x) line[x] = line[x] | source[x] | 0xFF000000u; break;
+      case RasterOp::Xor: for (int x = 0; x < width; ++x) line[x] = (line[x] ^ source[x]) | 0xFF000000u; break;
+    }
+  }
   return true;
 }
 
@@ -107,7 +112,7 @@ void PictureSurface::clear() {
   stretched_ = QImage();
   if (image_.size() != size_) image_ = QImage(size_, kSurfaceFormat);
   image_.fill(backColor_);
-  if (!picture_.isNull() && !CopyPlainPixels(image_, {0, 0}, picture_, picture_.rect())) {
+  if (!picture_.isNull() && !CombinePlainPixels(image_, {0, 0}, picture_, picture_.rect(), RasterOp::Copy)) {
     QPainter p(&image_);
     p.drawImage(0, 0, picture_);
   }
@@ -135,7 +140,7 @@ void PictureSurface::blit(QPoint dst, const QImage& src, QRect srcRect, RasterOp
   srcRect = srcRect.intersected(src.rect());
   if (srcRect.isEmpty()) return;
   const QRect target(dst, srcRect.size());
-  if (op == RasterOp::Copy && CopyPlainPixels(image_, dst, src, srcRect)) {
+  if (CombinePlainPixels(image_, dst, src, srcRect, op)) {
     markDirty(target);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "shell/art/picture_surface.h"
 
@@ -43,10 +44,18 @@ void DrawTile(shell::PictureSurface& work, const TileView& tile, const BoardPict
   if (tile.hintMark) work.blit(face, MarkPicture(Mark::Hint), {}, RasterOp::And);
 }
 
-void DrawTileShadow(shell::PictureSurface& work, const TileView& tile) {
+void DrawTileShadows(shell::PictureSurface& work, std::span<const TileView> tiles) {
   const QImage& shadow = TileShadowPicture();
-  const QPoint at = FacePosition(tile.pos) - QPoint(kBodyDepth, 0) + ShadowFromBody();
-  work.paintWith([&](QPainter& p) { p.drawImage(at, shadow); }, QRect(at, shadow.size()));
+  const auto place = [](const TileView& tile) {
+    return FacePosition(tile.pos) - QPoint(kBodyDepth, 0) + ShadowFromBody();
+  };
+  QRect touched;
+  for (const TileView& tile : tiles) touched |= QRect(place(tile), shadow.size());
+  if (touched.isEmpty()) return;
+  // One painter for the layer: begun for each tile, it cost more than the shadows themselves.
+  work.paintWith([&](QPainter& p) {
+    for (const TileView& tile : tiles) p.drawImage(place(tile), shadow);
+  }, touched);
 }
 
 void ComposeBoard(shell::PictureSurface& work, const QBrush& clean, const std::vector<TileView>& tiles,
@@ -59,7 +68,7 @@ void ComposeBoard(shell::PictureSurface& work, const QBrush& clean, const std::v
     const int layer = layerStart->pos.layer;
     const auto layerEnd =
         std::find_if(layerStart, tiles.end(), [layer](const TileView& t) { return t.pos.layer != layer; });
-    for (auto it = layerStart; it != layerEnd; ++it) DrawTileShadow(work, *it);
+    DrawTileShadows(work, std::span(layerStart, layerEnd));
     for (auto it = layerStart; it != layerEnd; ++it) DrawTile(work, *it, pictures);
     layerStart = layerEnd;
   }

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "games/tiles/mahjong/mahjong_rules.h"
@@ -33,8 +34,8 @@ struct BoardPictures {
 
 // Lays one tile on the work picture.
 void DrawTile(shell::PictureSurface& work, const TileView& tile, const BoardPictures& pictures);
-// Darkens what lies below and to the right of the tile with its soft shadow.
-void DrawTileShadow(shell::PictureSurface& work, const TileView& tile);
+// Darkens what lies below and to the right of each of the tiles with its soft shadow.
+void DrawTileShadows(shell::PictureSurface& work, std::span<const TileView> tiles);
 // The clean background (a whole picture, or the wood tiled from the top-left corner), then layer
 // by layer the shadows of the layer's tiles and the tiles, so that a shadow falls on the layers
 // below only, never on a neighbour of its own layer.

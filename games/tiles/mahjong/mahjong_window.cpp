@@ -112,9 +112,10 @@ void frmMahjong::formLoad() {
   resize(kSize);
   picMain_->setGeometry(QRect(QPoint(0, 0), kSize));
   picMain_->setSurfaceSize(kSize);
-  PaintBackground();
+  // The board is drawn once, with its first level: nothing is shown before that.
+  picClean_ = CleanBackground();
   shell::gHelpText = HelpText();
-  SelectTileSet(std::clamp(tileSets_->value(), 0, 1));
+  UseTileSet(tileSets_->value());
   startLevel([this] { return game_.tryRandomLevel(); });
 }
 
@@ -124,19 +125,24 @@ bool frmMahjong::wooden() const { return wooden_->isChecked(); }
 
 void frmMahjong::SelectTileSet(int index) {
   picView_->hide();
-  tileSetIndex_ = index == 1 ? 1 : 0;
-  tileSets_->setValue(tileSetIndex_);
+  UseTileSet(index);
   RefreshBoard();
 }
 
+void frmMahjong::UseTileSet(int index) {
+  tileSetIndex_ = index == 1 ? 1 : 0;
+  tileSets_->setValue(tileSetIndex_);
+}
+
 void frmMahjong::PaintBackground() {
-  if (wooden()) {
-    picClean_ = QBrush(shell::ArtPicture(QStringLiteral("main/imgWood/0")));
-  } else {
-    shell::TileDiscPic(*picWork_, 50, 40, false);
-    picClean_ = QBrush(picWork_->image());
-  }
+  picClean_ = CleanBackground();
   RefreshBoard();
+}
+
+QBrush frmMahjong::CleanBackground() {
+  if (wooden()) return QBrush(shell::ArtPicture(QStringLiteral("main/imgWood/0")));
+  shell::TileDiscPic(*picWork_, 50, 40, false);
+  return QBrush(picWork_->image());
 }
 
 void frmMahjong::redraw() {

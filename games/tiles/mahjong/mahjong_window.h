@@ -63,7 +63,11 @@ class frmMahjong : public shell::GameWindow {
   // Runs a level command and lays the new level's hotspots.
   void startLevel(const std::function<Effects()>& command);
   void redraw() override;
+  // Sets the tile set drawn from now on, without drawing.
+  void UseTileSet(int index);
   void PaintBackground();
+  // The clean board: the wood, or the tiled discs drawn on the work picture.
+  QBrush CleanBackground();
   void RebuildHotspots();
   void viewTileSet();
   void onMouseDown(Qt::MouseButton button, double x, double y);

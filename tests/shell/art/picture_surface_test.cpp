@@ -101,7 +101,7 @@ QImage Numbered(int w, int h, int salt) {
   return image;
 }
 
-TEST(PictureSurface, CopiesDrawWhatThePainterDrawsAtEveryOffsetAndClip) {
+TEST(PictureSurface, CopiesAndRasterOperationsDrawWhatThePainterDrawsAtEveryOffsetAndClip) {
   struct Case {
     const char* name;
     QPoint dst;
@@ -115,20 +115,29 @@ TEST(PictureSurface, CopiesDrawWhatThePainterDrawsAtEveryOffsetAndClip) {
       {"source rectangle beyond the source", {1, 1}, {6, 5, 20, 20}},
       {"wholly outside", {40, 1}, {}},
   };
+  const struct {
+    RasterOp op;
+    QPainter::CompositionMode mode;
+  } ops[] = {{RasterOp::Copy, QPainter::CompositionMode_Source},
+             {RasterOp::And, QPainter::RasterOp_SourceAndDestination},
+             {RasterOp::Or, QPainter::RasterOp_SourceOrDestination},
+             {RasterOp::Xor, QPainter::RasterOp_SourceXorDestination}};
   const QImage source = Numbered(10, 8, 20);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    PictureSurface surface(nullptr, {20, 12});
-    surface.blit({0, 0}, Numbered(20, 12, 100));
-    QImage expected = surface.image().copy();
-    {
-      const QRect from = (c.srcRect.isEmpty() ? source.rect() : c.srcRect).intersected(source.rect());
-      QPainter p(&expected);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(QRect(c.dst, from.size()), source, from);
+  for (const auto& [op, mode] : ops) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", operation " << int(op));
+      PictureSurface surface(nullptr, {20, 12});
+      surface.blit({0, 0}, Numbered(20, 12, 100));
+      QImage expected = surface.image().copy();
+      {
+        const QRect from = (c.srcRect.isEmpty() ? source.rect() : c.srcRect).intersected(source.rect());
+        QPainter p(&expected);
+        p.setCompositionMode(mode);
+        p.drawImage(QRect(c.dst, from.size()), source, from);
+      }
+      surface.blit(c.dst, source, c.srcRect, op);
+      EXPECT_EQ(surface.image(), expected);
     }
-    surface.blit(c.dst, source, c.srcRect);
-    EXPECT_EQ(surface.image(), expected);
   }
   // A picture larger than the surface, and one smaller, as clearing lays them.
   for (QSize pictureSize : {QSize(30, 20), QSize(7, 5)}) {
