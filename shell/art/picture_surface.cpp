@@ -110,6 +110,13 @@ void PictureSurface::setPicture(const QImage& picture) {
 
 void PictureSurface::clear() {
   stretched_ = QImage();
+  // A picture that covers the surface is shown as it is, sharing its pixels until the surface is
+  // drawn on: most backgrounds are never drawn on and need no second copy.
+  if (picture_.size() == size_ && picture_.format() == kSurfaceFormat && picture_.devicePixelRatio() == 1.0) {
+    image_ = picture_;
+    markAllDirty();
+    return;
+  }
   if (image_.size() != size_) image_ = QImage(size_, kSurfaceFormat);
   image_.fill(backColor_);
   if (!picture_.isNull() && !CombinePlainPixels(image_, {0, 0}, picture_, picture_.rect(), RasterOp::Copy)) {

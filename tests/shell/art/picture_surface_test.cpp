@@ -29,6 +29,22 @@ TEST(PictureSurface, ClearingReturnsToTheBackgroundPicture) {
   EXPECT_EQ(surface.pixelAt(1, 1), QColor(Qt::green).rgb());
 }
 
+// A picture of the surface's own size is shown without a copy, and what is drawn afterwards
+// changes the shown image, never the kept picture.
+TEST(PictureSurface, APictureOfTheSurfacesSizeIsSharedUntilDrawnOn) {
+  PictureSurface surface(nullptr, {8, 6});
+  surface.setPicture(Filled(8, 6, qRgb(1, 2, 3)));
+  EXPECT_EQ(surface.image().constBits(), surface.picture().constBits());
+  surface.fillRect(QRect(0, 0, 2, 2), Qt::red);
+  EXPECT_EQ(surface.pixelAt(1, 1), QColor(Qt::red).rgb());
+  EXPECT_EQ(surface.picture().pixel(1, 1), qRgb(1, 2, 3));
+  surface.keepAsPicture();
+  surface.blit({4, 4}, Filled(2, 2, qRgb(9, 9, 9)));
+  surface.clear();
+  EXPECT_EQ(surface.pixelAt(1, 1), QColor(Qt::red).rgb());
+  EXPECT_EQ(surface.pixelAt(5, 5), qRgb(1, 2, 3));
+}
+
 TEST(PictureSurface, GrowingKeepsTheDrawingAndFillsTheRest) {
   PictureSurface surface(nullptr, {4, 4});
   surface.fillRect(QRect(0, 0, 4, 4), Qt::red);
