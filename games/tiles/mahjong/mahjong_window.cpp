@@ -40,8 +40,9 @@ QString HelpText() {
 frmMahjong::frmMahjong(QWidget* parent, std::vector<std::string> levels)
     : GameWindow(parent),
       game_(levels.empty() ? FillLevelTable() : std::move(levels)),
-      picMain_(new shell::PictureSurface(this, kDesignWindowSize)),
-      picWork_(new shell::PictureSurface(this, kDesignBoardSize)),
+      // Made at the sizes the board is shown and composed at: growing them copies every pixel.
+      picMain_(new shell::PictureSurface(this, kSize)),
+      picWork_(new shell::PictureSurface(this, Enlarged(kDesignBoardSize))),
       picView_(new TileSetViewer(this)) {
   picMain_->setObjectName(QStringLiteral("picMain"));
   picMain_->setMouseTracking(true);
