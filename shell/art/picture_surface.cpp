@@ -52,17 +52,21 @@ PictureSurface::PictureSurface(QWidget* parent, QSize size) : QWidget(parent), f
 void PictureSurface::setSurfaceSize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
-  if (image_.isNull() || size_ != QSize(width, height)) {
-    size_ = QSize(width, height);
-    if (stretched_.isNull()) {
-      QImage grown(width, height, kSurfaceFormat);
+  const QSize size(width, height);
+  if (size_ != size) {
+    // A blank surface grown with another colour has two: it is made first, to keep its own.
+    if (blank() && !size_.isEmpty() && blankColour_ != backColor_) kept();
+    if (!image_.isNull()) {
+      QImage grown(size, kSurfaceFormat);
       grown.fill(backColor_);
-      if (!image_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
-      }
+      QPainter p(&grown);
+      p.drawImage(0, 0, image_);
+      p.end();
       image_ = grown;
+    } else if (stretched_.isNull()) {
+      blankColour_ = backColor_;
     }
+    size_ = size;
     markAllDirty();
   }
   if (this->width() != width || this->height() != height) resize(width, height);
@@ -88,6 +92,9 @@ QImage& PictureSurface::kept() const {
       p.drawImage(image_.rect(), stretched_);
     }
     stretched_ = QImage();
+  } else if (image_.isNull() && !size_.isEmpty()) {
+    image_ = QImage(size_, kSurfaceFormat);
+    image_.fill(blankColour_);
   }
   return image_;
 }
@@ -114,6 +121,11 @@ void PictureSurface::clear() {
   // drawn on: most backgrounds are never drawn on and need no second copy.
   if (picture_.size() == size_ && picture_.format() == kSurfaceFormat && picture_.devicePixelRatio() == 1.0) {
     image_ = picture_;
+    markAllDirty();
+    return;
+  }
+  if (picture_.isNull() && blank()) {
+    blankColour_ = backColor_;
     markAllDirty();
     return;
   }
@@ -268,7 +280,8 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     p.drawImage(QRect(QPoint(0, 0), size_), stretched_);
     return;
   }
-  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+  const QImage& image = kept();
+  for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image, r);
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event) {

@@ -106,14 +106,17 @@ class PictureSurface : public QWidget {
 
  private:
   QRect clipped(const QRect& rect) const { return rect.intersected(QRect(QPoint(0, 0), size_)); }
-  // The kept image, made of the stretched picture when that is shown.
+  // The kept image, made of the stretched picture when that is shown, or filled with the blank
+  // colour when nothing was drawn yet: a surface never drawn on nor shown holds no image.
   QImage& kept() const;
+  bool blank() const { return image_.isNull() && stretched_.isNull(); }
 
   QSize size_{0, 0};
   mutable QImage image_;
   mutable QImage stretched_;  // shown in place of a kept image while not null
   QImage picture_;
   QColor backColor_{Qt::white};
+  QColor blankColour_{Qt::white};  // what a blank surface's image is made of
   QFont font_;
   ScaleMode scaleMode_ = ScaleMode::Pixels;
   QRegion dirty_;

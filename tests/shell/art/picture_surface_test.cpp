@@ -45,6 +45,31 @@ TEST(PictureSurface, APictureOfTheSurfacesSizeIsSharedUntilDrawnOn) {
   EXPECT_EQ(surface.pixelAt(5, 5), qRgb(1, 2, 3));
 }
 
+// A surface nothing was drawn on is made only when it is drawn on, read or shown, and then holds
+// what it would have held made at once: each part in the back colour of its time.
+TEST(PictureSurface, ABlankSurfaceIsMadeWithTheColoursOfItsHistory) {
+  PictureSurface surface(nullptr, {4, 2});
+  surface.setBackColor(Qt::red);
+  surface.setSurfaceSize(6, 2);
+  surface.setBackColor(Qt::blue);
+  surface.setSurfaceSize(6, 3);
+  EXPECT_EQ(surface.pixelAt(3, 1), QColor(Qt::white).rgb());
+  EXPECT_EQ(surface.pixelAt(5, 1), QColor(Qt::red).rgb());
+  EXPECT_EQ(surface.pixelAt(5, 2), QColor(Qt::blue).rgb());
+
+  PictureSurface cleared(nullptr, {5, 5});
+  cleared.setBackColor(Qt::green);
+  cleared.clear();
+  cleared.setSurfaceSize(7, 5);
+  EXPECT_EQ(cleared.grab().toImage().pixel(6, 4), QColor(Qt::green).rgb());
+  cleared.setBackColor(Qt::black);
+  cleared.setSurfaceSize(7, 6);
+  cleared.fillRect(QRect(0, 0, 1, 1), Qt::red);
+  EXPECT_EQ(cleared.pixelAt(1, 1), QColor(Qt::green).rgb());
+  EXPECT_EQ(cleared.pixelAt(1, 5), QColor(Qt::black).rgb());
+  EXPECT_EQ(cleared.pixelAt(0, 0), QColor(Qt::red).rgb());
+}
+
 TEST(PictureSurface, GrowingKeepsTheDrawingAndFillsTheRest) {
   PictureSurface surface(nullptr, {4, 4});
   surface.fillRect(QRect(0, 0, 4, 4), Qt::red);
