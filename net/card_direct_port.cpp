@@ -188,6 +188,7 @@ void CardDirectPort::RequestStar(std::int32_t requestID) {
     if (!accepted) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
+    ReadWholeMessages(star[index], index);
   } else if (CountConnectedPlayers() == 4) {
     RefuseSurplus(star[kCardSurplus], requestID);
   }

@@ -74,6 +74,8 @@ class CardSocketPort : public CardNetPort {
   virtual QString ClientName(int index);
   virtual bool ClientIntroduced(int /*index*/) { return false; }
 
+  // The whole messages that have come on that socket (index -1 the two-player one), dispatched.
+  void ReadWholeMessages(Socket& socket, int index);
   // The connection flags read again from the sockets (-1 the two-player one); their state
   // changes arrive later from the event loop, so whoever accepts or closes calls this at once.
   void SocketStateChanged(int index);
@@ -90,7 +92,6 @@ class CardSocketPort : public CardNetPort {
   void DeckCardReceived(int players, int position, int card);
   void Introduced(int source, const QString& name);
   void SeatListed(const std::array<int, 3>& values, const QString& entry);
-  void ReadWholeMessages(Socket& socket, int index);
   void SocketFailed(int index);
   QString WithAddress(const QString& line, const QString& address) const;
   bool Croatian() const { return chatWindow().croatian; }

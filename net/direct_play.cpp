@@ -2,6 +2,8 @@
 
 #include "net/net_config.h"
 
+#include <QSignalBlocker>
+
 namespace net {
 
 std::int32_t ListenPortChoice(bool automatic, const QString& typed) {
@@ -57,12 +59,23 @@ int FreeElement(SocketArray& star, int first, int last) {
 bool AcceptOn(Socket& element, std::int32_t requestID) {
   element.CloseSck();
   element.SetLocalPort(0);
-  return element.Accept(requestID).ok();
+  {
+    // What came before the request was taken waits in the socket for the host to read.
+    const QSignalBlocker quiet(element);
+    if (!element.Accept(requestID).ok()) return false;
+  }
+  if (element.state() == kSocketConnected) return true;
+  // Gone again before it was taken in (its close or failure came with it).
+  element.CloseSck();
+  return false;
 }
 
 void RefuseSurplus(Socket& surplus, std::int32_t requestID) {
   surplus.CloseSck();
-  surplus.Accept(requestID);
+  {
+    const QSignalBlocker quiet(surplus);
+    surplus.Accept(requestID);
+  }
   surplus.CloseSck();
 }
 

@@ -41,9 +41,12 @@ inline constexpr int kIntroductionMs = 3000;
 
 // The first client element from `first` to `last` that holds no connection; -1 for none.
 int FreeElement(SocketArray& star, int first, int last);
-// The request accepted on a fresh element.
+// The request accepted on a fresh element; false when it could not be, or the peer was gone
+// again. No event of the element is raised meanwhile: what the peer sent waits unread until
+// the host, having taken the connection in, reads it.
 bool AcceptOn(Socket& element, std::int32_t requestID);
-// A request with every seat taken: connected on the surplus element and closed at once.
+// A request with every seat taken: connected on the surplus element and closed at once,
+// nothing of it read.
 void RefuseSurplus(Socket& surplus, std::int32_t requestID);
 // The lobby list begins with the host's entry, "server:" and its listening port.
 void StartLobby(LobbyHosts& lobby, const Socket& listener);

@@ -18,6 +18,7 @@ inline constexpr std::int32_t kErrAddressInUse = 10048;
 inline constexpr std::int32_t kErrAddressNotAvailable = 10049;
 inline constexpr std::int32_t kErrNetworkUnreachable = 10051;
 inline constexpr std::int32_t kErrNoBufferSpace = 10055;
+inline constexpr std::int32_t kErrNotConnected = 10057;
 inline constexpr std::int32_t kErrHostNotFound = 11001;
 inline constexpr std::int32_t kErrNoAddressRecord = 11004;
 

@@ -152,6 +152,9 @@ class CSocketMaster : public QObject {
   SocketResult ConnectToIP(const QHostAddress& address);
 
   SocketResult SendBytes(const QByteArray& bytes);
+  bool HandOverUnsent();
+  // A TCP send the system refused: the Error event, and the failure for the caller.
+  SocketResult SendFailed();
   SocketResult SendBufferedDataUDP(const QByteArray& bytes);
 
   SocketResult ReadText(QString& data, std::optional<std::int32_t> maxLen, bool peek);

@@ -6,6 +6,7 @@
 #include "net/net_config.h"
 #include "net/qt_socket_parts.h"
 
+#include <QSignalBlocker>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
@@ -38,19 +39,39 @@ SocketResult CSocketMaster::SendBytes(const QByteArray& bytes) {
   if (state_ != 7) return Raised(kErrWrongProtocolOrState, kTextWrongProtocolOrState, "SendData");
   if (bytes.isEmpty()) return {};
   // One send may be long; what piles up unsent behind a peer that does not read may not.
-  // Qt hands its buffer to the system only from the event loop, so a run of sends without
-  // it hands it over here first: a reading peer's system takes it.
-  if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) tcp_->flush();
-  if (tcp_->bytesToWrite() > CurrentNetConfig().peerSendCap) {
+  const std::int32_t cap = CurrentNetConfig().peerSendCap;
+  if (tcp_->bytesToWrite() > cap && !HandOverUnsent()) return SendFailed();
+  if (tcp_->bytesToWrite() > cap) {
     DropUnreadingPeer();
     return RaisedSystem(kErrNoBufferSpace, "SendData");
   }
   // Qt's socket keeps what the system has not taken yet and sends it as the system can.
-  if (tcp_->write(bytes) < 0) {
-    RaiseErrorEvent(SocketErrorCode(tcp_->error()), "SendBufferedData");
-    return RaisedSystem(SocketErrorCode(tcp_->error()), "SendBufferedData");
-  }
+  if (tcp_->write(bytes) < 0) return SendFailed();
   return {};
+}
+
+// Qt hands its buffer to the system only from the event loop, so a run of sends without it
+// hands it over here: a reading peer's system takes it. What Qt would report of it meanwhile
+// (bytes written, a failure) would run handlers inside this send, which could send again
+// ahead of it or close the socket under it; the count is taken here instead.
+bool CSocketMaster::HandOverUnsent() {
+  const qint64 unsent = tcp_->bytesToWrite();
+  {
+    const QSignalBlocker quiet(tcp_);
+    tcp_->flush();
+  }
+  if (tcp_->state() != QAbstractSocket::ConnectedState) return false;
+  sendCount_ += static_cast<std::int32_t>(unsent - tcp_->bytesToWrite());
+  return true;
+}
+
+SocketResult CSocketMaster::SendFailed() {
+  std::int32_t code = SocketErrorCode(tcp_->error());
+  // Qt refuses to write to a link the peer has already ended without a code of its own.
+  if (code == 0 && tcp_->state() != QAbstractSocket::ConnectedState) code = kErrNotConnected;
+  // The handlers may close or destroy this socket: nothing of it is touched after the event.
+  RaiseErrorEvent(code, "SendBufferedData");
+  return RaisedSystem(code, "SendBufferedData");
 }
 
 // A peer that stops reading would make the sender keep all it is sent. Its connection ends at

@@ -89,6 +89,7 @@ void YambDirectPort::RequestStar(std::int32_t requestID) {
     if (!accepted || !welcome) return;
     ConnectedStar(index);
     BroadcastConnectedCount();
+    ReadWholeMessages(index);
   } else if (CountConnectedPlayers() == 5) {
     RefuseSurplus(star[kYambSurplus], requestID);
   }

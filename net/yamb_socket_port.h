@@ -66,12 +66,13 @@ class YambSocketPort : public YambNetPort {
   // empty without a lobby), and whether it has introduced itself.
   virtual QString ClientName(int index);
   virtual bool ClientIntroduced(int /*index*/) { return false; }
+  // The whole messages that have come on that socket, dispatched.
+  void ReadWholeMessages(int index);
 
  private:
   // yamb_admission.cpp: whether a part from that source is taken (and relayed), a chat line
   // from a client put under its own name.
   bool AdmitPart(int index, QString& part, const PartOrigin& origin, bool fromClient);
-  void ReadWholeMessages(int index);
   void SocketFailed(int index);
   void Pump(int index);
   void Completed(int index);

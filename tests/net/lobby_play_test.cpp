@@ -11,9 +11,6 @@
 #include "support/net/scripted_yamb_table.h"
 #include "support/recording_net_sides.h"
 
-#include <QHostAddress>
-#include <QTcpSocket>
-
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -21,65 +18,24 @@
 namespace net {
 namespace {
 
-using CardLobbyPort = net_test::LobbyPort<CardDirectPort>;
-using YambLobbyPort = net_test::LobbyPort<YambDirectPort>;
-
 using Kind = ConnectionStatus::Kind;
+using net_test::AllNamed;
+using net_test::CardLobbyPort;
+using net_test::CardLobbyProgram;
 using net_test::RecordingCardSide;
 using net_test::ScriptedYambTable;
+using net_test::SilentLobbyClient;
+using net_test::StartClient;
+using net_test::StartHost;
 using net_test::WaitUntil;
-
-struct CardLobbyProgram {
-  CardLobbyProgram() { side.playerMode = 2; }
-  RecordingCardSide side;
-  CardLobbyPort port{side};
-};
-
-struct YambLobbyProgram {
-  YambLobbyProgram() {
-    table.port = &port;
-    port.ShowDirectNetPanel();
-  }
-  ScriptedYambTable table;
-  YambLobbyPort port{table};
-};
-
-template <class Port>
-void StartHost(Port& port) {
-  port.panel().setHost(true);
-  port.panel().setAutoPort(true);
-  port.panel().setName("Host");
-  port.Start();
-}
-
-template <class Port>
-void StartClient(Port& port, std::int32_t hostPort, const QString& name) {
-  port.panel().setHost(false);
-  port.panel().setClientFields("127.0.0.1", QString::number(hostPort));
-  port.panel().setName(name);
-  ASSERT_TRUE(port.Start());
-}
+using net_test::YambLobbyPort;
+using net_test::YambLobbyProgram;
 
 QStringList LobbyTexts(const LobbyHosts& lobby) {
   QStringList texts;
   for (const LobbyHost& entry : lobby.entries()) texts.append(entry.text);
   return texts;
 }
-
-bool AllNamed(const LobbyHosts& lobby, int size) { return lobby.size() == size && !LobbyEntryWithoutName(lobby); }
-
-// A program that connects and speaks only when told: a player whose name has not arrived.
-// It keeps everything it was sent, also after the host has closed the connection.
-struct SilentLobbyClient {
-  explicit SilentLobbyClient(std::int32_t port) {
-    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] { heard += QString::fromUtf8(socket.readAll()); });
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-  }
-  void say(const QString& text) { socket.write(text.toUtf8()); }
-  bool connected() const { return socket.state() == QAbstractSocket::ConnectedState; }
-  QTcpSocket socket;
-  QString heard;
-};
 
 // What follows each seat entry's first blank: the players' names, as every program shows them.
 QStringList SeatPlayers(const std::array<QString, 4>& seats) {

@@ -4,12 +4,24 @@
 
 #include <QTcpSocket>
 
+#include <memory>
+#include <optional>
+
 namespace net {
 namespace {
 
 using net_test::EventLog;
 using net_test::SocketTest;
 using net_test::WaitUntil;
+
+// The client connects, sends and closes while the server's event loop does not run.
+void SayAndClose(QTcpSocket& client, std::int32_t port) {
+  client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  ASSERT_TRUE(client.waitForConnected(10000));
+  client.write("hello|");
+  ASSERT_TRUE(client.waitForBytesWritten(10000));
+  client.disconnectFromHost();
+}
 
 TEST_F(SocketTest, WhatCameBeforeTheServerLookedIsRaisedInsideAccept) {
   CSocketMaster server;
@@ -30,18 +42,50 @@ TEST_F(SocketTest, WhatCameBeforeTheServerLookedIsRaisedInsideAccept) {
     insideAccept = false;
   });
 
-  // The client connects, sends and closes while the server's event loop does not run.
   QTcpSocket client;
-  client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(server.LocalPort()));
-  ASSERT_TRUE(client.waitForConnected(10000));
-  client.write("hello|");
-  ASSERT_TRUE(client.waitForBytesWritten(10000));
-  client.disconnectFromHost();
+  SayAndClose(client, server.LocalPort());
 
   ASSERT_TRUE(WaitUntil([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen, (QStringList{"inside DataArrival 6 hello|", "inside CloseSck"}));
   EXPECT_EQ(owner.state(), 8);
   EXPECT_EQ(server.state(), 2);
+}
+
+// An owner that answers what came before its accept, on a connection the peer has closed
+// meanwhile: the send fails as the Error event, whose handler closes or destroys the socket;
+// the sender gets its failure, and nothing of the socket is touched again.
+TEST_F(SocketTest, AFailedSendsErrorHandlerMayCloseOrDestroyTheSocket) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy);
+    CSocketMaster server;
+    ASSERT_TRUE(server.Listen().ok());
+    auto owner = std::make_unique<CSocketMaster>();
+    CSocketMaster* const accepting = owner.get();
+    std::optional<SocketResult> answer;
+    QStringList errors;
+    QObject::connect(accepting, &CSocketMaster::DataArrival, [&](std::int32_t) { answer = accepting->SendData("ok|"); });
+    QObject::connect(accepting, &CSocketMaster::Error,
+                     [&](std::int16_t number, QString&, std::int32_t, const QString& source, const QString&, std::int32_t,
+                         bool&) {
+                       errors << QString::number(number) + " " + source;
+                       if (destroy) {
+                         owner.reset();
+                       } else {
+                         accepting->CloseSck();
+                       }
+                     });
+    QObject::connect(&server, &CSocketMaster::ConnectionRequest,
+                     [&](std::int32_t requestID) { EXPECT_TRUE(accepting->Accept(requestID).ok()); });
+
+    QTcpSocket client;
+    SayAndClose(client, server.LocalPort());
+
+    ASSERT_TRUE(WaitUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->ok());
+    EXPECT_EQ(errors, QStringList{"10057 CSocketMaster.SendBufferedData"});
+    EXPECT_EQ(owner == nullptr, destroy);
+    if (owner) EXPECT_EQ(owner->state(), 0);
+  }
 }
 
 TEST_F(SocketTest, RequestNobodyAcceptsIsClosedAndTheListenerIsAsBefore) {

@@ -134,11 +134,7 @@ TEST_F(SocketTest, LargeSendReportsItsProgressAndCompletes) {
   ConnectedPair pair;
   ASSERT_NE(pair.peer, nullptr);
   QByteArray received;
-  QObject::connect(pair.peer, &CSocketMaster::DataArrival, [&](std::int32_t) {
-    QByteArray chunk;
-    pair.peer->GetData(chunk);
-    received += chunk;
-  });
+  net_test::Collect(*pair.peer, received);
   EXPECT_TRUE(pair.client.SendData(QString()).ok());
   EXPECT_TRUE(pair.client.SendData(QByteArray()).ok());
   QByteArray megabyte(1 << 20, '\0');
@@ -169,11 +165,7 @@ TEST_F(SocketTest, WhatWasSentBeforeCloseSckStillArrives) {
   ASSERT_NE(pair.peer, nullptr);
   EventLog peerLog(*pair.peer);
   QByteArray received;
-  QObject::connect(pair.peer, &CSocketMaster::DataArrival, [&](std::int32_t) {
-    QByteArray chunk;
-    pair.peer->GetData(chunk);
-    received += chunk;
-  });
+  net_test::Collect(*pair.peer, received);
   // The whole deadline, however slowly this machine runs today.
   net::NetConfig unhurried = shell_test::LoopbackNetConfig();
   unhurried.timingScale = 1;

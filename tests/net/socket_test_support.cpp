@@ -24,6 +24,14 @@ bool WaitUntil(const std::function<bool()>& done, int deadlineMs) {
   return true;
 }
 
+void Collect(net::CSocketMaster& socket, QByteArray& into) {
+  QObject::connect(&socket, &net::CSocketMaster::DataArrival, [&socket, &into](std::int32_t) {
+    QByteArray chunk;
+    socket.GetData(chunk);
+    into += chunk;
+  });
+}
+
 quint16 ClosedPort() {
   QTcpServer probe;
   EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));

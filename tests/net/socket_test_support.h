@@ -24,6 +24,9 @@ class SocketTest : public ::testing::Test {
 // Runs the event loop until done() holds; false when the deadline passed first.
 bool WaitUntil(const std::function<bool()>& done, int deadlineMs = 10000);
 
+// Everything the socket receives from now on, taken out as it arrives and added to `into`.
+void Collect(net::CSocketMaster& socket, QByteArray& into);
+
 // A port on 127.0.0.1 that nothing listens on.
 quint16 ClosedPort();
 

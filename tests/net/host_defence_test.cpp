@@ -1,0 +1,122 @@
+// What a direct host of either game holds against the programs that connect to it, on
+// 127.0.0.1: a newcomer that introduces itself and is gone before the host takes it in, in
+// the lobby and mid-game, leaves the host running and its lobby whole for the next player.
+#include "net/peer_texts.h"
+#include "socket_test_support.h"
+#include "support/net/lobby_ports.h"
+
+#include <QAbstractSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace net {
+namespace {
+
+using net_test::AllNamed;
+using net_test::CardLobbyProgram;
+using net_test::SilentLobbyClient;
+using net_test::StartClient;
+using net_test::StartHost;
+using net_test::WaitUntil;
+using net_test::YambLobbyProgram;
+
+// Connects, sends its text and closes at once, with FIN or, with `reset`, RST, all before the
+// host's event loop has run: the host meets the request with the text and the close behind it.
+void SayAndVanish(std::int32_t port, const QByteArray& text, bool reset) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in host{};
+  host.sin_family = AF_INET;
+  host.sin_port = htons(static_cast<std::uint16_t>(port));
+  host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host), 0);
+  ASSERT_EQ(::send(fd, text.constData(), std::size_t(text.size()), MSG_NOSIGNAL), text.size());
+  if (reset) {
+    const linger abortive{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+  }
+  ::close(fd);
+}
+
+// A later request is answered after the vanished one; once the host has closed this one, it
+// has dealt with all before it.
+bool ProbeClosed(std::int32_t port) {
+  SilentLobbyClient probe(port);
+  return WaitUntil([&] { return probe.socket.state() == QAbstractSocket::UnconnectedState; });
+}
+
+bool Approve(net_test::YambLobbyPort& host) { return host.cmdServerApproves_Click(); }
+bool Approve(net_test::CardLobbyPort& host) { return host.cmdServerAproves_Click(); }
+int Connected(net_test::YambLobbyPort& host) { return host.kolikospojen(); }
+int Connected(net_test::CardLobbyPort& host) { return host.CountConnectedPlayers(); }
+const QStringList& ChatOf(const net_test::YambLobbyPort& port) { return port.chatLines(); }
+const QStringList& ChatOf(const net_test::CardLobbyPort& port) { return port.chatWindow().lines; }
+
+// A direct host, card or Yamb, and its clients, each named in its lobby.
+template <class Program>
+struct Star {
+  explicit Star(int clients) {
+    StartHost(host.port);
+    for (int i = 0; i < clients; ++i) join();
+  }
+  std::int32_t port() { return host.port.Winsock1()[0].LocalPort(); }
+  bool join() {
+    const int players = int(clients.size()) + 2;
+    clients.push_back(std::make_unique<Program>());
+    StartClient(clients.back()->port, port(), "P" + QString::number(players));
+    return WaitUntil([&] { return AllNamed(host.port.listHosts(), players); });
+  }
+  bool anyClientHeard(const QString& text) const {
+    for (const auto& client : clients) {
+      for (const QString& line : ChatOf(client->port)) {
+        if (line.contains(text)) return true;
+      }
+    }
+    return false;
+  }
+  Program host;
+  std::vector<std::unique_ptr<Program>> clients;
+};
+
+// Host alone, with clients in the lobby, and once it has started with `startedClients`: the
+// host lives, nobody hears the newcomer, and the lobby takes the next client and starts.
+template <class Program>
+void ExpectTheHostOutlivesAVanishingNewcomer(const QByteArray& introduction, int startedClients) {
+  for (const bool reset : {false, true}) {
+    for (const int clients : {0, 2, -startedClients}) {
+      const bool started = clients < 0;
+      SCOPED_TRACE(testing::Message() << "clients " << clients << (reset ? ", RST" : ", FIN"));
+      Star<Program> star(std::abs(clients));
+      if (started) ASSERT_TRUE(Approve(star.host.port));
+      SayAndVanish(star.port(), introduction, reset);
+      if (started) {
+        ASSERT_TRUE(ProbeClosed(star.port()));
+      } else {
+        ASSERT_TRUE(star.join());
+        EXPECT_EQ(star.host.port.listHosts().size(), clients + 2);
+        EXPECT_EQ(Connected(star.host.port), clients + 2);
+      }
+      EXPECT_FALSE(star.anyClientHeard("Eve"));
+    }
+  }
+}
+
+class HostDefenceTest : public net_test::SocketTest {};
+
+TEST_F(HostDefenceTest, AYambHostOutlivesANewcomerThatIntroducesItselfAndVanishes) {
+  ExpectTheHostOutlivesAVanishingNewcomer<YambLobbyProgram>(":sys13428HEve|", 2);
+}
+
+TEST_F(HostDefenceTest, ACardHostOutlivesANewcomerThatIntroducesItselfAndVanishes) {
+  ExpectTheHostOutlivesAVanishingNewcomer<CardLobbyProgram>(":sys08790Eve|", 3);
+}
+
+}  // namespace
+}  // namespace net
