@@ -203,7 +203,9 @@ void CardDirectPort::ConnectedStar(int index) {
     StartLobby(listHosts_, star[0]);
     AddLobbyPlayer(0, playerName());
   }
-  if (!host && star[index].state() == kSocketConnected) {
+  if (host) {
+    silentClients_.start(index);
+  } else if (star[index].state() == kSocketConnected) {
     introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
   }
   listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
@@ -211,6 +213,10 @@ void CardDirectPort::ConnectedStar(int index) {
   BroadcastConnectedCount();
   connectionState().HasConnected = true;
   side().StarConnected(host);
+}
+
+void CardDirectPort::DropSilent(int index) {
+  if (connection().ClientConnected[index] && !ClientIntroduced(index)) DropClient(index);
 }
 
 void CardDirectPort::Introduce() {

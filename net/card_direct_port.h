@@ -75,6 +75,8 @@ class CardDirectPort : public CardSocketPort {
   void ClosedStar(int index);
   void FailedStar(int index);
   void Introduce();
+  // A client that has not introduced itself in time goes.
+  void DropSilent(int index);
   void AfterFailure();
   // The panel's own texts, then the card window's rows on top.
   void languageChanged(bool croatian) override;
@@ -87,6 +89,7 @@ class CardDirectPort : public CardSocketPort {
   LobbyMenuState lobbyMenu_;
   QTimer connectedWait_;  // the second after "Connected"
   QTimer introduction_;   // a client's introduction to its host
+  IntroductionDeadlines silentClients_{[this](int index) { DropSilent(index); }};
   bool following_ = false;
   bool tryUpnp_ = true;
   std::unique_ptr<UpnpMapping> upnp_;

@@ -49,6 +49,17 @@ void WireStar(SocketArray& star, QObject& context, StarHandlers handlers) {
                                               const QString&, std::int32_t, bool&) { failed(index); });
 }
 
+IntroductionDeadlines::IntroductionDeadlines(std::function<void(int index)> expired) {
+  for (std::size_t index = 1; index < timers_.size(); ++index) {
+    timers_[index].setSingleShot(true);
+    QObject::connect(&timers_[index], &QTimer::timeout, [expired, index] { expired(int(index)); });
+  }
+}
+
+void IntroductionDeadlines::start(int index) {
+  if (index >= 1 && index < int(timers_.size())) timers_[std::size_t(index)].start(CurrentNetConfig().introductionDeadlineMs);
+}
+
 int FreeElement(SocketArray& star, int first, int last) {
   for (int index = first; index <= last; ++index) {
     if (!star.IsLoaded(index) || star[index].state() != 7) return index;

@@ -9,7 +9,9 @@
 #include "net/upnp_mapping.h"
 
 #include <QPointer>
+#include <QTimer>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -38,6 +40,18 @@ struct StarHandlers {
 void WireStar(SocketArray& star, QObject& context, StarHandlers handlers);
 // A client introduces itself this long after its connection is made.
 inline constexpr int kIntroductionMs = 3000;
+
+// The host's deadline for each client element's introduction (elements 1 to 4): a
+// connection that is still silent when it runs out holds no place in the lobby any longer.
+// The owner, told of the element, drops it unless it has introduced itself since.
+class IntroductionDeadlines {
+ public:
+  explicit IntroductionDeadlines(std::function<void(int index)> expired);
+  void start(int index);
+
+ private:
+  std::array<QTimer, 5> timers_;
+};
 
 // The first client element from `first` to `last` that holds no connection; -1 for none.
 int FreeElement(SocketArray& star, int first, int last);

@@ -75,6 +75,10 @@ struct NetConfig {
   // What a connection may hold unsent for a peer that does not read; past it the peer's
   // connection ends as if the peer had closed it.
   std::int32_t peerSendCap = 256 * 1024;
+  // A direct host closes a connection that has not introduced itself this long after it was
+  // taken in (a client introduces itself after 3 s). Not scaled: a test that wants it short
+  // sets it.
+  int introductionDeadlineMs = 10000;
   std::function<QDateTime()> clock;
 
   // A wait of `ms` milliseconds, scaled; never less than 1.

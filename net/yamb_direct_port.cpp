@@ -105,13 +105,19 @@ void YambDirectPort::ConnectedStar(int index) {
     StartLobby(listHosts_, star[0]);
     AddLobbyPlayer(0, entry);
   }
-  if (!connection().IsHost && star[index].state() == kSocketConnected) {
+  if (connection().IsHost) {
+    silentClients_.start(index);
+  } else if (star[index].state() == kSocketConnected) {
     introduction_.start(CurrentNetConfig().ScaledMs(kIntroductionMs));
   }
   listHosts_.add(star[index].RemoteHostIP(), star[index].SocketHandle());
   entryHandles_[std::size_t(index)] = star[index].SocketHandle();
   BroadcastConnectedCount();
   ShowLobbyTexts();
+}
+
+void YambDirectPort::DropSilent(int index) {
+  if (ClientConnected(index) && !ClientIntroduced(index)) DropClient(index);
 }
 
 void YambDirectPort::Introduce() {

@@ -71,6 +71,8 @@ class YambDirectPort : public YambSocketPort {
   void ClosedStar(int index);
   void FailedStar(int index);
   void Introduce();
+  // A client that has not introduced itself in time goes.
+  void DropSilent(int index);
   void LobbyChanged();
   int ElementOfHandle(std::int32_t handle);
   void ForgetEntry(int index);
@@ -89,6 +91,7 @@ class YambDirectPort : public YambSocketPort {
   bool lobbyFrameShown_ = false;  // Frame10: only the host's
   bool hostGreeted_ = false;  // the game-server host's "* Play." since the server was chosen
   QTimer introduction_;
+  IntroductionDeadlines silentClients_{[this](int index) { DropSilent(index); }};
   bool tryUpnp_ = true;
   std::unique_ptr<UpnpMapping> upnp_;
 };

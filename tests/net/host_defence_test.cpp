@@ -1,7 +1,9 @@
 // What a direct host of either game holds against the programs that connect to it, on
 // 127.0.0.1: a newcomer that introduces itself and is gone before the host takes it in, in
-// the lobby and mid-game, leaves the host running and its lobby whole for the next player.
+// the lobby and mid-game, leaves the host running and its lobby whole for the next player;
+// connections that never introduce themselves are closed, so that the host can start.
 #include "net/peer_texts.h"
+#include "support/loopback_net_config.h"
 #include "socket_test_support.h"
 #include "support/net/lobby_ports.h"
 
@@ -12,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -108,7 +111,38 @@ void ExpectTheHostOutlivesAVanishingNewcomer(const QByteArray& introduction, int
   }
 }
 
+// Silent connections take every place but those of `named` clients: the start is refused
+// until the host's deadline closes them, and then the host takes the next client and starts.
+template <class Program>
+void ExpectSilentConnectionsClosedAndTheHostStarts(int named, int silent) {
+  NetConfig config = shell_test::LoopbackNetConfig();
+  config.introductionDeadlineMs = 1000;
+  const shell_test::ScopedNetConfig deadline{config};
+  Star<Program> star(named);
+  std::vector<std::unique_ptr<SilentLobbyClient>> silents;
+  for (int i = 0; i < silent; ++i) silents.push_back(std::make_unique<SilentLobbyClient>(star.port()));
+  // One speaks, but never says who it is.
+  silents.back()->say("x:hello|");
+  ASSERT_TRUE(WaitUntil([&] { return Connected(star.host.port) == named + silent + 1; }));
+  EXPECT_FALSE(Approve(star.host.port));
+  EXPECT_EQ(star.host.port.shown, QStringList{"Wait for all players to join."});
+  ASSERT_TRUE(WaitUntil([&] {
+    return std::none_of(silents.begin(), silents.end(), [](const auto& s) { return s->connected(); });
+  }));
+  EXPECT_EQ(Connected(star.host.port), named + 1);
+  ASSERT_TRUE(star.join());
+  EXPECT_TRUE(Approve(star.host.port));
+}
+
 class HostDefenceTest : public net_test::SocketTest {};
+
+TEST_F(HostDefenceTest, SilentConnectionsAreClosedAndTheYambHostStarts) {
+  ExpectSilentConnectionsClosedAndTheHostStarts<YambLobbyProgram>(1, 3);
+}
+
+TEST_F(HostDefenceTest, SilentConnectionsAreClosedAndTheCardHostApproves) {
+  ExpectSilentConnectionsClosedAndTheHostStarts<CardLobbyProgram>(2, 1);
+}
 
 TEST_F(HostDefenceTest, AYambHostOutlivesANewcomerThatIntroducesItselfAndVanishes) {
   ExpectTheHostOutlivesAVanishingNewcomer<YambLobbyProgram>(":sys13428HEve|", 2);
