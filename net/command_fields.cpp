@@ -37,6 +37,12 @@ std::optional<ReadCommand> ReadLayout(const FieldLayout& layout, const QString& 
 
 }  // namespace
 
+int FieldsWidth(const FieldLayout& layout) {
+  int width = 0;
+  for (const CommandField& field : layout.fields) width += field.width;
+  return width;
+}
+
 std::optional<ReadCommand> ReadCommandFields(std::span<const FieldLayout> layouts, const QString& fields,
                                              const FieldBounds& bounds) {
   for (std::size_t i = 0; i < layouts.size(); ++i) {

@@ -48,6 +48,9 @@ struct ReadCommand {
   QString text;             // the free text after the fields, as it came
 };
 
+// The characters a layout's fields take, without a text after them.
+int FieldsWidth(const FieldLayout& layout);
+
 // The fields at the beginning of `fields`; what follows them is left alone unless the layout
 // takes a text. Empty when no layout fits whole.
 std::optional<ReadCommand> ReadCommandFields(std::span<const FieldLayout> layouts, const QString& fields,

@@ -75,6 +75,7 @@ std::optional<YambThrowRead> ReadYambThrow(const QString& fields, int playerCoun
   const std::vector<int>& v = read->values;
   YambThrowRead out;
   out.write = read->layout == 1;
+  out.whole = fields.size() == FieldsWidth(kThrowLayouts[read->layout]);
   YambThrowMessage& m = out.message;
   m.throwNumber = v[0];
   m.playerIndex = v[2];

@@ -25,6 +25,7 @@ inline constexpr int kNoLobbyEntry = 9;
 struct YambThrowRead {
   bool write = false;
   YambThrowMessage message;
+  bool whole = false;  // nothing follows the roll's or the write's fields
 };
 struct YambLobbyRead {
   int seat = 0;

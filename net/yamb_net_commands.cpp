@@ -53,8 +53,7 @@ void YambNetPort::TakeOptions(int, const QString& fields) {
 void YambNetPort::NewGameArrived() { side_.ResetForNewGame(); }
 
 void YambNetPort::ThrowArrived(const YambThrowRead& read) {
-  // A roll or write that comes while the lobby or the waiting panel is shown belongs to no game here.
-  if (panelShown(YambPanel::Network) || panelShown(YambPanel::Waiting)) return;
+  if (!ThrowsTaken()) return;
   if (read.write) {
     side_.writeFromPeer(read.message);
   } else {

@@ -142,6 +142,8 @@ class YambNetPort {
   virtual void PlayGreeting();
 
   YambNetSide& side() const { return side_; }
+  // Rolls and writes belong to a game here: neither the lobby nor the waiting panel is shown.
+  bool ThrowsTaken() const { return !panelShown(YambPanel::Network) && !panelShown(YambPanel::Waiting); }
   YambConnection& connectionState() { return connection_; }
   // The transport: to the peers in direct play, into the game server's queue.
   virtual void sendToPeers(const QString& /*text*/) {}

@@ -84,6 +84,9 @@ class YambNetSide {
   // A write: the value written into the cell for the current player (WriteCell), and the
   // Roll button shown only to the program whose player throws next.
   virtual void writeFromPeer(const YambThrowMessage& write) = 0;
+  // On the direct host, before a client's roll or write goes to the others: whether this
+  // table would take it now, as the two above would, with nothing changed.
+  virtual bool peerThrowFits(const YambThrowMessage& /*message*/, bool /*write*/) const { return true; }
   // The host's options: ApplyDiceOptions and ApplyTableOptions with the received flags.
   virtual void optionsFromPeer(const YambOptionsMessage& options) = 0;
   // ":sys16358": one of the host's five lobby entries: this program's seat (kNoSeat when the

@@ -179,6 +179,7 @@ void YambSocketPort::DropClient(int index) {
   if (index < kYambFirstClient || index > kYambLastClient) return;
   const int seat = sourceSeats().seatOf(index);
   sourceSeats().forget(index);
+  refusedMoves_[std::size_t(index)] = 0;
   Outbox& outbox = outboxes_[index];
   outbox.waiting.clear();
   outbox.waitingSize = 0;

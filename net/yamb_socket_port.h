@@ -73,6 +73,8 @@ class YambSocketPort : public YambNetPort {
   // yamb_admission.cpp: whether a part from that source is taken (and relayed), a chat line
   // from a client put under its own name.
   bool AdmitPart(int index, QString& part, const PartOrigin& origin, bool fromClient);
+  // A client's roll or write refused; false.
+  bool RefuseMove(int index);
   void SocketFailed(int index);
   void Pump(int index);
   void Completed(int index);
@@ -86,6 +88,7 @@ class YambSocketPort : public YambNetPort {
     QTimer deadline;
   };
   std::array<Outbox, 5> outboxes_;
+  std::array<int, 5> refusedMoves_{};  // per client, since it connected
   bool sendComplete_ = false;
   bool closing_ = false;
 

@@ -37,20 +37,31 @@ std::string CleanPlayerName(const std::string& name, const std::string& fallback
   return clean.empty() ? fallback : clean;
 }
 
-PeerTaken YambTurns::TakePeerRoll(const PeerRoll& roll) {
-  if (stopped || game.gameOver) return PeerTaken::Ignored;
+YambTurns::PeerThrow YambTurns::NextPeerThrow() const {
   const int players = std::clamp(game.gYambPlayers, 1, kMaxPlayers);
   const bool newTurn = game.gYambThrow == 0 || game.wroteThisTurn;
-  const int expected = newTurn ? 1 : game.gYambThrow + 1;
-  if (roll.throwNumber != expected || expected > game.throwsPerTurn) return PeerTaken::Ignored;
   const int player = game.gYambThrow == 0 ? 1 : newTurn ? game.gYambCurPlayer % players + 1 : game.gYambCurPlayer;
-  if (roll.player + 1 != player) return PeerTaken::Ignored;
-  for (int i = 0; i < kMaxDice; ++i) {
-    if (i < game.DiceInPlay() && !InRange(roll.faces[std::size_t(i)], 1, 6)) return PeerTaken::Ignored;
-    if (!InRange(roll.held[std::size_t(i)], 0, 1)) return PeerTaken::Ignored;
-  }
-  if (roll.announced != kNoCell && !InRange(roll.announced, CellOf(kAnnounced, 0), kCells - 1)) return PeerTaken::Ignored;
+  return {newTurn ? 1 : game.gYambThrow + 1, player};
+}
 
+bool YambTurns::PeerRollFits(const PeerRoll& roll) const {
+  if (stopped || game.gameOver) return false;
+  const auto [expected, player] = NextPeerThrow();
+  if (roll.throwNumber != expected || expected > game.throwsPerTurn || roll.player + 1 != player) return false;
+  for (int i = 0; i < kMaxDice; ++i) {
+    if (i < game.DiceInPlay() && !InRange(roll.faces[std::size_t(i)], 1, 6)) return false;
+    if (!InRange(roll.held[std::size_t(i)], 0, 1)) return false;
+  }
+  return roll.announced == kNoCell || InRange(roll.announced, CellOf(kAnnounced, 0), kCells - 1);
+}
+
+bool YambTurns::PeerWriteFits(const PeerWrite& write) const {
+  return !stopped && game.JudgePeerWrite(write) == PeerWriteResult::Written;
+}
+
+PeerTaken YambTurns::TakePeerRoll(const PeerRoll& roll) {
+  if (!PeerRollFits(roll)) return PeerTaken::Ignored;
+  const auto [expected, player] = NextPeerThrow();
   started = true;
   rolledSinceReset = true;
   tableDefinable = false;

@@ -6,7 +6,7 @@
 
 namespace yamb {
 
-PeerWriteResult YambGame::TakePeerWrite(const PeerWrite& write) {
+PeerWriteResult YambGame::JudgePeerWrite(const PeerWrite& write) const {
   if (peerWriteTaken && write == lastPeerWrite) return PeerWriteResult::Repeated;
   // The writer is the player of the last roll received, at that roll's throw, before its write.
   if (write.player + 1 != gYambCurPlayer || !InRange(gYambCurPlayer, 1, gYambPlayers) ||
@@ -27,9 +27,13 @@ PeerWriteResult YambGame::TakePeerWrite(const PeerWrite& write) {
   const int announced = announcedCell == kNoCell && announcedColumn ? write.cell : announcedCell;
   if (write.value != 0 && write.value != RateCellWith(received, write.cell, announced).value)
     return PeerWriteResult::Stop;
+  return PeerWriteResult::Written;
+}
 
-  dice = received;
+PeerWriteResult YambGame::TakePeerWrite(const PeerWrite& write) {
+  if (const PeerWriteResult judged = JudgePeerWrite(write); judged != PeerWriteResult::Written) return judged;
   for (int i = 0; i < DiceInPlay(); ++i) {
+    dice[std::size_t(i)] = write.faces[std::size_t(i)];
     held[std::size_t(i)] = std::uint8_t(write.held[std::size_t(i)]);
   }
   Emit(YambEffect(YambShow::Dice));

@@ -165,6 +165,8 @@ class YambGame {
   // player at the throw of the last roll received, before its write; faces 1 to 6 and held
   // flags 0 or 1; a cell it may write; the value 0 or the cell's value for those dice.
   PeerWriteResult TakePeerWrite(const PeerWrite& write);
+  // The same judgement, with nothing changed: Written for a write this table would take now.
+  PeerWriteResult JudgePeerWrite(const PeerWrite& write) const;
 
   // Dice 0 to lastDie are thrown and count.
   int DiceInPlay() const { return std::clamp(lastDie + 1, 1, kMaxDice); }

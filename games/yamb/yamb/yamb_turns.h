@@ -123,6 +123,10 @@ class YambTurns {
   // From the other programs. A roll is taken only as the next throw of the turn.
   PeerTaken TakePeerRoll(const PeerRoll& roll);
   PeerTaken TakePeerWrite(const PeerWrite& write);
+  // Whether this table would take the roll or write now, nothing changed: the host asks before
+  // it passes a client's on.
+  bool PeerRollFits(const PeerRoll& roll) const;
+  bool PeerWriteFits(const PeerWrite& write) const;
   PeerTaken TakePeerOptions(const PeerOptions& options);
   // A lobby entry "<number> <type letter><name>" for slot index.
   PeerTaken TakeLobbyEntry(int index, int count, const std::string& entry);
@@ -133,6 +137,12 @@ class YambTurns {
   std::array<int, kMaxPlayers> Ranking() const;
 
  private:
+  // The throw a peer's next roll must be, and the player (1 to the count) whose it must be.
+  struct PeerThrow {
+    int throwNumber;
+    int player;
+  };
+  PeerThrow NextPeerThrow() const;
   Step Throw(shell::RandomSource& random, const std::function<std::int64_t()>& timerMicros);
   bool KeepsRolling() const;
   void StartGame();

@@ -56,6 +56,14 @@ QFont StartPainting(QPainter& p, int pixels) {
   return font;
 }
 
+PeerRoll PeerRollOf(const net::YambThrowMessage& roll) {
+  return {roll.throwNumber, roll.playerIndex, roll.faces, roll.held, roll.announcedCell};
+}
+
+PeerWrite PeerWriteOf(const net::YambThrowMessage& write) {
+  return {write.throwNumber, write.playerIndex, write.faces, write.held, write.cell, write.value};
+}
+
 }  // namespace
 
 frmYamb::frmYamb(QWidget* parent) : GameWindow(parent), server_(std::make_unique<YambServerSide>(*this)) {
@@ -567,9 +575,12 @@ bool frmYamb::SizeWindowForNetPanel(bool shown) {
   return true;
 }
 
+bool frmYamb::peerThrowFits(const net::YambThrowMessage& message, bool write) const {
+  return write ? turns_.PeerWriteFits(PeerWriteOf(message)) : turns_.PeerRollFits(PeerRollOf(message));
+}
+
 void frmYamb::rollFromPeer(const net::YambThrowMessage& roll) {
-  PeerRoll taken{roll.throwNumber, roll.playerIndex, roll.faces, roll.held, roll.announcedCell};
-  if (turns_.TakePeerRoll(taken) != PeerTaken::Taken) return;
+  if (turns_.TakePeerRoll(PeerRollOf(roll)) != PeerTaken::Taken) return;
   turns_.game.TakeEffects();
   Frame1_->hide();
   Picture3_->show();
@@ -580,8 +591,7 @@ void frmYamb::rollFromPeer(const net::YambThrowMessage& roll) {
 }
 
 void frmYamb::writeFromPeer(const net::YambThrowMessage& write) {
-  PeerWrite taken{write.throwNumber, write.playerIndex, write.faces, write.held, write.cell, write.value};
-  switch (turns_.TakePeerWrite(taken)) {
+  switch (turns_.TakePeerWrite(PeerWriteOf(write))) {
     case PeerTaken::Taken: PlayEffectsOf(turns_.game.TakeEffects(), serial_); break;
     case PeerTaken::Stop: StopForPeer(); break;
     case PeerTaken::Ignored: break;

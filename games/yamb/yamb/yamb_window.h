@@ -172,6 +172,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void ResetForNewGame() override;
   void rollFromPeer(const net::YambThrowMessage& roll) override;
   void writeFromPeer(const net::YambThrowMessage& write) override;
+  bool peerThrowFits(const net::YambThrowMessage& message, bool write) const override;
   void optionsFromPeer(const net::YambOptionsMessage& options) override;
   void lobbyEntryFromPeer(int seat, int index, int count, const QString& entry) override;
   void brig_Click(int index) override;

@@ -90,6 +90,7 @@ TEST(YambPeerWrite, TheWritesItTakes) {
     YambGame game = PeerAtSecondThrow();
     PeerWrite write = FreeYambOfSixes();
     c.change(game, write);
+    EXPECT_EQ(game.JudgePeerWrite(write), PeerWriteResult::Written) << c.what;
     EXPECT_EQ(game.TakePeerWrite(write), PeerWriteResult::Written) << c.what;
     EXPECT_EQ(game.gYambValue[1][std::size_t(write.cell)], c.value) << c.what;
   }
@@ -147,6 +148,7 @@ TEST(YambPeerWrite, AnyOtherWriteStopsTheGameWithTheTableUnchanged) {
     c.change(game, write);
     game.TakeEffects();
     const Snapshot before = Of(game);
+    EXPECT_EQ(game.JudgePeerWrite(write), PeerWriteResult::Stop) << c.what;
     EXPECT_EQ(game.TakePeerWrite(write), PeerWriteResult::Stop) << c.what;
     EXPECT_TRUE(Of(game) == before) << c.what;
     EXPECT_TRUE(game.TakeEffects().empty()) << c.what;

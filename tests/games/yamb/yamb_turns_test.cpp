@@ -243,12 +243,16 @@ TEST(YambTurnsTest, APeersRollIsTakenOnlyAsTheNextThrow) {
   };
   for (const Case& c : ignored) {
     Client t;
+    EXPECT_FALSE(t.turns.PeerRollFits(c.roll)) << c.what;
     EXPECT_EQ(t.turns.TakePeerRoll(c.roll), PeerTaken::Ignored) << c.what;
     EXPECT_EQ(t.g().gYambThrow, 1) << c.what;
     EXPECT_EQ(t.g().dice, t.roll.faces) << c.what;
   }
   Client t;
-  EXPECT_EQ(t.turns.TakePeerRoll({2, 0, {1, 1, 1, 1, 1, 1}, {1, 1}, CellOf(kAnnounced, kFull)}), PeerTaken::Taken);
+  const PeerRoll next{2, 0, {1, 1, 1, 1, 1, 1}, {1, 1}, CellOf(kAnnounced, kFull)};
+  EXPECT_TRUE(t.turns.PeerRollFits(next));
+  EXPECT_EQ(t.g().gYambThrow, 1) << "judged, not taken";
+  EXPECT_EQ(t.turns.TakePeerRoll(next), PeerTaken::Taken);
   EXPECT_EQ(t.g().announcedCell, CellOf(kAnnounced, kFull)) << "announced after throw 1";
   EXPECT_EQ(t.g().held[1], 1);
   EXPECT_EQ(t.turns.TakePeerRoll({3, 0, {1, 1, 1, 1, 1, 1}, {}, CellOf(kAnnounced, kYamb)}), PeerTaken::Taken);

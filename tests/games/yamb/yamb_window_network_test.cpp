@@ -339,6 +339,48 @@ TEST_F(YambNetworkTest, AClientsForgedSeatCommandsHostCommandsAndNamesChangeNoth
   ExpectSameEnd(programs);
 }
 
+// A client's own seat, played false: a write and a roll out of its turn, and in its turn a
+// roll with text behind it. The host judges each whole against its own table before anything
+// goes on: none reaches the other client, and nobody's game stops. The third such move drops
+// the client; the host's computer plays on for its seat, and the two programs left play the
+// same game to its end.
+TEST_F(YambNetworkTest, AClientsOwnMovesTheHostsTableRefusesReachNobodyAndOneWhoPersistsIsDropped) {
+  YambNetPrograms programs(3);
+  programs.DefineTable({1, 2, 3});
+  ASSERT_TRUE(programs.ConnectDirect(Names(3)));
+  ASSERT_TRUE(programs.StartGame(0));
+  ASSERT_TRUE(programs.PlayTurn());
+  ASSERT_EQ(programs.Thrower(), &programs.window(1));
+  net::YambDirectPort& forger = programs.port(2);
+  const net::YambThrowState ownDice{1, 3, {6, 6, 6, 6, 6, 6}, {}};
+  const YambGame otherBefore = programs.window(1).turns().game;
+  // A program whose game stopped would wait on its message box.
+  for (int box = 0; box < 3; ++box) shell_test::AnswerNextBox();
+  forger.SendToClient(1, net::YambWriteMessage(ownDice, 0, 6));
+  forger.SendToClient(1, net::YambRollMessage(ownDice, kNoCell));
+  forger.SendToClient(1, "x:done|");
+  ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:done"); }));
+  for (int seat = 0; seat < 3; ++seat) EXPECT_FALSE(programs.window(seat).turns().stopped) << seat;
+  EXPECT_EQ(programs.window(1).turns().game.gYambThrow, otherBefore.gYambThrow);
+  EXPECT_EQ(programs.window(1).turns().game.dice, otherBefore.dice);
+  EXPECT_EQ(programs.window(0).turns().game.gYambCellsWritten, 1);
+  ASSERT_TRUE(programs.PlayTurn());
+
+  ASSERT_EQ(programs.Thrower(), &programs.window(2));
+  // As its own program would send it, but for the text behind it.
+  forger.SendToClient(1, net::YambRollMessage(ownDice, kNoCell).chopped(1) + "EXTRA|");
+  ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:quit"); }, 3000));
+  programs.Leave(2);
+  ASSERT_TRUE(programs.PlayToEnd()) << programs.Describe();
+  const YambGame& host = programs.window(0).turns().game;
+  const YambGame& client = programs.window(1).turns().game;
+  EXPECT_EQ(host.gYambCellsWritten, 3 * host.CellsInPlay());
+  EXPECT_TRUE(client.gameOver);
+  EXPECT_FALSE(programs.window(1).turns().stopped);
+  EXPECT_EQ(client.gYambWritten, host.gYambWritten);
+  EXPECT_EQ(client.gYambValue, host.gYambValue);
+}
+
 // A client gone without its quit line, as a killed program's: the others read who left
 // within a few seconds, and the host's new game plays to its end without it.
 TEST_F(YambNetworkTest, AClientGoneWithoutAWordIsNamedAndTheOthersPlayANewGame) {
