@@ -86,6 +86,14 @@ QString CleanChatInput(const QString& typed) {
   return text.trimmed();
 }
 
+QString SingleLineChat(const QString& line) {
+  QString text = line;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  text.replace(u'\r', u' ');
+  text.replace(u'\n', u' ');
+  return text;
+}
+
 QString ExchangeSuitNames(const QString& line, bool frenchSuits, bool croatian) {
   QString shown = line;
   if (frenchSuits) {

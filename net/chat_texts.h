@@ -36,6 +36,10 @@ bool IsChatPlaceholder(const QString& text);
 // lines becomes one), then trimmed.
 QString CleanChatInput(const QString& typed);
 
+// A peer's chat line as one line, wherever it is shown or passed on: each line break (CR LF,
+// CR or LF) a blank.
+QString SingleLineChat(const QString& line);
+
 // The card game's suit names in a shown line: with French suits the Italian names become
 // the French ones (Croatian or English), else the French ones become Italian again. Each
 // name is matched exactly, with its leading blank.

@@ -1,5 +1,6 @@
 #include "net/peer_dispatch.h"
 
+#include "net/chat_texts.h"
 #include "net/peer_framing.h"
 #include "net/socket_control.h"
 
@@ -12,6 +13,7 @@ void DispatchPeerBatch(const QString& batch, const PeerDispatchSteps& steps) {
     if (steps.admit && !steps.admit(part)) continue;
     if (steps.accept && !steps.accept(part)) continue;
     if (!IsCommandPart(part)) {
+      part = SingleLineChat(part);
       steps.showChat(part);
       if (steps.isQuit(part)) steps.quit();
     }

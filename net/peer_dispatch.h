@@ -1,8 +1,8 @@
 #pragma once
 // The skeleton the three dispatchers share. Each part of a batch is taken to its end before
-// the next: the host's reading of a client's part, the repeat filter, the chat line, the quit
-// line, on the host the relay to the other clients, and the commands. Nothing here yields to
-// input.
+// the next: the host's reading of a client's part, the repeat filter, the chat line (made one
+// line), the quit line, on the host the relay to the other clients, and the commands. Nothing
+// here yields to input.
 #include "net/peer_commands.h"
 
 #include <QString>

@@ -50,6 +50,14 @@ TEST_F(FourCardSeats, AClientsChatLineShowsOnTheHostAndReachesTheOthersButNotIts
   EXPECT_EQ(chat(clients[2]), QStringList{"Bob:hello"});
 }
 
+// A line break a client's program put in its line (its own Send takes them out) is a blank on
+// the host and in what the host passes on.
+TEST_F(FourCardSeats, AClientsLineBreaksAreBlanksOnTheHostAndOnTheOthers) {
+  clients[0].port.SendToSocket4P(1, "Bob:one\r\ntwo\rthree\nfour|");
+  ASSERT_TRUE(WaitUntil([&] { return chat(clients[1]).size() == 1 && chat(clients[2]).size() == 1; }));
+  for (CardSeat* seat : {&host, &clients[1], &clients[2]}) EXPECT_EQ(chat(*seat), QStringList{"Bob:one two three four"});
+}
+
 TEST_F(FourCardSeats, WithIpadCheckedTheHostShowsTheSendersAddress) {
   host.port.setShowAddresses(true);
   clients[1].port.nawi("hi");
@@ -313,6 +321,13 @@ TEST_F(YambSeats, AClientsTypedLineIsRelayedAndTheHostsQuitClosesItsClients) {
   EXPECT_EQ(host.port.CountConnectedPlayers(), 1);
   EXPECT_TRUE(host.port.calls.contains("BroadcastConnectedCount"));
   for (auto& client : clients) EXPECT_TRUE(WaitUntil([&] { return client.port.Winsock1()[1].state() != 7; }));
+}
+
+TEST_F(YambSeats, AClientsLineBreaksAreBlanksOnTheHostAndOnTheOthers) {
+  clients[0].port.BroadcastMessage("Bob:one\r\ntwo\rthree\nfour|");
+  ASSERT_TRUE(WaitUntil([&] { return clients[1].port.chatLines().size() == 1; }));
+  EXPECT_EQ(host.port.chatLines(), QStringList{"Bob:one two three four"});
+  EXPECT_EQ(clients[1].port.chatLines(), QStringList{"Bob:one two three four"});
 }
 
 TEST_F(YambSeats, AClientsQuitLineDropsItAndReachesTheOthersWithTheCount) {
