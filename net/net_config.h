@@ -75,6 +75,9 @@ struct NetConfig {
   // What a connection may hold unsent for a peer that does not read; past it the peer's
   // connection ends as if the peer had closed it.
   std::int32_t peerSendCap = 256 * 1024;
+  // The system's own send buffer of a connection, where one is asked for; 0 leaves the
+  // system's (which grows to megabytes): a test makes it small, as a busy link would.
+  std::int32_t systemSendBuffer = 0;
   // A direct host closes a connection that has not introduced itself this long after it was
   // taken in (a client introduces itself after 3 s). Not scaled: a test that wants it short
   // sets it.

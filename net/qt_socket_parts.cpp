@@ -1,5 +1,6 @@
 #include "net/qt_socket_parts.h"
 
+#include "net/net_config.h"
 #include "net/socket_errors.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,12 @@ std::int32_t SocketErrorCode(QAbstractSocket::SocketError error) {
 }
 
 void PrepareQtSocket(QAbstractSocket* socket) { socket->setProxy(QNetworkProxy::NoProxy); }
+
+void SizeSendBuffer(QAbstractSocket* socket) {
+  if (const std::int32_t bytes = CurrentNetConfig().systemSendBuffer; bytes > 0) {
+    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, bytes);
+  }
+}
 
 void ReleaseQtSocket(QAbstractSocket* socket, QObject* owner, int lingerMs) {
   if (!socket) return;

@@ -17,6 +17,8 @@ std::int32_t SocketErrorCode(QAbstractSocket::SocketError error);
 
 // A Qt socket of the layer: no proxy ever stands between the layer and its target.
 void PrepareQtSocket(QAbstractSocket* socket);
+// A connection just made: the system's send buffer the configuration asks for, if any.
+void SizeSendBuffer(QAbstractSocket* socket);
 
 // Lets go of a socket: nothing it does reaches its old owner any more. A connected TCP socket
 // first sends what it still holds, for at most lingerMs, and is then aborted; any other socket

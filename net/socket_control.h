@@ -59,6 +59,8 @@ class Socket : public SocketEvents {
 
   std::int32_t ReceiveCap() const { return master_.ReceiveCap(); }
   void SetReceiveCap(std::int32_t bytes) { master_.SetReceiveCap(bytes); }
+  void HoldReading(bool held) { master_.HoldReading(held); }
+  std::int32_t BytesUnsent() const { return master_.BytesUnsent(); }
 
   SocketResult Accept(std::int32_t requestID) { return master_.Accept(requestID); }
   SocketResult Bind() { return master_.Bind(); }

@@ -113,6 +113,7 @@ SocketResult CSocketMaster::CloseSck() {
   remoteHostIP_.clear();
   receiveBuffer_.clear();
   sendCount_ = 0;
+  readingHeld_ = false;
   SetState(0);
   return {};
 }
@@ -296,6 +297,7 @@ void CSocketMaster::WatchUdp() {
 
 void CSocketMaster::OnConnected() {
   if (state_ != 6) return;
+  SizeSendBuffer(tcp_);
   boundPort_ = tcp_->localPort();
   localIP_ = tcp_->localAddress().toString();
   remotePort_ = tcp_->peerPort();

@@ -126,6 +126,11 @@ class CSocketMaster : public QObject {
   // peer cap unless set. Its accepted connections are held with the same cap.
   std::int32_t ReceiveCap() const { return receiveCap_; }
   void SetReceiveCap(std::int32_t bytes);
+  // TCP: while held, nothing more is read from the peer, which the system then holds back;
+  // let go, what came meanwhile arrives from the event loop.
+  void HoldReading(bool held);
+  // TCP: what was sent and the system has not taken yet.
+  std::int32_t BytesUnsent() const;
 
  signals:
   // The events. The two that share a name with a method carry "Event".
@@ -215,6 +220,7 @@ class CSocketMaster : public QObject {
   std::int32_t protocol_ = kProtocolTcp;
   std::int32_t receiveCap_;
   bool holder_ = false;
+  bool readingHeld_ = false;
   int lookupId_ = -1;
   std::int32_t sendCount_ = 0;
   QByteArray receiveBuffer_;

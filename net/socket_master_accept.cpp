@@ -73,6 +73,7 @@ void CSocketMaster::TakeAsHolder(QTcpSocket* peer, std::int32_t cap) {
   receiveCap_ = cap;
   tcp_ = peer;
   tcp_->setReadBufferSize(cap);
+  SizeSendBuffer(tcp_);
   boundPort_ = tcp_->localPort();
   localIP_ = tcp_->localAddress().toString();
   remotePort_ = tcp_->peerPort();
@@ -92,6 +93,7 @@ SocketResult CSocketMaster::Accept(std::int32_t requestID) {
   DropSocket();
   protocol_ = kProtocolTcp;
   handle_ = requestID;
+  readingHeld_ = false;
   tcp_ = holder->tcp_;
   holder->tcp_ = nullptr;
   QObject::disconnect(tcp_, nullptr, holder.get(), nullptr);

@@ -175,11 +175,18 @@ SocketResult CSocketMaster::Receive(std::optional<QByteArray>& out, std::optiona
   return result;
 }
 
+void CSocketMaster::HoldReading(bool held) {
+  readingHeld_ = held;
+  if (!held) QMetaObject::invokeMethod(this, [this] { OnTcpReadyRead(); }, Qt::QueuedConnection);
+}
+
+std::int32_t CSocketMaster::BytesUnsent() const { return tcp_ ? static_cast<std::int32_t>(tcp_->bytesToWrite()) : 0; }
+
 void CSocketMaster::OnTcpReadyRead() {
   // Qt announces nothing of what arrives while a DataArrival handler runs the event loop (a
   // wait that yields to input); it is taken here, or it would lie unread until the peer
   // sends again.
-  while (state_ == 7 && tcp_ && tcp_->bytesAvailable() > 0) {
+  while (!readingHeld_ && state_ == 7 && tcp_ && tcp_->bytesAvailable() > 0) {
     const std::int64_t before = bytesReceived_;
     if (!RecvDataToBuffer() || bytesReceived_ == before) return;
   }

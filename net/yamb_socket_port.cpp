@@ -27,6 +27,7 @@ YambSocketPort::YambSocketPort(YambNetSide& side)
   QObject::connect(winsock1_, &SocketEvents::StateChanged, &owner_,
                    [this](std::int32_t, std::int32_t) { CountClients(); });
   QObject::connect(winsock1_, &SocketEvents::SendComplete, &owner_, [this](std::int32_t index) { Completed(index); });
+  QObject::connect(winsock1_, &SocketEvents::SendProgress, &owner_, [this] { shares_.Sent(); });
   for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
     QTimer& deadline = outboxes_[index].deadline;
     deadline.setSingleShot(true);
@@ -60,7 +61,11 @@ void YambSocketPort::CountClients() {
 
 void YambSocketPort::ReadWholeMessages(int index) {
   const QString batch = TakeWholeMessages((*winsock1_)[index]);
-  if (!batch.isEmpty()) DispatchPeerMessages(index, batch);
+  if (batch.isEmpty()) return;
+  DispatchPeerMessages(index, batch);
+  const bool relayed = connection().netMode == 0 && connection().IsHost && index >= kYambFirstClient &&
+                       index <= kYambLastClient && ClientConnected(index);
+  if (relayed) shares_.Took(index, batch.size());
 }
 
 // Also a peer that sent more than a socket keeps unread without ending a message.
@@ -143,10 +148,20 @@ void YambSocketPort::Pump(int index) {
 
 void YambSocketPort::Completed(int index) {
   sendComplete_ = true;
-  if (index < kYambFirstClient || index > kYambLastClient || !outboxes_[index].awaiting) return;
-  outboxes_[index].awaiting = false;
-  outboxes_[index].deadline.stop();
-  Pump(index);
+  if (index >= kYambFirstClient && index <= kYambLastClient && outboxes_[index].awaiting) {
+    outboxes_[index].awaiting = false;
+    outboxes_[index].deadline.stop();
+    Pump(index);
+  }
+  shares_.Sent();
+}
+
+qsizetype YambSocketPort::LargestBacklog() const {
+  qsizetype largest = 0;
+  for (int index = kYambFirstClient; index <= kYambLastClient; ++index) {
+    if (ClientConnected(index)) largest = std::max(largest, outboxes_[index].waitingSize + (*winsock1_)[index].BytesUnsent());
+  }
+  return largest;
 }
 
 // A dead peer cannot hold the host: it goes, and the status says why.
@@ -185,12 +200,15 @@ void YambSocketPort::DropClient(int index) {
   outbox.waitingSize = 0;
   outbox.awaiting = false;
   outbox.deadline.stop();
+  shares_.Forget(index);
   // The seat stays in the table, so its turns must still be played; a host that closes has
   // no table left to play.
   if (seat != SourceSeats::kUnseated && connection().IsHost && !closing_) side().seatGone(seat);
   if (!winsock1_->IsLoaded(index)) return;
   (*winsock1_)[index].CloseSck();
   CountClients();
+  // What waited for it waits no more.
+  shares_.Sent();
 }
 
 // The window goes: what waits is sent now, with no more waiting for completions.

@@ -5,6 +5,7 @@
 // host, relayed to the other clients. Setting up the connections belongs to direct play and
 // the game server, which reach the sockets through Winsock1() and Winsock4().
 #include "net/peer_commands.h"
+#include "net/relay_shares.h"
 #include "net/socket_control.h"
 #include "net/yamb_net_port.h"
 
@@ -79,6 +80,8 @@ class YambSocketPort : public YambNetPort {
   void Pump(int index);
   void Completed(int index);
   void SendTimedOut(int index);
+  // The most that waits to go to one client: in its outbox and in its socket.
+  qsizetype LargestBacklog() const;
 
   // Per client: what waits to go out, and the deadline of the control message under way.
   struct Outbox {
@@ -96,6 +99,8 @@ class YambSocketPort : public YambNetPort {
   SocketArray* winsock1_;
   SocketArray* winsock4_;
   bool showAddresses_ = false;
+  RelayShares shares_{[this](int index, bool held) { (*winsock1_)[index].HoldReading(held); },
+                      [this] { return LargestBacklog(); }};
 };
 
 }  // namespace net

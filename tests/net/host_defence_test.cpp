@@ -8,6 +8,7 @@
 #include "support/net/lobby_ports.h"
 
 #include <QAbstractSocket>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -134,7 +135,74 @@ void ExpectSilentConnectionsClosedAndTheHostStarts(int named, int silent) {
   EXPECT_TRUE(Approve(star.host.port));
 }
 
+// A client that introduces itself and then reads steadily, at most `perRead` bytes every 2 ms
+// with a small system buffer, as a program busy showing what it reads would.
+struct SteadyReader {
+  SteadyReader(std::int32_t port, const QString& introduction, int perRead) : client(port) {
+    client.socket.disconnect();
+    QObject::connect(&client.socket, &QTcpSocket::connected, &client.socket, [this, introduction] {
+      client.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16384);
+      client.say(introduction);
+    });
+    QObject::connect(&pace, &QTimer::timeout, &pace, [this, perRead] { client.heard += QString::fromUtf8(client.socket.read(perRead)); });
+    pace.start(2);
+  }
+  SilentLobbyClient client;
+  QTimer pace;
+};
+
 class HostDefenceTest : public net_test::SocketTest {};
+
+// One client floods the chat with 2 KB lines, 2 MB as fast as it can, while the host rolls
+// every few milliseconds: an honest client that reads steadily, slower than the flood comes,
+// stays connected and reads every line and every roll, in order.
+TEST_F(HostDefenceTest, AChatFloodLeavesASteadyReaderConnectedWithEveryLine) {
+  NetConfig config = shell_test::LoopbackNetConfig();
+  config.peerBufferCap = 16 * 1024;
+  config.peerSendCap = 64 * 1024;
+  config.systemSendBuffer = 16 * 1024;
+  const shell_test::ScopedNetConfig caps{config};
+  YambLobbyProgram host;
+  StartHost(host.port);
+  const std::int32_t port = host.port.Winsock1()[0].LocalPort();
+  SteadyReader honest(port, ":sys13428HAnn|", 1024);
+  SilentLobbyClient flooder(port);
+  flooder.say(":sys13428HEve|");
+  ASSERT_TRUE(WaitUntil([&] { return AllNamed(host.port.listHosts(), 3); }));
+  QStringList lines;
+  QByteArray flood;
+  for (int line = 0; line < 1000; ++line) {
+    lines << "Eve:" + QString::number(line) + " ";
+    flood += lines.back().toUtf8() + QByteArray(2040, 'x') + "|";
+  }
+  flooder.socket.write(flood);
+  QStringList rolls;
+  QTimer rolling;
+  QObject::connect(&rolling, &QTimer::timeout, [&] {
+    // Each roll with dice of its own.
+    YambThrowState dice{1 + int(rolls.size()) % 3, 1, {}, {}};
+    for (std::size_t die = 0, rest = std::size_t(rolls.size()); die < dice.faces.size(); ++die, rest /= 6) {
+      dice.faces[die] = 1 + int(rest % 6);
+    }
+    rolls << YambRollMessage(dice, 255);
+    host.port.BroadcastMessage(rolls.back());
+  });
+  rolling.start(20);
+  const auto heardAll = [&](const QStringList& texts) {
+    qsizetype at = 0;
+    for (const QString& text : texts) {
+      if ((at = honest.client.heard.indexOf(text, at)) < 0) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return heardAll({lines.back()}) || !honest.client.connected(); }, 60000));
+  rolling.stop();
+  EXPECT_TRUE(honest.client.connected());
+  EXPECT_TRUE(flooder.connected());
+  EXPECT_TRUE(heardAll(lines));
+  EXPECT_FALSE(rolls.isEmpty());
+  EXPECT_TRUE(WaitUntil([&] { return heardAll(rolls); }));
+}
 
 TEST_F(HostDefenceTest, SilentConnectionsAreClosedAndTheYambHostStarts) {
   ExpectSilentConnectionsClosedAndTheHostStarts<YambLobbyProgram>(1, 3);
