@@ -1,19 +1,16 @@
 // What a direct host of either game holds against the programs that connect to it, on
 // 127.0.0.1: a newcomer that introduces itself and is gone before the host takes it in, in
 // the lobby and mid-game, leaves the host running and its lobby whole for the next player;
-// connections that never introduce themselves are closed, so that the host can start.
+// connections that never introduce themselves are closed, so that the host can start; and a
+// client's chat flood gets no steady reader dropped.
 #include "net/peer_texts.h"
-#include "support/loopback_net_config.h"
 #include "socket_test_support.h"
+#include "support/loopback_net_config.h"
 #include "support/net/lobby_ports.h"
+#include "support/net/vanishing_peer.h"
 
 #include <QAbstractSocket>
 #include <QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,29 +22,12 @@ namespace {
 
 using net_test::AllNamed;
 using net_test::CardLobbyProgram;
+using net_test::SayAndVanish;
 using net_test::SilentLobbyClient;
 using net_test::StartClient;
 using net_test::StartHost;
 using net_test::WaitUntil;
 using net_test::YambLobbyProgram;
-
-// Connects, sends its text and closes at once, with FIN or, with `reset`, RST, all before the
-// host's event loop has run: the host meets the request with the text and the close behind it.
-void SayAndVanish(std::int32_t port, const QByteArray& text, bool reset) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_in host{};
-  host.sin_family = AF_INET;
-  host.sin_port = htons(static_cast<std::uint16_t>(port));
-  host.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&host), sizeof host), 0);
-  ASSERT_EQ(::send(fd, text.constData(), std::size_t(text.size()), MSG_NOSIGNAL), text.size());
-  if (reset) {
-    const linger abortive{1, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-  }
-  ::close(fd);
-}
 
 // A later request is answered after the vanished one; once the host has closed this one, it
 // has dealt with all before it.

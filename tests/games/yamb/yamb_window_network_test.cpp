@@ -11,6 +11,7 @@
 #include "shell/store/pack_paths.h"
 #include "support/loopback_net_config.h"
 #include "support/net/game_server_fixture.h"
+#include "support/net/vanishing_peer.h"
 #include "support/window_test.h"
 #include "yamb_window_net_harness.h"
 
@@ -379,6 +380,26 @@ TEST_F(YambNetworkTest, AClientsOwnMovesTheHostsTableRefusesReachNobodyAndOneWho
   EXPECT_FALSE(programs.window(1).turns().stopped);
   EXPECT_EQ(client.gYambWritten, host.gYambWritten);
   EXPECT_EQ(client.gYambValue, host.gYambValue);
+}
+
+// Mid-game, a newcomer introduces itself and is gone at once, with FIN and with RST: the host
+// lives, nobody hears of the newcomer, and the game plays on.
+TEST_F(YambNetworkTest, TheHostOutlivesANewcomerThatIntroducesItselfAndVanishes) {
+  YambNetPrograms programs(2);
+  ASSERT_TRUE(programs.ConnectDirect(Names(2)));
+  ASSERT_TRUE(programs.StartGame(0));
+  ASSERT_TRUE(programs.PlayTurn());
+  const std::int32_t port = programs.port(0).Winsock1()[0].LocalPort();
+  for (const bool reset : {false, true}) net_test::SayAndVanish(port, ":sys13428HEve|", reset);
+  // Answered after them, and closed at once, as every request is mid-game.
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+  ASSERT_TRUE(WaitFor([&] { return probe.state() == QAbstractSocket::UnconnectedState; }));
+  for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(programs.PlayTurn());
+  EXPECT_EQ(programs.port(0).listHosts().size(), 2);
+  for (int seat = 0; seat < 2; ++seat) {
+    for (const QString& line : programs.port(seat).chatLines()) EXPECT_FALSE(line.contains("Eve")) << line.toStdString();
+  }
 }
 
 // A client gone without its quit line, as a killed program's: the others read who left
