@@ -1,7 +1,7 @@
 // What a four-player card program takes from a source before it acts on a part or, on the
 // direct host, relays it: every command read whole against its row, a seat's command only
-// from the source that holds that seat, an introduction only once, and a chat line only
-// under its sender's own name.
+// from the source that holds that seat, a card only when that seat's hand may play it, an
+// introduction only once, and a chat line only under its sender's own name.
 #include "net/card_command_table.h"
 #include "net/card_net_side.h"
 #include "net/card_socket_port.h"
@@ -31,8 +31,10 @@ bool CardSocketPort::SeatMayAct(int source, const ParsedCardCommand& parsed) con
   switch (parsed.row->command) {
     case CardCommand::Trump: return sourceSeats_.holds(source, parsed.values[1]);
     case CardCommand::ThrownCard:
-      // Every seat reports the card it shows; only the seat whose turn it is throws one.
-      return parsed.values[0] == kNoCard || sourceSeats_.holds(source, side().SeatToThrow4P());
+      // Every seat reports the card it shows; only the seat whose turn it is throws one, and
+      // a card its hand may not play is refused as its player's own click would be.
+      return parsed.values[0] == kNoCard ||
+             (sourceSeats_.holds(source, side().SeatToThrow4P()) && !side().BreaksDuty4P(parsed.values[0]));
     case CardCommand::CutNoSplit:
     case CardCommand::CutTopCard:
     case CardCommand::CutSplit: return sourceSeats_.holds(source, side().CuttingSeat4P());
