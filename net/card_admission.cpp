@@ -1,7 +1,8 @@
 // What a four-player card program takes from a source before it acts on a part or, on the
 // direct host, relays it: every command read whole against its row, a seat's command only
 // from the source that holds that seat, a card only when that seat's hand may play it, an
-// introduction only once, and a chat line only under its sender's own name.
+// introduction only once, and a chat line only under its sender's own name (on the game
+// server, the name its player joined with).
 #include "net/card_command_table.h"
 #include "net/card_net_side.h"
 #include "net/card_socket_port.h"
@@ -9,9 +10,11 @@
 
 namespace net {
 
+// Without `fromClient` the part came from a player on the game server.
 bool CardSocketPort::AdmitPart4P(int index, QString& part, const PartOrigin& origin, bool fromClient) {
   if (!IsCommandPart(part)) {
-    const QString name = fromClient ? ClientName(index) : QString();
+    if (!fromClient) return joinedNames().putUnderName(part, index, playerName());
+    const QString name = ClientName(index);
     if (!name.isEmpty()) part = UnderSenderName(part, name);
     return true;
   }
@@ -20,7 +23,9 @@ bool CardSocketPort::AdmitPart4P(int index, QString& part, const PartOrigin& ori
     if (!row) continue;
     const std::optional<ParsedCardCommand> parsed = ParseCardCommand(*row, found.fields);
     if (!parsed) return false;
-    if (row->command == CardCommand::Introduction && fromClient && ClientIntroduced(index)) return false;
+    if (row->command == CardCommand::Introduction && (fromClient ? ClientIntroduced(index) : joinedNames().joined(index))) {
+      return false;
+    }
     if (fromClient && row->copies > 1 && CopyAlreadyCounted(index, row->command)) return false;
     if (!SeatMayAct(index, *parsed)) return false;
   }

@@ -73,6 +73,9 @@ class CardSocketPort : public CardNetPort {
   // empty without a lobby), and whether it has introduced itself.
   virtual QString ClientName(int index);
   virtual bool ClientIntroduced(int /*index*/) { return false; }
+  // The name under which the direct host lists and greets the client at `index` that
+  // introduced itself so.
+  virtual QString NewcomerName(int /*index*/, const QString& name) { return name; }
 
   // The connection flags read again from the sockets (-1 the two-player one); their state
   // changes arrive later from the event loop, so whoever accepts or closes calls this at once.

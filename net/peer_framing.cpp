@@ -16,11 +16,20 @@ QStringList SplitPeerParts(const QString& batch) {
   return parts;
 }
 
+namespace {
+constexpr int kPeerNameMax = 20;
+}  // namespace
+
 QString CleanPeerName(const QString& name) {
   QString cleaned = izb(name, 32);
   cleaned.remove(u':');
-  cleaned = cleaned.left(20).trimmed();
+  cleaned = cleaned.left(kPeerNameMax).trimmed();
   return cleaned.isEmpty() ? QStringLiteral("Player") : cleaned;
+}
+
+QString NumberedPeerName(const QString& name, int number) {
+  const QString suffix = " (" + QString::number(number) + u')';
+  return name.left(kPeerNameMax - suffix.size()).trimmed() + suffix;
 }
 
 QString UnderSenderName(const QString& line, const QString& name) {

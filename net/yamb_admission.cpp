@@ -1,6 +1,7 @@
 // What a Yamb program takes from a source before it acts on a part or, on the direct host,
 // relays it: a roll or write read whole and only for the seat the source holds, an
-// introduction only once, and a chat line only under its sender's own name.
+// introduction only once, and a chat line only under its sender's own name (on the game
+// server, the name its player joined with).
 #include "net/peer_framing.h"
 #include "net/yamb_commands.h"
 #include "net/yamb_net_side.h"
@@ -8,9 +9,11 @@
 
 namespace net {
 
+// Without `fromClient` the part came from a player on the game server.
 bool YambSocketPort::AdmitPart(int index, QString& part, const PartOrigin& origin, bool fromClient) {
   if (!IsCommandPart(part)) {
-    const QString name = fromClient ? ClientName(index) : QString();
+    if (!fromClient) return joinedNames().putUnderName(part, index, playerName());
+    const QString name = ClientName(index);
     if (!name.isEmpty()) part = UnderSenderName(part, name);
     return true;
   }
@@ -18,7 +21,8 @@ bool YambSocketPort::AdmitPart(int index, QString& part, const PartOrigin& origi
     if (qstrcmp(found.tag, kYambThrowTag) == 0) {
       const std::optional<YambThrowRead> read = ReadYambThrow(found.fields, side().PlayerCount());
       if (!read || !sourceSeats().holds(index, read->message.playerIndex)) return false;
-    } else if (qstrcmp(found.tag, kYambIntroduceTag) == 0 && fromClient && ClientIntroduced(index)) {
+    } else if (qstrcmp(found.tag, kYambIntroduceTag) == 0 &&
+               (fromClient ? ClientIntroduced(index) : joinedNames().joined(index))) {
       return false;
     }
   }
