@@ -87,7 +87,8 @@ class CardSocketPort : public CardNetPort {
   // from a client put under its own name.
   bool AdmitPart4P(int index, QString& part, const PartOrigin& origin, bool fromClient);
   bool SeatMayAct(int source, const ParsedCardCommand& parsed) const;
-  // The direct host counts each client's copy of a report once until the report is in.
+  // The direct host counts each client's copy of a report once until the report is in, and
+  // every program on the game server each player's.
   bool CopyAlreadyCounted(int source, CardCommand command);
   void NoteCopyFrom(int source, CardCommand command);
   void DeckCardReceived(int players, int position, int card);
