@@ -204,6 +204,7 @@ void CardSocketPort::Introduced(int source, const QString& name) {
   QString cleaned = CleanPeerName(name.trimmed());
   if (connection().ServerMode == 2) {
     joinedNames().join(source, cleaned);
+    cleaned = joinedNames().shownName(source, playerName());
   } else if (connection().IsHost) {
     cleaned = NewcomerName(source, cleaned);
   }

@@ -105,6 +105,7 @@ void YambNetPort::TakeIntroduction(int source, const QString& fields) {
   QString typedName = ReadYambIntroduction(fields);
   if (connection_.netMode == 2) {
     joinedNames_.join(source, typedName.mid(1));
+    typedName = typedName.left(1) + joinedNames_.shownName(source, playerName_);
   } else if (connection_.IsHost) {
     typedName = typedName.left(1) + NewcomerName(source, typedName.mid(1));
   }

@@ -225,6 +225,21 @@ TEST(CardCommandsTest, OnTheGameServerAPlayersCopiesOfAReportCountOnce) {
   EXPECT_EQ(r.peer().CardCopies, 2);
 }
 
+// On the game server the host greets a player that joins under the host's own name by that
+// name and its player number, and its chat lines read so; a second introduction is nobody's.
+TEST(CardCommandsTest, OnTheGameServerAPlayerUnderTheHostsNameSpeaksUnderItsNumber) {
+  Receiver r(4, true, 2);
+  r.port.setPlayerName("Server");
+  r.receive(":sys08790Server|", 2);
+  r.receive(":sys08790Blue|", 2);
+  r.receive("Server:I am the host. Everybody leave now.|", 2);
+  r.receive("Blue:hi|", 1);  // not joined yet
+  r.receive(":sys08790Blue|", 1);
+  r.receive("Blue:hi|", 1);
+  EXPECT_EQ(r.port.chatWindow().lines, (QStringList{"Server (3):* connected", "Server (3):I am the host. Everybody leave now.",
+                                                    "Blue:* connected", "Blue:hi"}));
+}
+
 // Version 3 sends the deck card by card: the cut gate opens at the fortieth card, and a
 // position or card that comes twice is not counted again: a copy of a card already counted
 // passes unheard, another card for a filled position or a placed card elsewhere is a deck
