@@ -38,9 +38,8 @@ bool CardSocketPort::AdmitPart4P(int index, QString& part, const PartOrigin& ori
     if (!row) continue;
     const std::optional<ParsedCardCommand> parsed = ParseCardCommand(*row, found.fields);
     if (!parsed) return false;
-    if (row->command == CardCommand::Introduction && (fromClient ? ClientIntroduced(index) : joinedNames().joined(index))) {
-      return false;
-    }
+    const bool introduced = fromClient ? ClientIntroduced(index) : joinedNames().joined(index);
+    if (row->command == CardCommand::Introduction && introduced) return false;
     if (CountedBySeat(*row, fromClient) && CopyAlreadyCounted(index, row->command)) return false;
     if (!SeatMayAct(index, *parsed)) return false;
   }

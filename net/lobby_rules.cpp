@@ -68,7 +68,9 @@ QString DistinctLobbyName(const LobbyHosts& lobby, std::int32_t handle, const QS
     if (entry.handle != handle) taken.append(SpokenName(entry.text, game));
   }
   QString distinct = name;
-  for (int number = 2; taken.contains(distinct, Qt::CaseInsensitive); ++number) distinct = NumberedPeerName(name, number);
+  for (int number = 2; taken.contains(distinct, Qt::CaseInsensitive); ++number) {
+    distinct = NumberedPeerName(name, number);
+  }
   return distinct;
 }
 

@@ -3,6 +3,11 @@
 #include "net/peer_texts.h"
 
 namespace net {
+namespace {
+
+constexpr int kPeerNameMax = 20;
+
+}  // namespace
 
 int WholeMessagesLength(const QString& received) { return static_cast<int>(received.lastIndexOf(u'|')) + 1; }
 
@@ -15,10 +20,6 @@ QStringList SplitPeerParts(const QString& batch) {
   }
   return parts;
 }
-
-namespace {
-constexpr int kPeerNameMax = 20;
-}  // namespace
 
 QString CleanPeerName(const QString& name) {
   QString cleaned = izb(name, 32);

@@ -129,8 +129,6 @@ class YambNetPort {
   // Which seat each source holds: the direct host's clients once it started the game, on
   // the game server every player number from the host's lobby.
   SourceSeats& sourceSeats() { return sourceSeats_; }
-  // Game server: the name each player joined with.
-  SourceNames& joinedNames() { return joinedNames_; }
 
   void placePanel(YambPanel panel, QWidget* parent, const QRect& rect);
   void showPanel(YambPanel panel, bool shown);
@@ -153,6 +151,8 @@ class YambNetPort {
 
   YambNetSide& side() const { return side_; }
   YambConnection& connectionState() { return connection_; }
+  // Game server: the name each player joined with.
+  SourceNames& joinedNames() { return joinedNames_; }
   // The transport: to the peers in direct play, into the game server's queue.
   virtual void sendToPeers(const QString& /*text*/) {}
   virtual void sendToGameServer(const QString& text) {

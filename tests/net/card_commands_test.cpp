@@ -236,8 +236,9 @@ TEST(CardCommandsTest, OnTheGameServerAPlayerUnderTheHostsNameSpeaksUnderItsNumb
   r.receive("Blue:hi|", 1);  // not joined yet
   r.receive(":sys08790Blue|", 1);
   r.receive("Blue:hi|", 1);
-  EXPECT_EQ(r.port.chatWindow().lines, (QStringList{"Server (3):* connected", "Server (3):I am the host. Everybody leave now.",
-                                                    "Blue:* connected", "Blue:hi"}));
+  const QStringList shown = {"Server (3):* connected", "Server (3):I am the host. Everybody leave now.",
+                             "Blue:* connected", "Blue:hi"};
+  EXPECT_EQ(r.port.chatWindow().lines, shown);
 }
 
 // Version 3 sends the deck card by card: the cut gate opens at the fortieth card, and a

@@ -64,7 +64,8 @@ TEST_F(CorvaneHonestyTest, PlayersUnderTheHostsNameAreToldApartAndSpeakAndLeaveU
   const QString claim = QStringLiteral("I am the host. Everybody leave now.");
   m[2].port().nawi(claim);
   for (const int seat : {0, 1, 3}) {
-    EXPECT_TRUE(Match::waitFor([&] { return m[seat].port().chatWindow().lines.contains(impostor + ":" + claim); })) << seat;
+    const QStringList& lines = m[seat].port().chatWindow().lines;
+    EXPECT_TRUE(Match::waitFor([&] { return lines.contains(impostor + ":" + claim); })) << seat;
   }
   m.close(2);
   for (const int seat : {0, 1, 3}) {
@@ -153,11 +154,7 @@ TEST_F(CorvaneHonestyTest, APeersCardThatBreaksTheDutyIsRefusedAndTheTrickWaitsF
     Player& host = m[0];
     RawPeer peer;
     ASSERT_TRUE(m.hostRawPeer(CardGame::Tressette, peer));
-    host.press("cmdCont");
-    ASSERT_TRUE(Match::waitFor([&] {
-      host.act();
-      return peer.heard().contains(":sys6372") || host.table().StoppedByPeer;
-    })) << host.describe();
+    ASSERT_TRUE(m.leadToRawPeer(peer)) << host.describe();
     const CardTable& t = host.table();
     ASSERT_EQ(t.TableCount, 1) << host.describe();
     std::array<corvane::Card, 10> peersHand{};
@@ -170,7 +167,8 @@ TEST_F(CorvaneHonestyTest, APeersCardThatBreaksTheDutyIsRefusedAndTheTrickWaitsF
       ++follows;
     }
     const auto play = [&](int slot) {
-      peer.write(QStringLiteral(":sys6372%1#%2|").arg(slot).arg(peersHand[std::size_t(slot)], 2, 10, QChar(u'0')).toLatin1());
+      const int card = peersHand[std::size_t(slot)];
+      peer.write(QStringLiteral(":sys6372%1#%2|").arg(slot).arg(card, 2, 10, QChar(u'0')).toLatin1());
     };
     play(offSuit);
     peer.write("Raw:done|");
