@@ -198,13 +198,12 @@ TEST(GameServerStrangerTest, AStrangerIsNeverSeatedUnderAFirstPlayerWhoDoesNotHe
   struct Kind {
     const char* path;
     QByteArray join;
-    int players;
   };
   const Kind kinds[] = {
-      {kCard2P, "action=join_with_stranger&game_id=", 2},
-      {"/GS/corvane4p", "action=join_with_stranger&game_id=", 4},
-      {kYamb, "action=join_with_stranger&nump=2&game_id=", 2},
-      {kYamb, "action=join_with_stranger&nump=5&game_id=", 5},
+      {kCard2P, "action=join_with_stranger&game_id="},
+      {"/GS/corvane4p", "action=join_with_stranger&game_id="},
+      {kYamb, "action=join_with_stranger&nump=2&game_id="},
+      {kYamb, "action=join_with_stranger&nump=5&game_id="},
   };
   Server server({});
   std::vector<Seat> deaf, listening;
