@@ -7,8 +7,13 @@
 // close, 256 at a time), a creation burst from one address (private games asked for as fast as
 // they are answered). Prints the honest requests' latency (p50, p99, max), the refused and the
 // lost ones, the messages delivered against those sent, and the server's peak RSS and CPU.
-// A last run fills every message store of a server with its default limits and prints its RSS.
-//   bench_game_server_load [--players 10,100,1000] [--seconds 10] [--flood-seconds 40] [--no-fill]
+// The row "many addresses" puts 100 honest players beside seats held from 32 addresses (each
+// filling and starting games of its own, polling every seat every 20 s), once with the limits
+// against many addresses out of the way (before) and once with the defaults (after), and prints
+// the seats held, the honest players seated and their joins refused. A last run fills every
+// message store of a server with its default limits and prints its RSS.
+//   bench_game_server_load [--players 10,100,1000] [--seconds 10] [--flood-seconds 40] [--addresses 32]
+//                          [--no-load] [--no-fill]
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -205,6 +210,7 @@ struct Tally {
   long refused = 0;  // no connection, no 200, or a notice that ends the game
   long lost = 0;
   long sent = 0, delivered = 0, outOfOrder = 0;
+  long seated = 0, joinsRefused = 0;
   void Add(const Tally& other) {
     ms.insert(ms.end(), other.ms.begin(), other.ms.end());
     refused += other.refused;
@@ -212,6 +218,8 @@ struct Tally {
     sent += other.sent;
     delivered += other.delivered;
     outOfOrder += other.outOfOrder;
+    seated += other.seated;
+    joinsRefused += other.joinsRefused;
   }
 };
 
@@ -241,19 +249,24 @@ class Player {
  private:
   static constexpr double kRearmMs = 300;
 
+  // Every answer counts toward the latency, a refusal too.
   bool Counted(const Outcome& outcome) {
     if (outcome.lost) ++tally_.lost;
+    if (outcome.answered) tally_.ms.push_back(static_cast<float>(outcome.ms));
     if (!outcome.answered || outcome.status != 200 || outcome.body.find(":sys15Por") != std::string::npos) {
       if (!outcome.lost) ++tally_.refused;
       return false;
     }
-    tally_.ms.push_back(static_cast<float>(outcome.ms));
     return true;
   }
 
   void Join() {
     engine_.Send(source_, Post("/GS/corvane2p", "action=join_with_stranger&game_id="), [this](const Outcome& outcome) {
-      if (!Counted(outcome)) return engine_.At(NowMs() + kRearmMs, [this] { Join(); });
+      if (!Counted(outcome)) {
+        ++tally_.joinsRefused;
+        return engine_.At(NowMs() + kRearmMs, [this] { Join(); });
+      }
+      ++tally_.seated;
       number_ = std::atoi(Token(outcome.body, ":sysplayer_number", 1).c_str());
       gameCode_ = Token(outcome.body, ":sysgameID", 7) + "_" + Token(outcome.body, ":sysgamecode", 33);
       Queue("*%20Play.");
@@ -380,6 +393,92 @@ class HostileClient {
   std::string request_;  // none: the connection only stays open
 };
 
+// Seats held from many addresses: each fills four private four-seat Yamb games of its own, starts
+// each with a post of its first seat and polls every seat every 20 s, within the offline limit;
+// a seat refused, or a game lost, it asks for again a second later.
+class SeatHold {
+ public:
+  SeatHold(Engine& engine, int addresses) : engine_(engine) {
+    for (int a = 0; a < addresses; ++a) {
+      for (int g = 0; g < 4; ++g) {
+        games_.push_back(std::make_unique<Game>());
+        games_.back()->source = Loopback(69, uint32_t(a));
+      }
+    }
+    for (auto& game : games_) Next(*game);
+  }
+  int held() const {
+    int seats = 0;
+    for (const auto& game : games_) seats += static_cast<int>(game->seats.size());
+    return seats;
+  }
+
+ private:
+  static constexpr int kSeats = 4;
+  struct Seat {
+    std::string number, code;
+  };
+  struct Game {
+    uint32_t source = 0;
+    std::string id;
+    std::vector<Seat> seats;
+    bool started = false;
+    int round = 0;  // a game lost begins another round; what the last one asked is dropped
+  };
+
+  void Next(Game& game) {
+    if (game.seats.size() < kSeats) return Take(game);
+    if (!game.started) return Start(game);
+  }
+  void Take(Game& game) {
+    const std::string form = game.seats.empty() ? "action=create_for_friend&nump=" + std::to_string(kSeats)
+                                                : "action=join_with_friend&game_id=" + game.id;
+    Ask(game, form, [this, &game](const Outcome& outcome) {
+      if (outcome.body.find(":sysgamecode") == std::string::npos) return Later(game);
+      if (game.seats.empty()) game.id = Token(outcome.body, ":sysgameID", 7);
+      game.seats.push_back({Token(outcome.body, ":sysplayer_number", 1),
+                            game.id + "_" + Token(outcome.body, ":sysgamecode", 33)});
+      KeepPolled(game, game.seats.size() - 1);
+      Next(game);
+    });
+  }
+  void Start(Game& game) {
+    Ask(game, "put_move=1_1&game_code=" + game.seats[0].code + "&comnd=x", [this, &game](const Outcome& outcome) {
+      game.started = outcome.body.find(":sys78put1@") != std::string::npos;
+      if (!game.started) Later(game);
+    });
+  }
+  void KeepPolled(Game& game, size_t index) {
+    engine_.At(NowMs() + 20000, [this, &game, index, round = game.round] {
+      if (round != game.round) return;
+      const Seat& seat = game.seats[index];
+      const std::string form =
+          "get_move=" + std::string(index == 0 ? "2" : "1") + "_" + seat.number + "_1&game_code=" + seat.code;
+      Ask(game, form, [this, &game, index](const Outcome& outcome) {
+        if (outcome.body.find(":sys15Por") == std::string::npos) return KeepPolled(game, index);
+        ++game.round;
+        game.seats.clear();
+        game.started = false;
+        Later(game);
+      });
+    });
+  }
+  void Later(Game& game) {
+    engine_.At(NowMs() + 1000, [this, &game, round = game.round] {
+      if (round == game.round) Next(game);
+    });
+  }
+  // The answer reaches `done` only while the game is still in the round that asked.
+  void Ask(Game& game, const std::string& form, std::function<void(const Outcome&)> done) {
+    engine_.Send(game.source, Post("/GS/yamb", form), [&game, round = game.round, done](const Outcome& outcome) {
+      if (round == game.round) done(outcome);
+    });
+  }
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<Game>> games_;
+};
+
 // The game_server program, started with the flags given; its port and its /proc figures.
 class ServerProcess {
  public:
@@ -453,14 +552,16 @@ float Percentile(std::vector<float>& values, double fraction) {
 
 constexpr int kHonestThreads = 2;
 
-void RunLoad(int players, Hostile hostile, double seconds) {
-  // Room for every honest player beside what one address may take.
-  ServerProcess server(
-      {"--max-players", std::to_string(players + 100), "--max-games", std::to_string(players / 2 + 100)});
-  if (server.port() == 0) {
-    std::printf("game_server did not start\n");
-    return;
-  }
+// The honest players' figures of one run, and the server's share of a core over it.
+struct HonestRun {
+  Tally tally;
+  double cpuPercent = 0;
+};
+
+// `players` honest players join within a second from `joinAfterMs` on and play until the run
+// ends, on threads of their own; `hostile` starts its client on another.
+HonestRun RunHonest(const ServerProcess& server, int players, double seconds, double joinAfterMs,
+                    const std::function<void(Engine&)>& hostile) {
   std::vector<std::unique_ptr<Engine>> engines;
   std::vector<Tally> tallies(kHonestThreads);
   std::vector<std::unique_ptr<Player>> everyone;
@@ -475,31 +576,79 @@ void RunLoad(int players, Hostile hostile, double seconds) {
     everyone.push_back(
         std::make_unique<Player>(engine, tallies[i % kHonestThreads], Loopback(1, uint32_t(i)), 2000, end - 2000));
     Player* player = everyone.back().get();
-    engine.At(start + 1000.0 * i / players, [player] { player->Start(); });  // all join within the first second
+    engine.At(start + joinAfterMs + 1000.0 * i / players, [player] { player->Start(); });
   }
-  HostileClient hostileClient(*engines[kHonestThreads], hostile);
+  hostile(*engines[kHonestThreads]);
   const double cpuBefore = server.CpuSeconds();
   std::vector<std::thread> threads;
   for (auto& engine : engines) threads.emplace_back([&engine, end] { engine->RunUntil(end); });
   for (auto& thread : threads) thread.join();
-  const double cpu = 100 * (server.CpuSeconds() - cpuBefore) / seconds;
-  Tally all;
-  for (const Tally& tally : tallies) all.Add(tally);
-  const size_t requests = all.ms.size();
-  const float p50 = Percentile(all.ms, 0.5), p99 = Percentile(all.ms, 0.99);
-  const float most = all.ms.empty() ? 0 : *std::max_element(all.ms.begin(), all.ms.end());
+  HonestRun run;
+  run.cpuPercent = 100 * (server.CpuSeconds() - cpuBefore) / seconds;
+  for (const Tally& tally : tallies) run.tally.Add(tally);
+  return run;
+}
+
+// The honest requests answered and their latency.
+std::string Latency(Tally& tally) {
+  const float p50 = Percentile(tally.ms, 0.5), p99 = Percentile(tally.ms, 0.99);
+  const float most = tally.ms.empty() ? 0 : *std::max_element(tally.ms.begin(), tally.ms.end());
+  char text[128];
+  std::snprintf(text, sizeof text, "%7zu answered, p50 %6.2f ms, p99 %7.2f ms, max %7.1f ms", tally.ms.size(), p50,
+                p99, most);
+  return text;
+}
+
+void RunLoad(int players, Hostile hostile, double seconds) {
+  // Room for every honest player beside what one address may take.
+  ServerProcess server(
+      {"--max-players", std::to_string(players + 100), "--max-games", std::to_string(players / 2 + 100)});
+  if (server.port() == 0) {
+    std::printf("game_server did not start\n");
+    return;
+  }
+  std::unique_ptr<HostileClient> hostileClient;
+  HonestRun run = RunHonest(server, players, seconds, 0, [&](Engine& engine) {
+    hostileClient = std::make_unique<HostileClient>(engine, hostile);
+  });
+  Tally& all = run.tally;
   std::printf(
-      "%5d players, hostile %-14s %4.0f s: %7zu answered, p50 %6.2f ms, p99 %7.2f ms, max %7.1f ms, "
-      "refused %ld, lost %ld; messages %ld of %ld delivered, %ld out of order; server RSS peak %5.1f MB, "
-      "CPU %3.0f %%",
-      players, Name(hostile), seconds, requests, p50, p99, most, all.refused, all.lost, all.delivered, all.sent,
-      all.outOfOrder, server.StatusMb("VmHWM"), cpu);
+      "%5d players, hostile %-14s %4.0f s: %s, refused %ld, lost %ld; messages %ld of %ld delivered, %ld out of "
+      "order; server RSS peak %5.1f MB, CPU %3.0f %%",
+      players, Name(hostile), seconds, Latency(all).c_str(), all.refused, all.lost, all.delivered, all.sent,
+      all.outOfOrder, server.StatusMb("VmHWM"), run.cpuPercent);
   if (hostile != Hostile::None) {
-    std::printf("; hostile answered %ld, refused %ld", hostileClient.answered, hostileClient.refused);
+    std::printf("; hostile answered %ld, refused %ld", hostileClient->answered, hostileClient->refused);
   }
   std::printf("\n");
   std::fflush(stdout);
-  everyone.clear();
+}
+
+// With the defaults (after) and with the limits against many addresses set out of the way
+// (before): the seats the hold keeps once honest players come, and how those fare.
+void RunManyAddresses(int addresses, double seconds) {
+  constexpr int kPlayers = 100;
+  constexpr double kHoldFirstMs = 3000;
+  for (const bool before : {true, false}) {
+    ServerProcess server(before ? std::vector<std::string>{"--busy-players-per-address", "499",
+                                                           "--max-waiting-games-per-address", "499", "--wait-ms",
+                                                           "2147483647"}
+                                : std::vector<std::string>{});
+    if (server.port() == 0) {
+      std::printf("game_server did not start\n");
+      return;
+    }
+    std::unique_ptr<SeatHold> hold;
+    HonestRun run = RunHonest(server, kPlayers, seconds + kHoldFirstMs / 1000, kHoldFirstMs,
+                              [&](Engine& engine) { hold = std::make_unique<SeatHold>(engine, addresses); });
+    Tally& all = run.tally;
+    std::printf(
+        "many addresses, %-6s %d addresses hold %3d seats; %d honest players %3.0f s: %3ld seated, %5ld joins "
+        "refused, %s; messages %ld of %ld delivered; server CPU %3.0f %%\n",
+        before ? "before:" : "after:", addresses, hold->held(), kPlayers, seconds, all.seated, all.joinsRefused,
+        Latency(all).c_str(), all.delivered, all.sent, run.cpuPercent);
+    std::fflush(stdout);
+  }
 }
 
 // 499 players on a server with its default limits, paired as strangers, each posting 200-byte
@@ -545,14 +694,22 @@ void RunFill() {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "[--players 10,100,1000] [--seconds 10] [--flood-seconds 40] [--addresses 32] [--no-load] [--no-fill]";
+
 int main(int argc, char** argv) {
   std::vector<int> counts = {10, 100, 1000};
   double seconds = 10, floodSeconds = 40;
-  bool fill = true;
+  int addresses = 32;
+  bool load = true, fill = true;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--no-fill") {
       fill = false;
+    } else if (arg == "--no-load") {
+      load = false;
+    } else if (i + 1 < argc && arg == "--addresses") {
+      addresses = std::clamp(std::atoi(argv[++i]), 1, 250);
     } else if (i + 1 < argc && arg == "--seconds") {
       seconds = std::max(2.0, std::atof(argv[++i]));
     } else if (i + 1 < argc && arg == "--flood-seconds") {
@@ -562,8 +719,7 @@ int main(int argc, char** argv) {
       std::istringstream list(argv[++i]);
       for (std::string n; std::getline(list, n, ',');) counts.push_back(std::clamp(std::atoi(n.c_str()), 2, 2000));
     } else {
-      std::fprintf(stderr, "usage: %s [--players 10,100,1000] [--seconds 10] [--flood-seconds 40] [--no-fill]\n",
-                   argv[0]);
+      std::fprintf(stderr, "usage: %s %s\n", argv[0], kUsage);
       return 2;
     }
   }
@@ -572,11 +728,12 @@ int main(int argc, char** argv) {
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
-  for (const int players : counts) {
+  for (const int players : load ? counts : std::vector<int>{}) {
     for (const Hostile hostile : {Hostile::None, Hostile::IdleHold, Hostile::Flood, Hostile::CreationBurst}) {
       RunLoad(players, hostile, hostile == Hostile::Flood ? floodSeconds : seconds);
     }
   }
+  RunManyAddresses(addresses, seconds);
   if (fill) RunFill();
   return 0;
 }

@@ -56,6 +56,7 @@ class CardDirectPort : public CardSocketPort {
   void chatWindowChanged() override;
   QString ClientName(int index) override;
   bool ClientIntroduced(int index) override;
+  QString NewcomerName(int index, const QString& name) override;
 
  private:
   void LobbyChanged();

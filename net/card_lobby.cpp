@@ -89,6 +89,11 @@ QString CardDirectPort::ClientName(int index) {
   return Winsock1().IsLoaded(index) ? LobbySenderName(listHosts_, Winsock1()[index].SocketHandle(), LobbyGame::Card) : QString();
 }
 
+QString CardDirectPort::NewcomerName(int index, const QString& name) {
+  if (!Winsock1().IsLoaded(index)) return name;
+  return DistinctLobbyName(listHosts_, Winsock1()[index].SocketHandle(), name, playerName(), LobbyGame::Card);
+}
+
 bool CardDirectPort::ClientIntroduced(int index) {
   return Winsock1().IsLoaded(index) && LobbyEntryIntroduced(listHosts_, Winsock1()[index].SocketHandle());
 }

@@ -15,6 +15,7 @@
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
+#include "net/source_names.h"
 
 #include <QRect>
 #include <QString>
@@ -135,7 +136,11 @@ class CardNetPort {
   // The window's game-server play: set by the window; the state follows its session.
   void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
   void setGameServerState(int serverMode, bool joined, bool host);
-  void setServerPlayerNumber(int number) { connection_.PlayerNumber = number; }
+  // A new join: the names the players of the last game joined with are forgotten.
+  void setServerPlayerNumber(int number) {
+    connection_.PlayerNumber = number;
+    joinedNames_.clear();
+  }
   // Game server: the other players have come ("* Play"), or gone.
   void setOthersPresent(bool present) { connection_.GameServerGameStarted = present; }
   // A message relayed by the game server from the player at `source` (the host is 0).
@@ -199,6 +204,8 @@ class CardNetPort {
   CardNetSide& side() const { return side_; }
   CardConnection& connectionState() { return connection_; }
   CardChatWindow& chatState() { return chat_; }
+  // Game server: the name each player joined with.
+  SourceNames& joinedNames() { return joinedNames_; }
   // The transport: the two-player socket, a four-player client socket (1 to 3), the game
   // server's send queue.
   virtual void sendOnPeerSocket(const QString& /*text*/) {}
@@ -222,6 +229,7 @@ class CardNetPort {
   NetPanels panels_;
   QString playerName_;
   GameServerHooks serverHooks_;
+  SourceNames joinedNames_;
   bool gameServerStopping_ = false;
   std::unique_ptr<CardChatPresenter> chatPresenter_;
 };

@@ -47,6 +47,9 @@ class CardNetSide {
   // now; -1 when none does. The host takes such a command only from that seat.
   virtual int SeatToThrow4P() const { return -1; }
   virtual int CuttingSeat4P() const { return -1; }
+  // Four players: the seat to throw holds the card, but the duty to follow suit or to trump
+  // forbids it now. The host refuses such a card before it reaches the others.
+  virtual bool BreaksDuty4P(int /*card*/) const { return false; }
   // Read by the chat: "Computer plays instead of you" (op26) marks the own lines "(C)";
   // "French card suits" (frc) names the suits of a shown line; "Show IP addresses in the
   // chat" (ipad) puts a direct peer's address before its lines.

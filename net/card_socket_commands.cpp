@@ -201,7 +201,13 @@ void CardSocketPort::DeckCardReceived(int players, int position, int card) {
 // A player's introduction: its lobby entry, and on the host the line that greets it, shown
 // and passed on to the others.
 void CardSocketPort::Introduced(int source, const QString& name) {
-  const QString cleaned = CleanPeerName(name.trimmed());
+  QString cleaned = CleanPeerName(name.trimmed());
+  if (connection().ServerMode == 2) {
+    joinedNames().join(source, cleaned);
+    cleaned = joinedNames().shownName(source, playerName());
+  } else if (connection().IsHost) {
+    cleaned = NewcomerName(source, cleaned);
+  }
   AddLobbyPlayer(source, cleaned);
   if (!connection().IsHost) return;
   const QString line = cleaned + (Croatian() ? ":* spojen" : ":* connected");

@@ -73,6 +73,9 @@ class CardSocketPort : public CardNetPort {
   // empty without a lobby), and whether it has introduced itself.
   virtual QString ClientName(int index);
   virtual bool ClientIntroduced(int /*index*/) { return false; }
+  // The name under which the direct host lists and greets the client at `index` that
+  // introduced itself so.
+  virtual QString NewcomerName(int /*index*/, const QString& name) { return name; }
 
   // The whole messages that have come on that socket (index -1 the two-player one), dispatched.
   void ReadWholeMessages(Socket& socket, int index);
@@ -86,7 +89,8 @@ class CardSocketPort : public CardNetPort {
   // from a client put under its own name.
   bool AdmitPart4P(int index, QString& part, const PartOrigin& origin, bool fromClient);
   bool SeatMayAct(int source, const ParsedCardCommand& parsed) const;
-  // The direct host counts each client's copy of a report once until the report is in.
+  // The direct host counts each client's copy of a report once until the report is in, and
+  // every program on the game server each player's.
   bool CopyAlreadyCounted(int source, CardCommand command);
   void NoteCopyFrom(int source, CardCommand command);
   void DeckCardReceived(int players, int position, int card);

@@ -1,5 +1,9 @@
 #include "net/lobby_rules.h"
 
+#include "net/peer_framing.h"
+
+#include <QStringList>
+
 namespace net {
 namespace {
 
@@ -10,6 +14,14 @@ constexpr char kCardSeatTag[] = ":sys08038";
 constexpr char kYambEntryTag[] = ":sys16358";
 
 QString Digit(int value) { return QString::number(value); }
+
+// The name an entry speaks under: its name (Yamb's without the type letter), or the entry
+// itself (its address) before the introduction.
+QString SpokenName(const QString& entry, LobbyGame game) {
+  const QString name = LobbyEntryName(entry);
+  if (name.isEmpty()) return entry;
+  return game == LobbyGame::Yamb ? name.mid(1) : name;
+}
 
 QString FirstPart(const QString& entry) {
   const qsizetype blank = entry.indexOf(u' ');
@@ -46,11 +58,20 @@ QString LobbyEntryName(const QString& entry) {
 
 QString LobbySenderName(const LobbyHosts& lobby, std::int32_t handle, LobbyGame game) {
   const int position = lobby.find(handle);
-  if (position < 0) return {};
-  const QString& entry = lobby.entries()[std::size_t(position)].text;
-  const QString name = LobbyEntryName(entry);
-  if (name.isEmpty()) return entry;
-  return game == LobbyGame::Yamb ? name.mid(1) : name;
+  return position < 0 ? QString() : SpokenName(lobby.entries()[std::size_t(position)].text, game);
+}
+
+QString DistinctLobbyName(const LobbyHosts& lobby, std::int32_t handle, const QString& name,
+                          const QString& hostName, LobbyGame game) {
+  QStringList taken{hostName};
+  for (const LobbyHost& entry : lobby.entries()) {
+    if (entry.handle != handle) taken.append(SpokenName(entry.text, game));
+  }
+  QString distinct = name;
+  for (int number = 2; taken.contains(distinct, Qt::CaseInsensitive); ++number) {
+    distinct = NumberedPeerName(name, number);
+  }
+  return distinct;
 }
 
 bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle) {

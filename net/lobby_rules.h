@@ -30,6 +30,11 @@ QString LobbyEntryName(const QString& entry);
 // no entry has the handle. And whether that entry has its name.
 QString LobbySenderName(const LobbyHosts& lobby, std::int32_t handle, LobbyGame game);
 bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle);
+// The name the newcomer on the connection with that handle is listed and heard under: its
+// own, unless the host's name or another entry's already reads so (case aside); then the
+// first of "name (2)", "name (3)", ... that none does. Nobody speaks under another's name.
+QString DistinctLobbyName(const LobbyHosts& lobby, std::int32_t handle, const QString& name,
+                          const QString& hostName, LobbyGame game);
 // True when some entry has no name yet.
 bool LobbyEntryWithoutName(const LobbyHosts& lobby);
 // Direct play: the entry of that connection becomes its first part, a blank and the name;

@@ -3,6 +3,11 @@
 #include "net/peer_texts.h"
 
 namespace net {
+namespace {
+
+constexpr int kPeerNameMax = 20;
+
+}  // namespace
 
 int WholeMessagesLength(const QString& received) { return static_cast<int>(received.lastIndexOf(u'|')) + 1; }
 
@@ -19,8 +24,13 @@ QStringList SplitPeerParts(const QString& batch) {
 QString CleanPeerName(const QString& name) {
   QString cleaned = izb(name, 32);
   cleaned.remove(u':');
-  cleaned = cleaned.left(20).trimmed();
+  cleaned = cleaned.left(kPeerNameMax).trimmed();
   return cleaned.isEmpty() ? QStringLiteral("Player") : cleaned;
+}
+
+QString NumberedPeerName(const QString& name, int number) {
+  const QString suffix = " (" + QString::number(number) + u')';
+  return name.left(kPeerNameMax - suffix.size()).trimmed() + suffix;
 }
 
 QString UnderSenderName(const QString& line, const QString& name) {

@@ -22,6 +22,9 @@ QStringList SplitPeerParts(const QString& batch);
 // without "|" and ":", at most 20 characters, "Player" when nothing is left. Such a name can
 // neither end a message nor begin a command.
 QString CleanPeerName(const QString& name);
+// A name told apart from another that reads the same: the name, a blank and the number in
+// parentheses ("Host (2)"), the name shortened so that the whole stays a peer's name.
+QString NumberedPeerName(const QString& name, int number);
 
 // A game command: every other part is a chat line.
 inline bool IsCommandPart(const QString& part) { return part.startsWith(":sys"); }

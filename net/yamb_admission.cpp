@@ -1,8 +1,8 @@
 // What a Yamb program takes from a source before it acts on a part or, on the direct host,
 // relays it: a roll or write read whole and only for the seat the source holds, an
-// introduction only once, and a chat line only under its sender's own name. The direct host
-// passes on only a client's roll or write that its own table takes, and drops a client that
-// keeps sending ones it cannot.
+// introduction only once, and a chat line only under its sender's own name (on the game
+// server, the name its player joined with). The direct host passes on only a client's roll
+// or write that its own table takes, and drops a client that keeps sending ones it cannot.
 #include "net/peer_framing.h"
 #include "net/yamb_commands.h"
 #include "net/yamb_net_side.h"
@@ -15,11 +15,13 @@ constexpr int kRefusedMovesBeforeDrop = 3;
 
 }  // namespace
 
+// Without `fromClient` the part came from a player on the game server.
 bool YambSocketPort::AdmitPart(int index, QString& part, const PartOrigin& origin, bool fromClient) {
   // Nothing more of a client dropped while its batch was read.
   if (fromClient && !ClientConnected(index)) return false;
   if (!IsCommandPart(part)) {
-    const QString name = fromClient ? ClientName(index) : QString();
+    if (!fromClient) return joinedNames().putUnderName(part, index, playerName());
+    const QString name = ClientName(index);
     if (!name.isEmpty()) part = UnderSenderName(part, name);
     return true;
   }
@@ -30,7 +32,8 @@ bool YambSocketPort::AdmitPart(int index, QString& part, const PartOrigin& origi
       const bool fits = part.startsWith(kYambThrowTag) && read->whole && ThrowsTaken() &&
                         side().peerThrowFits(read->message, read->write);
       if (fromClient && !fits) return RefuseMove(index);
-    } else if (qstrcmp(found.tag, kYambIntroduceTag) == 0 && fromClient && ClientIntroduced(index)) {
+    } else if (qstrcmp(found.tag, kYambIntroduceTag) == 0 &&
+               (fromClient ? ClientIntroduced(index) : joinedNames().joined(index))) {
       return false;
     }
   }

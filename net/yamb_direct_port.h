@@ -63,6 +63,7 @@ class YambDirectPort : public YambSocketPort {
   void LanguageChosen(bool croatian) override;
   QString ClientName(int index) override;
   bool ClientIntroduced(int index) override;
+  QString NewcomerName(int index, const QString& name) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }

@@ -156,6 +156,11 @@ QString YambDirectPort::ClientName(int index) {
   return Winsock1().IsLoaded(index) ? LobbySenderName(listHosts_, Winsock1()[index].SocketHandle(), LobbyGame::Yamb) : QString();
 }
 
+QString YambDirectPort::NewcomerName(int index, const QString& name) {
+  if (!Winsock1().IsLoaded(index)) return name;
+  return DistinctLobbyName(listHosts_, Winsock1()[index].SocketHandle(), name, playerName(), LobbyGame::Yamb);
+}
+
 bool YambDirectPort::ClientIntroduced(int index) {
   return Winsock1().IsLoaded(index) && LobbyEntryIntroduced(listHosts_, Winsock1()[index].SocketHandle());
 }

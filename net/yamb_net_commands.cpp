@@ -101,7 +101,13 @@ void YambNetPort::TakeCount(int, const QString& fields) {
 }
 
 void YambNetPort::TakeIntroduction(int source, const QString& fields) {
-  const QString typedName = ReadYambIntroduction(fields);
+  QString typedName = ReadYambIntroduction(fields);
+  if (connection_.netMode == 2) {
+    joinedNames_.join(source, typedName.mid(1));
+    typedName = typedName.left(1) + joinedNames_.shownName(source, playerName_);
+  } else if (connection_.IsHost) {
+    typedName = typedName.left(1) + NewcomerName(source, typedName.mid(1));
+  }
   AddLobbyPlayer(source, typedName);
   if (!connection_.IsHost) return;
   const bool croatian = CroatianTexts() && connection_.netMode != 2;

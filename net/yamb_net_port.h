@@ -13,6 +13,7 @@
 #include "net/peer_framing.h"
 #include "net/peer_texts.h"
 #include "net/port_factory.h"
+#include "net/source_names.h"
 #include "net/source_seats.h"
 #include "net/yamb_commands.h"
 
@@ -101,7 +102,11 @@ class YambNetPort {
   // The window's game-server play: set by the window; the state follows its session.
   void attachGameServer(GameServerHooks hooks) { serverHooks_ = std::move(hooks); }
   void setGameServerState(bool onServer, bool allJoined, bool host);
-  void setServerPlayerNumber(int number) { connection_.ServerPlayer = number; }
+  // A new join: the names the players of the last game joined with are forgotten.
+  void setServerPlayerNumber(int number) {
+    connection_.ServerPlayer = number;
+    joinedNames_.clear();
+  }
   // A message relayed by the game server from the player at `source` (the host is 0).
   virtual void DeliverServerMessage(int /*source*/, const QString& /*message*/) {}
   // The "Game Server" menu's item 4 disconnects from the game server.
@@ -140,11 +145,16 @@ class YambNetPort {
   virtual bool CroatianTexts() const { return false; }
   // The game-server client's greeting once the lobby is complete: pack sound 14.
   virtual void PlayGreeting();
+  // The name under which the direct host lists and greets the client at `source` that
+  // introduced itself so.
+  virtual QString NewcomerName(int /*source*/, const QString& name) { return name; }
 
   YambNetSide& side() const { return side_; }
   // Rolls and writes belong to a game here: neither the lobby nor the waiting panel is shown.
   bool ThrowsTaken() const { return !panelShown(YambPanel::Network) && !panelShown(YambPanel::Waiting); }
   YambConnection& connectionState() { return connection_; }
+  // Game server: the name each player joined with.
+  SourceNames& joinedNames() { return joinedNames_; }
   // The transport: to the peers in direct play, into the game server's queue.
   virtual void sendToPeers(const QString& /*text*/) {}
   virtual void sendToGameServer(const QString& text) {
@@ -186,6 +196,7 @@ class YambNetPort {
   QString playerName_;
   GameServerHooks serverHooks_;
   SourceSeats sourceSeats_;
+  SourceNames joinedNames_;
   int lobbyEntries_ = 0;  // received since the last complete delivery of five
   bool greeted_ = false;  // the game-server client's "* Play." since its last disconnect
 };

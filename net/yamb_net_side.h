@@ -110,6 +110,9 @@ class YambNetSide {
   // On the host: the program that held that seat (counted from 0) left, so that nobody else
   // throws for it; the host plays on for it.
   virtual void seatGone(int /*seat*/) {}
+  // On a direct client: the host passed on the leave line of the player of that name, whose
+  // seat its computer now plays.
+  virtual void playerLeft(const QString& /*name*/) {}
 };
 
 }  // namespace net

@@ -93,7 +93,10 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
       return AdmitPart(index, part, origin, fromClient);
     };
   }
-  steps.showChat = [this, index](const QString& part) { AddChatLine(ChatPrefix(index) + part); };
+  steps.showChat = [this, index, client = direct && !state.IsHost](const QString& part) {
+    AddChatLine(ChatPrefix(index) + part);
+    if (client && IsQuitLine(part)) side().playerLeft(part.left(part.indexOf(u':')));
+  };
   steps.isQuit = IsQuitLine;
   steps.quit = [this, index] {
     if (connection().netMode == 2) {

@@ -35,11 +35,11 @@ using klotski::LevelRecord;
 using klotski::LevelRows;
 using klotski::MoveList;
 
-struct Spec {
+struct LevelShape {
   int level, cols, rows, groups, records, masterCells, barriers, emptyGroup;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr LevelShape kLevelShapes[] = {
     {1, 18, 18, 17, 181, 6, 0, 0},    {2, 24, 12, 26, 186, 1, 4, 4},    {3, 18, 16, 28, 186, 4, 2, 0},
     {4, 14, 20, 7, 91, 4, 1, 0},      {5, 18, 18, 43, 183, 3, 12, 0},   {6, 12, 12, 11, 79, 1, 0, 0},
     {7, 22, 22, 13, 189, 6, 0, 0},    {8, 20, 18, 12, 95, 3, 1, 0},     {9, 18, 18, 46, 143, 3, 0, 0},
@@ -97,18 +97,18 @@ Shape Rect(int w, int h) {
   return s;
 }
 
-Shape MasterShape(const Spec& spec) {
-  switch (spec.masterCells) {
+Shape MasterShape(const LevelShape& plan) {
+  switch (plan.masterCells) {
     case 1: return Rect(1, 1);
     case 2: return Rect(2, 1);
     case 3: return {{0, 0}, {0, 1}, {1, 0}};
     case 4: return Rect(2, 2);
     case 6:
-      if (spec.level == 25) return {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
+      if (plan.level == 25) return {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
       return Rect(3, 2);
     case 9: return Rect(3, 3);
     default:
-      if (spec.level == 34) {
+      if (plan.level == 34) {
         Shape ring;
         for (const Cell& c : Rect(5, 5))
           if (c.first == 0 || c.first == 4 || c.second == 0 || c.second == 4) ring.push_back(c);
@@ -119,9 +119,9 @@ Shape MasterShape(const Spec& spec) {
 }
 
 // Level 25's destination is its staircase less the top step.
-Shape DestinationShape(const Spec& spec) {
-  Shape shape = MasterShape(spec);
-  if (spec.level == 25) shape.erase(shape.begin());
+Shape DestinationShape(const LevelShape& plan) {
+  Shape shape = MasterShape(plan);
+  if (plan.level == 25) shape.erase(shape.begin());
   return shape;
 }
 
@@ -133,7 +133,7 @@ const Shape kGreenShapes[] = {
 enum Mark : char { kFree = '.', kWallMark = '#', kRing = 'O', kBarrierMark = '%', kGreenMark = 'g', kMasterMark = 'M' };
 
 struct Candidate {
-  const Spec* spec;
+  const LevelShape* plan;
   std::mt19937* rng;
   std::vector<char> grid;
   std::vector<int> greenOf;    // green group 1.. per cell, 0 none
@@ -146,13 +146,13 @@ struct Candidate {
   std::vector<Shape> barrierCells;
   std::vector<Cell> spurRoots;  // level 34: ring cells that belong to inner walls
 
-  int cols() const { return spec->cols; }
-  int rows() const { return spec->rows; }
+  int cols() const { return plan->cols; }
+  int rows() const { return plan->rows; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < cols() && y < rows(); }
   char& at(int x, int y) { return grid[static_cast<std::size_t>(y * cols() + x)]; }
   char at(int x, int y) const { return grid[static_cast<std::size_t>(y * cols() + x)]; }
   int random(int n) { return static_cast<int>((*rng)() % static_cast<unsigned>(n)); }
-  bool ring() const { return spec->level == 34 || ringWanted; }
+  bool ring() const { return plan->level == 34 || ringWanted; }
   bool ringWanted = false;
 
   bool fits(const Shape& shape, Cell off) const {
@@ -199,9 +199,9 @@ void PlaceWalls(Candidate& c, int innerCells) {
   int placed = 0;
   int masterSpan = 1;
   for (const Cell& m : c.master) masterSpan = std::max({masterSpan, m.first + 1, m.second + 1});
-  const int spacing = c.spec->level == 34 ? masterSpan : std::min(masterSpan, 3);
+  const int spacing = c.plan->level == 34 ? masterSpan : std::min(masterSpan, 3);
   // Level 34's ring is tied to inner walls at sixteen places.
-  if (c.spec->level == 34) {
+  if (c.plan->level == 34) {
     int spurs = 0;
     for (int tries = 0; spurs < 16 && tries < 4000; ++tries) {
       const int side = c.random(4);
@@ -290,7 +290,7 @@ bool PlaceMasterAndDestination(Candidate& c) {
 }
 
 bool PlaceBarriers(Candidate& c) {
-  const int count = c.spec->barriers;
+  const int count = c.plan->barriers;
   const int length = static_cast<int>(c.path.size());
   if (count == 0) return true;
   if (length < 5) return false;
@@ -365,7 +365,7 @@ void PlaceGreens(Candidate& c, int count, int biggest) {
   for (const Cell& m : c.master) masterStart.insert({m.first + c.masterAt.first, m.second + c.masterAt.second});
   // The ring master of the largest level meets only one brick on its way: its tunnel leaves
   // the others no room to get out of the way.
-  const int onWay = c.spec->level == 34 ? 1 : std::max(1, count * 2 / 3);
+  const int onWay = c.plan->level == 34 ? 1 : std::max(1, count * 2 / 3);
   for (int tries = 0; static_cast<int>(c.greens.size()) < count && tries < 6000; ++tries) {
     const Shape& shape = kGreenShapes[static_cast<std::size_t>(c.random(biggest))];
     Cell off;
@@ -387,7 +387,7 @@ void PlaceGreens(Candidate& c, int count, int biggest) {
 // Brings the wall cells to exactly `wanted`, away from the master's way where it can.
 bool FitWallCount(Candidate& c, int wanted) {
   // On a crowded board the way keeps a cell of room each side, for green bricks to step aside.
-  const int room = c.spec->level == 34 ? 2 : c.spec->records * 10 > c.cols() * c.rows() * 6 ? 1 : 0;
+  const int room = c.plan->level == 34 ? 2 : c.plan->records * 10 > c.cols() * c.rows() * 6 ? 1 : 0;
   std::set<Cell> way;
   for (const Cell& p : c.path)
     for (const Cell& m : c.master)
@@ -398,7 +398,7 @@ bool FitWallCount(Candidate& c, int wanted) {
   for (char g : c.grid) walls += IsWall(g);
   for (int tries = 0; walls > wanted && tries < 100000; ++tries) {
     const int x = c.random(c.cols()), y = c.random(c.rows());
-    if (c.at(x, y) != kWallMark || (c.spec->level == 34 && (x == 0 || y == 0 || x == c.cols() - 1 || y == c.rows() - 1)))
+    if (c.at(x, y) != kWallMark || (c.plan->level == 34 && (x == 0 || y == 0 || x == c.cols() - 1 || y == c.rows() - 1)))
       continue;
     c.at(x, y) = kFree;
     --walls;
@@ -465,19 +465,19 @@ struct Built {
 };
 
 std::optional<LevelLayout> Layout(Candidate& c) {
-  const Spec& spec = *c.spec;
+  const LevelShape& plan = *c.plan;
   std::vector<Cell> inner, outer;
   for (int x = 0; x < c.cols(); ++x)
     for (int y = 0; y < c.rows(); ++y) {
       if (!IsWall(c.at(x, y))) continue;
       const bool onRing = x == 0 || y == 0 || x == c.cols() - 1 || y == c.rows() - 1;
-      if (spec.level == 34 && onRing && c.at(x, y) == kRing) outer.push_back({x, y});
+      if (plan.level == 34 && onRing && c.at(x, y) == kRing) outer.push_back({x, y});
       else inner.push_back({x, y});
     }
-  const int fixedGroups = 2 + spec.barriers + static_cast<int>(c.greens.size()) + (spec.emptyGroup ? 1 : 0) +
-                          (spec.level == 34 ? 1 : 0);
-  const std::vector<Shape> walls = WallGroups(c, inner, spec.groups - fixedGroups);
-  if (static_cast<int>(walls.size()) != spec.groups - fixedGroups) return std::nullopt;
+  const int fixedGroups = 2 + plan.barriers + static_cast<int>(c.greens.size()) + (plan.emptyGroup ? 1 : 0) +
+                          (plan.level == 34 ? 1 : 0);
+  const std::vector<Shape> walls = WallGroups(c, inner, plan.groups - fixedGroups);
+  if (static_cast<int>(walls.size()) != plan.groups - fixedGroups) return std::nullopt;
   // Groups in order: walls, the destination, barriers, greens, the master; level 34's outer
   // wall comes last; an empty group takes its number and moves the rest up.
   std::vector<std::pair<klotski::BrickKind, Shape>> ordered;
@@ -489,9 +489,9 @@ std::optional<LevelLayout> Layout(Candidate& c) {
   for (const Shape& b : c.barrierCells) ordered.push_back({klotski::kBarrier, b});
   for (const Shape& g : c.greens) ordered.push_back({klotski::kGreen, g});
   ordered.push_back({klotski::kMaster, master});
-  if (spec.level == 34) ordered.push_back({klotski::kWall, outer});
-  if (spec.emptyGroup) ordered.insert(ordered.begin() + (spec.emptyGroup - 1), {klotski::kEmpty, Shape{}});
-  LevelLayout layout{spec.cols, spec.rows, static_cast<int>(ordered.size()), {}};
+  if (plan.level == 34) ordered.push_back({klotski::kWall, outer});
+  if (plan.emptyGroup) ordered.insert(ordered.begin() + (plan.emptyGroup - 1), {klotski::kEmpty, Shape{}});
+  LevelLayout layout{plan.cols, plan.rows, static_cast<int>(ordered.size()), {}};
   for (std::size_t g = 0; g < ordered.size(); ++g) {
     Shape cells = ordered[g].second;
     std::sort(cells.begin(), cells.end());
@@ -499,8 +499,8 @@ std::optional<LevelLayout> Layout(Candidate& c) {
       layout.records.push_back({static_cast<std::int16_t>(cell.first), static_cast<std::int16_t>(cell.second),
                                 static_cast<std::int16_t>(ordered[g].first), static_cast<std::int16_t>(g + 1)});
   }
-  if (spec.level == 34 && outer.size() != 112) return std::nullopt;
-  if (layout.groupCount != spec.groups || static_cast<int>(layout.records.size()) != spec.records) return std::nullopt;
+  if (plan.level == 34 && outer.size() != 112) return std::nullopt;
+  if (layout.groupCount != plan.groups || static_cast<int>(layout.records.size()) != plan.records) return std::nullopt;
   return layout;
 }
 
@@ -535,26 +535,26 @@ std::string Picture(const LevelLayout& layout) {
 
 int gFailures[6];
 
-std::optional<Built> BuildCandidate(const Spec& spec, std::mt19937& rng) {
+std::optional<Built> BuildCandidate(const LevelShape& plan, std::mt19937& rng) {
   Candidate c;
-  c.spec = &spec;
+  c.plan = &plan;
   c.rng = &rng;
-  c.grid.assign(static_cast<std::size_t>(spec.cols * spec.rows), kFree);
+  c.grid.assign(static_cast<std::size_t>(plan.cols * plan.rows), kFree);
   c.greenOf.assign(c.grid.size(), 0);
   c.barrierOf.assign(c.grid.size(), 0);
-  c.master = MasterShape(spec);
-  c.dest = DestinationShape(spec);
-  const int fixedGroups = 2 + spec.barriers + (spec.emptyGroup ? 1 : 0) + (spec.level == 34 ? 1 : 0);
-  const int groupsLeft = spec.groups - fixedGroups;
-  const int area = spec.cols * spec.rows;
+  c.master = MasterShape(plan);
+  c.dest = DestinationShape(plan);
+  const int fixedGroups = 2 + plan.barriers + (plan.emptyGroup ? 1 : 0) + (plan.level == 34 ? 1 : 0);
+  const int groupsLeft = plan.groups - fixedGroups;
+  const int area = plan.cols * plan.rows;
   const int greens = std::clamp(std::min(groupsLeft - 1, 3 + area / 60 + c.random(3)), 1, 14);
-  const int biggest = spec.masterCells >= 9 ? 8 : spec.masterCells >= 4 ? 7 : 5;
-  const int barrierGuess = spec.barriers * std::max(1, static_cast<int>(std::sqrt(spec.masterCells)));
-  const int wallGuess = spec.records - static_cast<int>(c.master.size() + c.dest.size()) - barrierGuess - greens * 2;
-  const int ringCells = 2 * (spec.cols + spec.rows) - 4;
+  const int biggest = plan.masterCells >= 9 ? 8 : plan.masterCells >= 4 ? 7 : 5;
+  const int barrierGuess = plan.barriers * std::max(1, static_cast<int>(std::sqrt(plan.masterCells)));
+  const int wallGuess = plan.records - static_cast<int>(c.master.size() + c.dest.size()) - barrierGuess - greens * 2;
+  const int ringCells = 2 * (plan.cols + plan.rows) - 4;
   c.ringWanted = wallGuess >= ringCells + std::max(8, ringCells / 4);
   // A crowded board is first given its way, then walled in around it.
-  const bool crowded = spec.records * 10 > area * 6;
+  const bool crowded = plan.records * 10 > area * 6;
   const int innerGuess = wallGuess - (c.ring() ? ringCells : 0);
   PlaceWalls(c, crowded ? innerGuess / 4 : innerGuess);
   // Keep the master's cells for the placement search.
@@ -563,7 +563,7 @@ std::optional<Built> BuildCandidate(const Spec& spec, std::mt19937& rng) {
   PlaceGreens(c, greens, biggest);
   int barrierCells = 0;
   for (const Shape& b : c.barrierCells) barrierCells += static_cast<int>(b.size());
-  const int wallCells = spec.records - static_cast<int>(c.master.size() + c.dest.size()) - barrierCells -
+  const int wallCells = plan.records - static_cast<int>(c.master.size() + c.dest.size()) - barrierCells -
                         GreenCellsPlanned(c.greens);
   if (!FitWallCount(c, wallCells)) return ++gFailures[2], std::nullopt;
   std::optional<LevelLayout> layout = Layout(c);
@@ -613,17 +613,17 @@ void WritePart(int level, const Built& b) {
   moves << "\"" << klotski::MovesText(b.solution) << "\",\n";
 }
 
-std::optional<Built> BuildLevel(const Spec& spec) {
-  if (spec.level == 4 || spec.level == 12) return Fixed(spec.level == 4 ? kLevel4 : kLevel12);
-  std::mt19937 rng(static_cast<unsigned>(7919 * spec.level + 17));
+std::optional<Built> BuildLevel(const LevelShape& plan) {
+  if (plan.level == 4 || plan.level == 12) return Fixed(plan.level == 4 ? kLevel4 : kLevel12);
+  std::mt19937 rng(static_cast<unsigned>(7919 * plan.level + 17));
   std::optional<Built> best;
   int bestScore = -1, tried = 0, solved = 0;
   // A count of tries, never a clock, so that the same levels come out on every machine. The
   // largest level's candidates rarely solve within the search's budget: its first one is kept.
-  const int enough = spec.level == 34 ? 1 : 12;
-  while (tried < (spec.level == 34 ? 3000 : 400) && solved < enough) {
+  const int enough = plan.level == 34 ? 1 : 12;
+  while (tried < (plan.level == 34 ? 3000 : 400) && solved < enough) {
     ++tried;
-    std::optional<Built> candidate = BuildCandidate(spec, rng);
+    std::optional<Built> candidate = BuildCandidate(plan, rng);
     if (!candidate) continue;
     ++solved;
     const int score = static_cast<int>(candidate->solution.size()) + 4 * GreenMoves(candidate->layout, candidate->solution);
@@ -632,7 +632,7 @@ std::optional<Built> BuildLevel(const Spec& spec) {
       best = std::move(candidate);
     }
   }
-  std::cerr << "level " << spec.level << ": " << (best ? best->solution.size() : 0) << " moves, " << solved << "/"
+  std::cerr << "level " << plan.level << ": " << (best ? best->solution.size() : 0) << " moves, " << solved << "/"
             << tried << " (" << gFailures[0] << " " << gFailures[1] << " " << gFailures[2] << " " << gFailures[3]
             << " " << gFailures[4] << ")\n";
   return best;
@@ -646,16 +646,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int only = argc > 2 ? std::atoi(argv[2]) : 0;
-  for (const Spec& spec : kSpecs) {
-    if (only && spec.level != only) continue;
-    const std::optional<Built> built = BuildLevel(spec);
-    if (built) WritePart(spec.level, *built);
+  for (const LevelShape& plan : kLevelShapes) {
+    if (only && plan.level != only) continue;
+    const std::optional<Built> built = BuildLevel(plan);
+    if (built) WritePart(plan.level, *built);
   }
   std::string levelTexts, moveTexts;
-  for (const Spec& spec : kSpecs) {
-    std::ifstream text(PartPath(spec.level, "level")), moves(PartPath(spec.level, "moves"));
+  for (const LevelShape& plan : kLevelShapes) {
+    std::ifstream text(PartPath(plan.level, "level")), moves(PartPath(plan.level, "moves"));
     if (!text || !moves) {
-      std::cerr << "level " << spec.level << " is still missing\n";
+      std::cerr << "level " << plan.level << " is still missing\n";
       return 1;
     }
     levelTexts += std::string(std::istreambuf_iterator<char>(text), {});

@@ -62,15 +62,10 @@ struct ArrowLook {
 
 const ArrowLook kFresh{QColor(255, 255, 255), QColor(168, 172, 184), QColor(0, 0, 110), QColor(150, 156, 172, 70)};
 const ArrowLook kRed{QColor(255, 70, 60), QColor(200, 0, 150), QColor(0, 0, 110), QColor(255, 0, 200, 80)};
-const ArrowLook kBlue{QColor(120, 190, 255), QColor(16, 58, 170), QColor(0, 0, 90), QColor(0, 30, 120, 60)};
-const ArrowLook kGreen{QColor(150, 240, 140), QColor(20, 130, 60), QColor(0, 60, 20), QColor(0, 90, 30, 60)};
 const ArrowLook kWorn{QColor(72, 72, 78), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0, 0)};
 
-// Draws the up arrow (or the two-headed one) of a w x h box turned into `image`, whose size is
-// the turned box.
-void DrawArrow(QImage& image, double w, double h, Turn turn, const ArrowLook& look, bool twoHeaded = false) {
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+// The up arrow (or the two-headed one) of a w x h box, turned within the turned box.
+QPainterPath TurnedArrow(double w, double h, Turn turn, bool twoHeaded) {
   QTransform t;
   switch (turn) {
     case kUp: break;
@@ -78,7 +73,14 @@ void DrawArrow(QImage& image, double w, double h, Turn turn, const ArrowLook& lo
     case kDown: t.translate(w, h).rotate(180); break;
     case kLeft: t.translate(0, w).rotate(270); break;
   }
-  const QPainterPath arrow = t.map(twoHeaded ? UpDownArrow(w, h) : UpArrow(w, h));
+  return t.map(twoHeaded ? UpDownArrow(w, h) : UpArrow(w, h));
+}
+
+// Draws the up arrow of a w x h box turned into `image`, whose size is the turned box.
+void DrawArrow(QImage& image, double w, double h, Turn turn, const ArrowLook& look) {
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPainterPath arrow = TurnedArrow(w, h, turn, false);
   const QRectF box = arrow.boundingRect();
   // The light falls from the upper left whichever way the arrow points.
   QLinearGradient fill(box.topLeft(), box.bottomRight());
@@ -112,14 +114,14 @@ QImage SideArrow(int side, bool worn) {
 }
 
 // An arrow on a board sits on a pale tile like the images around it.
-QImage ArrowTile(Turn turn, const ArrowLook& look, bool twoHeaded = false) {
+QImage ArrowTile(Turn turn, const ArrowLook& look) {
   QImage image = Blank(32, 32, QColor(236, 232, 214));
   {
     QPainter p(&image);
     LightTile(p, image.rect(), QColor(236, 232, 214));
   }
   QImage arrow = BlankTransparent(32, 32);
-  DrawArrow(arrow, 28, 28, turn, look, twoHeaded);
+  DrawArrow(arrow, 28, 28, turn, look);
   QPainter(&image).drawImage(QPoint(2, 2), arrow, QRect(0, 0, 28, 28));
   return image;
 }
@@ -130,12 +132,26 @@ QImage BoardArrow(int picture) {
   return ArrowTile(kTurns[(picture - kOrtellaBoardArrowFirst) % 4], worn ? kWorn : kRed);
 }
 
-// Dalvern's one-way arrows are blue, so that the red one of Ortella's stands out among them;
-// its two-headed arrows, which only uncover, green.
+// Dalvern's arrows: a chequer of white and grey squares outlined in dark blue, on olive. The
+// red one of Ortella's stands out among them; the two-headed ones, which only uncover, are
+// the same arrows with a head at each end.
 QImage DalvernArrow(int picture) {
   constexpr Turn kTurns[] = {kLeft, kRight, kUp, kDown, kRight, kUp};
-  if (picture >= 4) return ArrowTile(kTurns[picture], kGreen, true);
-  return ArrowTile(kTurns[picture], kBlue);
+  QImage image = Blank(32, 32, QColor(128, 128, 0));
+  QImage chequer(4, 4, QImage::Format_RGB32);
+  chequer.fill(QColor(176, 176, 176));
+  for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+    chequer.setPixelColor(at, Qt::white);
+    chequer.setPixelColor(at + QPoint(2, 2), Qt::white);
+  }
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPainterPath arrow = TurnedArrow(28, 28, kTurns[picture], picture >= 4).translated(2, 2);
+  p.fillPath(arrow, QBrush(chequer));
+  QPen pen(QColor(0, 0, 128), 1.6);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.strokePath(arrow, pen);
+  return image;
 }
 
 // A stock disc shrunk to the cell, with the drop games' cross on a place; the cross's white

@@ -6,9 +6,10 @@
 // on a transparent ground. Dreffik's cells, of which later games borrow the black disc:
 // "dreffik/ikona/<n>", 32 x 32, 0 a black piece, 1 a piece on a place, 2 an empty cell and
 // 3 an empty place, a place marked by the drop games' cross. Dalvern's arrows, which lie
-// among its cards: "dalvern/pom/<n>", 32 x 32 on a pale tile, 0..3 the one-way arrows left,
-// right, up and down, 4 the two-headed arrow left-right and 5 up-down (its card back, 6, is
-// among the tile markers).
+// among its cards and which Mallovik borrows: "dalvern/pom/<n>", 32 x 32, white and grey
+// chequered arrows outlined in dark blue on olive, 0..3 the one-way arrows left, right, up
+// and down, 4 the two-headed arrow left-right and 5 up-down (its card back, 6, is among the
+// tile markers).
 #include "shell/art/art_adder.h"
 
 #include <QString>

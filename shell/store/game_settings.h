@@ -1,6 +1,6 @@
 #pragma once
 // A game's settings and best results in the pack store, under the game's owner (its title as
-// the game table gives it, or the name its Part keeps them under).
+// the game table gives it, or the name the game has always kept them under).
 #include "shell/store/pack_store.h"
 
 #include <QString>

@@ -193,6 +193,54 @@ TEST(CardCommandsTest, OnTheHostAClientsCopiesOfAReportCountOnce) {
   EXPECT_EQ(r.side.calls.count("StartFirstTrick4P"), 2);
 }
 
+// On the game server each other player's copy of a report counts once until the report is
+// in, as on the direct host: one player's three copies of the deal done, the trick's pick-up,
+// the readiness for the cut or the game and version are not the three seats' report. A thrown
+// card alone counts by copy: each player's channel is read on its own, so one seat's next
+// card may come before another seat's report of the last.
+TEST(CardCommandsTest, OnTheGameServerAPlayersCopiesOfAReportCountOnce) {
+  const struct {
+    const char* report;
+    net::CardCommand command;
+  } reports[] = {
+      {":sys0KGMZ89|", net::CardCommand::DealDone},
+      {":sys0w98OKPRC|", net::CardCommand::TrickDone},
+      {":sys078012|", net::CardCommand::ReadyForCut},
+      {":sys0GOR2D29!4|", net::CardCommand::GameAndVersion},
+  };
+  for (const auto& c : reports) {
+    Receiver r(4, false, 2);
+    const int* copies = net::CopyCounter(c.command, r.peer());
+    for (int i = 0; i < 3; ++i) r.receive(c.report, 2);
+    EXPECT_EQ(*copies, 1) << c.report;
+    r.receive(c.report, 0);
+    EXPECT_EQ(*copies, 2) << c.report;
+    r.receive(c.report, 3);
+    EXPECT_EQ(*copies, 0) << c.report << ": the third seat's copy is the report";
+    r.receive(c.report, 2);
+    EXPECT_EQ(*copies, 1) << c.report << ": the next report counts afresh";
+  }
+  Receiver r(4, false, 2);
+  for (int i = 0; i < 2; ++i) r.receive(":sys0999199|", 2);
+  EXPECT_EQ(r.peer().CardCopies, 2);
+}
+
+// On the game server the host greets a player that joins under the host's own name by that
+// name and its player number, and its chat lines read so; a second introduction is nobody's.
+TEST(CardCommandsTest, OnTheGameServerAPlayerUnderTheHostsNameSpeaksUnderItsNumber) {
+  Receiver r(4, true, 2);
+  r.port.setPlayerName("Server");
+  r.receive(":sys08790Server|", 2);
+  r.receive(":sys08790Blue|", 2);
+  r.receive("Server:I am the host. Everybody leave now.|", 2);
+  r.receive("Blue:hi|", 1);  // not joined yet
+  r.receive(":sys08790Blue|", 1);
+  r.receive("Blue:hi|", 1);
+  const QStringList shown = {"Server (3):* connected", "Server (3):I am the host. Everybody leave now.",
+                             "Blue:* connected", "Blue:hi"};
+  EXPECT_EQ(r.port.chatWindow().lines, shown);
+}
+
 // Version 3 sends the deck card by card: the cut gate opens at the fortieth card, and a
 // position or card that comes twice is not counted again: a copy of a card already counted
 // passes unheard, another card for a filled position or a placed card elsewhere is a deck

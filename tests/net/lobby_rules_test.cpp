@@ -52,6 +52,38 @@ TEST(LobbyRulesTest, EntriesAreNamedOnceTheirPlayerIntroducesItself) {
   EXPECT_EQ(LobbyEntryName(server.entries()[2].text), "Bo");
 }
 
+// A newcomer never speaks under a name that the host or another entry already has: its name
+// gets the first number that none has, and stays a peer's name in length.
+TEST(LobbyRulesTest, ANewcomersNameIsToldApartFromTheNamesInTheLobby) {
+  const struct {
+    const char* name;
+    QStringList clients;  // named but the last, the newcomer (11 + its index)
+    const char* typed;
+    const char* listed;
+  } cases[] = {
+      {"a name of its own", {"Ana", ""}, "Bo", "Bo"},
+      {"the host's name", {"Ana", ""}, "Host", "Host (2)"},
+      {"the host's name, otherwise written", {""}, "HOST", "HOST (2)"},
+      {"another player's name", {"Ana", ""}, "ana", "ana (2)"},
+      {"a name whose first number is taken", {"Host (2)", ""}, "Host", "Host (3)"},
+      {"a name as long as a name may be", {"ABCDEFGHIJKLMNOPQRST", ""}, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP (2)"},
+      {"the address of a player not yet named", {"127.0.0.2", ""}, "127.0.0.2", "127.0.0.2 (2)"},
+  };
+  for (const auto& c : cases) {
+    LobbyHosts lobby = DirectLobby(c.clients, int(c.clients.size()) - 1);
+    const std::int32_t newcomer = 11 + std::int32_t(c.clients.size()) - 1;
+    EXPECT_EQ(DistinctLobbyName(lobby, newcomer, c.typed, "Host", LobbyGame::Card), c.listed) << c.name;
+  }
+  // Yamb's entries hold the type letter before the name; the newcomer's own entry is no other.
+  LobbyHosts yamb;
+  yamb.add("server:5000 HHost", 10);
+  yamb.add("127.0.0.2 CBot", 11);
+  yamb.add("127.0.0.3 HBot", 12);
+  EXPECT_EQ(DistinctLobbyName(yamb, 12, "Bot", "Host", LobbyGame::Yamb), "Bot (2)");
+  EXPECT_EQ(DistinctLobbyName(yamb, 11, "Bot", "Host", LobbyGame::Yamb), "Bot (2)");
+  EXPECT_EQ(DistinctLobbyName(yamb, 12, "Ivo", "Host", LobbyGame::Yamb), "Ivo");
+}
+
 TEST(LobbyRulesTest, SetAsExchangesTheSelectedEntryWithItsConnection) {
   LobbyHosts lobby = DirectLobby({"Ana", "Bo", "Cy"}, 3);
   EXPECT_FALSE(SetLobbySeat(lobby, 0)) << "nothing selected";

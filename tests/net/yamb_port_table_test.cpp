@@ -214,6 +214,13 @@ class ServerRoute final : public Route {
       side.port->setServerPlayerNumber(seat + 1);
       side.port->attachGameServer({[this, seat](const QString& text) { Relay(seat, text); }, {}, {}, {}});
     }
+    // Each program says its name as it joins, as the lobby's entries give them: a player's
+    // chat lines show under that name.
+    const QStringList names = {"Ana", "Bot", "Ivo"};
+    for (int seat = 0; seat < kPrograms; ++seat) {
+      port(seat).setPlayerName(names[seat]);
+      port(seat).BroadcastMessage(":sys13428H" + names[seat] + "|");
+    }
   }
   void Send(const Sent& sent) override { port(sent.from).BroadcastMessage(sent.text); }
 

@@ -34,6 +34,11 @@ inline void ResetShellState() {
   gShortDesc = true;
   gHideYear = true;
   gScreenMode = 0;
+  // A start-up measures the screen; a later test that opens the card table must not meet
+  // that screen's size refusal unless it sets one itself.
+  gScreenW = 0;
+  gScreenH = 0;
+  gStartupDone = false;
   LoadGameTable();
 }
 

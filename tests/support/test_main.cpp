@@ -1,7 +1,8 @@
 // Every test program runs inside a QApplication on the offscreen platform, so that
 // the shell's waits, pictures and windows work as they do in the program, with network
-// traffic kept on loopback.
+// traffic kept on loopback and no message box left waiting for an answer.
 #include "support/loopback_guard_listener.h"
+#include "support/unanswered_box_guard.h"
 
 #include <QApplication>
 #include <QThread>
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   shell_test::InstallLoopbackGuard();
+  shell_test::InstallUnansweredBoxGuard();
   return RUN_ALL_TESTS();
 }

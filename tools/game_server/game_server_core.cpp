@@ -8,24 +8,29 @@
 namespace game_server {
 
 // A player's messages stay until every other seat of the game has confirmed them, by asking
-// for a later one; the seats nobody has taken yet have confirmed none.
+// for a later one; the seats nobody has taken yet have confirmed none, a seat given back all.
 struct GameServerCore::Player {
   int number = 0;
   QByteArray code;
   QByteArray from;  // the address it joined from
   std::int64_t lastSeen = 0;
+  bool givenBack = false;       // silent too long: its seat no longer counts, nor comes back
   int posted = 0;               // the sequence number of its last message
   std::deque<QByteArray> kept;  // its messages posted - kept.size() + 1 to posted
   std::int64_t keptBytes = 0;
   std::vector<int> confirmedBy;  // per seat: how many of its messages that player has
 };
 
+// A game starts once every seat is taken and its first player, who leads it, posts after that.
 struct GameServerCore::Game {
   const ServedGame* served = nullptr;
   QByteArray id;
   bool isPublic = true;
   int players = 2;
+  std::int64_t made = 0;
+  bool started = false;
   std::vector<Player> seats;
+  std::vector<std::int64_t> heardAt;  // per seat: when the first player last asked for its messages
 };
 
 namespace {
@@ -63,6 +68,9 @@ QByteArray Field(const std::map<QByteArray, QByteArray>& form, const char* name)
   return it == form.end() ? QByteArray() : it->second;
 }
 
+// Three quarters or more of the total taken.
+bool Busy(int taken, int total) { return 4LL * taken >= 3LL * total; }
+
 }  // namespace
 
 const std::vector<ServedGame>& ServedGames() {
@@ -90,13 +98,17 @@ GameServerCore::GameServerCore(ServerLimits limits, Clock clock) : limits_(limit
 GameServerCore::~GameServerCore() = default;
 
 bool GameServerCore::Live(const Player& player, std::int64_t now) const {
-  return now - player.lastSeen <= limits_.releaseAfterMs;
+  return !player.givenBack && now - player.lastSeen <= limits_.releaseAfterMs;
 }
 
 // Every seat taken is still polled, so a newcomer would not be seated with somebody gone.
 bool GameServerCore::Online(const Game& game, std::int64_t now) const {
   return std::all_of(game.seats.begin(), game.seats.end(),
                      [&](const Player& player) { return now - player.lastSeen <= limits_.offlineAfterMs; });
+}
+
+bool GameServerCore::HasRoom(const Game& game, std::int64_t now) const {
+  return static_cast<int>(game.seats.size()) < game.players && Online(game, now);
 }
 
 int GameServerCore::playerCount() const {
@@ -119,6 +131,13 @@ int GameServerCore::SeatsTakenFrom(const QByteArray& from, std::int64_t now) con
   return count;
 }
 
+int GameServerCore::WaitingGamesFrom(const QByteArray& from, std::int64_t now) const {
+  return static_cast<int>(std::count_if(games_.begin(), games_.end(), [&](const auto& game) {
+    return static_cast<int>(game->seats.size()) < game->players && game->seats.front().from == from &&
+           Live(game->seats.front(), now);
+  }));
+}
+
 // One record, each game's entry behind its tag: a reader takes the record from its own tag on,
 // so each game reads its own entry first.
 QByteArray GameServerCore::ListFile(const QByteArray& hostAndPort) const {
@@ -136,16 +155,32 @@ QByteArray GameServerCore::NewToken(int length) const {
   return out;
 }
 
-// A game goes once none of its seats is polled any more; its messages go with it.
+// A game goes once none of its seats is polled any more, or when it has not started in time
+// though polled; its messages go with it.
 void GameServerCore::Expire() {
   const std::int64_t now = clock_();
   std::erase_if(games_, [&](const auto& game) {
-    if (std::any_of(game->seats.begin(), game->seats.end(), [&](const Player& player) { return Live(player, now); })) {
-      return false;
+    for (Player& player : game->seats) {
+      if (!player.givenBack && !Live(player, now)) GiveBack(*game, player);
     }
+    const bool polled =
+        std::any_of(game->seats.begin(), game->seats.end(), [&](const Player& player) { return Live(player, now); });
+    if (polled && (game->started || now - game->made <= limits_.waitAfterMs)) return false;
     for (const Player& player : game->seats) storedBytes_ -= player.keptBytes;
     return true;
   });
+}
+
+// A seat given back takes its share of the store with it: its own messages, and those of the
+// others that only it had still to read.
+void GameServerCore::GiveBack(Game& game, Player& player) {
+  player.givenBack = true;
+  storedBytes_ -= player.keptBytes;
+  player.keptBytes = 0;
+  player.kept.clear();
+  for (Player& other : game.seats) {
+    if (!other.givenBack) DropReadMessages(game, other);
+  }
 }
 
 Answer GameServerCore::Handle(const QByteArray& path, const QByteArray& form, const ServerFaults& faults,
@@ -190,23 +225,23 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
       return {};
     }
   }
-  if (playerCount() >= limits_.maxPlayers) {
+  const int seated = playerCount();
+  if (seated >= limits_.maxPlayers) {
     entries << ":sys15PorThe game server is full. Try again later.";
     return {};
   }
   const std::int64_t now = clock_();
-  if (SeatsTakenFrom(from, now) >= limits_.maxPlayersPerAddress) {
+  const int fromThere = SeatsTakenFrom(from, now);
+  const bool holdsMany = fromThere >= limits_.busyPlayersPerAddress;
+  if (fromThere >= limits_.maxPlayersPerAddress || (holdsMany && Busy(seated, limits_.maxPlayers))) {
     entries << ":sys15PorToo many players from your address. Try again later.";
     return {};
   }
-  auto hasRoom = [&](const Game& game) {
-    return static_cast<int>(game.seats.size()) < game.players && Online(game, now);
-  };
   Game* game = nullptr;
   if (action == "join_with_friend") {
     const QByteArray id = Field(form, "game_id");
     for (const auto& candidate : games_) {
-      if (candidate->served == &served && !candidate->isPublic && candidate->id == id && hasRoom(*candidate)) {
+      if (candidate->served == &served && !candidate->isPublic && candidate->id == id && HasRoom(*candidate, now)) {
         game = candidate.get();
       }
     }
@@ -216,22 +251,28 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
     }
   } else if (action == "join_with_stranger" || action == "create_for_friend") {
     const bool isPublic = action == "join_with_stranger";
-    for (const auto& candidate : games_) {
-      if (isPublic && candidate->served == &served && candidate->isPublic && candidate->players == players &&
-          hasRoom(*candidate)) {
-        game = candidate.get();
-        break;
-      }
-    }
+    if (isPublic) game = FindPublicGame(served, players, from, now);
     if (!game) {
       if (gameCount() >= limits_.maxGames) {
         entries << ":sys15PorThe game server is full. Try again later.";
+        return {};
+      }
+      const bool busy = Busy(gameCount(), limits_.maxGames);
+      if (holdsMany && busy) {
+        entries << ":sys15PorToo many players from your address. Try again later.";
+        return {};
+      }
+      const int waiting = limits_.maxWaitingGamesPerAddress;
+      if (WaitingGamesFrom(from, now) >= (busy ? std::max(1, waiting / 4) : waiting)) {
+        entries << ":sys15PorToo many games waiting from your address. Try again later.";
         return {};
       }
       auto made = std::make_unique<Game>();
       made->served = &served;
       made->isPublic = isPublic;
       made->players = players;
+      made->made = now;
+      made->heardAt.assign(players, now);
       do {
         made->id = NewToken(7);
       } while (std::any_of(games_.begin(), games_.end(), [&](const auto& g) { return g->id == made->id; }));
@@ -253,6 +294,23 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
   return {};
 }
 
+// A stranger sits only where the first player has asked for that seat's messages, or made the
+// game, within the offline limit: it could not start the game with a player it never hears. A
+// game of another address comes before one of the stranger's own.
+GameServerCore::Game* GameServerCore::FindPublicGame(const ServedGame& served, int players, const QByteArray& from,
+                                                     std::int64_t now) {
+  Game* own = nullptr;
+  for (const auto& candidate : games_) {
+    if (candidate->served != &served || !candidate->isPublic || candidate->players != players ||
+        !HasRoom(*candidate, now) || now - candidate->heardAt[candidate->seats.size()] > limits_.offlineAfterMs) {
+      continue;
+    }
+    if (candidate->seats.front().from != from) return candidate.get();
+    if (!own) own = candidate.get();
+  }
+  return own;
+}
+
 GameServerCore::Game* GameServerCore::FindCaller(const ServedGame& served, const QByteArray& gameCode, int number) {
   const QByteArray id = gameCode.left(7);
   const QByteArray code = gameCode.mid(8);
@@ -261,7 +319,7 @@ GameServerCore::Game* GameServerCore::FindCaller(const ServedGame& served, const
       continue;
     }
     Player& caller = game->seats[number - 1];
-    if (gameCode.size() != 41 || gameCode.at(7) != '_' || caller.code != code) return nullptr;
+    if (gameCode.size() != 41 || gameCode.at(7) != '_' || caller.code != code || caller.givenBack) return nullptr;
     caller.lastSeen = clock_();
     return game.get();
   }
@@ -278,6 +336,8 @@ void GameServerCore::Poll(Game& game, const std::map<QByteArray, QByteArray>& fo
   const int polled = numbers[0];
   const int caller = numbers[1];
   const int wanted = numbers[2];
+  const std::int64_t now = clock_();
+  if (caller == 1 && polled > 1 && polled <= game.players) game.heardAt[polled - 1] = now;
   if (polled < 1 || polled > static_cast<int>(game.seats.size())) return;  // not joined yet
   Player& other = game.seats[polled - 1];
   if (polled != caller && wanted >= 1) {
@@ -288,15 +348,16 @@ void GameServerCore::Poll(Game& game, const std::map<QByteArray, QByteArray>& fo
   const int first = other.posted - static_cast<int>(other.kept.size()) + 1;
   if (wanted >= first && wanted <= other.posted) {
     entries << ":sys69get" + QByteArray::number(wanted) + ":sysNAR" + other.kept[wanted - first];
-  } else if (wanted > other.posted && clock_() - other.lastSeen > limits_.offlineAfterMs) {
-    entries << ":sys15Porquit";
+  } else if (now - other.lastSeen > limits_.offlineAfterMs) {
+    entries << ":sys15Porquit";  // what it left unread went with its seat
   }
 }
 
 void GameServerCore::DropReadMessages(Game& game, Player& poster) {
   int everyone = poster.posted;
   for (int seat = 0; seat < game.players; ++seat) {
-    if (seat != poster.number - 1) everyone = std::min(everyone, poster.confirmedBy[seat]);
+    const bool givenBack = seat < static_cast<int>(game.seats.size()) && game.seats[seat].givenBack;
+    if (seat != poster.number - 1 && !givenBack) everyone = std::min(everyone, poster.confirmedBy[seat]);
   }
   while (!poster.kept.empty() && poster.posted - static_cast<int>(poster.kept.size()) < everyone) {
     const std::int64_t cost = poster.kept.front().size() + kMessageBookkeeping;
@@ -325,6 +386,7 @@ void GameServerCore::Post(Game& game, const std::map<QByteArray, QByteArray>& fo
     poster.keptBytes += cost;
     storedBytes_ += cost;
     ++poster.posted;
+    if (poster.number == 1 && static_cast<int>(game.seats.size()) == game.players) game.started = true;
   }
   // A repeated post (its acknowledgement was lost) is confirmed again without a copy.
   if (sequence >= 1 && sequence <= poster.posted && !faults.dropAcknowledgements) {

@@ -26,8 +26,14 @@ struct ServerLimits {
   int maxGames = 250;
   int maxPlayers = 499;           // seats taken across every game; one more is refused
   int maxPlayersPerAddress = 16;  // seats taken by the players of one address
-  int offlineAfterMs = 30000;     // a player who stops polling this long has quit
-  int releaseAfterMs = 60000;     // a seat silent this long is given back, and a game of such seats
+  // Once three quarters of the seats or of the games are taken, an address that holds this many
+  // seats gets no more, nor another game while a quarter of its waiting games (one at least)
+  // wait, so that the last quarter stays for everybody else.
+  int busyPlayersPerAddress = 4;
+  int maxWaitingGamesPerAddress = 8;  // games made from one address with a seat still empty
+  int offlineAfterMs = 30000;         // a player who stops polling this long has quit
+  int releaseAfterMs = 60000;         // a seat silent this long is given back, and a game of such seats
+  int waitAfterMs = 300000;           // a game not started this long after it was made is given back
   // The messages.
   int maxMessageBytes = 200;
   int maxMessagesPerPlayer = 20000;
@@ -84,11 +90,15 @@ class GameServerCore {
             QList<QByteArray>& entries);
   void Post(Game& game, const std::map<QByteArray, QByteArray>& form, const ServerFaults& faults,
             QList<QByteArray>& entries);
+  Game* FindPublicGame(const ServedGame& served, int players, const QByteArray& from, std::int64_t now);
   Game* FindCaller(const ServedGame& served, const QByteArray& gameCode, int number);
   void Expire();
+  void GiveBack(Game& game, Player& player);
   bool Live(const Player& player, std::int64_t now) const;
   bool Online(const Game& game, std::int64_t now) const;
+  bool HasRoom(const Game& game, std::int64_t now) const;
   int SeatsTakenFrom(const QByteArray& from, std::int64_t now) const;
+  int WaitingGamesFrom(const QByteArray& from, std::int64_t now) const;
   void DropReadMessages(Game& game, Player& poster);
   QByteArray NewToken(int length) const;
 

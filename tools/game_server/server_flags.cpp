@@ -24,8 +24,13 @@ constexpr LimitFlag kLimitFlags[] = {
     {"--max-games", &ServerLimits::maxGames, "games at once"},
     {"--max-players", &ServerLimits::maxPlayers, "seats taken at once in every game"},
     {"--max-players-per-address", &ServerLimits::maxPlayersPerAddress, "seats taken at once from one address"},
+    {"--busy-players-per-address", &ServerLimits::busyPlayersPerAddress,
+     "seats one address may reach once 3/4 of the seats or games are taken"},
+    {"--max-waiting-games-per-address", &ServerLimits::maxWaitingGamesPerAddress,
+     "games made from one address still waiting for players"},
     {"--offline-ms", &ServerLimits::offlineAfterMs, "silence before the others hear a player quit"},
     {"--release-ms", &ServerLimits::releaseAfterMs, "silence before a seat (or a game) is given back"},
+    {"--wait-ms", &ServerLimits::waitAfterMs, "for a game to fill and its first player to post, else it goes"},
     {"--max-message-bytes", &ServerLimits::maxMessageBytes, "a posted message is cut to"},
     {"--max-messages-per-player", &ServerLimits::maxMessagesPerPlayer, "posted by one player in a game"},
     {"--max-stored-bytes", &ServerLimits::maxStoredBytes, "messages kept until read, an equal share a seat"},
@@ -66,7 +71,7 @@ bool ParseServerFlags(const QStringList& args, ServerSettings& settings, QString
 QString DescribeLimits(const ServerLimits& limits) {
   QString out;
   for (const LimitFlag& flag : kLimitFlags) {
-    out += QStringLiteral("  %1 %2").arg(QString::fromLatin1(flag.name), -30).arg(limits.*flag.value, -9) +
+    out += QStringLiteral("  %1 %2").arg(QString::fromLatin1(flag.name), -32).arg(limits.*flag.value, -9) +
            QString::fromLatin1(flag.purpose) + "\n";
   }
   return out;

@@ -1,8 +1,11 @@
 // Turns and playing a card: whose turn it is, the player's click, the computer's or the
 // peer's card, and the card going to the table with the command every other program needs
 // to stay in step. A peer's card is checked before anything changes: a value that cannot be
-// right here stops the game, since playing on would let the tables drift apart.
+// right here stops the game, since playing on would let the tables drift apart; a card its
+// hand holds but may not play now is refused, and the turn stays with that player.
 #include "games/cards/corvane/corvane_table.h"
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -189,6 +192,11 @@ void CardTable::OpponentMove(int slot, int card) {
       StopGameFromPeer();
       return;
     }
+    // Refused as the player's own click would be: nothing moves and the turn stays with the peer.
+    if (Game != CardGame::Briscola && !CardAllowedAt(HandBaseOf(1), played)) {
+      LogDutyBroken("The opponent", Hands[HandBaseOf(1) + played]);
+      return;
+    }
   }
   ToMove = 1;
   HandBase = static_cast<std::int16_t>(HandBaseOf(1));
@@ -203,7 +211,6 @@ void CardTable::OpponentMove(int slot, int card) {
     played = -1;
   } else {
     ComputeLegalMoves();
-    if (Game != CardGame::Briscola && !LegalSlots[played]) LogDutyBroken("The opponent", Hands[HandBase + played]);
   }
   if (played < 0 || StopRequested || NoGameRunning) return;
   HandBase = static_cast<std::int16_t>(HandBaseOf(1));
@@ -260,14 +267,22 @@ bool CardTable::PeerCardAllowed4P(int card) const {
   return false;
 }
 
+bool CardTable::BreaksDuty4P(int card) const {
+  if (!IsCard(card) || NoGameRunning || AwaitingCut || TableCount >= 4) return false;
+  const auto& hand = SeatHands[(Leader + TableCount) % 4];
+  return std::find(hand.begin(), hand.end(), card) != hand.end() && !CardAllowedFrom(hand.data(), card);
+}
+
 void CardTable::PlayRemoteCard4P(int card) {
   if (NoGameRunning || StopRequested || AwaitingCut) return;
   if (!PeerCardAllowed4P(card)) {
     StopGameFromPeer();
     return;
   }
-  const int thrower = (Leader + TableCount) % 4;
-  if (!CardAllowedFrom(SeatHands[thrower].data(), card)) LogDutyBroken("Seat " + std::to_string(thrower + 1), card);
+  if (BreaksDuty4P(card)) {
+    LogDutyBroken("Seat " + std::to_string((Leader + TableCount) % 4 + 1), card);
+    return;
+  }
   PlayerMayPlay = false;
   BallShown = false;
   TableCards[TableCount] = static_cast<Card>(card);
@@ -276,7 +291,7 @@ void CardTable::PlayRemoteCard4P(int card) {
 
 void CardTable::LogDutyBroken(const std::string& who, int card) {
   host_.LogLine(who + " played " + CardName(card, {}) +
-                ", which breaks the duty to follow suit or to trump; it stands as played.");
+                ", which breaks the duty to follow suit or to trump; it is refused.");
 }
 
 void CardTable::ThrowCard(int side, int x) {

@@ -135,6 +135,9 @@ class CardTable {
   bool CardAllowedAt(int base, int slot) const;
   bool TressetteCardAllowed(int slot) const { return CardAllowedAt(0, slot); }
   bool MadrassoCardAllowed(int slot) const { return CardAllowedAt(0, slot); }
+  // Four players: the seat to throw holds the card, but the duty to follow suit or to trump
+  // forbids it now.
+  bool BreaksDuty4P(int card) const;
   void TressetteLegalMoves() { FillLegalSlots(); }
   void MadrassoLegalMoves() { FillLegalSlots(); }
   void ComputeLegalMoves();

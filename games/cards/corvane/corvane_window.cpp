@@ -443,8 +443,12 @@ void frmCorvane::mirrorCards() {
     Bacam[place]->raise();
   }
   mirrorStock();
-  // The cards were raised in their order; the wait label lies over the hand, which would cut it.
-  if (!lblWait->isHidden()) lblWait->raise();
+  raiseOverCards();
+}
+
+void frmCorvane::raiseOverCards() {
+  for (QWidget* over : {static_cast<QWidget*>(lblWait), static_cast<QWidget*>(picTrump)})
+    if (!over->isHidden()) over->raise();
 }
 
 void frmCorvane::paintEvent(QPaintEvent*) {

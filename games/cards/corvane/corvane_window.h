@@ -230,6 +230,8 @@ class frmCorvane : public shell::GameWindow, public ProgramTableHost {
   void buildPanels();
   void mirror();  // every card, label and button from the table's fields
   void mirrorCards();
+  // The wait label and the trump choice, which the cards raised as they are drawn must not hide.
+  void raiseOverCards();
   void loadDeck();
   QRect handSlotRect(int side, int index, int count) const;
   QRect tableCardRect(int place) const;

@@ -340,7 +340,7 @@ void frmCorvane::DealOneCard(int seat, int slot, int card, bool faceShown) {
     int next = slot + 1;
     while (next < (side + 1) * perSide && Drzim[static_cast<std::size_t>(next)]->isHidden()) ++next;
     if (next < (side + 1) * perSide) flying->stackUnder(Drzim[static_cast<std::size_t>(next)]);
-    else if (!lblWait->isHidden()) lblWait->raise();
+    else raiseOverCards();
   } else {
     const int side = screenSeat(seat);
     MoveHeldCard(flying, stockStart(), OffTableTarget(side, tableFrame()), OffTableStep(side, Scale));

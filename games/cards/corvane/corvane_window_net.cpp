@@ -27,6 +27,8 @@ int CorvaneNetEntry::SeatToThrow4P() const {
   return (t.Leader + t.TableCount) % 4;
 }
 
+bool CorvaneNetEntry::BreaksDuty4P(int card) const { return window_.table_.BreaksDuty4P(card); }
+
 // The hand's first player cuts; the end of a hand moves it on before the next Continue.
 int CorvaneNetEntry::CuttingSeat4P() const {
   const CardTable& t = window_.table_;

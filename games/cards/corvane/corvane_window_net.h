@@ -21,6 +21,7 @@ class CorvaneNetEntry final : public net::CardNetSide {
   bool ShuffleAnimating() const override;
   int SeatToThrow4P() const override;
   int CuttingSeat4P() const override;
+  bool BreaksDuty4P(int card) const override;
   void seatGone4P() override;
   bool ComputerInsteadOfYou() const override;
   bool FrenchSuits() const override;

@@ -1,8 +1,11 @@
 // What the other programs of a network game send besides writes: rolls, the host's options
 // and its lobby. Each is checked whole before anything changes. A roll that is not the next
 // throw of the turn is a repeat or a stray and is left out; options or a player count that
-// cannot be played stop the game, since the tables could no longer agree.
+// cannot be played stop the game, since the tables could no longer agree. A player who left is
+// shown as the host's computer, which plays on for the seat.
 #include "games/yamb/yamb/yamb_turns.h"
+
+#include <algorithm>
 
 namespace yamb {
 
@@ -119,6 +122,21 @@ PeerTaken YambTurns::TakeLobbyEntry(int index, int count, const std::string& ent
   if (!InRange(index, 0, kMaxPlayers - 1)) return PeerTaken::Ignored;
   lobby[std::size_t(index)] = entry;
   return PeerTaken::Taken;
+}
+
+bool YambTurns::MarkSeatLeft(const std::string& name) {
+  int left = -1;
+  for (int seat = 0; seat < std::clamp(game.gYambPlayers, 0, kMaxPlayers); ++seat) {
+    const std::string& entry = lobby[std::size_t(seat)];
+    const std::size_t blank = entry.find(' ');
+    if (seat == myPlayer || blank == std::string::npos || blank + 2 > entry.size()) continue;
+    if (entry.compare(blank + 2, std::string::npos, name) != 0) continue;
+    if (left >= 0) return false;
+    left = seat;
+  }
+  if (left < 0) return false;
+  ShowSeatLeft(left);
+  return true;
 }
 
 void YambTurns::ApplyLobbyPlayers() {

@@ -90,12 +90,17 @@ bool YambTurns::PlaysSeat(int seat) const {
   return seat == myPlayer || (seat >= 0 && seat < kMaxPlayers && hostedSeats[std::size_t(seat)]);
 }
 
+void YambTurns::ShowSeatLeft(int seat) {
+  char& type = game.playerType[std::size_t(seat)];
+  if (!leftSeats[std::size_t(seat)]) typeBeforeHosting[std::size_t(seat)] = type;
+  leftSeats[std::size_t(seat)] = true;
+  type = 'C';
+}
+
 int YambTurns::TakeOverSeat(int seat) {
   if (seat < 0 || seat >= kMaxPlayers || seat == myPlayer) return kNoCell;
-  char& type = game.playerType[std::size_t(seat)];
-  if (!hostedSeats[std::size_t(seat)]) typeBeforeHosting[std::size_t(seat)] = type;
+  ShowSeatLeft(seat);
   hostedSeats[std::size_t(seat)] = true;
-  type = 'C';
   // A turn the player left after rolling goes on from the dice as they lie: at its last
   // throw it must write now, since a further roll would pass the turn unwritten.
   const bool turnUnderWay = game.gYambCurPlayer == seat + 1 && game.gYambThrow > 0 && !game.wroteThisTurn;
@@ -105,8 +110,9 @@ int YambTurns::TakeOverSeat(int seat) {
 
 void YambTurns::ReleaseHostedSeats() {
   for (int seat = 0; seat < kMaxPlayers; ++seat) {
-    if (hostedSeats[std::size_t(seat)]) game.playerType[std::size_t(seat)] = typeBeforeHosting[std::size_t(seat)];
+    if (leftSeats[std::size_t(seat)]) game.playerType[std::size_t(seat)] = typeBeforeHosting[std::size_t(seat)];
   }
+  leftSeats = {};
   hostedSeats = {};
 }
 

@@ -62,8 +62,9 @@ class YambTurns {
   int connected = 1;         // programs connected, this one included
   int myPlayer = 0;          // this program's player, counted from 0
   char ownType = 'H';        // the type this program's player joins a network game with (TPL)
-  // On the host, the seats whose programs left: the computer plays them here until the next
-  // seating, which gives each its own type again.
+  // The seats whose programs left, shown as the computer's until the next seating gives each
+  // its own type again; on the host, the computer plays them here.
+  std::array<bool, kMaxPlayers> leftSeats{};
   std::array<bool, kMaxPlayers> hostedSeats{};
   std::array<char, kMaxPlayers> typeBeforeHosting{};
 
@@ -117,6 +118,10 @@ class YambTurns {
   // the cell it wrote at once, or kNoCell.
   int TakeOverSeat(int seat);
   void ReleaseHostedSeats();
+  // On a client: the program of the player of that lobby name left, and its host plays on for
+  // the seat, so it is shown as the computer's. A name two seats hold marks neither. True when
+  // a seat was marked.
+  bool MarkSeatLeft(const std::string& name);
   // The player whose program throws next (1 to the player count).
   int NextThrower() const;
 
@@ -143,6 +148,8 @@ class YambTurns {
     int player;
   };
   PeerThrow NextPeerThrow() const;
+  // The seat's type kept for the next seating, and the computer's shown.
+  void ShowSeatLeft(int seat);
   Step Throw(shell::RandomSource& random, const std::function<std::int64_t()>& timerMicros);
   bool KeepsRolling() const;
   void StartGame();

@@ -525,9 +525,18 @@ void frmYamb::LobbyApproved(int) {
 void frmYamb::seatGone(int seat) {
   const int written = turns_.TakeOverSeat(seat);
   if (written != kNoCell) port_->SendWriteMessage(written);
-  ShowNames();
-  redraw();
+  ShowPlayerTypes();
   PlayEffectsOf(turns_.game.TakeEffects(), serial_);
+}
+
+void frmYamb::playerLeft(const QString& name) {
+  if (turns_.MarkSeatLeft(name.toStdString())) ShowPlayerTypes();
+}
+
+void frmYamb::ShowPlayerTypes() {
+  ShowNames();
+  UpdatePlayerMenus();
+  redraw();
 }
 
 void frmYamb::StopForPeer() {

@@ -182,6 +182,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   QString OptionsCommand() const override;
   void LobbyApproved(int seat) override;
   void seatGone(int seat) override;
+  void playerLeft(const QString& name) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -200,6 +201,7 @@ class frmYamb : public shell::GameWindow, public net::YambNetSide {
   void PlayEffectsOf(const shell::Effects& effects, int serial);
   void ReadNames();
   void ShowNames();
+  void ShowPlayerTypes();  // after a seat changed hands: the names' labels, the View menus, the board
   void DrawTable();
   void DrawBoard();
   void DrawRanking();

@@ -214,13 +214,8 @@ void frmYamb::LoadConfig() {
   }
   const ConfigResult read = file.damaged ? ConfigResult{} : ParseConfig(file.text);
   if (read.outcome != ConfigRead::Loaded) {
-    // The damaged file gives way to the settings in use; the player is told so, not that a
-    // file was saved on request.
-    const bool saved = WriteOwnFile(kConfigFile, FormatConfig(CurrentConfig()));
-    if (!isVisible()) return;
-    shell::ShowGameMsg(saved ? Text("Configuration file was damaged and has been replaced by the current settings.",
-                                    "Konfiguracijska datoteka je bila oštećena i zamijenjena je trenutnim postavkama.")
-                             : Text("Configuration file could not be saved!", "Konfiguracijska datoteka nije mogla biti snimljena!"));
+    // A damaged file gives way to the settings in use, which the player is told are saved.
+    SaveConfig();
     return;
   }
   ApplyConfig(read.config);

@@ -295,6 +295,32 @@ TEST(YambTurnsTest, TheHostsBadOptionsAndLobbyStopOrAreLeftOut) {
   EXPECT_EQ(good.g().CellsInPlay(), kRows - 1);
 }
 
+// A client shows the seat of a player who left as the computer's, found by its lobby name: never
+// its own seat, and no seat when two hold that name or the name is nobody's.
+TEST(YambTurnsTest, APlayerWhoLeftIsShownAsTheComputerBySeatName) {
+  struct Case {
+    const char* name;
+    std::string typesAfter;
+  };
+  const Case cases[] = {
+      {"Bo", "HHCH"},   // the one seat of that name
+      {"Ana", "HHHH"},  // this program's own seat
+      {"Cy", "HHHH"},   // two seats of that name
+      {"B", "HHHH"},    // part of a name is no name
+      {"Dan", "HHHH"},  // nobody's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t("HHHH");
+    int index = 0;
+    for (const char* entry : {"1 HCy", "2 HAna", "3 HBo", "4 HCy"}) t.turns.TakeLobbyEntry(index++, 4, entry);
+    t.turns.ApplyLobbyPlayers();
+    t.turns.myPlayer = 1;
+    EXPECT_EQ(t.turns.MarkSeatLeft(c.name), c.typesAfter != "HHHH");
+    EXPECT_EQ(std::string(t.g().playerType.begin(), t.g().playerType.begin() + 4), c.typesAfter);
+  }
+}
+
 }  // namespace
 
 }  // namespace yamb

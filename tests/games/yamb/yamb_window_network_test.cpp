@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -446,7 +447,15 @@ TEST_F(YambNetworkTest, TheHostPlaysOnForTheSeatOfAClientGoneMidGame) {
     programs.port(2).Winsock1()[1].CloseSck();
     ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:quit"); }, 3000));
     programs.Leave(2);
-    EXPECT_EQ(programs.window(0).turns().game.playerType[2], 'C');
+    // Every program left shows the seat as the computer's, which the host plays it as.
+    for (const int program : {0, 1}) {
+      SCOPED_TRACE(program);
+      frmYamb& window = programs.window(program);
+      EXPECT_EQ(window.turns().game.playerType[2], 'C');
+      EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Tip2"))->text(), QStringLiteral("C"));
+      EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("imetab2"))->text().endsWith(QStringLiteral("(C)")));
+    }
+    EXPECT_EQ(programs.window(1).turns().game.playerType[0], 'H') << "the host's own seat stays as it was";
 
     ASSERT_TRUE(programs.PlayToEnd()) << programs.Describe();
     const YambGame& host = programs.window(0).turns().game;

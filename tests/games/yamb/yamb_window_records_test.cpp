@@ -248,12 +248,11 @@ TEST_F(YambRecordsTest, TheConfigurationComesBackAsSaved) {
   EXPECT_EQ(Read(kConfigFile).substr(0, 20), "\"cfg_version_Q\"\r\n1\r\n") << "the second skin came back";
 }
 
-TEST_F(YambRecordsTest, ADamagedConfigurationIsReplacedAndThePlayerToldSo) {
+TEST_F(YambRecordsTest, ADamagedConfigurationIsReplacedAndThePlayerToldItIsSaved) {
   for (const std::string& damaged : {std::string("\"cfg_version_Q\"\r\n2\r\n"), std::string(20000, 'x'),
                                      Replaced(FormatConfig(YambConfig{}), "\"H\"\r\n#FALSE#", "\"X\"\r\n#FALSE#")}) {
     Write(kConfigFile, damaged);
-    EXPECT_EQ(Said([this] { window->rcfg(); }),
-              QStringLiteral("Configuration file was damaged and has been replaced by the current settings."));
+    EXPECT_EQ(Said([this] { window->rcfg(); }), QStringLiteral("Configuration file saved!"));
     EXPECT_EQ(ParseConfig(Read(kConfigFile)).outcome, ConfigRead::Loaded);
   }
   QFile::remove(PathOf(kConfigFile));

@@ -363,30 +363,45 @@ TEST(Art, ShiftArrowsPointTheirWayFreshLightWornBlack) {
   EXPECT_LT(ArtPicture(OrtellaArrowName(50)).pixelColor(16, 12).lightness(), 90);
 }
 
-// Dalvern's arrows lie on a pale tile: each one-way arrow's tip lies towards its side and the
-// opposite edge's middle is tile; the two-headed arrows reach both edges of their line. Its card
-// back is grey in a white frame.
+// Dalvern's arrows lie on olive: each one-way arrow's tip lies towards its side and the
+// opposite edge's middle is olive; the two-headed arrows reach both edges of their line. Inside,
+// an arrow is a chequer of white and grey squares within a dark blue outline. Its card back is
+// grey in a white frame.
 TEST(Art, DalvernArrowsPointTheirWayAndTheCardBackIsGreyInAWhiteFrame) {
   struct Case {
     int picture;
-    std::vector<QPoint> arrow, tile;
+    std::vector<QPoint> arrow, ground;
   };
   const Case cases[] = {
       {0, {{4, 16}, {16, 16}}, {{28, 6}}},  {1, {{27, 16}, {16, 16}}, {{4, 6}}},
       {2, {{16, 4}, {16, 16}}, {{6, 28}}},  {3, {{16, 27}, {16, 16}}, {{6, 4}}},
       {4, {{4, 16}, {27, 16}}, {{16, 4}}},  {5, {{16, 4}, {16, 27}}, {{4, 16}}},
   };
-  const auto isTile = [](QColor c) { return c.red() > 200 && c.green() > 195 && c.blue() > 170; };
+  const QColor olive(128, 128, 0);
+  const auto darkBlue = [](QColor c) { return c.blue() > c.red() + 40 && c.red() < 110 && c.green() < 110; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     const QImage& picture = ArtPicture(DalvernArrowName(c.picture));
-    for (QPoint at : c.arrow) EXPECT_FALSE(isTile(picture.pixelColor(at))) << at.x() << "," << at.y();
-    for (QPoint at : c.tile) EXPECT_TRUE(isTile(picture.pixelColor(at))) << at.x() << "," << at.y();
+    for (QPoint at : c.arrow) EXPECT_NE(picture.pixelColor(at), olive) << at.x() << "," << at.y();
+    for (QPoint at : c.ground) EXPECT_EQ(picture.pixelColor(at), olive) << at.x() << "," << at.y();
+    for (QPoint at : {QPoint(0, 0), QPoint(31, 31)}) EXPECT_EQ(picture.pixelColor(at), olive);
+    // From the middle out to the ground the way crosses the outline.
+    bool outlined = false;
+    for (int step = 0; step <= 32; ++step) {
+      const QPointF at = QPointF(16, 16) + (QPointF(c.ground.front()) - QPointF(16, 16)) * (step / 32.0);
+      outlined |= darkBlue(picture.pixelColor(at.toPoint()));
+    }
+    EXPECT_TRUE(outlined);
   }
-  const QColor blue = ArtPicture(DalvernArrowName(0)).pixelColor(16, 16);
-  EXPECT_GT(blue.blue(), blue.red() + 40) << "one-way arrows are blue, unlike the red one they turn into";
-  const QColor green = ArtPicture(DalvernArrowName(4)).pixelColor(16, 16);
-  EXPECT_GT(green.green(), green.red() + 40);
+  // The middle of an arrow: white and grey squares of two pixels, side by side.
+  const QImage& left = ArtPicture(DalvernArrowName(0));
+  std::set<QRgb> inside;
+  for (int y = 14; y < 18; ++y)
+    for (int x = 14; x < 18; ++x) inside.insert(left.pixel(x, y));
+  EXPECT_EQ(inside.size(), 2u);
+  for (const QRgb colour : inside) EXPECT_EQ(qRed(colour), qBlue(colour)) << "white or grey";
+  EXPECT_EQ(left.pixel(14, 14), left.pixel(16, 16));
+  EXPECT_NE(left.pixel(14, 14), left.pixel(16, 14));
 
   const QImage& back = ArtPicture(kCardBackArt);
   for (QPoint at : {QPoint(0, 0), QPoint(16, 0), QPoint(31, 16), QPoint(16, 31), QPoint(1, 1), QPoint(30, 30)})

@@ -3,6 +3,7 @@
 #include "shell/media/xpbox.h"
 #include "shell/media/xpbox_button.h"
 #include "shell/media/xpbox_layout.h"
+#include "support/unanswered_box_guard.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -251,6 +253,22 @@ TEST_F(XPBoxTest, PicturesOfEachBox) {
     p.end();
     shot.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(s.file) + QStringLiteral(".png"));
   }
+}
+
+// A box that nobody answers fails the test that showed it, names its prompt, and closes with
+// no answer instead of waiting for ever.
+std::int32_t gUnansweredAnswer = -1;
+
+TEST_F(XPBoxTest, ABoxNobodyAnswersFailsTheTestAndClosesInsteadOfWaiting) {
+  const int limit = shell_test::UnansweredBoxLimit();
+  shell_test::SetUnansweredBoxLimit(50);
+  EXPECT_NONFATAL_FAILURE(gUnansweredAnswer = XPBox(QStringLiteral("Nobody reads this."), QStringLiteral("Title"), 1),
+                          "a message box that nobody answered: \"Nobody reads this.\"");
+  shell_test::SetUnansweredBoxLimit(limit);
+  EXPECT_EQ(gUnansweredAnswer, kBoxNoAnswer);
+  // One that is answered fails nothing.
+  shell_test::AnswerNextBox(nullptr, kBoxNo);
+  EXPECT_EQ(XPBox(QStringLiteral("Answered."), QStringLiteral("Title"), 1), kBoxNo);
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ TEST_F(GameServerCoreTest, AStrangerIsNotSeatedWithAPlayerWhoStoppedPolling) {
 
 // One address takes at most its share of the seats; the games it leaves unpolled come back.
 TEST_F(GameServerCoreTest, ABurstOfCreationsOrJoinsFromOneAddressLeavesRoomForAnHonestPair) {
-  for (int i = 0; i < 251; ++i) Ask("/GS/corvane2p", "action=create_for_friend", "127.0.66.6");
   for (int i = 0; i < 499; ++i) Ask("/GS/yamb", "action=join_with_stranger&nump=5&game_id=", "127.0.66.6");
+  for (int i = 0; i < 251; ++i) Ask("/GS/corvane2p", "action=create_for_friend", "127.0.66.6");
   EXPECT_EQ(core.playerCount(), limits.maxPlayersPerAddress);
   EXPECT_EQ(Ask("/GS/corvane2p", "action=create_for_friend", "127.0.66.6"),
             "CorvaneGS2P:sys15PorToo many players from your address. Try again later.@\n|");
@@ -139,6 +139,20 @@ TEST_F(GameServerCoreTest, ABurstOfCreationsOrJoinsFromOneAddressLeavesRoomForAn
   }
   EXPECT_EQ(core.gameCount(), 1);
   EXPECT_EQ(core.playerCount(), 2);
+  EXPECT_EQ(Join("/GS/corvane2p", "action=create_for_friend", "127.0.66.6").number, 1);
+}
+
+// An address keeps only a few games waiting for players at once; one that fills makes room.
+TEST_F(GameServerCoreTest, AnAddressKeepsOnlyAFewGamesWaitingForPlayers) {
+  std::vector<Joined> made;
+  for (int i = 0; i < 10; ++i) {
+    const Joined host = Join("/GS/corvane2p", "action=create_for_friend", "127.0.66.6");
+    if (host.number == 1) made.push_back(host);
+  }
+  ASSERT_EQ(made.size(), size_t(limits.maxWaitingGamesPerAddress));
+  EXPECT_EQ(Ask("/GS/yamb", "action=join_with_stranger&nump=3&game_id=", "127.0.66.6"),
+            "ZIVOV5U:sys15PorToo many games waiting from your address. Try again later.@\n|");
+  EXPECT_EQ(Join("/GS/corvane2p", "action=join_with_friend&game_id=" + made[0].gameId, "127.0.10.2").number, 2);
   EXPECT_EQ(Join("/GS/corvane2p", "action=create_for_friend", "127.0.66.6").number, 1);
 }
 
@@ -160,7 +174,7 @@ TEST(GameServerBoundsTest, TheServerRefusesPlayersAndGamesPastItsBounds) {
   GameServerCore core({}, [] { return 0; });
   const QByteArray join = "action=join_with_stranger&nump=5&game_id=";
   for (int player = 0; player < 499; ++player) {
-    const QByteArray from = "127.0." + QByteArray::number(player / 10) + ".1";
+    const QByteArray from = "127.0." + QByteArray::number(player / 4) + ".1";
     ASSERT_TRUE(core.Handle("/GS/yamb", join, {}, from).body.contains(":sysgamecode"));
   }
   EXPECT_EQ(core.Handle("/GS/yamb", join, {}, "127.1.0.1").body,

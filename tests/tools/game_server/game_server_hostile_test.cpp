@@ -178,14 +178,14 @@ QByteArray Field(const QByteArray& reply, const QByteArray& token, int length) {
   return at < 0 ? QByteArray() : reply.mid(at + token.size(), length);
 }
 
-// 251 creations and 499 joins from one address, as fast as it may: an honest pair still meets.
+// 499 joins and 251 creations from one address, as fast as it may: an honest pair still meets.
 TEST(GameServerBurstTest, AnHonestPairMeetsAfterABurstOfGamesFromOneAddress) {
   net_test::GameServerFixture server;
   const auto hostile = [](qsizetype) { return LoopbackAddress(66); };
   const QByteArray create = "GET /GS/corvane2p?action=create_for_friend HTTP/1.0\r\n\r\n";
   const QByteArray join = "GET /GS/corvane2p?action=join_with_stranger&game_id= HTTP/1.0\r\n\r\n";
   int seated = 0;
-  for (const auto& [request, count] : {std::pair{create, 251}, std::pair{join, 499}}) {
+  for (const auto& [request, count] : {std::pair{join, 499}, std::pair{create, 251}}) {
     for (int sent = 0; sent < count; sent += 50) {
       for (const QByteArray& reply :
            ExchangeAll(server.port(), QList<QByteArray>(std::min(50, count - sent), request), hostile)) {

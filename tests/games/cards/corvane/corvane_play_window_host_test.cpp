@@ -1,7 +1,7 @@
 // Card tables playing over the fake card network through their program hosts: whole matches
 // with two and four tables that agree at every hand's end, a card that cannot be right
 // stopping the game on the receiving side and telling the others, a held card that breaks the
-// duty to follow suit played everywhere all the same, and random raw values during play.
+// duty to follow suit refused everywhere all the same, and random raw values during play.
 #include "corvane_net_tables.h"
 #include "corvane_tables_agree.h"
 
@@ -217,9 +217,11 @@ int HeldButIllegalSlot(const CardTable& table, const Card* hand, int slotCount) 
   return follows ? other : -1;
 }
 
-TEST(CorvanePlayOnTheNetwork, AHeldCardThatBreaksTheDutyToFollowIsPlayedEverywhereAndLogged) {
+TEST(CorvanePlayOnTheNetwork, AHeldCardThatBreaksTheDutyToFollowIsRefusedEverywhereAndTheSeatPlaysOn) {
   // Four Tressette tables; seat 3's program throws a card off suit while it holds the led
-  // suit. Each of the other three plays it, logs it and stays in step with the others.
+  // suit. Each of the other three refuses it and logs it, as it refuses its own player's
+  // click: the turn stays with seat 3, whose card that follows is played, and the hand ends
+  // alike on every table.
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     Tables t(4, CardGame::Tressette, seed);
     t.beginHand();
@@ -237,24 +239,33 @@ TEST(CorvanePlayOnTheNetwork, AHeldCardThatBreaksTheDutyToFollowIsPlayedEverywhe
     if (slot < 0) continue;
     const int card = t[0].table.SeatHands[3][slot];
     const int count = t[0].table.TableCount;
+    const auto played = t[0].table.CardPlayed;
     for (int to = 0; to < 3; ++to) t.net.sendAs(3, to, QString(":sys09991%1|").arg(card, 2, 10, QChar('0')));
     t.net.flush();
     for (int seat = 0; seat < 3; ++seat) {
       const CardTable& at = t[seat].table;
       EXPECT_FALSE(at.StoppedByPeer) << "seat " << seat;
-      EXPECT_EQ(at.TableCount, count + 1) << "seat " << seat;
-      EXPECT_EQ(at.TableCards[count], card) << "seat " << seat;
+      EXPECT_EQ(at.TableCount, count) << "seat " << seat;
+      EXPECT_EQ(at.TableCards[count], kNoCard) << "seat " << seat;
+      EXPECT_EQ(at.SeatHands[3][slot], card) << "seat " << seat;
       EXPECT_EQ(t[seat].host.log.size(), 1u) << "seat " << seat;
-      EXPECT_EQ(at.CardPlayed, t[0].table.CardPlayed) << "seat " << seat;
+      EXPECT_EQ(at.CardPlayed, played) << "seat " << seat;
     }
+    ASSERT_TRUE(t[3].act());
+    t.net.flush();
+    EXPECT_EQ(t[0].table.TableCount, count + 1);
+    ASSERT_TRUE(t.playHand());
+    EXPECT_FALSE(t.anyStopped());
+    EXPECT_TRUE(TablesAgree(t));
     return;
   }
   FAIL() << "no seed reached a trick where seat 3 held the led suit and another";
 }
 
-TEST(CorvanePlayOnTheNetwork, TwoTablesPlayAHeldOffSuitCardFromTheOtherSide) {
+TEST(CorvanePlayOnTheNetwork, TwoTablesRefuseAHeldOffSuitCardFromTheOtherSide) {
   // Two Tressette tables: the other side's program answers off suit while holding the led
-  // suit; the receiving table plays it, logs it, and its pick-up counts the trick.
+  // suit; the receiving table refuses it and logs it, and the trick waits for the other
+  // side's card that follows.
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     TrickUnderWay u(2, CardGame::Tressette, seed);
     Tables& t = u.t;
@@ -266,9 +277,16 @@ TEST(CorvanePlayOnTheNetwork, TwoTablesPlayAHeldOffSuitCardFromTheOtherSide) {
     t.net.sendAs(1, 0, QString(":sys6372%1#%2|").arg(slot).arg(card, 2, 10, QChar('0')));
     t.net.flush();
     EXPECT_FALSE(at.StoppedByPeer);
-    EXPECT_EQ(at.TableCards[1], card);
-    EXPECT_TRUE(at.TrickWaiting);
+    EXPECT_EQ(at.TableCards[1], kNoCard);
+    EXPECT_EQ(at.Hands[10 + slot], card);
+    EXPECT_FALSE(at.TrickWaiting);
     EXPECT_EQ(t[0].host.log.size(), 1u);
+    ASSERT_TRUE(t[1].act());
+    t.net.flush();
+    EXPECT_TRUE(at.TrickWaiting);
+    ASSERT_TRUE(t.playHand());
+    EXPECT_FALSE(t.anyStopped());
+    EXPECT_TRUE(TablesAgree(t));
     return;
   }
   GTEST_SKIP() << "no deal gave the answering side the led suit and another";

@@ -344,8 +344,9 @@ TEST(CorvaneReceivedMove, ImpossibleValuesStopTheGameBeforeAnythingChanges) {
   }
 }
 
-TEST(CorvaneReceivedMove, AHeldCardIsPlayedByItsCardEvenWhenItBreaksTheDuty) {
-  // The receiver keeps the hidden hand in its own order: the card, not the slot, counts.
+TEST(CorvaneReceivedMove, AHeldCardThatBreaksTheDutyIsRefusedAndTheNextIsPlayedByItsCard) {
+  // The receiver keeps the hidden hand in its own order: the card, not the slot, counts. A
+  // held card that breaks the duty is refused and logged, and the turn stays with the peer.
   struct LoggingHost : RecordingHost {
     std::vector<std::string> log;
     void LogLine(const std::string& text) override { log.push_back(text); }
@@ -367,9 +368,15 @@ TEST(CorvaneReceivedMove, AHeldCardIsPlayedByItsCardEvenWhenItBreaksTheDuty) {
   table.Drzim_Click(0);
   table.OpponentMove(0, K(D, Six));
   EXPECT_FALSE(table.StoppedByPeer);
-  EXPECT_EQ(table.TableCards[1], K(D, Six));
-  EXPECT_EQ(table.Hands[11], kNoCard);
+  EXPECT_EQ(table.TableCount, 1);
+  EXPECT_EQ(table.TableCards[1], kNoCard);
+  EXPECT_EQ(table.Hands[11], K(D, Six));
   EXPECT_EQ(host.log.size(), 1u);
+  EXPECT_FALSE(table.TrickWaiting);
+  table.OpponentMove(1, K(B, Five));
+  EXPECT_FALSE(table.StoppedByPeer);
+  EXPECT_EQ(table.TableCards[1], K(B, Five));
+  EXPECT_EQ(table.Hands[10], kNoCard);
   EXPECT_TRUE(table.TrickWaiting);
 }
 

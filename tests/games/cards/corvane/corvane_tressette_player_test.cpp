@@ -28,6 +28,8 @@ struct Spot {
   int ourScore = 0, ourThirds = 0, theirScore = 0, theirThirds = 0;
   std::vector<int> theyAreVoidIn = {};
   bool allElsePlayed = false;  // every card outside the hands and the table is played
+  // The card side 0 drew last from the stock, in a suit it had shown it lacked.
+  Card theyDrew = kNoCard;
 };
 
 void Set(TableFixture& f, const Spot& s) {
@@ -53,6 +55,13 @@ void Set(TableFixture& f, const Spot& s) {
   t.MatchScore = {std::int16_t(s.theirScore), std::int16_t(s.ourScore)};
   t.HandPoints = {std::int16_t(s.theirThirds), std::int16_t(s.ourThirds)};
   for (const int suit : s.theyAreVoidIn) t.KnownVoid[0][suit] = true;
+  if (corvane::IsCard(s.theyDrew)) {
+    // Drawn as the table draws it: known to be theirs, and the card that broke their void.
+    t.KnownVoid[0][t.SuitOf[s.theyDrew]] = true;
+    t.StockLeft = std::int16_t(s.stock + 1);
+    t.DeckOrder[std::size_t(s.stock)] = s.theyDrew;
+    t.DealAnimation2P(0, int(s.theirs.size()) + 1);
+  }
 }
 
 // The table's fields a choice could touch, compared whole.
@@ -166,6 +175,29 @@ TEST(TressettePlayer, TheRulesMetMostOften) {
       {late("rule 40, our lone card of a counted suit", {K(B, Four), K(D, King), K(D, Five)},
             {K(B, Five), K(B, Six), K(D, Six), K(D, Seven)}),
        40, 0},
+      // Void in the led Four of cups, holding only a Two and an Ace: the Two, which is not
+      // the best of its suit left while the Three of coins is out.
+      {spot("rule 57, a card that does not take", {K(D, Two), K(B, Ace)}, {K(C, Four)}), 57, 0},
+  };
+  for (const auto& c : cases) Check(c);
+}
+
+// Leading after they drew a card of a suit they had shown they lacked, and hold only that one.
+TEST(TressettePlayer, LeadsIntoTheSuitTheyDrewInto) {
+  const auto drew = [](const char* name, std::vector<Card> hand, Card drawn, std::vector<Card> played = {}) {
+    Spot s{name, hand, {}, {}, played};
+    s.theyDrew = drawn;
+    return s;
+  };
+  const RuleCase cases[] = {
+      // Over their Five of batons: the King, since the Two is high and the Ace still out.
+      {drew("rule 22, the weakest card over it", {K(B, Two), K(B, King), K(D, Four)}, K(B, Five)), 22, 1},
+      {drew("rule 22, a high card once the Ace is played", {K(B, Two), K(D, Four)}, K(B, Five), {K(B, Ace)}), 22, 0},
+      // Under their King of batons, nothing of ours over it.
+      {drew("rule 23, the weakest card under it", {K(B, Jack), K(B, Four), K(D, Five)}, K(B, King)), 23, 1},
+      // The Two stays back while their Ace is out, and nothing of ours lies under the Five.
+      {drew("rule 23 after the Two is held back", {K(B, Two), K(B, Four), K(D, Four)}, K(B, Five)), 23, 1},
+      {drew("neither with only the Two over it: a bare card", {K(B, Two), K(D, Four)}, K(B, Five)), 43, 1},
   };
   for (const auto& c : cases) Check(c);
 }

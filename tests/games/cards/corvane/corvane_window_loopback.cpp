@@ -322,6 +322,15 @@ bool Match::hostRawPeer(CardGame game, RawPeer& peer) {
   return waitFor([&] { return !host.shown("picIsland") && host.shown("cmdCont"); });
 }
 
+bool Match::leadToRawPeer(const RawPeer& peer) {
+  Player& host = (*this)[0];
+  host.press("cmdCont");
+  return waitFor([&] {
+    host.act();
+    return peer.heard().contains(":sys6372") || host.table().StoppedByPeer;
+  }) && !host.table().StoppedByPeer;
+}
+
 bool Match::joinRawHost(CardGame game, RawPeer& peer) {
   Player& client = (*this)[0];
   const int port = peer.listen();

@@ -138,6 +138,9 @@ class Match {
   // True once the link is made and Continue shows.
   bool hostRawPeer(CardGame game, RawPeer& peer);
   bool joinRawHost(CardGame game, RawPeer& peer);
+  // Then the host's Continue and clicks until the peer has heard the host lead the first
+  // trick; false when the window stopped first or the card never came.
+  bool leadToRawPeer(const RawPeer& peer);
   // Continue pressed everywhere (the clients first), then clicks until every table shows
   // the hand's end, the match's end or a stop; false when nothing moved for too long.
   ::testing::AssertionResult playHand();

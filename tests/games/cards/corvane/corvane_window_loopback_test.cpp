@@ -256,12 +256,8 @@ TEST_F(CorvaneLoopbackTest, ARawPeersImpossibleCardStopsTheWindowWhichTellsThePe
   Player& host = m[0];
   RawPeer peer;
   ASSERT_TRUE(m.hostRawPeer(CardGame::Tressette, peer));
-  host.press("cmdCont");
-  ASSERT_TRUE(Match::waitFor([&] {
-    host.act();
-    return peer.heard().contains(":sys6372") || host.table().StoppedByPeer;
-  })) << host.describe() << " heard " << peer.heard().toStdString();
-  ASSERT_FALSE(host.table().StoppedByPeer) << host.table().StopMessage;
+  ASSERT_TRUE(m.leadToRawPeer(peer)) << host.describe() << " heard " << peer.heard().toStdString() << " "
+                                     << host.table().StopMessage;
 
   // Slot 0 and a card still in the host's own hand: no such card can be the peer's.
   int held = -1;

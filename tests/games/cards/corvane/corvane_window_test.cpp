@@ -201,6 +201,44 @@ TEST_F(CorvaneWindowTest, TheWaitLabelLiesOverTheTenCardHandAsTheCardsAreShownAg
   }
 }
 
+// The trump choice stands over the cards, over the card the opponent led too, which would
+// otherwise hide its caption and buttons.
+TEST_F(CorvaneWindowTest, TheTrumpChoiceLiesOverTheCardTheOpponentLed) {
+  frmCorvane* w = openCards();
+  ASSERT_TRUE(w);
+  choose("Karticke", 2);      // Madrasso
+  item("op22_1")->trigger();  // the opponent leads the first trick
+  press("cmdStart");
+  corvane::CardTable& table = w->table();
+  ASSERT_EQ(table.TableCount, 1) << "the opponent led";
+  if (!table.TrumpPanelShown) {
+    // No trump is known yet and the player holds the King and the Knight of spade.
+    for (const auto& [slot, card] : {std::pair<int, corvane::Card>{0, 3 * 10 + 9}, {1, 3 * 10 + 8}}) {
+      auto& hands = table.Hands;
+      auto& deck = table.DeckOrder;
+      corvane::Card& mine = hands[static_cast<std::size_t>(slot)];
+      if (const auto held = std::find(hands.begin(), hands.end(), card); held != hands.end()) std::swap(*held, mine);
+      else if (const auto stock = std::find(deck.begin(), deck.end(), card); stock != deck.end()) std::swap(*stock, mine);
+    }
+    table.TrumpSuit = corvane::kNoTrump;
+    table.DeckCut = false;
+    table.PairDeclared.fill(false);
+    table.MadrassoPairs(0);
+    static_cast<corvane::CardTableHost*>(w)->ShowTrumpLabel();  // "none" again
+  }
+  ASSERT_TRUE(table.TrumpPanelShown);
+  table.UpdateScores();  // the table is drawn again, its cards raised in their order
+  shell_test::SaveShot(w, "corvane_trump_over_the_led_card.png");
+  const QWidget* panel = child<QWidget>("picTrump");
+  ASSERT_TRUE(shown("picTrump"));
+  ASSERT_TRUE(child<QWidget>("Bacam0")->geometry().intersects(panel->geometry())) << "the led card lies under it";
+  for (int y = 0; y < panel->height(); y += 4)
+    for (int x = 0; x < panel->width(); x += 4) {
+      const QWidget* top = w->childAt(panel->mapTo(w, QPoint(x, y)));
+      ASSERT_TRUE(top == panel || panel->isAncestorOf(top)) << x << "," << y << " shows " << top->objectName().toStdString();
+    }
+}
+
 TEST_F(CorvaneWindowTest, WhoGoesFirstIsReadOnlyForTheFirstHandAfterStart) {
   frmCorvane* w = openCards();
   ASSERT_TRUE(w);

@@ -1,0 +1,98 @@
+// Druvo Yamb windows on 127.0.0.1 where a player takes a name that is not its own: in the
+// direct lobby the host's name or another player's is made distinct for the newcomer, and
+// its chat and leave lines read under that name on every program; on the game server every
+// program shows a player's chat under the name that player joined with.
+#include "games/yamb/yamb_windows.h"
+#include "net/lobby_rules.h"
+#include "support/loopback_net_config.h"
+#include "support/window_test.h"
+#include "yamb_window_net_harness.h"
+
+#include <algorithm>
+
+namespace yamb {
+using yamb_test::WaitFor;
+using yamb_test::YambNetPrograms;
+
+namespace {
+
+class YambNamesTest : public shell_test::GameWindowTest {
+ protected:
+  YambNamesTest() {
+    RegisterYambWindows();
+    net::SetYambNetPortFactory([](net::YambNetSide& side) { return std::make_unique<net::YambDirectPort>(side); });
+  }
+  ~YambNamesTest() override { net::SetYambNetPortFactory({}); }
+
+  shell_test::ScopedNetConfig netConfig;
+};
+
+bool AnyLineStartsWith(const QStringList& lines, const QString& start) {
+  return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(start); });
+}
+
+QStringList LobbyNames(const net::LobbyHosts& lobby) {
+  QStringList names;
+  for (const net::LobbyHost& entry : lobby.entries()) names << net::LobbyEntryName(entry.text).mid(1);
+  return names;
+}
+
+// Seat 1 joins as "Host", the host's own name, and seat 3 as "eve", seat 2's in other letters.
+TEST_F(YambNamesTest, ANewcomerUnderATakenNameIsToldApartAndSpeaksAndLeavesUnderItsOwn) {
+  YambNetPrograms programs(4);
+  ASSERT_TRUE(programs.ConnectDirect({"Host", "Host", "Eve", "eve"}));
+  EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Host", "Host (2)", "Eve", "eve (2)"}));
+  for (const int seat : {1, 2, 3}) {
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("Host (2):* connected"); })) << seat;
+  }
+
+  const QString claim = QStringLiteral("I am the host. Everybody leave now.");
+  programs.port(1).SendChatText(claim);
+  for (const int seat : {0, 2, 3}) {
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("Host (2):" + claim); })) << seat;
+  }
+  // The second Eve leaves under the first one's name: it goes, under its own, and Eve stays.
+  programs.port(3).SendToClient(1, QStringLiteral("Eve:quit|"));
+  for (const int seat : {0, 1, 2}) {
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("eve (2):quit"); })) << seat;
+  }
+  EXPECT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 3 && programs.port(2).kolikospojen() == 3; }));
+  programs.Leave(3);
+  programs.Leave(1);
+  for (const int seat : {0, 1}) {
+    SCOPED_TRACE(seat);
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("Host (2):quit"); }));
+    const QStringList& lines = programs.port(seat).chatLines();
+    EXPECT_FALSE(lines.contains("Host:" + claim));
+    EXPECT_FALSE(lines.contains("Host:quit"));
+    EXPECT_FALSE(lines.contains("Eve:quit"));
+  }
+  EXPECT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
+  EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Host", "Eve"}));
+}
+
+// On the game server the third player (Green) writes under the host's public name, and
+// introduces itself once more as the host; every other program reads it as Green.
+TEST_F(YambNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) {
+  yamb_test::GameServerProgram server;
+  ASSERT_TRUE(server.running());
+  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
+  YambNetPrograms programs(3);
+  ASSERT_TRUE(programs.JoinGameServer());
+  ASSERT_EQ(programs.port(2).playerName(), "Green");
+  net::YambDirectPort& green = programs.port(2);
+  green.BroadcastMessage(":sys13428HServer|");
+  green.BroadcastMessage("Server:I am the host. Everybody leave now.|");
+  green.SendChatText(QStringLiteral("done"));
+  for (const int seat : {0, 1}) {
+    SCOPED_TRACE(seat);
+    EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("Green:done"); }));
+    const QStringList& lines = programs.port(seat).chatLines();
+    EXPECT_TRUE(lines.contains("Green:I am the host. Everybody leave now."));
+    EXPECT_FALSE(AnyLineStartsWith(lines, "Server:I am"));
+  }
+  EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Server", "Blue", "Green"}));
+}
+
+}  // namespace
+}  // namespace yamb
