@@ -5,6 +5,7 @@
 #include "net/direct_texts.h"
 #include "net/yamb_direct_port.h"
 #include "socket_test_support.h"
+#include "support/net/lobby_ports.h"
 #include "support/recording_net_sides.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ namespace {
 using Kind = ConnectionStatus::Kind;
 using net_test::RecordingCardSide;
 using net_test::RecordingYambSide;
+using net_test::StartClient;
 using net_test::WaitUntil;
 
 QString Noted(const QString& kind, int source, const FoundCommand& command) {
@@ -77,14 +79,6 @@ void Host(Port& port, const QString& ownPort = {}) {
   port.Start();
 }
 
-template <class Port>
-bool Join(Port& port, std::int32_t hostPort, const QString& name) {
-  port.panel().setHost(false);
-  port.panel().setClientFields("127.0.0.1", QString::number(hostPort));
-  port.panel().setName(name);
-  return port.Start();
-}
-
 bool Heard(const QStringList& heard, const QString& line) { return heard.contains(line); }
 
 class DirectPlayTest : public net_test::SocketTest {};
@@ -103,7 +97,7 @@ TEST_F(DirectPlayTest, TwoPlayersConnectOnATypedOrASystemPort) {
     } else {
       EXPECT_GT(port, 0);
     }
-    ASSERT_TRUE(Join(client.port, port, "Bo"));
+    ASSERT_TRUE(StartClient(client.port, port, "Bo"));
     ASSERT_TRUE(WaitUntil([&] {
       return host.side.calls.contains("PeerConnected2P(host)") && client.side.calls.contains("PeerConnected2P(client)");
     }));
@@ -124,7 +118,7 @@ TEST_F(DirectPlayTest, TwoPlayersConnectOnATypedOrASystemPort) {
 
 TEST_F(DirectPlayTest, ARefusedJoinShowsANetworkError) {
   CardPeer client(2);
-  ASSERT_TRUE(Join(client.port, net_test::ClosedPort(), "Bo"));
+  ASSERT_TRUE(StartClient(client.port, net_test::ClosedPort(), "Bo"));
   ASSERT_TRUE(WaitUntil([&] { return client.port.panel().stateText() == "Network error"; }));
   EXPECT_EQ(client.port.chatWindow().status.kind, Kind::NetworkError);
   EXPECT_TRUE(client.side.calls.contains("ReenableOptionMenus"));
@@ -175,7 +169,7 @@ TEST_F(DirectPlayTest, TheCardStarCountsIntroducesRefusesTheSurplusAndDrops) {
   std::vector<std::unique_ptr<CardPeer>> clients;
   for (const char* name : {"Ana", "Bo", "Cy"}) {
     clients.push_back(std::make_unique<CardPeer>(4));
-    ASSERT_TRUE(Join(clients.back()->port, port, name));
+    ASSERT_TRUE(StartClient(clients.back()->port, port, name));
     const int expected = static_cast<int>(clients.size()) + 1;
     ASSERT_TRUE(WaitUntil([&] { return host.port.chatWindow().status == ConnectionStatus{Kind::Connected, expected}; }));
   }
@@ -229,7 +223,7 @@ TEST_F(DirectPlayTest, TheYambStarCountsFiveAndIntroducesWithThePlayerType) {
   std::vector<std::unique_ptr<YambPeer>> clients;
   for (int seat = 1; seat <= 4; ++seat) {
     clients.push_back(std::make_unique<YambPeer>());
-    ASSERT_TRUE(Join(clients.back()->port, port, "P" + QString::number(seat)));
+    ASSERT_TRUE(StartClient(clients.back()->port, port, "P" + QString::number(seat)));
     ASSERT_TRUE(WaitUntil([&] { return host.port.kolikospojen() == seat + 1; }));
   }
   EXPECT_EQ(ConnectionStatusText(host.port.connection().status, false), "5 connected");
@@ -248,7 +242,7 @@ TEST_F(DirectPlayTest, TheYambStarCountsFiveAndIntroducesWithThePlayerType) {
 TEST_F(DirectPlayTest, YambControlMessagesWaitForTheirCompletionAndChatLinesDoNot) {
   YambPeer host, client;
   Host(host.port);
-  ASSERT_TRUE(Join(client.port, host.port.Winsock1()[0].LocalPort(), "Bo"));
+  ASSERT_TRUE(StartClient(client.port, host.port.Winsock1()[0].LocalPort(), "Bo"));
   ASSERT_TRUE(WaitUntil([&] { return host.port.kolikospojen() == 2; }));
   ASSERT_TRUE(WaitUntil([&] { return !host.port.SendPending(); }));
 

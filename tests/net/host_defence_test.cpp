@@ -54,8 +54,7 @@ struct Star {
   bool join() {
     const int players = int(clients.size()) + 2;
     clients.push_back(std::make_unique<Program>());
-    StartClient(clients.back()->port, port(), "P" + QString::number(players));
-    return WaitUntil([&] { return AllNamed(host.port.listHosts(), players); });
+    return StartClient(clients.back()->port, port(), "P" + QString::number(players)) && WaitUntil([&] { return AllNamed(host.port.listHosts(), players); });
   }
   bool anyClientHeard(const QString& text) const {
     for (const auto& client : clients) {

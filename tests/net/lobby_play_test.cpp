@@ -54,9 +54,8 @@ TEST_F(LobbyPlayTest, TheCardHostSeatsFourPlayersDisconnectsOneAndApproves) {
   std::vector<std::unique_ptr<CardLobbyProgram>> clients;
   const auto join = [&](const char* name) {
     clients.push_back(std::make_unique<CardLobbyProgram>());
-    StartClient(clients.back()->port, port, name);
     const int players = static_cast<int>(clients.size()) + 1;
-    return WaitUntil([&] { return AllNamed(host.port.listHosts(), players); });
+    return StartClient(clients.back()->port, port, name) && WaitUntil([&] { return AllNamed(host.port.listHosts(), players); });
   };
   ASSERT_TRUE(join("Ana"));
   ASSERT_TRUE(join("Bo"));
@@ -120,7 +119,7 @@ TEST_F(LobbyPlayTest, TheYambHostStartsFivePlayersInItsOrder) {
   std::vector<std::unique_ptr<YambLobbyProgram>> clients;
   for (const char* name : {"Ana", "Bo", "Cy"}) {
     clients.push_back(std::make_unique<YambLobbyProgram>());
-    StartClient(clients.back()->port, port, name);
+    ASSERT_TRUE(StartClient(clients.back()->port, port, name));
     const int players = static_cast<int>(clients.size()) + 1;
     ASSERT_TRUE(WaitUntil([&] { return AllNamed(host.port.listHosts(), players); }));
     EXPECT_EQ(clients.back()->port.lobbyText(), "Waiting for the server approval.");

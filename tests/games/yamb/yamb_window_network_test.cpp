@@ -108,6 +108,19 @@ void ExpectSameEnd(const YambNetPrograms& programs) {
   EXPECT_TRUE(QFile::exists(shell::gDataPath + kBestResultsFile));
 }
 
+// The host and one client left of three play on to the end of the same game of three.
+void ExpectTheTwoLeftPlayTheGameOfThreeToItsEnd(YambNetPrograms& programs) {
+  ASSERT_TRUE(programs.PlayToEnd()) << programs.Describe();
+  const YambGame& host = programs.window(0).turns().game;
+  const YambGame& client = programs.window(1).turns().game;
+  EXPECT_EQ(host.gYambPlayers, 3);
+  EXPECT_EQ(host.gYambCellsWritten, 3 * host.CellsInPlay());
+  EXPECT_TRUE(client.gameOver);
+  EXPECT_FALSE(programs.window(1).turns().stopped);
+  EXPECT_EQ(client.gYambWritten, host.gYambWritten);
+  EXPECT_EQ(client.gYambValue, host.gYambValue);
+}
+
 TEST_F(YambNetworkTest, DirectGamesOfEveryVariantEndAlikeOnEveryProgram) {
   const GameCase cases[] = {{"HC", 0, {}},
                             {"CHHC", 1, {1, 2}, {}, {{3, 0}}},
@@ -373,14 +386,7 @@ TEST_F(YambNetworkTest, AClientsOwnMovesTheHostsTableRefusesReachNobodyAndOneWho
   forger.SendToClient(1, net::YambRollMessage(ownDice, kNoCell).chopped(1) + "EXTRA|");
   ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:quit"); }, 3000));
   programs.Leave(2);
-  ASSERT_TRUE(programs.PlayToEnd()) << programs.Describe();
-  const YambGame& host = programs.window(0).turns().game;
-  const YambGame& client = programs.window(1).turns().game;
-  EXPECT_EQ(host.gYambCellsWritten, 3 * host.CellsInPlay());
-  EXPECT_TRUE(client.gameOver);
-  EXPECT_FALSE(programs.window(1).turns().stopped);
-  EXPECT_EQ(client.gYambWritten, host.gYambWritten);
-  EXPECT_EQ(client.gYambValue, host.gYambValue);
+  ExpectTheTwoLeftPlayTheGameOfThreeToItsEnd(programs);
 }
 
 // Mid-game, a newcomer introduces itself and is gone at once, with FIN and with RST: the host
@@ -457,15 +463,7 @@ TEST_F(YambNetworkTest, TheHostPlaysOnForTheSeatOfAClientGoneMidGame) {
     }
     EXPECT_EQ(programs.window(1).turns().game.playerType[0], 'H') << "the host's own seat stays as it was";
 
-    ASSERT_TRUE(programs.PlayToEnd()) << programs.Describe();
-    const YambGame& host = programs.window(0).turns().game;
-    const YambGame& client = programs.window(1).turns().game;
-    EXPECT_EQ(host.gYambPlayers, 3);
-    EXPECT_EQ(host.gYambCellsWritten, 3 * host.CellsInPlay());
-    EXPECT_TRUE(client.gameOver);
-    EXPECT_FALSE(programs.window(1).turns().stopped);
-    EXPECT_EQ(client.gYambWritten, host.gYambWritten);
-    EXPECT_EQ(client.gYambValue, host.gYambValue);
+    ExpectTheTwoLeftPlayTheGameOfThreeToItsEnd(programs);
   }
 }
 

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
-#include <gtest/gtest.h>
 
 namespace net_test {
 
@@ -53,12 +52,13 @@ void StartHost(Port& port) {
   port.Start();
 }
 
+// False when the panel's fields only beeped.
 template <class Port>
-void StartClient(Port& port, std::int32_t hostPort, const QString& name) {
+[[nodiscard]] bool StartClient(Port& port, std::int32_t hostPort, const QString& name) {
   port.panel().setHost(false);
   port.panel().setClientFields("127.0.0.1", QString::number(hostPort));
   port.panel().setName(name);
-  ASSERT_TRUE(port.Start());
+  return port.Start();
 }
 
 inline bool AllNamed(const net::LobbyHosts& lobby, int size) {
