@@ -135,18 +135,28 @@ TEST_P(StartingGameContract, TheMainWindowShowsAtOnceBeforeAnythingTheGameStarte
   EXPECT_EQ(watch.shown->sounds, 0) << "sounds played before the window showed";
   EXPECT_EQ(watch.shown->deliveries, 0) << "timers or posted calls of the game ran before the window showed";
 
-  // The event loop that follows the showing: the game is first drawn near its start.
+  // The event loop that follows the showing: the game is first drawn near its start. A
+  // real-time game may by then run its frame loop inside this one, which ends only when the
+  // game does: the game is closed from within, as a player choosing another game closes it.
   QEventLoop loop;
   QTimer poll;
+  const auto closeGame = [&] {
+    poll.stop();
+    if (game && shell::CurrentGameWindow() == game) started.window->host().CloseGame();
+  };
   QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (watch.framesWhenFirstDrawn) loop.quit();
+    if (!watch.framesWhenFirstDrawn) return;
+    closeGame();
+    loop.quit();
   });
   poll.start(5);
-  QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(3000, &loop, [&] {
+    closeGame();
+    loop.quit();
+  });
   loop.exec();
   ASSERT_TRUE(watch.framesWhenFirstDrawn) << "the game was never drawn";
   EXPECT_LE(*watch.framesWhenFirstDrawn, kFramesAtTheStart);
-  if (game) started.window->host().CloseGame();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
