@@ -16,16 +16,7 @@ using yamb_test::YambNetPrograms;
 
 namespace {
 
-class YambNamesTest : public shell_test::GameWindowTest {
- protected:
-  YambNamesTest() {
-    RegisterYambWindows();
-    net::SetYambNetPortFactory([](net::YambNetSide& side) { return std::make_unique<net::YambDirectPort>(side); });
-  }
-  ~YambNamesTest() override { net::SetYambNetPortFactory({}); }
-
-  shell_test::ScopedNetConfig netConfig;
-};
+using YambNamesTest = yamb_test::YambDirectWindowsTest;
 
 bool AnyLineStartsWith(const QStringList& lines, const QString& start) {
   return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(start); });

@@ -5,9 +5,12 @@
 // the panel's OK and the player's type, the lobby's seats and start button, Roll, a die, a
 // cell) and waits on the event loop for what crosses the sockets.
 #include "games/yamb/yamb/yamb_window.h"
+#include "games/yamb/yamb_windows.h"
 #include "net/net_config.h"
 #include "net/yamb_direct_port.h"
 #include "shell/core/random.h"
+#include "support/loopback_net_config.h"
+#include "support/window_test.h"
 
 #include <QProcess>
 #include <QString>
@@ -101,6 +104,18 @@ class YambNetPrograms {
   std::vector<std::unique_ptr<shell::RandomSource>> randoms_;
   std::vector<std::unique_ptr<yamb::frmYamb>> windows_;
   int turns_ = 0;
+};
+
+// A window test of Yamb programs in direct play on loopback.
+class YambDirectWindowsTest : public shell_test::GameWindowTest {
+ protected:
+  YambDirectWindowsTest() {
+    yamb::RegisterYambWindows();
+    net::SetYambNetPortFactory([](net::YambNetSide& side) { return std::make_unique<net::YambDirectPort>(side); });
+  }
+  ~YambDirectWindowsTest() override { net::SetYambNetPortFactory({}); }
+
+  shell_test::ScopedNetConfig netConfig;
 };
 
 }  // namespace yamb_test

@@ -35,16 +35,7 @@ using yamb_test::YambNetPrograms;
 
 namespace {
 
-class YambNetworkTest : public shell_test::GameWindowTest {
- protected:
-  YambNetworkTest() {
-    RegisterYambWindows();
-    net::SetYambNetPortFactory([](net::YambNetSide& side) { return std::make_unique<net::YambDirectPort>(side); });
-  }
-  ~YambNetworkTest() override { net::SetYambNetPortFactory({}); }
-
-  shell_test::ScopedNetConfig netConfig;
-};
+using YambNetworkTest = yamb_test::YambDirectWindowsTest;
 
 // Each game's files in a data folder of its own, empty at the start.
 class FreshDataFolder {
