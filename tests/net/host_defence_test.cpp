@@ -77,7 +77,9 @@ void ExpectTheHostOutlivesAVanishingNewcomer(const QByteArray& introduction, int
       const bool started = clients < 0;
       SCOPED_TRACE(testing::Message() << "clients " << clients << (reset ? ", RST" : ", FIN"));
       Star<Program> star(std::abs(clients));
-      if (started) ASSERT_TRUE(Approve(star.host.port));
+      if (started) {
+        ASSERT_TRUE(Approve(star.host.port));
+      }
       SayAndVanish(star.port(), introduction, reset);
       if (started) {
         ASSERT_TRUE(ProbeClosed(star.port()));

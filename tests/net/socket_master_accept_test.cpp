@@ -84,7 +84,9 @@ TEST_F(SocketTest, AFailedSendsErrorHandlerMayCloseOrDestroyTheSocket) {
     EXPECT_FALSE(answer->ok());
     EXPECT_EQ(errors, QStringList{"10057 CSocketMaster.SendBufferedData"});
     EXPECT_EQ(owner == nullptr, destroy);
-    if (owner) EXPECT_EQ(owner->state(), 0);
+    if (owner) {
+      EXPECT_EQ(owner->state(), 0);
+    }
   }
 }
 
