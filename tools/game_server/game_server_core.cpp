@@ -155,20 +155,32 @@ QByteArray GameServerCore::NewToken(int length) const {
   return out;
 }
 
-// A game goes once none of its seats is polled any more, or when it has not started in time
-// though polled; its messages go with it.
+// Silent seats are given back first, so that a game of such seats is over.
 void GameServerCore::Expire() {
   const std::int64_t now = clock_();
-  std::erase_if(games_, [&](const auto& game) {
+  for (const auto& game : games_) {
     for (Player& player : game->seats) {
       if (!player.givenBack && !Live(player, now)) GiveBack(*game, player);
     }
-    const bool polled =
-        std::any_of(game->seats.begin(), game->seats.end(), [&](const Player& player) { return Live(player, now); });
-    if (polled && (game->started || now - game->made <= limits_.waitAfterMs)) return false;
-    for (const Player& player : game->seats) storedBytes_ -= player.keptBytes;
-    return true;
-  });
+  }
+  std::vector<const Game*> over;
+  for (const auto& game : games_) {
+    if (Over(*game, now)) over.push_back(game.get());
+  }
+  for (const Game* game : over) Remove(*game);
+}
+
+// None of its seats is polled any more, or it has not started in time though polled.
+bool GameServerCore::Over(const Game& game, std::int64_t now) const {
+  const bool polled =
+      std::any_of(game.seats.begin(), game.seats.end(), [&](const Player& player) { return Live(player, now); });
+  return !polled || (!game.started && now - game.made > limits_.waitAfterMs);
+}
+
+// A game that goes takes its messages with it.
+void GameServerCore::Remove(const Game& game) {
+  for (const Player& player : game.seats) storedBytes_ -= player.keptBytes;
+  std::erase_if(games_, [&](const auto& kept) { return kept.get() == &game; });
 }
 
 // A seat given back takes its share of the store with it: its own messages, and those of the

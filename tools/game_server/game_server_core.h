@@ -93,6 +93,8 @@ class GameServerCore {
   Game* FindPublicGame(const ServedGame& served, int players, const QByteArray& from, std::int64_t now);
   Game* FindCaller(const ServedGame& served, const QByteArray& gameCode, int number);
   void Expire();
+  bool Over(const Game& game, std::int64_t now) const;
+  void Remove(const Game& game);
   void GiveBack(Game& game, Player& player);
   bool Live(const Player& player, std::int64_t now) const;
   bool Online(const Game& game, std::int64_t now) const;
