@@ -109,6 +109,23 @@ TEST_F(GameServerCoreTest, APlayerWhoStopsPollingIsReportedGoneAndHisSeatGivenBa
   EXPECT_EQ(core.playerCount(), 0);
 }
 
+// Its code no longer reaches the game: neither a poll nor a post brings the seat back.
+TEST_F(GameServerCoreTest, ASeatGivenBackDoesNotComeBackByPollingWithItsOwnCode) {
+  const QByteArray over = "CorvaneGS2P:sys15PorThis game is over on the server.@\n|";
+  const Joined first = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
+  const Joined second = Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "127.0.10.2");
+  EXPECT_EQ(Post(first, 1, "deck"), "CorvaneGS2P:sys78put1@\n|");
+  for (int half = 0; half < 2; ++half) {
+    now += limits.releaseAfterMs / 2 + half;
+    Poll(second, 1, 2);
+  }
+  ASSERT_EQ(core.playerCount(), 1);
+  EXPECT_EQ(Poll(first, 2, 1), over);
+  EXPECT_EQ(Post(first, 2, "again"), over);
+  EXPECT_EQ(core.playerCount(), 1);
+  EXPECT_EQ(Poll(second, 1, 2), "CorvaneGS2P:sys15Porquit@\n|");
+}
+
 // Nobody is seated with a player who has gone: a newcomer gets a game of his own.
 TEST_F(GameServerCoreTest, AStrangerIsNotSeatedWithAPlayerWhoStoppedPolling) {
   const Joined gone = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
