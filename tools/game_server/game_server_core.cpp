@@ -27,7 +27,7 @@ struct GameServerCore::Game {
   QByteArray id;
   bool isPublic = true;
   int players = 2;
-  std::int64_t made = 0;
+  std::int64_t lastSeated = 0;  // when its last seat was taken
   bool started = false;
   std::vector<Player> seats;
   std::vector<std::int64_t> heardAt;  // per seat: when the first player last asked for its messages
@@ -155,20 +155,57 @@ QByteArray GameServerCore::NewToken(int length) const {
   return out;
 }
 
-// A game goes once none of its seats is polled any more, or when it has not started in time
-// though polled; its messages go with it.
+// Silent seats are given back first, so that a game of such seats is over. A game still waiting
+// for players costs only while the server is busy: then the stalest of those past the waiting
+// limit go, one at a time, until it is not.
 void GameServerCore::Expire() {
   const std::int64_t now = clock_();
-  std::erase_if(games_, [&](const auto& game) {
+  for (const auto& game : games_) {
     for (Player& player : game->seats) {
       if (!player.givenBack && !Live(player, now)) GiveBack(*game, player);
     }
-    const bool polled =
-        std::any_of(game->seats.begin(), game->seats.end(), [&](const Player& player) { return Live(player, now); });
-    if (polled && (game->started || now - game->made <= limits_.waitAfterMs)) return false;
-    for (const Player& player : game->seats) storedBytes_ -= player.keptBytes;
-    return true;
-  });
+  }
+  std::vector<const Game*> over;
+  for (const auto& game : games_) {
+    if (Over(*game, now)) over.push_back(game.get());
+  }
+  for (const Game* game : over) Remove(*game);
+  while (ServerBusy()) {
+    const Game* stalest = StalestWaitingGame(now);
+    if (!stalest) break;
+    Remove(*stalest);
+  }
+}
+
+// None of its seats is polled any more, or it is full and its first player has not started it in time.
+bool GameServerCore::Over(const Game& game, std::int64_t now) const {
+  const bool polled =
+      std::any_of(game.seats.begin(), game.seats.end(), [&](const Player& player) { return Live(player, now); });
+  const bool full = static_cast<int>(game.seats.size()) == game.players;
+  return !polled || (full && !game.started && now - game.lastSeated > limits_.waitAfterMs);
+}
+
+// Of the games still waiting for players past the waiting limit, the one whose last seat was
+// taken longest ago; none when there is no such game.
+const GameServerCore::Game* GameServerCore::StalestWaitingGame(std::int64_t now) const {
+  const Game* stalest = nullptr;
+  for (const auto& game : games_) {
+    if (static_cast<int>(game->seats.size()) < game->players && now - game->lastSeated > limits_.waitAfterMs &&
+        (!stalest || game->lastSeated < stalest->lastSeated)) {
+      stalest = game.get();
+    }
+  }
+  return stalest;
+}
+
+// A game that goes takes its messages with it.
+void GameServerCore::Remove(const Game& game) {
+  for (const Player& player : game.seats) storedBytes_ -= player.keptBytes;
+  std::erase_if(games_, [&](const auto& kept) { return kept.get() == &game; });
+}
+
+bool GameServerCore::ServerBusy() const {
+  return Busy(playerCount(), limits_.maxPlayers) || Busy(gameCount(), limits_.maxGames);
 }
 
 // A seat given back takes its share of the store with it: its own messages, and those of the
@@ -271,7 +308,6 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
       made->served = &served;
       made->isPublic = isPublic;
       made->players = players;
-      made->made = now;
       made->heardAt.assign(players, now);
       do {
         made->id = NewToken(7);
@@ -289,6 +325,7 @@ Answer GameServerCore::Join(const ServedGame& served, const std::map<QByteArray,
   player.lastSeen = now;
   player.confirmedBy.assign(game->players, 0);
   game->seats.push_back(player);
+  game->lastSeated = now;
   entries << ":sysgameID" + game->id << ":sysplayer_number" + QByteArray::number(player.number)
           << ":sysgamecode" + player.code;
   return {};

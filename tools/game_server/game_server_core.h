@@ -26,14 +26,18 @@ struct ServerLimits {
   int maxGames = 250;
   int maxPlayers = 499;           // seats taken across every game; one more is refused
   int maxPlayersPerAddress = 16;  // seats taken by the players of one address
-  // Once three quarters of the seats or of the games are taken, an address that holds this many
-  // seats gets no more, nor another game while a quarter of its waiting games (one at least)
-  // wait, so that the last quarter stays for everybody else.
+  // Once three quarters of the seats or of the games are taken (the server is busy), an address
+  // that holds this many seats gets no more, nor another game while a quarter of its waiting
+  // games (one at least) wait, so that the last quarter stays for everybody else.
   int busyPlayersPerAddress = 4;
   int maxWaitingGamesPerAddress = 8;  // games made from one address with a seat still empty
   int offlineAfterMs = 30000;         // a player who stops polling this long has quit
   int releaseAfterMs = 60000;         // a seat silent this long is given back, and a game of such seats
-  int waitAfterMs = 300000;           // a game not started this long after it was made is given back
+  // A full game whose first player has not posted this long after its last seat was taken is
+  // given back. A game still waiting for players stays while it is polled and the server is not
+  // busy; while it is busy, the waiting game whose last seat was taken longest ago goes if that
+  // was longer ago than this, then the next such, one at a time until the server is not busy.
+  int waitAfterMs = 300000;
   // The messages.
   int maxMessageBytes = 200;
   int maxMessagesPerPlayer = 20000;
@@ -93,6 +97,10 @@ class GameServerCore {
   Game* FindPublicGame(const ServedGame& served, int players, const QByteArray& from, std::int64_t now);
   Game* FindCaller(const ServedGame& served, const QByteArray& gameCode, int number);
   void Expire();
+  bool Over(const Game& game, std::int64_t now) const;
+  const Game* StalestWaitingGame(std::int64_t now) const;
+  void Remove(const Game& game);
+  bool ServerBusy() const;
   void GiveBack(Game& game, Player& player);
   bool Live(const Player& player, std::int64_t now) const;
   bool Online(const Game& game, std::int64_t now) const;

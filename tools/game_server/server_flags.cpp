@@ -11,7 +11,7 @@ namespace {
 struct LimitFlag {
   const char* name;
   int ServerLimits::*value;
-  const char* purpose;
+  const char* purpose;  // its lines after the first are indented under it
 };
 
 constexpr LimitFlag kLimitFlags[] = {
@@ -30,7 +30,10 @@ constexpr LimitFlag kLimitFlags[] = {
      "games made from one address still waiting for players"},
     {"--offline-ms", &ServerLimits::offlineAfterMs, "silence before the others hear a player quit"},
     {"--release-ms", &ServerLimits::releaseAfterMs, "silence before a seat (or a game) is given back"},
-    {"--wait-ms", &ServerLimits::waitAfterMs, "for a game to fill and its first player to post, else it goes"},
+    {"--wait-ms", &ServerLimits::waitAfterMs,
+     "a full game not started this long after its last seat taken goes; a game\n"
+     "still waiting for players this long after it goes only while 3/4 of the\n"
+     "seats or games are taken, the one seated longest ago first"},
     {"--max-message-bytes", &ServerLimits::maxMessageBytes, "a posted message is cut to"},
     {"--max-messages-per-player", &ServerLimits::maxMessagesPerPlayer, "posted by one player in a game"},
     {"--max-stored-bytes", &ServerLimits::maxStoredBytes, "messages kept until read, an equal share a seat"},
@@ -71,8 +74,8 @@ bool ParseServerFlags(const QStringList& args, ServerSettings& settings, QString
 QString DescribeLimits(const ServerLimits& limits) {
   QString out;
   for (const LimitFlag& flag : kLimitFlags) {
-    out += QStringLiteral("  %1 %2").arg(QString::fromLatin1(flag.name), -32).arg(limits.*flag.value, -9) +
-           QString::fromLatin1(flag.purpose) + "\n";
+    const QString line = QStringLiteral("  %1 %2").arg(QString::fromLatin1(flag.name), -32).arg(limits.*flag.value, -9);
+    out += line + QString::fromLatin1(flag.purpose).replace('\n', "\n" + QString(line.size(), ' ')) + "\n";
   }
   return out;
 }

@@ -158,7 +158,8 @@ ServerLimits Totals(int players, int perAddress, int busy) {
 }
 
 // Every address holds all it may and polls each seat well within the offline limit; a newcomer
-// asks for a seat at each round of polls.
+// asks for a seat at each round of polls. What they hold keeps the server busy, so that their
+// games still waiting for players go at the waiting limit.
 TEST(GameServerManyAddressesTest, AnHonestNewcomerIsSeatedWithinTheWaitingLimit) {
   const Hold holds[] = {
       {"a private game waiting from each of 12 addresses", 12, 1, false, Totals(12, 4, 4)},
@@ -229,7 +230,8 @@ TEST(GameServerStrangerTest, AStrangerIsNeverSeatedUnderAFirstPlayerWhoDoesNotHe
 }
 
 // The first player hears the stranger's seat but never posts after it is taken: the game goes
-// at the waiting limit, for both. A game whose first player posts once it is full stays.
+// at the waiting limit after that seat, for both. A game whose first player posts once it is
+// full stays.
 TEST(GameServerStrangerTest, AGameWhoseFirstPlayerNeverStartsIsGivenBackAtTheWaitingLimit) {
   Server server({});
   const Seat idle = server.Stranger(66);

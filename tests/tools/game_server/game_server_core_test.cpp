@@ -2,12 +2,17 @@
 // sequence, the offline notice, expiry and the bounds a server facing strangers keeps.
 #include "tools/game_server/game_server_core.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace game_server {
 namespace {
 
 struct Joined {
+  const char* path = "/GS/corvane2p";
   QByteArray gameId;
   int number = 0;
   QByteArray code;  // GameID_gamecode as the requests carry it
@@ -24,6 +29,7 @@ class GameServerCoreTest : public ::testing::Test {
   Joined Join(const char* path, const QByteArray& form, const QByteArray& from = "127.0.10.1") {
     const QByteArray reply = Ask(path, form, from);
     Joined joined;
+    joined.path = path;
     const qsizetype id = reply.indexOf(":sysgameID");
     const qsizetype number = reply.indexOf(":sysplayer_number");
     const qsizetype code = reply.indexOf(":sysgamecode");
@@ -109,6 +115,23 @@ TEST_F(GameServerCoreTest, APlayerWhoStopsPollingIsReportedGoneAndHisSeatGivenBa
   EXPECT_EQ(core.playerCount(), 0);
 }
 
+// Its code no longer reaches the game: neither a poll nor a post brings the seat back.
+TEST_F(GameServerCoreTest, ASeatGivenBackDoesNotComeBackByPollingWithItsOwnCode) {
+  const QByteArray over = "CorvaneGS2P:sys15PorThis game is over on the server.@\n|";
+  const Joined first = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
+  const Joined second = Join("/GS/corvane2p", "action=join_with_stranger&game_id=", "127.0.10.2");
+  EXPECT_EQ(Post(first, 1, "deck"), "CorvaneGS2P:sys78put1@\n|");
+  for (int half = 0; half < 2; ++half) {
+    now += limits.releaseAfterMs / 2 + half;
+    Poll(second, 1, 2);
+  }
+  ASSERT_EQ(core.playerCount(), 1);
+  EXPECT_EQ(Poll(first, 2, 1), over);
+  EXPECT_EQ(Post(first, 2, "again"), over);
+  EXPECT_EQ(core.playerCount(), 1);
+  EXPECT_EQ(Poll(second, 1, 2), "CorvaneGS2P:sys15Porquit@\n|");
+}
+
 // Nobody is seated with a player who has gone: a newcomer gets a game of his own.
 TEST_F(GameServerCoreTest, AStrangerIsNotSeatedWithAPlayerWhoStoppedPolling) {
   const Joined gone = Join("/GS/corvane2p", "action=join_with_stranger&game_id=");
@@ -187,6 +210,140 @@ TEST(GameServerBoundsTest, TheServerRefusesPlayersAndGamesPastItsBounds) {
   small.Handle("/GS/corvane2p", "action=create_for_friend");
   EXPECT_TRUE(small.Handle("/GS/corvane2p", "action=create_for_friend").body.contains("full"));
 }
+
+// The waits of a server in seconds; eight seats, of which six make it busy.
+ServerLimits ShortWaits() {
+  ServerLimits limits;
+  limits.offlineAfterMs = 1000;
+  limits.releaseAfterMs = 2000;
+  limits.waitAfterMs = 4000;
+  limits.maxPlayers = 8;
+  return limits;
+}
+
+const QByteArray kOver = ":sys15PorThis game is over on the server.";
+
+class GameServerWaitTest : public GameServerCoreTest {
+ protected:
+  explicit GameServerWaitTest(ServerLimits given = ShortWaits()) : GameServerCoreTest(given) {}
+
+  // The first player polls the second seat, the others the first, without reading.
+  QByteArray PollNeighbour(const Joined& who) { return Poll(who, who.number == 1 ? 2 : 1, 1, who.path); }
+  // The clock runs on by `ms`, every seat given polling each half second.
+  void PassPolling(std::int64_t ms, const std::vector<Joined>& seats) {
+    for (const std::int64_t end = now + ms; now < end;) {
+      now = std::min(end, now + 500);
+      for (const Joined& seat : seats) PollNeighbour(seat);
+    }
+  }
+  bool Kept(const Joined& who) { return !PollNeighbour(who).contains(kOver); }
+};
+
+// A lone player, in a public game or a private one, waits past the waiting limit for as long as
+// he polls, on a server far from busy; the one who comes then is seated beside him.
+TEST_F(GameServerWaitTest, ALonePlayerWhoPollsKeepsHisWaitingGameWhileTheServerHasRoom) {
+  const struct {
+    const char* path;
+    QByteArray join;
+    QByteArray joinAfter;  // the newcomer's
+    bool byGameId;         // the newcomer's join names the lone player's game
+  } kinds[] = {
+      {"/GS/yamb", "action=join_with_stranger&nump=2&game_id=", "action=join_with_stranger&nump=2&game_id=", false},
+      {"/GS/corvane2p", "action=create_for_friend", "action=join_with_friend&game_id=", true},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.join.constData());
+    const Joined lone = Join(kind.path, kind.join);
+    ASSERT_EQ(lone.number, 1);
+    Post(lone, 1, "%3Asys13428HAna", kind.path);  // the introduction, then the signal to play
+    Post(lone, 2, "*%20Play.", kind.path);
+    PassPolling(3 * limits.waitAfterMs, {lone});
+    EXPECT_TRUE(Kept(lone));
+    const Joined newcomer = Join(kind.path, kind.joinAfter + (kind.byGameId ? lone.gameId : ""), "127.0.10.2");
+    EXPECT_EQ(newcomer.number, 2);
+    EXPECT_EQ(newcomer.gameId, lone.gameId);
+    EXPECT_TRUE(Poll(newcomer, 1, 2, kind.path).contains(":sysNAR* Play."));
+  }
+}
+
+// A friend who comes late leaves the first player the whole waiting limit to start; a full
+// game that does not start by then is given back, for both.
+TEST_F(GameServerWaitTest, AGameFilledLateHasTheWaitingLimitFromItsLastSeat) {
+  for (const bool starts : {true, false}) {
+    SCOPED_TRACE(starts ? "started" : "never started");
+    const Joined host = Join("/GS/yamb", "action=create_for_friend&nump=2");
+    PassPolling(limits.waitAfterMs - 1500, {host});
+    const Joined friendOf = Join("/GS/yamb", "action=join_with_friend&game_id=" + host.gameId, "127.0.10.2");
+    ASSERT_EQ(friendOf.number, 2);
+    PassPolling(limits.waitAfterMs - 500, {host, friendOf});
+    EXPECT_TRUE(Kept(host));
+    EXPECT_TRUE(Kept(friendOf));
+    if (starts) EXPECT_EQ(Post(host, 1, "go", "/GS/yamb"), "ZIVOV5U:sys78put1@\n|");
+    PassPolling(1000, {host, friendOf});
+    EXPECT_EQ(Kept(host), starts);
+    EXPECT_EQ(Kept(friendOf), starts);
+    if (starts) PassPolling(3 * limits.waitAfterMs, {host, friendOf});
+    EXPECT_EQ(Kept(friendOf), starts);
+    PassPolling(limits.releaseAfterMs + 1, {});
+  }
+}
+
+// The same moments under either mark: six of eight seats taken, or five of six games.
+struct BusyMark {
+  const char* what;
+  int maxPlayers;
+  int maxGames;
+};
+void PrintTo(const BusyMark& mark, std::ostream* out) { *out << mark.what; }
+
+class GameServerBusyTest : public GameServerWaitTest, public ::testing::WithParamInterface<BusyMark> {
+ protected:
+  GameServerBusyTest() : GameServerWaitTest(Limits(GetParam())) {}
+  static ServerLimits Limits(const BusyMark& mark) {
+    ServerLimits limits = ShortWaits();
+    limits.maxPlayers = mark.maxPlayers;
+    limits.maxGames = mark.maxGames;
+    return limits;
+  }
+  Joined Waiting(int address) {
+    return Join("/GS/corvane2p", "action=create_for_friend", "127.0.30." + QByteArray::number(address));
+  }
+};
+
+// A started pair and four games waiting for players, the last two made half the waiting limit
+// after the first two, make the server busy. Games still young stay; of the first two, past the
+// waiting limit, the one seated first goes, and that is enough while the server is no longer
+// busy; the other goes once a newcomer makes it busy again. The started game, older than all,
+// stays.
+TEST_P(GameServerBusyTest, TheWaitingGameSeatedLongestAgoGoesFirstWhileTheServerIsBusy) {
+  const Joined host = Waiting(1);
+  const Joined partner = Join("/GS/corvane2p", "action=join_with_friend&game_id=" + host.gameId, "127.0.30.2");
+  ASSERT_EQ(Post(host, 1, "deck"), "CorvaneGS2P:sys78put1@\n|");
+  const Joined first = Waiting(3);
+  PassPolling(100, {host, partner, first});
+  const Joined second = Waiting(4);
+  PassPolling(limits.waitAfterMs / 2, {host, partner, first, second});
+  const Joined third = Waiting(5);
+  const Joined fourth = Waiting(6);
+  const std::vector<Joined> seats = {host, partner, first, second, third, fourth};
+  PassPolling(500, seats);
+  EXPECT_EQ(core.gameCount(), 5);  // busy, and nobody waited too long yet
+
+  PassPolling(limits.waitAfterMs / 2 + 500, seats);  // the first and the second past the limit
+  EXPECT_FALSE(Kept(first));
+  EXPECT_TRUE(Kept(second));
+  EXPECT_EQ(core.gameCount(), 4);
+
+  const Joined newcomer = Waiting(7);
+  ASSERT_EQ(newcomer.number, 1);
+  EXPECT_FALSE(Kept(second));
+  for (const Joined& seat : {host, partner, third, fourth, newcomer}) EXPECT_TRUE(Kept(seat)) << seat.number;
+  EXPECT_EQ(core.gameCount(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, GameServerBusyTest,
+                         ::testing::Values(BusyMark{"seats", 8, 250}, BusyMark{"games", 499, 6}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Four seats share a store of 4,000 bytes: a message costs its text and 64 bytes beside.
 ServerLimits SmallStore() {

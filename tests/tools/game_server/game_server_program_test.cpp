@@ -154,6 +154,9 @@ TEST(GameServerHelpTest, SaysHowToStartItAndWhereToPointTheSetting) {
   EXPECT_TRUE(text.contains("Usage: game_server [--listen ADDRESS:PORT]"));
   EXPECT_TRUE(text.contains("GameServerList"));
   EXPECT_TRUE(text.contains(QRegularExpression("--max-connections-per-address +64 ")));
+  // A purpose of more than one line goes on under its first.
+  EXPECT_TRUE(
+      text.contains(QRegularExpression("\n  --wait-ms +300000 +a full game [^\n]+\n {44}still waiting for players")));
   for (const QStringList& args : {QStringList{"--listen", "nowhere"}, QStringList{"--max-players", "0"},
                                   QStringList{"--max-games"}, QStringList{"--max-games", "12x"}}) {
     QProcess bad;
