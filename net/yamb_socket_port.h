@@ -52,6 +52,9 @@ class YambSocketPort : public YambNetPort {
   void ForgetRefusedMoves() override { refusedMoves_.fill(0); }
   // A client left without its quit line: named to everybody, then dropped.
   void ClientLeft(int index);
+  // The host reads that client no further for now: it sent more than its share while what
+  // waits for another client is high.
+  bool ReadingHeld(int index) const { return shares_.Held(index); }
 
  protected:
   virtual void RunPeerCommand(int source, const FoundCommand& command) { RunYambCommand(source, command); }
