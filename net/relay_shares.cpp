@@ -17,6 +17,9 @@ qsizetype Share() { return CurrentNetConfig().peerSendCap / 16; }
 bool Counted(int client) { return client >= 0 && client < 5; }
 
 constexpr int kLongestHoldMs = 5000;
+// A player sends a few short messages a second; a share within this window is some hundred a
+// second, which only a flood sends.
+constexpr int kShareWindowMs = 5000;
 
 }  // namespace
 
@@ -28,9 +31,14 @@ RelayShares::RelayShares(std::function<void(int, bool)> hold, std::function<qsiz
 
 void RelayShares::Took(int client, qsizetype characters) {
   if (!Counted(client)) return;
-  sent_[std::size_t(client)] += characters;
-  if (held_[std::size_t(client)] || sent_[std::size_t(client)] <= Share() || backlog_() <= HighMark()) return;
-  held_[std::size_t(client)] = true;
+  const std::size_t at = std::size_t(client);
+  if (window_[at].hasExpired()) {
+    sent_[at] = 0;
+    window_[at].setRemainingTime(CurrentNetConfig().ScaledMs(kShareWindowMs));
+  }
+  sent_[at] += characters;
+  if (held_[at] || sent_[at] <= Share() || backlog_() <= HighMark()) return;
+  held_[at] = true;
   hold_(client, true);
   if (!longestHold_.isActive()) longestHold_.start(CurrentNetConfig().ScaledMs(kLongestHoldMs));
 }
@@ -50,7 +58,10 @@ void RelayShares::LetAllGo() {
 void RelayShares::Forget(int client) {
   if (!Counted(client)) return;
   sent_[std::size_t(client)] = 0;
+  window_[std::size_t(client)] = QDeadlineTimer();
   held_[std::size_t(client)] = false;
 }
+
+bool RelayShares::Held(int client) const { return Counted(client) && held_[std::size_t(client)]; }
 
 }  // namespace net

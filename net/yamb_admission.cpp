@@ -2,7 +2,8 @@
 // relays it: a roll or write read whole and only for the seat the source holds, an
 // introduction only once, and a chat line only under its sender's own name (on the game
 // server, the name its player joined with). The direct host passes on only a client's roll
-// or write that its own table takes, and drops a client that keeps sending ones it cannot.
+// or write that its own table takes, and drops a client that sends three it cannot in one
+// game (an honest one's roll may cross the host's New game, and is refused).
 #include "net/peer_framing.h"
 #include "net/yamb_commands.h"
 #include "net/yamb_net_side.h"

@@ -120,6 +120,7 @@ bool YambDirectPort::cmdServerApproves_Click() {
   }
   SeatSources(listHosts_, direct, players, [this](std::int32_t handle) { return ElementOfHandle(handle); },
               sourceSeats());
+  ForgetRefusedMoves();
   for (const LobbyMessage& message : seating->messages) {
     if (!direct) {
       SendToClient(kYambFirstClient, message.text);

@@ -117,6 +117,9 @@ class YambNetPort {
     if (serverHooks_.leave) serverHooks_.leave();
   }
   virtual void DropClient(int /*index*/) {}
+  // New game and the host's start: the direct host counts the moves it refuses a client
+  // within one game, so that a roll that crossed the host's New game counts against nobody.
+  virtual void ForgetRefusedMoves() {}
   // The direct host tells its clients how many are connected.
   virtual void BroadcastConnectedCount() {}
   virtual void RemovePortMappingNat() {}

@@ -49,8 +49,12 @@ class YambSocketPort : public YambNetPort {
   void SendToClient(int index, const QString& text);
   void QuitNetworkOnUnload() override;
   void DropClient(int index) override;
+  void ForgetRefusedMoves() override { refusedMoves_.fill(0); }
   // A client left without its quit line: named to everybody, then dropped.
   void ClientLeft(int index);
+  // The host reads that client no further for now: it sent more than its share while what
+  // waits for another client is high.
+  bool ReadingHeld(int index) const { return shares_.Held(index); }
 
  protected:
   virtual void RunPeerCommand(int source, const FoundCommand& command) { RunYambCommand(source, command); }
@@ -91,7 +95,7 @@ class YambSocketPort : public YambNetPort {
     QTimer deadline;
   };
   std::array<Outbox, 5> outboxes_;
-  std::array<int, 5> refusedMoves_{};  // per client, since it connected
+  std::array<int, 5> refusedMoves_{};  // per client, in this game
   bool sendComplete_ = false;
   bool closing_ = false;
 

@@ -1,8 +1,9 @@
 // What a direct host of either game holds against the programs that connect to it, on
 // 127.0.0.1: a newcomer that introduces itself and is gone before the host takes it in, in
 // the lobby and mid-game, leaves the host running and its lobby whole for the next player;
-// connections that never introduce themselves are closed, so that the host can start; and a
-// client's chat flood gets no steady reader dropped.
+// connections that never introduce themselves are closed, so that the host can start; a
+// client's chat flood gets no steady reader dropped; and while a client falls behind, a steady
+// sender is never held back, though a flooder is.
 #include "net/peer_texts.h"
 #include "socket_test_support.h"
 #include "support/loopback_net_config.h"
@@ -10,6 +11,7 @@
 #include "support/net/vanishing_peer.h"
 
 #include <QAbstractSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -132,6 +134,24 @@ struct SteadyReader {
   QTimer pace;
 };
 
+// The host's element that holds the connection of that client; 0 when none does.
+int ElementOf(net_test::YambLobbyPort& host, const QTcpSocket& client) {
+  for (int element = kYambFirstClient; element <= kYambLastClient; ++element) {
+    if (host.Winsock1().IsLoaded(element) && host.Winsock1()[element].RemotePort() == client.localPort()) return element;
+  }
+  return 0;
+}
+
+// The host's own long chat lines to one client, until at least `bytes` of them wait there.
+bool PileUp(net_test::YambLobbyPort& host, int element, qsizetype bytes) {
+  const QString line = "Host:" + QString(16000, u'z') + "|";
+  return WaitUntil([&] {
+    if (host.Winsock1()[element].BytesUnsent() >= bytes) return true;
+    host.SendToClient(element, line);
+    return false;
+  });
+}
+
 class HostDefenceTest : public net_test::SocketTest {};
 
 // One client floods the chat with 2 KB lines, 2 MB as fast as it can, while the host rolls
@@ -199,6 +219,66 @@ TEST_F(HostDefenceTest, AYambHostOutlivesANewcomerThatIntroducesItselfAndVanishe
 
 TEST_F(HostDefenceTest, ACardHostOutlivesANewcomerThatIntroducesItselfAndVanishes) {
   ExpectTheHostOutlivesAVanishingNewcomer<CardLobbyProgram>(":sys08790Eve|", 3);
+}
+
+// A slow client, reading less than the others send it, keeps what waits for it high while
+// they play: a steady player's ordinary lines, in all many times the share a flooder is held
+// at, are never held back and reach the other readers; a flood is still held.
+TEST_F(HostDefenceTest, WhileAClientFallsBehindASteadySenderIsNeverHeldButAFlooderIs) {
+  NetConfig config = shell_test::LoopbackNetConfig();
+  config.systemSendBuffer = 16 * 1024;
+  const shell_test::ScopedNetConfig buffers{config};
+  YambLobbyProgram host;
+  StartHost(host.port);
+  const std::int32_t port = host.port.Winsock1()[0].LocalPort();
+  SilentLobbyClient steady(port), reader(port), flooder(port);
+  SteadyReader slow(port, ":sys13428HSam|", 32);
+  slow.client.socket.setReadBufferSize(64);  // what it has not read yet stays with the host
+  steady.say(":sys13428HAnn|");
+  reader.say(":sys13428HBob|");
+  flooder.say(":sys13428HEve|");
+  ASSERT_TRUE(WaitUntil([&] { return AllNamed(host.port.listHosts(), 5); }));
+  const int behind = ElementOf(host.port, slow.client.socket);
+  ASSERT_NE(behind, 0);
+  // The mark at which shares count is an eighth of the cap; what drops the slow client, the cap.
+  const qsizetype highMark = config.peerSendCap / 8;
+  ASSERT_TRUE(PileUp(host.port, behind, config.peerSendCap / 3));
+  qsizetype lowest = config.peerSendCap;
+
+  const int steadyElement = ElementOf(host.port, steady.socket);
+  constexpr int kLines = 1000;
+  QStringList lines;
+  bool held = false;
+  QTimer pace;
+  QObject::connect(&pace, &QTimer::timeout, [&] {
+    held = held || host.port.ReadingHeld(steadyElement);
+    lowest = std::min<qsizetype>(lowest, host.port.Winsock1()[behind].BytesUnsent());
+    if (lines.size() == kLines) return;
+    lines << QStringLiteral("as long as a roll, line %1").arg(lines.size(), 4, 10, QChar(u'0'));
+    steady.say("x:" + lines.back() + "|");
+  });
+  // With the tests' waits a hundred times shorter, five lines a second.
+  pace.start(2);
+  ASSERT_TRUE(WaitUntil([&] {
+    held = held || host.port.ReadingHeld(steadyElement);
+    return lines.size() == kLines && reader.heard.contains("Ann:" + lines.back());
+  }, 30000));
+  pace.stop();
+  EXPECT_FALSE(held);
+  qsizetype at = 0;
+  for (const QString& line : lines) {
+    at = reader.heard.indexOf("Ann:" + line + "|", at);
+    ASSERT_GE(at, 0) << line.toStdString();
+  }
+  EXPECT_GT(lowest, highMark) << "the slow client stayed behind";
+  EXPECT_TRUE(slow.client.connected());
+
+  QByteArray flood;
+  for (int line = 0; line < 48; ++line) flood += "x:" + QByteArray(1000, 'f') + "|";
+  flooder.socket.write(flood);
+  const int flooderElement = ElementOf(host.port, flooder.socket);
+  EXPECT_TRUE(WaitUntil([&] { return host.port.ReadingHeld(flooderElement); }));
+  EXPECT_FALSE(host.port.ReadingHeld(steadyElement));
 }
 
 }  // namespace

@@ -303,6 +303,7 @@ void frmYamb::ResetForNewGame() {
   picStat_->hide();
   languageHeld_ = false;
   if (port_ && NetworkPlayChecked() && port_->connection().IsHost) port_->BroadcastMessage(QStringLiteral(":sys114120|"));
+  if (port_) port_->ForgetRefusedMoves();
   CountConnected();
   turns_.NewGame();
   ShowNames();

@@ -1,7 +1,8 @@
 // Druvo Yamb windows as separate programs on the real network layer over 127.0.0.1: whole
 // games of two, four and five programs in direct play and through tools/game_server started
 // as its own program, New Game from the host and a client's refused one, players who leave,
-// the lobby's names, and a raw peer whose impossible moves stop the game.
+// the lobby's names, a client's refused moves counted within each game, and a raw peer whose
+// impossible moves stop the game.
 #include "games/yamb/yamb/yamb_records.h"
 #include "games/yamb/yamb_windows.h"
 #include "net/chat_texts.h"
@@ -378,6 +379,43 @@ TEST_F(YambNetworkTest, AClientsOwnMovesTheHostsTableRefusesReachNobodyAndOneWho
   ASSERT_TRUE(WaitFor([&] { return programs.port(1).chatLines().contains("P3:quit"); }, 3000));
   programs.Leave(2);
   ExpectTheTwoLeftPlayTheGameOfThreeToItsEnd(programs);
+}
+
+// An honest client's roll can cross the host's New game and reach it in the lobby, and now and
+// then one comes out of turn: the host counts what it refuses within one game. Two refused
+// rolls in each of three games, and one crossing each New game, drop nobody; the third in one
+// game drops the client.
+TEST_F(YambNetworkTest, OnlyAClientRefusedThreeTimesInOneGameIsDropped) {
+  YambNetPrograms programs(2);
+  ASSERT_TRUE(programs.ConnectDirect(Names(2)));
+  net::YambDirectPort& host = programs.port(0);
+  net::YambDirectPort& client = programs.port(1);
+  int marks = 0;
+  // Rolls for the client's own seat that the host's table cannot take now, then a chat line
+  // behind them: once the host shows it, it has judged them.
+  const auto refusedRolls = [&](int rolls) {
+    for (int roll = 0; roll < rolls; ++roll) client.SendToClient(1, net::YambRollMessage({1, 2, {6, 6, 6, 6, 6, 6}, {}}, kNoCell));
+    const QString mark = QStringLiteral("mark %1").arg(++marks);
+    client.SendToClient(1, "x:" + mark + "|");
+    WaitFor([&] { return host.chatLines().contains("P2:" + mark) || host.chatLines().contains("P2:quit"); });
+    return host.chatLines().contains("P2:" + mark);
+  };
+  for (int game = 1; game <= 3; ++game) {
+    SCOPED_TRACE(game);
+    if (game > 1) {
+      programs.window(0).opcija0();
+      ASSERT_TRUE(WaitFor([&] { return host.LobbyFrameShown() && !programs.window(1).turns().started; }));
+      ASSERT_TRUE(refusedRolls(1));
+    }
+    ASSERT_TRUE(programs.StartGame(0));
+    ASSERT_EQ(programs.Thrower(), &programs.window(0));
+    ASSERT_TRUE(refusedRolls(2));
+    EXPECT_EQ(host.kolikospojen(), 2);
+    EXPECT_FALSE(host.chatLines().contains("P2:quit"));
+  }
+  client.SendToClient(1, net::YambRollMessage({1, 2, {6, 6, 6, 6, 6, 6}, {}}, kNoCell));
+  ASSERT_TRUE(WaitFor([&] { return host.chatLines().contains("P2:quit"); }, 3000));
+  EXPECT_EQ(host.connection().ConnectedClients, 0);
 }
 
 // Mid-game, a newcomer introduces itself and is gone at once, with FIN and with RST: the host
