@@ -109,11 +109,14 @@ void YambNetPort::TakeIntroduction(int source, const QString& fields) {
     typedName = typedName.left(1) + NewcomerName(source, typedName.mid(1));
   }
   AddLobbyPlayer(source, typedName);
-  if (!connection_.IsHost) return;
-  const bool croatian = CroatianTexts() && connection_.netMode != 2;
+  const bool server = connection_.netMode == 2;
+  if (!server && !connection_.IsHost) return;
+  const bool croatian = CroatianTexts() && !server;
   const QString line = typedName.mid(1) + (croatian ? QStringLiteral(":* spojen") : QStringLiteral(":* connected"));
   AddChatLine(ChatPrefix(source) + line);
-  BroadcastMessage(line);
+  // On the game server every program hears the introduction and greets the player itself:
+  // a greeting passed on would read under the name of the player who passed it.
+  if (!server) BroadcastMessage(line);
 }
 
 }  // namespace net
