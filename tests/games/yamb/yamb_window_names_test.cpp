@@ -1,7 +1,8 @@
 // Druvo Yamb windows on 127.0.0.1 where a player takes a name that is not its own: in the
 // direct lobby the host's name or another player's is made distinct for the newcomer, and
-// its chat and leave lines read under that name on every program; on the game server every
-// program shows a player's chat under the name that player joined with.
+// its chat and leave lines read under that name on every program, its own too; on the game
+// server every program shows a player's lines under the name that player joined with,
+// player 1's and lines written under no name among them.
 #include "games/yamb/yamb_windows.h"
 #include "net/lobby_rules.h"
 #include "support/loopback_net_config.h"
@@ -60,6 +61,37 @@ TEST_F(YambNamesTest, ANewcomerUnderATakenNameIsToldApartAndSpeaksAndLeavesUnder
   }
   EXPECT_TRUE(WaitFor([&] { return programs.port(0).kolikospojen() == 2 && programs.port(1).kolikospojen() == 2; }));
   EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Host", "Eve"}));
+}
+
+// Three programs under one name: the host lists them as Player, Player (2) and Player (3).
+// Once the host starts, every table shows them so, and each client's own lines read in its
+// own chat under the name the others read them under.
+TEST_F(YambNamesTest, ThreeProgramsOfOneNameAreToldApartInEveryChatTheirOwnToo) {
+  YambNetPrograms programs(3);
+  ASSERT_TRUE(programs.ConnectDirect({"Player", "Player", "Player"}));
+  const QStringList listed = {"Player", "Player (2)", "Player (3)"};
+  QStringList names = LobbyNames(programs.port(0).listHosts());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, listed);
+  ASSERT_TRUE(programs.StartGame(0));
+  const auto nameAt = [&](int program) {
+    const yamb::YambTurns& turns = programs.window(program).turns();
+    return QString::fromStdString(turns.names[std::size_t(turns.myPlayer)]);
+  };
+  for (int program = 0; program < 3; ++program) programs.port(program).SendChatText("hi from " + QString::number(program));
+  for (int program = 0; program < 3; ++program) {
+    SCOPED_TRACE(program);
+    const QStringList& lines = programs.port(program).chatLines();
+    EXPECT_TRUE(lines.contains("[] " + nameAt(program) + ":hi from " + QString::number(program)));
+    for (int other = 0; other < 3; ++other) {
+      if (other == program) continue;
+      const QString line = nameAt(other) + ":hi from " + QString::number(other);
+      EXPECT_TRUE(WaitFor([&] { return lines.contains(line); })) << line.toStdString();
+    }
+  }
+  names = {nameAt(0), nameAt(1), nameAt(2)};
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, listed);
 }
 
 // On the game server the third player (Green) writes under the host's public name, and
