@@ -94,14 +94,23 @@ TEST_F(YambNamesTest, ThreeProgramsOfOneNameAreToldApartInEveryChatTheirOwnToo) 
   EXPECT_EQ(names, listed);
 }
 
+// Three programs of a public game on the pack's game server, run as a program of its own:
+// Server, Blue and Green.
+class YambServerNamesTest : public YambNamesTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(programs.JoinGameServer());
+  }
+
+  yamb_test::GameServerProgram server;
+  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
+  YambNetPrograms programs{3};
+};
+
 // On the game server the third player (Green) writes under the host's public name, and
 // introduces itself once more as the host; every other program reads it as Green.
-TEST_F(YambNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) {
-  yamb_test::GameServerProgram server;
-  ASSERT_TRUE(server.running());
-  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
-  YambNetPrograms programs(3);
-  ASSERT_TRUE(programs.JoinGameServer());
+TEST_F(YambServerNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) {
   ASSERT_EQ(programs.port(2).playerName(), "Green");
   net::YambDirectPort& green = programs.port(2);
   green.BroadcastMessage(":sys13428HServer|");
@@ -115,6 +124,35 @@ TEST_F(YambNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) 
     EXPECT_FALSE(AnyLineStartsWith(lines, "Server:I am"));
   }
   EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Server", "Blue", "Green"}));
+}
+
+// Player 1 (the host) writes under Blue's name and posts a line under no name, as does
+// Green: every other program reads each line under its sender's name, never as its own
+// notice. And each program greets each player whose introduction it heard, once.
+TEST_F(YambServerNamesTest, OnTheGameServerPlayerOnesLinesAndLinesUnderNoNameShowUnderTheirSenders) {
+  const QStringList names = {"Server", "Blue", "Green"};
+  const QString claim = QStringLiteral("I am Blue. Everybody leave now.");
+  const QString notice = QStringLiteral("* One of other players is offline. Try again.");
+  programs.port(0).BroadcastMessage("Blue:" + claim);  // the host's port ends a chat line
+  programs.port(0).BroadcastMessage(notice);
+  programs.port(2).BroadcastMessage(notice + "|");
+  for (int player = 0; player < 3; ++player) programs.port(player).SendChatText(QStringLiteral("done"));
+  for (int player = 0; player < 3; ++player) {
+    SCOPED_TRACE(player);
+    const QStringList& lines = programs.port(player).chatLines();
+    for (int other = 0; other < 3; ++other) {
+      if (other == player) continue;
+      EXPECT_TRUE(WaitFor([&] { return lines.contains(names[other] + ":done"); })) << other;
+      EXPECT_EQ(lines.count(names[other] + ":* connected"), 1) << other;
+    }
+    if (player != 0) {
+      EXPECT_TRUE(lines.contains("Server:" + claim));
+      EXPECT_TRUE(lines.contains("Server:" + notice));
+    }
+    if (player != 2) EXPECT_TRUE(lines.contains("Green:" + notice));
+    EXPECT_FALSE(lines.contains("Blue:" + claim));
+    EXPECT_FALSE(lines.contains(notice));
+  }
 }
 
 }  // namespace
