@@ -198,22 +198,25 @@ void CardSocketPort::DeckCardReceived(int players, int position, int card) {
   players == 4 ? StepGateCut4P() : StepGateCut2P();
 }
 
-// A player's introduction: its lobby entry, and on the host the line that greets it, shown
-// and passed on to the others.
+// A player's introduction: its lobby entry and the line that greets it, on the direct host
+// shown and passed on to the others. On the game server every program hears the introduction
+// and greets the player itself: a greeting passed on would read under the name of the player
+// who passed it.
 void CardSocketPort::Introduced(int source, const QString& name) {
   QString cleaned = CleanPeerName(name.trimmed());
-  if (connection().ServerMode == 2) {
+  const bool server = connection().ServerMode == 2;
+  if (server) {
     joinedNames().join(source, cleaned);
     cleaned = joinedNames().shownName(source, playerName());
   } else if (connection().IsHost) {
     cleaned = NewcomerName(source, cleaned);
   }
   AddLobbyPlayer(source, cleaned);
-  if (!connection().IsHost) return;
+  if (!server && !connection().IsHost) return;
   const QString line = cleaned + (Croatian() ? ":* spojen" : ":* connected");
   const bool known = connection().ServerMode == 0 && source >= 0 && Winsock1().IsLoaded(source);
   AddChatLine(WithAddress(line, known ? Winsock1()[source].RemoteHostIP() : QString()));
-  BroadcastMessage(line + "|");
+  if (!server) BroadcastMessage(line + "|");
 }
 
 // One seat of the host's seating: its game, this program's seat when the entry is its own,

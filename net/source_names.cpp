@@ -5,8 +5,6 @@
 namespace net {
 namespace {
 
-constexpr int kHostSource = 0;
-
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -27,7 +25,6 @@ QString SourceNames::shownName(int source, const QString& ownName) const {
 }
 
 bool SourceNames::putUnderName(QString& line, int source, const QString& ownName) const {
-  if (source == kHostSource || !line.contains(u':')) return true;
   if (!joined(source)) return false;
   line = UnderSenderName(line, shownName(source, ownName));
   return true;

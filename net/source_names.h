@@ -1,7 +1,8 @@
 #pragma once
 // On the game server every program hears every other directly, so each binds a player's
 // chat lines to the name that player joined with: the name of its first introduction, by
-// source (its player number minus 1). Nobody posts as another player, or as the host.
+// source (its player number minus 1). Nobody posts as another player, the player who made
+// the game neither, and nobody posts a line that reads as the program's own notice.
 #include <QString>
 
 #include <array>
@@ -18,9 +19,9 @@ class SourceNames {
   // behind it when this program's own name or another player's reads the same (case aside),
   // so that every program tells the two apart alike whichever introduction came first.
   QString shownName(int source, const QString& ownName) const;
-  // A chat line from the source under its shown name. The host's lines (source 0) stand as
-  // written, since it speaks of the others as it greets them, and a line that names nobody
-  // stays as it is. False for a line under a name from a player that has not joined.
+  // A chat line from the source under its shown name, whatever name it was written under;
+  // a line written under none gets it too. False, and the line stays, for a source that has
+  // not joined.
   bool putUnderName(QString& line, int source, const QString& ownName) const;
 
  private:

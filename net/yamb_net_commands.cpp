@@ -1,6 +1,7 @@
 // What a Yamb program does with a command from another: each field read and checked through
 // the catalogue, then the Yamb side's steps in their order. The lobby's count of entries and
 // the game-server client's greeting are the port's own.
+#include "net/lobby_rules.h"
 #include "net/yamb_commands.h"
 #include "net/yamb_net_port.h"
 #include "net/yamb_net_side.h"
@@ -69,6 +70,12 @@ void YambNetPort::LobbyEntryArrived(const YambLobbyRead& read) {
     side_.lobbyEntryFromPeer(own ? read.seat : kNoSeat, read.index, read.count, read.entry);
     // On the game server seat `seat` is player `index` + 1's: only that channel plays it.
     if (connection_.netMode == 2) sourceSeats_.set(read.index, read.seat);
+    // A direct client's own entry names it as the host lists it and the others read it
+    // ("name (2)" where another has its name): its own lines read so too.
+    const QString listed = LobbyEntryName(read.entry).mid(1);
+    if (connection_.netMode == 0 && !connection_.IsHost && read.index == read.seat && !listed.isEmpty()) {
+      setPlayerName(listed);
+    }
   }
   if (++lobbyEntries_ < kLobbyEntries) return;
   lobbyEntries_ = 0;
@@ -109,11 +116,14 @@ void YambNetPort::TakeIntroduction(int source, const QString& fields) {
     typedName = typedName.left(1) + NewcomerName(source, typedName.mid(1));
   }
   AddLobbyPlayer(source, typedName);
-  if (!connection_.IsHost) return;
-  const bool croatian = CroatianTexts() && connection_.netMode != 2;
+  const bool server = connection_.netMode == 2;
+  if (!server && !connection_.IsHost) return;
+  const bool croatian = CroatianTexts() && !server;
   const QString line = typedName.mid(1) + (croatian ? QStringLiteral(":* spojen") : QStringLiteral(":* connected"));
   AddChatLine(ChatPrefix(source) + line);
-  BroadcastMessage(line);
+  // On the game server every program hears the introduction and greets the player itself:
+  // a greeting passed on would read under the name of the player who passed it.
+  if (!server) BroadcastMessage(line);
 }
 
 }  // namespace net

@@ -1,6 +1,6 @@
 // The names the players of a game-server game joined with: a chat line from a player shows
-// under its own, told apart by its player number when it reads as another's; the host's lines
-// and lines that name nobody stand; a line under a name from a player not joined is refused.
+// under its own, told apart by its player number when it reads as another's, whatever name
+// it was written under or none, player 1's too; a line from a player not joined is refused.
 #include "net/source_names.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +27,13 @@ TEST(SourceNamesTest, APlayersLineShowsUnderTheNameItJoinedWith) {
       {2, "server:hi", "Grey", true, "server (3):hi"},
       {3, "Grey:hi", "Grey", true, "Grey (4):hi"},  // this program's own name
       {3, "Grey:hi", "Green", true, "Grey:hi"},
-      {0, "Blue:* connected", "Grey", true, "Blue:* connected"},  // the host greets the others
-      {1, "* Play.", "Grey", true, "* Play."},
+      {0, "Blue:I am Blue.", "Grey", true, "Server (1):I am Blue."},  // player 1, whose name player 3 has too
+      {1, "* Play.", "Grey", true, "Blue:* Play."},  // a line under no name is its sender's
+      {0, "* One of other players is offline. Try again.", "Grey", true,
+       "Server (1):* One of other players is offline. Try again."},
+      {1, ":hi", "Grey", true, "Blue:hi"},
       {4, "Server:hi", "Grey", false, "Server:hi"},  // a player that never joined
+      {4, "* Play.", "Grey", false, "* Play."},
   };
   for (const auto& c : cases) {
     QString line = c.line;

@@ -181,10 +181,13 @@ class SocketRoute final : public Route {
         if (direct(seat).kolikospojen() != kPrograms || !port(seat).chatLines().contains(last)) return false;
       return true;
     });
+    for (int seat = 0; seat < kPrograms; ++seat) joinedAs_[std::size_t(seat)] = port(seat).playerName();
   }
   void Send(const Sent& sent) override {
     port(sent.from).BroadcastMessage(sent.text);
-    const QString marker = port(sent.from).playerName() + ":~" + QString::number(++markers_);
+    // Under the name the host lists the sender by: a client takes the name of the entry that
+    // the host's start gives its seat, which the scripts' entries need not be.
+    const QString marker = joinedAs_[std::size_t(sent.from)] + ":~" + QString::number(++markers_);
     port(sent.from).BroadcastMessage(marker + "|");
     EXPECT_TRUE(WaitUntil([&] {
       for (int seat = 0; seat < kPrograms; ++seat)
@@ -200,6 +203,7 @@ class SocketRoute final : public Route {
  private:
   net::YambDirectPort& direct(int seat) { return dynamic_cast<net::YambDirectPort&>(port(seat)); }
   int markers_ = 0;
+  std::array<QString, kPrograms> joinedAs_;
 };
 
 // The game server: what a port queues reaches every other program as the channels hand it

@@ -37,8 +37,9 @@ void ProgramTableHost::AnnounceLine(const std::string& afterName) {
 void ProgramTableHost::GameStoppedByPeer(const std::string& message) {
   if (!port_) return;
   // The announcement goes to the four-player seats; the two-player peer takes a chat line.
+  // Either reads under the player's name, before the message's own ":".
   if (port_->Connected2P()) port_->nawi(QString::fromStdString(" " + message));
-  else port_->AnnounceLine(QString::fromStdString(message));
+  else AnnounceLine(": " + message);
 }
 
 void ProgramTableHost::StepGateCut2P() {

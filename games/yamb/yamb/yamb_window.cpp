@@ -547,8 +547,11 @@ void frmYamb::StopForPeer() {
   rolling_ = false;
   redraw();
   const QString text = Text(kPeerMoveStoppedText, kPeerMoveStoppedTextHr);
-  // A chat line ends with "|"; the host's port adds it, a client's sends what it is given.
-  port_->BroadcastMessage(port_->connection().IsHost ? text : text + QStringLiteral("|"));
+  // The others read the line under this player's name: the text has a ":" of its own, which
+  // would otherwise end a name. A chat line ends with "|"; the host's port adds it, a
+  // client's sends what it is given.
+  const QString line = port_->playerName() + QStringLiteral(": ") + text;
+  port_->BroadcastMessage(port_->connection().IsHost ? line : line + QStringLiteral("|"));
   shell::ShowGameMsg(text);
 }
 

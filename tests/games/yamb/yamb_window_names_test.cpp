@@ -1,7 +1,8 @@
 // Druvo Yamb windows on 127.0.0.1 where a player takes a name that is not its own: in the
 // direct lobby the host's name or another player's is made distinct for the newcomer, and
-// its chat and leave lines read under that name on every program; on the game server every
-// program shows a player's chat under the name that player joined with.
+// its chat and leave lines read under that name on every program, its own too; on the game
+// server every program shows a player's lines under the name that player joined with,
+// player 1's and lines written under no name among them.
 #include "games/yamb/yamb_windows.h"
 #include "net/lobby_rules.h"
 #include "support/loopback_net_config.h"
@@ -62,14 +63,54 @@ TEST_F(YambNamesTest, ANewcomerUnderATakenNameIsToldApartAndSpeaksAndLeavesUnder
   EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Host", "Eve"}));
 }
 
+// Three programs under one name: the host lists them as Player, Player (2) and Player (3).
+// Once the host starts, every table shows them so, and each client's own lines read in its
+// own chat under the name the others read them under.
+TEST_F(YambNamesTest, ThreeProgramsOfOneNameAreToldApartInEveryChatTheirOwnToo) {
+  YambNetPrograms programs(3);
+  ASSERT_TRUE(programs.ConnectDirect({"Player", "Player", "Player"}));
+  const QStringList listed = {"Player", "Player (2)", "Player (3)"};
+  QStringList names = LobbyNames(programs.port(0).listHosts());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, listed);
+  ASSERT_TRUE(programs.StartGame(0));
+  const auto nameAt = [&](int program) {
+    const yamb::YambTurns& turns = programs.window(program).turns();
+    return QString::fromStdString(turns.names[std::size_t(turns.myPlayer)]);
+  };
+  for (int program = 0; program < 3; ++program) programs.port(program).SendChatText("hi from " + QString::number(program));
+  for (int program = 0; program < 3; ++program) {
+    SCOPED_TRACE(program);
+    const QStringList& lines = programs.port(program).chatLines();
+    EXPECT_TRUE(lines.contains("[] " + nameAt(program) + ":hi from " + QString::number(program)));
+    for (int other = 0; other < 3; ++other) {
+      if (other == program) continue;
+      const QString line = nameAt(other) + ":hi from " + QString::number(other);
+      EXPECT_TRUE(WaitFor([&] { return lines.contains(line); })) << line.toStdString();
+    }
+  }
+  names = {nameAt(0), nameAt(1), nameAt(2)};
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, listed);
+}
+
+// Three programs of a public game on the pack's game server, run as a program of its own:
+// Server, Blue and Green.
+class YambServerNamesTest : public YambNamesTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(programs.JoinGameServer());
+  }
+
+  yamb_test::GameServerProgram server;
+  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
+  YambNetPrograms programs{3};
+};
+
 // On the game server the third player (Green) writes under the host's public name, and
 // introduces itself once more as the host; every other program reads it as Green.
-TEST_F(YambNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) {
-  yamb_test::GameServerProgram server;
-  ASSERT_TRUE(server.running());
-  shell_test::ScopedNetConfig onServer{yamb_test::GameServerConfig(server.listUrl())};
-  YambNetPrograms programs(3);
-  ASSERT_TRUE(programs.JoinGameServer());
+TEST_F(YambServerNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) {
   ASSERT_EQ(programs.port(2).playerName(), "Green");
   net::YambDirectPort& green = programs.port(2);
   green.BroadcastMessage(":sys13428HServer|");
@@ -83,6 +124,35 @@ TEST_F(YambNamesTest, OnTheGameServerAPlayersChatShowsUnderTheNameItJoinedWith) 
     EXPECT_FALSE(AnyLineStartsWith(lines, "Server:I am"));
   }
   EXPECT_EQ(LobbyNames(programs.port(0).listHosts()), (QStringList{"Server", "Blue", "Green"}));
+}
+
+// Player 1 (the host) writes under Blue's name and posts a line under no name, as does
+// Green: every other program reads each line under its sender's name, never as its own
+// notice. And each program greets each player whose introduction it heard, once.
+TEST_F(YambServerNamesTest, OnTheGameServerPlayerOnesLinesAndLinesUnderNoNameShowUnderTheirSenders) {
+  const QStringList names = {"Server", "Blue", "Green"};
+  const QString claim = QStringLiteral("I am Blue. Everybody leave now.");
+  const QString notice = QStringLiteral("* One of other players is offline. Try again.");
+  programs.port(0).BroadcastMessage("Blue:" + claim);  // the host's port ends a chat line
+  programs.port(0).BroadcastMessage(notice);
+  programs.port(2).BroadcastMessage(notice + "|");
+  for (int player = 0; player < 3; ++player) programs.port(player).SendChatText(QStringLiteral("done"));
+  for (int player = 0; player < 3; ++player) {
+    SCOPED_TRACE(player);
+    const QStringList& lines = programs.port(player).chatLines();
+    for (int other = 0; other < 3; ++other) {
+      if (other == player) continue;
+      EXPECT_TRUE(WaitFor([&] { return lines.contains(names[other] + ":done"); })) << other;
+      EXPECT_EQ(lines.count(names[other] + ":* connected"), 1) << other;
+    }
+    if (player != 0) {
+      EXPECT_TRUE(lines.contains("Server:" + claim));
+      EXPECT_TRUE(lines.contains("Server:" + notice));
+    }
+    if (player != 2) EXPECT_TRUE(lines.contains("Green:" + notice));
+    EXPECT_FALSE(lines.contains("Blue:" + claim));
+    EXPECT_FALSE(lines.contains(notice));
+  }
 }
 
 }  // namespace

@@ -370,7 +370,8 @@ TEST_F(YambWindowTest, BadValuesFromTheHostStopTheGameWithTheTableUnchanged) {
   EXPECT_EQ(client.turns().game.gYambWritten, written);
   EXPECT_FALSE(RollShown(client));
   programs.net.flush();
-  EXPECT_TRUE(programs.windows[0]->port().chatLines().contains(text)) << "the host is told why";
+  EXPECT_TRUE(programs.windows[0]->port().chatLines().contains(client.port().playerName() + ": " + text))
+      << "the host is told why, by whom";
 }
 
 }  // namespace

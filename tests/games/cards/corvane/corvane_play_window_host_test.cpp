@@ -1,7 +1,8 @@
 // Card tables playing over the fake card network through their program hosts: whole matches
 // with two and four tables that agree at every hand's end, a card that cannot be right
-// stopping the game on the receiving side and telling the others, a held card that breaks the
-// duty to follow suit refused everywhere all the same, and random raw values during play.
+// stopping the game on the receiving side and telling the others why under its player's
+// name, a held card that breaks the duty to follow suit refused everywhere all the same, and
+// random raw values during play.
 #include "corvane_net_tables.h"
 #include "corvane_tables_agree.h"
 
@@ -34,9 +35,12 @@ int FirstCard(const CardTable& table) {
   return kNoCard;
 }
 
+// The stopped seat's message reaches another seat whole, under the seat's player's name.
 bool AnyStopTextFrom(Tables& t, int seat) {
+  const QString line = t[seat].side.port->playerName() + ": " + QString::fromStdString(t[seat].table.StopMessage);
   for (int to = 0; to < t.players(); ++to) {
-    if (to != seat && t.net.wire().textsFrom(seat, to).join("").contains(kStopText)) return true;
+    const QString sent = t.net.wire().textsFrom(seat, to).join("");
+    if (to != seat && sent.contains(kStopText) && sent.contains(line)) return true;
   }
   return false;
 }

@@ -1,6 +1,6 @@
 // Four card windows on 127.0.0.1 where one player's program is not honest: it speaks under a
-// name another has, throws a card its hand may not play, or reports a trick picked up three
-// times as if it were the other seats. Each is refused where it would count, and the honest
+// name another has or under none, throws a card its hand may not play, or reports a trick
+// picked up three times as if it were the other seats. Each is refused where it would count, and the honest
 // game plays on to the hand's end, alike on every table.
 #include "corvane_window_loopback.h"
 
@@ -217,6 +217,42 @@ TEST_F(CorvaneHonestyTest, OnTheGameServerOnePlayersThreePickUpsAreNotTheOthers)
   EXPECT_TRUE(m.playHand());
   EXPECT_FALSE(m.anyStopped());
   EXPECT_TRUE(TablesAgree(m));
+}
+
+// On the game server the player who made the game writes under another player's name and
+// posts a line under no name: every other program reads both under its name, never as its
+// own notice. The "* Play." signal that shows reads under its sender's name too, and each
+// program greets each player whose introduction it heard, once.
+TEST_F(CorvaneHonestyTest, OnTheGameServerPlayerOnesLinesAndLinesUnderNoNameShowUnderItsName) {
+  ServerProcess server;
+  ASSERT_FALSE(server.listUrl().isEmpty());
+  Match m(4, server.listUrl());
+  ASSERT_TRUE(m.joinServer(CardGame::Briscola));
+  QStringList names;
+  for (int seat = 0; seat < 4; ++seat) names << m[seat].port().playerName();
+  const QString claim = names[1] + ":I am " + names[1] + ". Everybody leave now.";
+  const QString notice = QStringLiteral("* One of other players is offline. Try again.");
+  m[0].port().QueueServerMessage(claim + "|");
+  m[0].port().QueueServerMessage(notice + "|");
+  m[0].port().QueueServerMessage(names[0] + ":done|");
+  for (int seat = 1; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    const QStringList& lines = m[seat].port().chatWindow().lines;
+    ASSERT_TRUE(Match::waitFor([&] { return lines.contains(names[0] + ":done"); }, 20000));
+    EXPECT_TRUE(lines.contains(names[0] + ":I am " + names[1] + ". Everybody leave now."));
+    EXPECT_TRUE(lines.contains(names[0] + ":" + notice));
+    EXPECT_FALSE(lines.contains(claim));
+    EXPECT_FALSE(lines.contains(notice));
+  }
+  for (int seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    const QStringList& lines = m[seat].port().chatWindow().lines;
+    EXPECT_FALSE(lines.contains("* Play."));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.endsWith(":* Play."); }), 1);
+    for (int other = 0; other < 4; ++other) {
+      if (other != seat) EXPECT_EQ(lines.count(names[other] + ":* connected"), 1) << other;
+    }
+  }
 }
 
 }  // namespace
