@@ -180,7 +180,6 @@ TEST(WaitTest, SharedTimerWaitCountsFromTheCallersStart) {
   EXPECT_EQ(CountLoopTurns([] { WaitSharedTimer(60); }).sleeps, 0);
 }
 
-// Runs last in its own process under ctest; a quit request stays for the rest of a run.
 TEST(WaitTest, AQuitRequestEndsNestedWaitsAtOnce) {
   QTimer::singleShot(20, qApp, [] { WaitMs(10000); });
   QTimer::singleShot(60, qApp, [] { RequestQuit(); });
@@ -191,6 +190,7 @@ TEST(WaitTest, AQuitRequestEndsNestedWaitsAtOnce) {
   // The waits asked for ten seconds each; ending at the request or running them out differ
   // by far more than any busy machine delays a timer.
   EXPECT_LT(clock.elapsed(), 5000);
+  WithdrawQuitRequest();
 }
 
 }  // namespace
