@@ -138,7 +138,8 @@ TEST(WaitTest, AWaitLastsItsTimeRunsHandlersAndSleepsMeanwhile) {
   double leastShare = 1.0;
   for (int round = 0; round < 3; ++round) {
     int handled = 0;
-    QTimer::singleShot(50, qApp, [&] { ++handled; });
+    QObject thisRound;  // the handler's timer ends with its round
+    QTimer::singleShot(50, &thisRound, [&] { ++handled; });
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = ThreadCpuMs();
