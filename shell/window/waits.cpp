@@ -96,4 +96,6 @@ void RequestQuit() {
 
 bool QuitRequested() { return gQuit; }
 
+void WithdrawQuitRequest() { gQuit = false; }
+
 }  // namespace shell

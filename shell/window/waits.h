@@ -20,5 +20,8 @@ void WaitOnTimer(PerformanceTimer& timer, double ms);  // until timer, started b
 // Ends every wait at once and asks the event loop to quit.
 void RequestQuit();
 bool QuitRequested();
+// Takes a quit request back. The program never does; a test that asked for one does, so that
+// the tests run after it in the same process still wait.
+void WithdrawQuitRequest();
 
 }  // namespace shell

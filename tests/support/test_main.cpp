@@ -1,6 +1,8 @@
 // Every test program runs inside a QApplication on the offscreen platform, so that
 // the shell's waits, pictures and windows work as they do in the program, with network
-// traffic kept on loopback and no message box left waiting for an answer.
+// traffic kept on loopback, no message box left waiting for an answer and no answerer left
+// waiting for a box once its test has ended.
+#include "support/box_answerer.h"
 #include "support/loopback_guard_listener.h"
 #include "support/unanswered_box_guard.h"
 
@@ -47,5 +49,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   shell_test::InstallLoopbackGuard();
   shell_test::InstallUnansweredBoxGuard();
+  shell_test::InstallBoxAnswererListener();
   return RUN_ALL_TESTS();
 }

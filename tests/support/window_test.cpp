@@ -2,8 +2,6 @@
 
 #include "shell/main/main_window.h"
 #include "shell/media/pack_sounds.h"
-#include "shell/media/xpbox.h"
-#include "shell/media/xpbox_button.h"
 #include "shell/window/caption_status.h"
 #include "shell/window/game_host.h"
 #include "shell/window/game_table.h"
@@ -13,7 +11,6 @@
 #include <QMenu>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,31 +31,6 @@ int PositionOfTitle(const QString& title) {
   for (int i = 0; i < shell::gGameCount; ++i)
     if (shell::gTitles[i] == title) return shell::PositionOfGame(i);
   return -1;
-}
-
-// A simulated click may let the event loop run before the box opens, so the answerer looks
-// again every few milliseconds.
-void AnswerNextBox(QString* text, int answer, const QString& typed) {
-  auto* poll = new QTimer;
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, [poll, tries, text, answer, typed] {
-    if (auto* box = qobject_cast<shell::frmXPbox*>(QApplication::activeModalWidget())) {
-      if (text) *text = box->PromptLines().join(' ').simplified();
-      if (QLineEdit* field = box->InputField(); field && !typed.isEmpty()) field->setText(typed);
-      const auto& buttons = box->Buttons();
-      const std::size_t index = answer == 6 ? 0 : answer == 7 ? 1 : buttons[2] && buttons[2]->isVisible() ? 2 : 1;
-      if (answer == 0 || !buttons[index] || !buttons[index]->isVisible()) {
-        box->done(0);
-      } else {
-        QTest::mouseClick(buttons[index], Qt::LeftButton, {}, QPoint(10, 8));
-      }
-    } else if (++*tries < 500) {
-      return;
-    }
-    poll->stop();
-    poll->deleteLater();
-  });
-  poll->start(10);
 }
 
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, at); }

@@ -4,6 +4,7 @@
 // by name, answering the next message box, and clicks and drags on a widget.
 #include "shell/media/audio_sink.h"
 #include "shell/window/game_host.h"
+#include "support/box_answerer.h"
 #include "support/shell_state.h"
 
 #include <QPoint>
@@ -44,11 +45,6 @@ class RecordingSink final : public shell::AudioSink {
 
 // The menu position of the game of that title; -1 when the table has none.
 int PositionOfTitle(const QString& title);
-
-// Answers the next message or input box once it is shown (looking again every few
-// milliseconds for about five seconds): notes its prompt in *text when text is given, types
-// `typed` into an input box, and closes it with `answer` (6 OK or Yes, 7 No, 2 Cancel).
-void AnswerNextBox(QString* text = nullptr, int answer = 6, const QString& typed = {});
 
 // Clicks and drags as the mouse gives them, in the widget's coordinates.
 void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);

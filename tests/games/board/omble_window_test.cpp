@@ -131,10 +131,9 @@ class OmbleWindowTest : public shell_test::GameWindowTest {
   }
   // Runs the action and answers the message box it shows; its text.
   static QString answered(QAction* item) {
-    QString text;
-    shell_test::AnswerNextBox(&text);
+    const auto text = shell_test::AnswerNextBox();
     item->trigger();
-    return text;
+    return *text;
   }
 
   HandledLibrary library;

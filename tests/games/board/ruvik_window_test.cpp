@@ -185,10 +185,10 @@ TEST_F(RuvikWindowTest, NewGameWhileTheEngineThinksOnlyBeeps) {
       action("newg0")->trigger();
       button(w, kToStart);
     } else if (++*tries < 1000 && !handledWhileThinking) {
-      QTimer::singleShot(0, whenThinking);
+      QTimer::singleShot(0, w, whenThinking);
     }
   };
-  QTimer::singleShot(0, whenThinking);
+  QTimer::singleShot(0, w, whenThinking);
   click(w, "e4");
   EXPECT_TRUE(handledWhileThinking);
   EXPECT_EQ(sounds->beeps, 2);

@@ -121,7 +121,7 @@ TEST_F(BruzzelWindowTest, AWindowClosedDuringTheReplayGetsNoFurtherStep) {
   QPointer<frmBruzzel> w = openLevel1();
   ASSERT_NE(w, nullptr);
   int stepsWhenClosed = -1;
-  QTimer::singleShot(1200, [&] {
+  QTimer::singleShot(1200, w, [&] {
     stepsWhenClosed = w->game().moveCount();
     openGame(QStringLiteral("Bruzzel"));  // the shell closes the open window first
   });

@@ -123,7 +123,7 @@ TEST_F(VessaroWindowTest, AWindowClosedDuringTheReplayGetsNoFurtherStep) {
   QPointer<frmVessaro> w = openLevel3();
   ASSERT_NE(w, nullptr);
   int blacksWhenClosed = -1;
-  QTimer::singleShot(1800, [&] {
+  QTimer::singleShot(1800, w, [&] {
     blacksWhenClosed = w->game().blackCount();
     openGame(QStringLiteral("Vessaro"));  // the shell closes the open window first
   });

@@ -95,10 +95,9 @@ TEST_F(BrindockWindowTest, NeighboursSpellTheWordAndOkJudgesIt) {
   const std::vector<std::string> fours = logic::BuiltInWords(4, 4);
   const bool listed = std::find(fours.begin(), fours.end(), Word(w).toLower().toStdString()) != fours.end();
   if (!listed) {
-    QString message;
-    shell_test::AnswerNextBox(&message);
+    const auto message = shell_test::AnswerNextBox();
     PressOk(w);
-    EXPECT_EQ(message, QStringLiteral("Not in the word list!"));
+    EXPECT_EQ(*message, QStringLiteral("Not in the word list!"));
     EXPECT_EQ(Word(w).size(), 4) << "the word stays in progress";
   }
   shell_test::SaveShot(w, "brindock-word.png");

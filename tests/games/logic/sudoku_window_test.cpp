@@ -62,10 +62,9 @@ class SudokuWindowTest : public shell_test::GameWindowTest {
   }
   QString answered(const char* item, const QString& path) const {
     chooseFile(path);
-    QString text;
-    shell_test::AnswerNextBox(&text);
+    const auto text = shell_test::AnswerNextBox();
     action(item)->trigger();
-    return text;
+    return *text;
   }
   QString write(const char* name, const QByteArray& bytes) const {
     const QString path = files.filePath(QString::fromLatin1(name));
@@ -128,10 +127,9 @@ TEST_F(SudokuWindowTest, TheSolutionFillsTheBoardAndStopsPlay) {
   EXPECT_EQ(status(), "");
   shell_test::SaveShot(w, "sudoku_empty.png");
   for (int cell : {0, 1}) Pick(w, cell, 7);
-  QString message;
-  shell_test::AnswerNextBox(&message);
+  const auto message = shell_test::AnswerNextBox();
   action("mnuResolvePuzzle")->trigger();
-  EXPECT_EQ(message, "No solution!");
+  EXPECT_EQ(*message, "No solution!");
   EXPECT_TRUE(Looks(w, 0, 7, false));
   EXPECT_TRUE(Looks(w, 2, 0, false));
   shell_test::Click(w->picBoard(), CellCentre(2));

@@ -88,12 +88,11 @@ TEST_F(BackgammonWindowTest, TwoPeoplePlayTurnsWithCancelAndNewGameAsked) {
   window->rollNewClicked();
   shell_test::SaveShot(window, "backgammon_turn.png");
 
-  QString asked;
-  shell_test::AnswerNextBox(&asked, shell::kBoxNo);
+  const auto asked = shell_test::AnswerNextBox(shell::kBoxNo);
   window->rollNewClicked();
-  EXPECT_EQ(asked, "New Game? Are you sure?");
+  EXPECT_EQ(*asked, "New Game? Are you sure?");
   EXPECT_NE(game.board, Board{});
-  shell_test::AnswerNextBox(nullptr, shell::kBoxOk);
+  shell_test::AnswerNextBox(shell::kBoxOk);
   window->rollNewClicked();
   EXPECT_EQ(msg(), "Roll the dice");
   EXPECT_EQ(game.sideToMove, -1);

@@ -110,7 +110,7 @@ TEST_F(DreffikWindowTest, NewGameAndTheOptionsAreRefusedWhileAShiftsSoundPlays) 
   shell::gSoundOn = false;
   const Board before = w->game().places();
   bool tried = false;
-  QTimer::singleShot(50, [&] {
+  QTimer::singleShot(50, w, [&] {
     tried = true;
     action("newg")->trigger();
     action("spic0")->trigger();

@@ -190,11 +190,10 @@ TEST_F(MahjongWindowTest, NoMoreMovesSaysSoFreezesTheTilesAndUndoThawsThem) {
     w->game().setFace(pos, face);
   w->RefreshBoard();
 
-  QString shown;
   click(w, a);
-  shell_test::AnswerNextBox(&shown);
+  const auto shown = shell_test::AnswerNextBox();
   click(w, b);
-  EXPECT_EQ(shown, "No more moves! But you can still undo moves, or retry the same level.");
+  EXPECT_EQ(*shown, "No more moves! But you can still undo moves, or retry the same level.");
   EXPECT_TRUE(w->game().noMoreMoves());
   sounds.clear();
   click(w, c);
@@ -237,10 +236,9 @@ TEST_F(MahjongWindowTest, HintFindAndHoverShowTheirFramesOnTheBoard) {
   }
 
   // Find, with nothing selected, asks for a selection first.
-  QString shown;
-  shell_test::AnswerNextBox(&shown);
+  const auto shown = shell_test::AnswerNextBox();
   action(w, "mnuFind")->trigger();
-  EXPECT_EQ(shown, QString::fromLatin1(kSelectFirstText));
+  EXPECT_EQ(*shown, QString::fromLatin1(kSelectFirstText));
 
   hoverAt(w, *w->clickPoint(top));
   EXPECT_EQ(w->game().hover(), top);

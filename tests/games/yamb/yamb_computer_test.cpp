@@ -10,7 +10,7 @@
 #include "tests/games/yamb/yamb_test_tables.h"
 
 namespace yamb {
-using yamb_test::TableSpec;
+using yamb_test::TableAtThrow;
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
 
@@ -155,7 +155,7 @@ TEST(YambComputer, AnnouncementsComeOnlyAtTheFirstThrow) {
 
 struct LaterThrowCase {
   const char* what;
-  TableSpec table;
+  TableAtThrow table;
   int row;         // announced at the first throw
   bool writesNow;  // at this throw, before the last
   std::array<std::uint8_t, kMaxDice> held;
@@ -208,7 +208,7 @@ TEST(YambComputer, EveryDieHeldForTheTargetWritesBeforeTheLastThrow) {
 
 struct HoldCase {
   const char* what;
-  TableSpec table;
+  TableAtThrow table;
   int cell;
   std::array<std::uint8_t, kMaxDice> held;
 };

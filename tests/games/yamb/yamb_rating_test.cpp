@@ -8,7 +8,7 @@
 #include "tests/games/yamb/yamb_test_tables.h"
 
 namespace yamb {
-using yamb_test::TableSpec;
+using yamb_test::TableAtThrow;
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
 
@@ -16,7 +16,7 @@ namespace {
 
 struct RatingCase {
   const char* what;
-  TableSpec table;
+  TableAtThrow table;
   std::vector<std::pair<int, int>> written;  // cells of player 1 written before, with their values
   int cell;
   CellRating expected;

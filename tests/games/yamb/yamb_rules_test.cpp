@@ -10,7 +10,7 @@
 #include "tests/games/yamb/yamb_test_tables.h"
 
 namespace yamb {
-using yamb_test::TableSpec;
+using yamb_test::TableAtThrow;
 using yamb_test::TableWith;
 using yamb_test::WriteByHand;
 

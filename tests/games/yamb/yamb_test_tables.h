@@ -9,14 +9,14 @@ namespace yamb_test {
 
 using namespace yamb;
 
-struct TableSpec {
+struct TableAtThrow {
   std::initializer_list<int> dice;
   int throwNumber = 1;
   int throwsPerTurn = 3;
   const char* types = "C";  // one letter a player
 };
 
-inline YambGame TableWith(const TableSpec& setup) {
+inline YambGame TableWith(const TableAtThrow& setup) {
   YambGame game;
   const int diceCount = int(setup.dice.size());
   game.SetDice(diceCount, setup.throwsPerTurn == (diceCount == 6 ? 3 : 4));

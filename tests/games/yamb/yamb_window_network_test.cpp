@@ -184,10 +184,9 @@ TEST_F(YambNetworkTest, OnlyTheHostChoosesTheDiceAndNobodyReloadsOrTestsInNetwor
     for (int seat = 0; seat < 2; ++seat) {
       SCOPED_TRACE(seat);
       frmYamb& window = programs.window(seat);
-      QString shown;
-      shell_test::AnswerNextBox(&shown);
+      const auto shown = shell_test::AnswerNextBox();
       window.rcfg();
-      EXPECT_EQ(shown, QStringLiteral("Not possible in network mode or with Game Server!"));
+      EXPECT_EQ(*shown, QStringLiteral("Not possible in network mode or with Game Server!"));
       EXPECT_EQ(window.turns().game.gYambCellsWritten, 1);
       EXPECT_EQ(window.turns().diceItem, 1);
     }
@@ -361,8 +360,6 @@ TEST_F(YambNetworkTest, AClientsOwnMovesTheHostsTableRefusesReachNobodyAndOneWho
   net::YambDirectPort& forger = programs.port(2);
   const net::YambThrowState ownDice{1, 3, {6, 6, 6, 6, 6, 6}, {}};
   const YambGame otherBefore = programs.window(1).turns().game;
-  // A program whose game stopped would wait on its message box.
-  for (int box = 0; box < 3; ++box) shell_test::AnswerNextBox();
   forger.SendToClient(1, net::YambWriteMessage(ownDice, 0, 6));
   forger.SendToClient(1, net::YambRollMessage(ownDice, kNoCell));
   forger.SendToClient(1, "x:done|");
@@ -679,11 +676,10 @@ class YambRawPeerTest : public YambNetworkTest {
   int RightValue(int cell) { return g().RateCellWith(faces, cell, kNoCell).value; }
   // Sends the write and waits for the window's stop, with its message.
   void ExpectStopFor(const QString& write) {
-    QString shown;
-    shell_test::AnswerNextBox(&shown);
+    const auto shown = shell_test::AnswerNextBox();
     raw.Send(write);
     ASSERT_TRUE(WaitFor([&] { return window().turns().stopped; }));
-    EXPECT_EQ(shown, QString::fromLatin1(kPeerMoveStoppedText));
+    EXPECT_EQ(*shown, QString::fromLatin1(kPeerMoveStoppedText));
     EXPECT_TRUE(WaitFor([&] { return raw.Heard().contains(QString::fromLatin1(kPeerMoveStoppedText) + "|"); }));
     EXPECT_TRUE(window().findChild<QWidget*>(QStringLiteral("cmdRollDices"))->isHidden());
   }
@@ -740,11 +736,9 @@ TEST_F(YambNetworkTest, UpnpTurnedOffInTheConfigurationStaysOffWithThePortChosen
   frmYamb* window = open<frmYamb>(QStringLiteral("Druvo Yamb (Net+)"));
   ASSERT_NE(window, nullptr);
   action("tpnp")->trigger();
-  QString said;
-  shell_test::AnswerNextBox(&said);
+  const auto said = shell_test::AnswerNextBox();
   window->SaveConfig();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the answerer
-  EXPECT_EQ(said, QStringLiteral("Configuration file saved!"));
+  EXPECT_EQ(*said, QStringLiteral("Configuration file saved!"));
   for (int opened = 0; opened < 2; ++opened) {
     SCOPED_TRACE(opened);
     EXPECT_FALSE(action("tpnp")->isChecked());

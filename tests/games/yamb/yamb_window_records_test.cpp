@@ -75,10 +75,9 @@ class YambRecordsTest : public shell_test::GameWindowTest {
   std::vector<StatRow> statistics(int variant = 0) { return ParseStatistics(StoredTextToUtf8(Read(StatisticsFileName(variant))), variant); }
   // The text of the message box the action shows (and answers).
   static QString Said(const std::function<void()>& act) {
-    QString text;
-    shell_test::AnswerNextBox(&text);
+    const auto text = shell_test::AnswerNextBox();
     act();
-    return text;
+    return *text;
   }
 
   frmYamb* window = nullptr;

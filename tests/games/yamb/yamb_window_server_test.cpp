@@ -57,11 +57,10 @@ TEST_F(YambServerTest, OnePlayerIsRefusedAndThreeMeetOnTheServer) {
   EXPECT_EQ(captions, (QStringList{"Connect me automatically with random players", "Create a private game for me and my friends",
                                    "Join me the private game of my friend", "-", "Disconnect from Game Server"}));
 
-  QString refusal;
-  shell_test::AnswerNextBox(&refusal);
+  const auto refusal = shell_test::AnswerNextBox();
   action("brig0")->trigger();
   action("cgs2_0")->trigger();
-  EXPECT_TRUE(refusal.contains("Number of players should be greater than 1!")) << refusal.toStdString();
+  EXPECT_TRUE(refusal->contains("Number of players should be greater than 1!")) << refusal->toStdString();
   EXPECT_EQ(w->port().connection().netMode, 0);
   EXPECT_TRUE(server.requestLog.isEmpty());
 

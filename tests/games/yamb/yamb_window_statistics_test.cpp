@@ -73,8 +73,9 @@ class YambStatisticsTest : public shell_test::GameWindowTest {
     shell_test::Click(list().viewport(), at, Qt::RightButton);
     const QString caption = window->brisatiItem().text();
     window->findChild<QMenu*>(QStringLiteral("mnpop"))->hide();
-    shell_test::AnswerNextBox(asked, answer);
+    const auto prompt = shell_test::AnswerNextBox(answer);
     window->brisatiItem().trigger();
+    if (asked) *asked = *prompt;
     return caption;
   }
 

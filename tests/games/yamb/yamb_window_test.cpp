@@ -171,10 +171,9 @@ TEST_F(YambWindowTest, AMixedGameRunsTheComputersTurnsByThemselves) {
   // The person's table is shown; player 1's table first needs the current one.
   action("imetab0")->trigger();
   EXPECT_EQ(g().shownPlayer, 1);
-  QString text;
-  shell_test::AnswerNextBox(&text);
+  const auto text = shell_test::AnswerNextBox();
   clickCell(FirstWritable(g()));
-  EXPECT_EQ(text, QStringLiteral("First view the table for current player."));
+  EXPECT_EQ(*text, QStringLiteral("First view the table for current player."));
   action("imetab6")->trigger();
   EXPECT_EQ(g().shownPlayer, 3);
   while (!g().gameOver) {
@@ -362,15 +361,14 @@ TEST_F(YambWindowTest, BadValuesFromTheHostStopTheGameWithTheTableUnchanged) {
   frmYamb& client = *programs.windows[1];
   const auto written = client.turns().game.gYambWritten;
   auto& port = dynamic_cast<net_test::FakeYambPort&>(client.port());
-  QString text;
-  shell_test::AnswerNextBox(&text);
+  const auto text = shell_test::AnswerNextBox();
   port.receive(0, QStringLiteral(":sys1SP702011111111111111110|"));
-  EXPECT_EQ(text, QString::fromLatin1(kPeerMoveStoppedText));
+  EXPECT_EQ(*text, QString::fromLatin1(kPeerMoveStoppedText));
   EXPECT_TRUE(client.turns().stopped);
   EXPECT_EQ(client.turns().game.gYambWritten, written);
   EXPECT_FALSE(RollShown(client));
   programs.net.flush();
-  EXPECT_TRUE(programs.windows[0]->port().chatLines().contains(client.port().playerName() + ": " + text))
+  EXPECT_TRUE(programs.windows[0]->port().chatLines().contains(client.port().playerName() + ": " + *text))
       << "the host is told why, by whom";
 }
 

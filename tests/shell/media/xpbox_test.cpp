@@ -3,6 +3,7 @@
 #include "shell/media/xpbox.h"
 #include "shell/media/xpbox_button.h"
 #include "shell/media/xpbox_layout.h"
+#include "support/box_answerer.h"
 #include "support/unanswered_box_guard.h"
 #include "support/window_test.h"
 
@@ -267,8 +268,19 @@ TEST_F(XPBoxTest, ABoxNobodyAnswersFailsTheTestAndClosesInsteadOfWaiting) {
   shell_test::SetUnansweredBoxLimit(limit);
   EXPECT_EQ(gUnansweredAnswer, kBoxNoAnswer);
   // One that is answered fails nothing.
-  shell_test::AnswerNextBox(nullptr, kBoxNo);
+  shell_test::AnswerNextBox(kBoxNo);
   EXPECT_EQ(XPBox(QStringLiteral("Answered."), QStringLiteral("Title"), 1), kBoxNo);
+}
+
+// An answerer whose box never came ends with its test, so that the box of the next test is
+// answered by that test's own answerer, as it asked.
+TEST_F(XPBoxTest, AnAnswererWhoseBoxNeverCameEndsWithItsTest) {
+  const auto stale = shell_test::AnswerNextBox(kBoxOk);
+  shell_test::BoxAnswererListener().OnTestEnd(*::testing::UnitTest::GetInstance()->current_test_info());
+  const auto own = shell_test::AnswerNextBox(kBoxNo);
+  EXPECT_EQ(XPBox(QStringLiteral("Whose answer?"), QStringLiteral("Title"), 1), kBoxNo);
+  EXPECT_EQ(*own, QStringLiteral("Whose answer?"));
+  EXPECT_TRUE(stale->isEmpty()) << stale->toStdString();
 }
 
 }  // namespace

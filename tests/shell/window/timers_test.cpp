@@ -138,7 +138,8 @@ TEST(WaitTest, AWaitLastsItsTimeRunsHandlersAndSleepsMeanwhile) {
   double leastShare = 1.0;
   for (int round = 0; round < 3; ++round) {
     int handled = 0;
-    QTimer::singleShot(50, qApp, [&] { ++handled; });
+    QObject thisRound;  // the handler's timer ends with its round
+    QTimer::singleShot(50, &thisRound, [&] { ++handled; });
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = ThreadCpuMs();
@@ -180,7 +181,6 @@ TEST(WaitTest, SharedTimerWaitCountsFromTheCallersStart) {
   EXPECT_EQ(CountLoopTurns([] { WaitSharedTimer(60); }).sleeps, 0);
 }
 
-// Runs last in its own process under ctest; a quit request stays for the rest of a run.
 TEST(WaitTest, AQuitRequestEndsNestedWaitsAtOnce) {
   QTimer::singleShot(20, qApp, [] { WaitMs(10000); });
   QTimer::singleShot(60, qApp, [] { RequestQuit(); });
@@ -191,6 +191,7 @@ TEST(WaitTest, AQuitRequestEndsNestedWaitsAtOnce) {
   // The waits asked for ten seconds each; ending at the request or running them out differ
   // by far more than any busy machine delays a timer.
   EXPECT_LT(clock.elapsed(), 5000);
+  WithdrawQuitRequest();
 }
 
 }  // namespace
