@@ -74,6 +74,18 @@ QString DistinctLobbyName(const LobbyHosts& lobby, std::int32_t handle, const QS
   return distinct;
 }
 
+QString GreetedName(const QString& line, const QString& typed) {
+  for (const QString greeting : {QStringLiteral(":* connected"), QStringLiteral(":* spojen")}) {
+    if (!line.endsWith(greeting)) continue;
+    const QString name = line.chopped(greeting.size());
+    // The host's numbers run from 2 and stop at the first free one: five entries at the most.
+    for (int number = 1; number <= kYambSeats + 1; ++number) {
+      if (name == (number == 1 ? typed : NumberedPeerName(typed, number))) return name;
+    }
+  }
+  return {};
+}
+
 bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle) {
   const int position = lobby.find(handle);
   return position >= 0 && !LobbyEntryName(lobby.entries()[std::size_t(position)].text).isEmpty();

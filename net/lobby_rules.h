@@ -35,6 +35,10 @@ bool LobbyEntryIntroduced(const LobbyHosts& lobby, std::int32_t handle);
 // first of "name (2)", "name (3)", ... that none does. Nobody speaks under another's name.
 QString DistinctLobbyName(const LobbyHosts& lobby, std::int32_t handle, const QString& name,
                           const QString& hostName, LobbyGame game);
+// The name a direct host lists a newcomer under that introduced itself as `typed`, read from
+// the host's greeting of it ("name:* connected", "name:* spojen"); empty when the line greets
+// no newcomer of that name.
+QString GreetedName(const QString& line, const QString& typed);
 // True when some entry has no name yet.
 bool LobbyEntryWithoutName(const LobbyHosts& lobby);
 // Direct play: the entry of that connection becomes its first part, a blank and the name;

@@ -52,6 +52,7 @@ bool YambDirectPort::Start() {
   }
   setHost(host);
   setPlayerName(shown.playerName());
+  greetingAwaited_ = false;
   SocketArray& star = Winsock1();
   bool listening = true;
   if (host) {
@@ -121,7 +122,20 @@ void YambDirectPort::DropSilent(int index) {
 }
 
 void YambDirectPort::Introduce() {
+  greetingAwaited_ = true;
   SendToClient(1, ":sys13428" + side().PlayerTypeLetter() + playerName() + "|");
+}
+
+// The first greeting of a newcomer under the typed name, or under it numbered, after the
+// introduction is taken as this client's own. Another newcomer of that name greeted while
+// the introduction was on its way would be taken for it; the host's start names every
+// client for certain.
+void YambDirectPort::HostLineShown(const QString& line) {
+  if (!greetingAwaited_) return;
+  const QString greeted = GreetedName(line, playerName());
+  if (greeted.isEmpty()) return;
+  greetingAwaited_ = false;
+  setPlayerName(greeted);
 }
 
 void YambDirectPort::ClosedStar(int index) {

@@ -64,6 +64,7 @@ class YambDirectPort : public YambSocketPort {
   QString ClientName(int index) override;
   bool ClientIntroduced(int index) override;
   QString NewcomerName(int index, const QString& name) override;
+  void HostLineShown(const QString& line) override;
 
  private:
   bool Direct() const { return connection().netMode != 2; }
@@ -92,6 +93,9 @@ class YambDirectPort : public YambSocketPort {
   bool lobbyFrameShown_ = false;  // Frame10: only the host's
   bool hostGreeted_ = false;  // the game-server host's "* Play." since the server was chosen
   QTimer introduction_;
+  // A client that has introduced itself takes the name the host greets it under, until then
+  // the one it typed: its own lines read as the others read them, in the lobby already.
+  bool greetingAwaited_ = false;
   IntroductionDeadlines silentClients_{[this](int index) { DropSilent(index); }};
   bool tryUpnp_ = true;
   std::unique_ptr<UpnpMapping> upnp_;

@@ -95,7 +95,9 @@ void YambSocketPort::DispatchPeerMessages(int index, const QString& text) {
   }
   steps.showChat = [this, index, client = direct && !state.IsHost](const QString& part) {
     AddChatLine(ChatPrefix(index) + part);
-    if (client && IsQuitLine(part)) side().playerLeft(part.left(part.indexOf(u':')));
+    if (!client) return;
+    if (IsQuitLine(part)) side().playerLeft(part.left(part.indexOf(u':')));
+    HostLineShown(part);
   };
   steps.isQuit = IsQuitLine;
   steps.quit = [this, index] {

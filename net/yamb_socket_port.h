@@ -73,6 +73,8 @@ class YambSocketPort : public YambNetPort {
   virtual bool ClientIntroduced(int /*index*/) { return false; }
   // The whole messages that have come on that socket, dispatched.
   void ReadWholeMessages(int index);
+  // A direct client has shown a chat line from its host.
+  virtual void HostLineShown(const QString& /*line*/) {}
 
  private:
   // yamb_admission.cpp: whether a part from that source is taken (and relayed), a chat line

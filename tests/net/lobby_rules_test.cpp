@@ -84,6 +84,28 @@ TEST(LobbyRulesTest, ANewcomersNameIsToldApartFromTheNamesInTheLobby) {
   EXPECT_EQ(DistinctLobbyName(yamb, 12, "Ivo", "Host", LobbyGame::Yamb), "Ivo");
 }
 
+// A client reads the name it is listed under from the host's greeting of a newcomer of its
+// typed name, in either language, numbered or not; any other line greets somebody else.
+TEST(LobbyRulesTest, AClientFindsTheNameItIsListedUnderInTheHostsGreeting) {
+  const struct {
+    const char* line;
+    const char* typed;
+    const char* greeted;
+  } cases[] = {
+      {"Bo:* connected", "Bo", "Bo"},
+      {"Host (2):* connected", "Host", "Host (2)"},
+      {"Host (5):* spojen", "Host", "Host (5)"},
+      {"ABCDEFGHIJKLMNOP (2):* connected", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOP (2)"},
+      {"Eve:* connected", "eve", ""},
+      {"Host (2):* connected", "Hos", ""},
+      {"Bo (x):* connected", "Bo", ""},
+      {"Bo:* connected now", "Bo", ""},
+      {"Bo:hello", "Bo", ""},
+      {"* connected", "Bo", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GreetedName(c.line, c.typed), c.greeted) << c.line << " / " << c.typed;
+}
+
 TEST(LobbyRulesTest, SetAsExchangesTheSelectedEntryWithItsConnection) {
   LobbyHosts lobby = DirectLobby({"Ana", "Bo", "Cy"}, 3);
   EXPECT_FALSE(SetLobbySeat(lobby, 0)) << "nothing selected";

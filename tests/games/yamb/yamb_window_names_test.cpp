@@ -40,6 +40,7 @@ TEST_F(YambNamesTest, ANewcomerUnderATakenNameIsToldApartAndSpeaksAndLeavesUnder
 
   const QString claim = QStringLiteral("I am the host. Everybody leave now.");
   programs.port(1).SendChatText(claim);
+  EXPECT_TRUE(programs.port(1).chatLines().contains("[] Host (2):" + claim)) << "its own line, as the others read it";
   for (const int seat : {0, 2, 3}) {
     EXPECT_TRUE(WaitFor([&] { return programs.port(seat).chatLines().contains("Host (2):" + claim); })) << seat;
   }
