@@ -164,15 +164,51 @@ TEST_F(OmbleSavingTest, EveryFailureSaysSo) {
   }
 }
 
-// The referee: the engine's own rules, apart from the game's notation.
-bool EveryPlyIsLegal(const OmbleGame& game) {
+TEST_F(OmbleSavingTest, TheMoveListTellsTheMovesAndNotTheFilesSpellingOfThem) {
+  // A file's move text is read leniently; the list keeps the move's own text, so that what is
+  // shown and saved again is the game on the board.
+  struct Case {
+    std::vector<std::string> written, told;
+    std::string status;
+  };
+  const Case cases[] = {
+      {{"f3", "e5", "g4", "Qh4"}, {"f3", "e5", "g4", "Qh4#"}, "Move: Qh4# checkmate"},  // not "stalemate"
+      {{"e4", "e5#"}, {"e4", "e5"}, "Move: e5"},
+      {{"e4", "Nc6+"}, {"e4", "Nc6"}, "Move: Nc6"},
+      {{"e4,,,,", "d5!?", "ed5", "Qxd5X"}, {"e4", "d5", "exd5", "Qxd5"}, "Move: Qxd5"},
+      {{"Ngf3", "N8f6", "g3", "g6", "Bg2", "Bg7", "o-o", "O-o"},
+       {"Nf3", "Nf6", "g3", "g6", "Bg2", "Bg7", "O-O", "O-O"}, "Move: O-O"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = FormatSavedGame(c.written, static_cast<int>(c.written.size()), true);
+    SCOPED_TRACE(file);
+    ASSERT_EQ(load(file), (shell::Effects{MessageEffect("Game loaded!")}));
+    EXPECT_EQ(game.plies(), c.told);
+    EXPECT_EQ(game.status(), c.status);
+    EXPECT_EQ(game.gameOver(), c.status.ends_with("mate"));
+    EXPECT_EQ(game.markedKing().valid(), c.told.back().find_first_of("+#") != std::string::npos);
+    std::string saved;
+    ASSERT_EQ(save(&saved), (shell::Effects{MessageEffect("Game saved!")}));
+    EXPECT_EQ(saved, FormatSavedGame(c.told, static_cast<int>(c.told.size()), true));
+  }
+}
+
+// The referee: the engine's own rules, apart from the game's notation. The list must tell
+// every move as the engine does, check marks included; where the referee reads a file's text
+// (it reads fewer spellings than a saved game may have), the text names that same move.
+void ExpectTheListTellsTheFile(const OmbleGame& game, const std::vector<std::string>& written) {
+  ASSERT_EQ(game.plies().size(), written.size()) << "the whole file, nothing less";
   chess::Position referee;
-  for (const std::string& ply : game.plies()) {
-    const chess::Move move = chess::ParseMoveText(referee, ply);
-    if (move == chess::kNoMove) return false;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(written[i]);
+    const std::string& told = game.plies()[i];
+    const chess::Move move = chess::ParseMoveText(referee, told);
+    ASSERT_NE(move, chess::kNoMove) << told;
+    EXPECT_EQ(chess::MoveToSan(referee, move), told);
+    const chess::Move read = chess::ParseMoveText(referee, written[i]);
+    if (read != chess::kNoMove) EXPECT_EQ(read, move);
     referee.MakeMove(move);
   }
-  return true;
 }
 
 std::string Damaged(const std::string& good, std::mt19937& random) {
@@ -229,8 +265,8 @@ TEST_F(OmbleSavingTest, DamagedFilesLoadWholeOrNotAtAll) {
     if (effects[0] == MessageEffect("Game loaded!")) {
       ++loaded;
       EXPECT_EQ(game.currentPly(), game.recordedPlies());
-      EXPECT_TRUE(EveryPlyIsLegal(game));
-      EXPECT_EQ(ReadSavedGame(damaged).plies, game.plies()) << "the whole file, nothing less";
+      const std::vector<std::string> written = ReadSavedGame(damaged).plies;
+      ExpectTheListTellsTheFile(game, written);
     } else {
       ASSERT_EQ(effects[0], MessageEffect("Load error!"));
       if (game.recordedPlies() == 0 && game.status() == "Move: none") {
