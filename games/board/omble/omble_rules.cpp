@@ -25,12 +25,25 @@ bool EndsWith(const std::string& s, std::string_view end) {
 
 std::int16_t Other(std::int16_t side) { return side == kWhiteToMove ? kBlackToMove : kWhiteToMove; }
 
+// Plays the move on pos, the other side then to move, and answers the move's text as the move
+// list keeps it: its short text, with "+" or "#" when it gives check or mate.
+std::string PlayAndTell(OmbleEngine& engine, EnginePosition& pos, const EngineMove& move) {
+  std::string text = MoveToSan(engine, pos, move);
+  const std::int16_t opponent = Other(pos.sideToMove);
+  engine.MakeMove(&pos, &move);
+  if (text.find('#') == std::string::npos && engine.InCheck(&pos, opponent == kWhiteToMove ? 0 : 1))
+    text += FetchLegalMoves(engine, pos, opponent).count == 0 ? "#" : "+";
+  pos.sideToMove = opponent;
+  return text;
+}
+
 // Plies first..last of the move list played from pos, each resolved against the legal moves
 // of the side to move; it stops before the first ply that names no legal move.
 struct Replay {
   EnginePosition pos{};
   std::optional<EngineMove> last;
   int reached = 0;
+  std::vector<std::string> told;  // each ply played, as the move list tells it
 };
 Replay PlayPlies(OmbleEngine& engine, const EnginePosition& from, const std::vector<std::string>& plies, int first,
                  int last) {
@@ -40,8 +53,7 @@ Replay PlayPlies(OmbleEngine& engine, const EnginePosition& from, const std::vec
   for (int ply = first; ply <= last && ply <= static_cast<int>(plies.size()); ++ply) {
     const std::optional<EngineMove> move = SanToMove(engine, r.pos, plies[static_cast<std::size_t>(ply - 1)]);
     if (!move) break;
-    engine.MakeMove(&r.pos, &*move);
-    r.pos.sideToMove = Other(r.pos.sideToMove);
+    r.told.push_back(PlayAndTell(engine, r.pos, *move));
     r.last = move;
     r.reached = ply;
   }
@@ -151,15 +163,10 @@ void OmbleGame::NewChessGame() {
 // --- moves
 
 std::string OmbleGame::PlayMove(const EngineMove& move) {
-  std::string text = MoveToSan(engine_, position_, move);
-  const std::int16_t opponent = Other(position_.sideToMove);
-  engine_.MakeMove(&position_, &move);
-  if (text.find('#') == std::string::npos && engine_.InCheck(&position_, opponent == kWhiteToMove ? 0 : 1))
-    text += FetchLegalMoves(engine_, position_, opponent).count == 0 ? "#" : "+";
+  const std::string text = PlayAndTell(engine_, position_, move);
   plies_.resize(static_cast<std::size_t>(curPly_));
   plies_.push_back(text);
   curPly_ = static_cast<int>(plies_.size());
-  position_.sideToMove = opponent;
   SetMoveStatus(text);
   SetLastMoveMarks(move);
   return text;
@@ -479,17 +486,20 @@ Effects OmbleGame::LoadChessGame(const std::function<std::optional<std::string>(
   if (!text) return {MessageEffect("Load error!")};
   const SavedGame saved = ReadSavedGame(*text);
   if (saved.problem == SavedGame::Problem::kNotAGame) return {MessageEffect("Load error!")};
-  // Every move must resolve before the game takes any of them.
+  // Every move must resolve before the game takes any of them. The list then tells each move
+  // as a move played here is told, not as the file spells it: a text is read leniently, and a
+  // check or mate mark the file has wrong would show, and be saved again, for a board without it.
   EnginePosition start{};
   SetStartPosition(start);
   const int count = static_cast<int>(saved.plies.size());
-  const bool whole = saved.problem == SavedGame::Problem::kNone &&
-                     PlayPlies(engine_, start, saved.plies, 1, count).reached == count;
+  const bool inForm = saved.problem == SavedGame::Problem::kNone;
+  Replay replay = inForm ? PlayPlies(engine_, start, saved.plies, 1, count) : Replay{};
+  const bool whole = inForm && replay.reached == count;
   loading_ = true;
   userWhite_ = saved.userWhite;
   NewChessGame();
   if (whole) {
-    plies_ = saved.plies;
+    plies_ = std::move(replay.told);
     ReplayToPly(count, false);
   }
   loading_ = false;

@@ -164,15 +164,51 @@ TEST_F(OmbleSavingTest, EveryFailureSaysSo) {
   }
 }
 
-// The referee: the engine's own rules, apart from the game's notation.
-bool EveryPlyIsLegal(const OmbleGame& game) {
+TEST_F(OmbleSavingTest, TheMoveListTellsTheMovesAndNotTheFilesSpellingOfThem) {
+  // A file's move text is read leniently; the list keeps the move's own text, so that what is
+  // shown and saved again is the game on the board.
+  struct Case {
+    std::vector<std::string> written, told;
+    std::string status;
+  };
+  const Case cases[] = {
+      {{"f3", "e5", "g4", "Qh4"}, {"f3", "e5", "g4", "Qh4#"}, "Move: Qh4# checkmate"},  // not "stalemate"
+      {{"e4", "e5#"}, {"e4", "e5"}, "Move: e5"},
+      {{"e4", "Nc6+"}, {"e4", "Nc6"}, "Move: Nc6"},
+      {{"e4,,,,", "d5!?", "ed5", "Qxd5X"}, {"e4", "d5", "exd5", "Qxd5"}, "Move: Qxd5"},
+      {{"Ngf3", "N8f6", "g3", "g6", "Bg2", "Bg7", "o-o", "O-o"},
+       {"Nf3", "Nf6", "g3", "g6", "Bg2", "Bg7", "O-O", "O-O"}, "Move: O-O"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = FormatSavedGame(c.written, static_cast<int>(c.written.size()), true);
+    SCOPED_TRACE(file);
+    ASSERT_EQ(load(file), (shell::Effects{MessageEffect("Game loaded!")}));
+    EXPECT_EQ(game.plies(), c.told);
+    EXPECT_EQ(game.status(), c.status);
+    EXPECT_EQ(game.gameOver(), c.status.ends_with("mate"));
+    EXPECT_EQ(game.markedKing().valid(), c.told.back().find_first_of("+#") != std::string::npos);
+    std::string saved;
+    ASSERT_EQ(save(&saved), (shell::Effects{MessageEffect("Game saved!")}));
+    EXPECT_EQ(saved, FormatSavedGame(c.told, static_cast<int>(c.told.size()), true));
+  }
+}
+
+// The referee: the engine's own rules, apart from the game's notation. The list must tell
+// every move as the engine does, check marks included; where the referee reads a file's text
+// (it reads fewer spellings than a saved game may have), the text names that same move.
+void ExpectTheListTellsTheFile(const OmbleGame& game, const std::vector<std::string>& written) {
+  ASSERT_EQ(game.plies().size(), written.size()) << "the whole file, nothing less";
   chess::Position referee;
-  for (const std::string& ply : game.plies()) {
-    const chess::Move move = chess::ParseMoveText(referee, ply);
-    if (move == chess::kNoMove) return false;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(written[i]);
+    const std::string& told = game.plies()[i];
+    const chess::Move move = chess::ParseMoveText(referee, told);
+    ASSERT_NE(move, chess::kNoMove) << told;
+    EXPECT_EQ(chess::MoveToSan(referee, move), told);
+    const chess::Move read = chess::ParseMoveText(referee, written[i]);
+    if (read != chess::kNoMove) EXPECT_EQ(read, move);
     referee.MakeMove(move);
   }
-  return true;
 }
 
 std::string Damaged(const std::string& good, std::mt19937& random) {
@@ -180,7 +216,7 @@ std::string Damaged(const std::string& good, std::mt19937& random) {
   const auto below = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(random() % n); };
   const int changes = 1 + static_cast<int>(below(3));
   for (int c = 0; c < changes; ++c) {
-    switch (below(8)) {
+    switch (below(9)) {
       case 0: if (!text.empty()) text[below(text.size())] = static_cast<char>(random()); break;
       case 1: if (!text.empty()) text.resize(below(text.size())); break;
       case 2: {
@@ -202,23 +238,35 @@ std::string Damaged(const std::string& good, std::mt19937& random) {
         break;
       }
       case 6: text += std::string(below(2) ? kMostSavedGameBytes : 40, static_cast<char>('0' + below(10))); break;
+      case 7: {  // a move marked otherwise: a sign more, or its last sign gone
+        const std::size_t tab = text.find('\t', below(text.size()));
+        const std::size_t end = tab == std::string::npos ? tab : text.find_first_of("\t\r\n", tab + 1);
+        if (end == std::string::npos || end == tab + 1) break;
+        if (below(2)) text.insert(end, 1, "+#!?,X"[below(6)]);
+        else text.erase(end - 1, 1);
+        break;
+      }
       default: std::swap(text[below(text.size())], text[below(text.size())]); break;
     }
   }
   return text;
 }
 
+// A game to damage, with checks, captures, castling on both sides, an en-passant capture and
+// a mate; the same game every run, so that the same damage lands on the same texts.
+constexpr const char* kMatedInSixteen =
+    "\tWhite(You)\tBlack\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n3.\tBc4\tNf6\r\n4.\tNg5\td5\r\n"
+    "5.\texd5\tNa5\r\n6.\tBb5+\tc6\r\n7.\tdxc6\tbxc6\r\n8.\tBe2\th6\r\n9.\tNf3\te4\r\n"
+    "10.\tNe5\tBd6\r\n11.\td4\texd3\r\n12.\tNxd3\tO-O\r\n13.\tO-O\tBxh2+\r\n14.\tKxh2\tNg4+\r\n"
+    "15.\tKg1\tQh4\r\n16.\tBf3\tQh2#\r\n";
+
 TEST_F(OmbleSavingTest, DamagedFilesLoadWholeOrNotAtAll) {
-  // A longer game to damage: ten moves of each side from the engine.
-  game.NewGameAs(true);
-  for (int i = 0; i < 20 && !game.gameOver(); ++i) {
-    game.ButtonAction(kEngineMoves);
-    game.runEngineWork();
-  }
+  ASSERT_EQ(load(kMatedInSixteen), (shell::Effects{MessageEffect("Game loaded!")}));
   std::string good;
   ASSERT_EQ(save(&good), (shell::Effects{MessageEffect("Game saved!")}));
+  ASSERT_EQ(good, kMatedInSixteen) << "the game's own file";
   std::mt19937 random(1602);
-  int loaded = 0, refused = 0, fresh = 0;
+  int loaded = 0, retold = 0, refused = 0, fresh = 0;
   for (int i = 0; i < 300; ++i) {
     const std::string damaged = Damaged(good, random);
     SCOPED_TRACE(i);
@@ -229,8 +277,9 @@ TEST_F(OmbleSavingTest, DamagedFilesLoadWholeOrNotAtAll) {
     if (effects[0] == MessageEffect("Game loaded!")) {
       ++loaded;
       EXPECT_EQ(game.currentPly(), game.recordedPlies());
-      EXPECT_TRUE(EveryPlyIsLegal(game));
-      EXPECT_EQ(ReadSavedGame(damaged).plies, game.plies()) << "the whole file, nothing less";
+      const std::vector<std::string> written = ReadSavedGame(damaged).plies;
+      ExpectTheListTellsTheFile(game, written);
+      if (written != game.plies()) ++retold;
     } else {
       ASSERT_EQ(effects[0], MessageEffect("Load error!"));
       if (game.recordedPlies() == 0 && game.status() == "Move: none") {
@@ -246,6 +295,7 @@ TEST_F(OmbleSavingTest, DamagedFilesLoadWholeOrNotAtAll) {
     }
   }
   EXPECT_GT(loaded, 0);
+  EXPECT_GT(retold, 0) << "a file that spells a move otherwise than the list";
   EXPECT_GT(refused, 0);
   EXPECT_GT(fresh, 0);
 }
