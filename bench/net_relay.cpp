@@ -46,9 +46,21 @@ class QuietYambSide final : public net::YambNetSide {
   void UpdateRankingList() override {}
 };
 
+// A Yamb port that keeps every chat line it is given from the moment it records: the chat
+// box itself keeps only its last lines.
+class RecordingPort final : public net::YambDirectPort {
+ public:
+  using YambDirectPort::YambDirectPort;
+  void AddChatLine(const QString& text) override {
+    if (recording) heard << text;
+  }
+  bool recording = false;
+  QStringList heard;
+};
+
 struct Program {
   QuietYambSide side;
-  net::YambDirectPort port{side};
+  RecordingPort port{side};
 };
 
 QString Line(int program, int number) {
@@ -69,14 +81,20 @@ bool RunUntil(const std::function<bool()>& done, int deadlineMs) {
   return true;
 }
 
-// What one program received from the others: each sender's lines once, in order, each cut
-// to `longest` characters when the transport cuts them.
-bool CheckReceived(int receiver, const QStringList& lines, int perProgram, qsizetype longest = -1) {
+// A program's chat line as every other program shows it: under its name.
+QString NamedLine(int program, int number) { return "P" + QString::number(program) + ":" + Line(program, number); }
+
+// What one program received from the others: each sender's lines once, in order, each as
+// `expected` gives it.
+bool CheckReceived(int receiver, const QStringList& lines, int perProgram,
+                   const std::function<QString(int sender, int number)>& expected) {
   std::array<int, kPrograms> next{};
   for (const QString& line : lines) {
-    const int sender = line.mid(1, line.indexOf('#') - 1).toInt();
-    if (sender < 0 || sender >= kPrograms || sender == receiver ||
-        line != Line(sender, next[sender]).left(longest)) {
+    qsizetype digits = 1;
+    while (digits < line.size() && line.at(digits).isDigit()) ++digits;
+    bool ok = false;
+    const int sender = line.mid(1, digits - 1).toInt(&ok);
+    if (!ok || sender < 0 || sender >= kPrograms || sender == receiver || line != expected(sender, next[sender])) {
       std::printf("program %d: unexpected line from %d: %s\n", receiver, sender, qPrintable(line.left(40)));
       return false;
     }
@@ -163,7 +181,9 @@ int RunOnGameServer(int perProgram) {
   bool sound = arrived;
   // A post carries the first 200 characters of a message.
   for (int index = 0; index < kPrograms; ++index) {
-    sound = CheckReceived(index, programs[index]->lines, perProgram, 200) && sound;
+    sound = CheckReceived(index, programs[index]->lines, perProgram,
+                          [](int sender, int number) { return Line(sender, number).left(200); }) &&
+            sound;
   }
   const int messages = kPrograms * perProgram;
   std::printf("%d programs on the game server, %d messages each: delivered in %.3f s, %.1f round trips per message, %s\n",
@@ -206,13 +226,15 @@ int main(int argc, char** argv) {
   // The clients introduce themselves a moment after connecting; those messages go first.
   for (auto& program : programs) RunUntil([&] { return !program->port.SendPending(); }, 5000);
   RunUntil([] { return false; }, 500);
+  for (auto& program : programs) program->port.recording = true;
 
   QElapsedTimer timer;
   timer.start();
   for (int number = 0; number < perProgram; ++number) {
     for (int index = 0; index < kPrograms; ++index) {
-      // The host frames its own chat lines; a client's line carries its end.
-      const QString line = Line(index, number);
+      // A chat line as a player sends it, under its name. The host frames its own chat
+      // lines; a client's line carries its end.
+      const QString line = NamedLine(index, number);
       programs[index]->port.BroadcastMessage(index == 0 ? line : line + "|");
     }
   }
@@ -220,7 +242,7 @@ int main(int argc, char** argv) {
   const bool arrived = RunUntil(
       [&] {
         for (auto& program : programs) {
-          if (program->port.chatLines().size() < expected) return false;
+          if (program->port.heard.size() < expected) return false;
         }
         return true;
       },
@@ -228,7 +250,7 @@ int main(int argc, char** argv) {
   const double seconds = timer.nsecsElapsed() / 1e9;
   bool sound = arrived;
   for (int index = 0; index < kPrograms; ++index) {
-    sound = CheckReceived(index, programs[index]->port.chatLines(), perProgram) && sound;
+    sound = CheckReceived(index, programs[index]->port.heard, perProgram, NamedLine) && sound;
   }
   const int relayed = kPrograms * expected;
   std::printf("%d programs, %d lines each: %d lines delivered in %.3f s, %.0f lines/s, %s\n", kPrograms, perProgram,
