@@ -95,7 +95,8 @@ class YambNetPort {
   // A player in the lobby: its seat and its type letter with its name.
   virtual void AddLobbyPlayer(int /*seat*/, const QString& /*entry*/) {}
   // The name in the chat box (Chater) as typed; it travels cleaned (CleanPeerName). A direct
-  // client takes the name its host lists it under from its own lobby entry.
+  // client takes the name its host lists it under: from the host's greeting of it, and for
+  // certain from its own lobby entry at the start.
   void setPlayerName(const QString& name) { playerName_ = CleanPeerName(name); }
   const QString& playerName() const { return playerName_; }
   // The window closes: quit lines, leaving the game server, the sockets closed.
